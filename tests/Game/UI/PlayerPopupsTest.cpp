@@ -74,7 +74,7 @@ TEST(PlayerCompareRowsTest, OnlyTheSideThatIsAheadShowsItsMargin) {
 namespace Release = PlayerRelease;
 
 Release::ReleaseEntry MakeEntry(std::int64_t person, int ovr, std::int64_t salary, std::int64_t grade,
-                               std::optional<std::string> price = {}, PlayerPosition position = RESERVE) {
+                                std::optional<std::string> price = {}, PlayerPosition position = RESERVE) {
     SQLite::PlayerLp row;
     row.PreferredPosition1 = static_cast<int>(ST);
     row.Salary = salary;
@@ -123,9 +123,8 @@ TEST(PlayerReleaseSortingTest, CardsThatAnOrderTiesKeepTheOrderThatTheListShowed
     // As the list showed them after an earlier order, the card that it was opened from moved to the top.
     const std::vector<std::uint32_t> shown = {2, 1, 0};
     for (const Release::Comparer comparer :
-         {Release::PlayerDefaultReverseComparer, Release::PlayerOvrReverseComparer,
-          Release::PlayerCraftReverseComparer, Release::PlayerValueReverseComparer,
-          Release::PlayerAwardReverseComparer}) {
+         {Release::PlayerDefaultReverseComparer, Release::PlayerOvrReverseComparer, Release::PlayerCraftReverseComparer,
+          Release::PlayerValueReverseComparer, Release::PlayerAwardReverseComparer}) {
         std::vector<std::uint32_t> order = shown;
         std::vector<Release::ReleaseEntry> sorted = entries;
         Release::SortPlaces(order, sorted, comparer);
@@ -133,7 +132,7 @@ TEST(PlayerReleaseSortingTest, CardsThatAnOrderTiesKeepTheOrderThatTheListShowed
     }
     // The value order works out the values that it reads, a price beyond 64 bits included.
     const std::vector<Release::ReleaseEntry> priced = {MakeEntry(1, 80, 20, 2, "123456789012345678901234567890"),
-                                                 MakeEntry(2, 80, 20, 2, "9")};
+                                                       MakeEntry(2, 80, 20, 2, "9")};
     EXPECT_THAT(Ids(priced, Release::PlayerValueReverseComparer), ElementsAre(2, 1));
 }
 

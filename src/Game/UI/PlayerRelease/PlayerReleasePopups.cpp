@@ -1,4 +1,5 @@
 #include "Core/UI/Popup.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -17,7 +18,7 @@
 
 #include <algorithm>
 #include <numeric>
-#include <unordered_map>
+#include <set>
 
 namespace VEXO::Game::UI {
 namespace {
@@ -25,6 +26,8 @@ namespace {
 using namespace PlayerRelease;
 
 constexpr std::size_t MaxSelection = 10;
+/// Cards rated in one go on one thread.
+constexpr std::size_t CardsPerRange = 1024;
 
 std::int64_t ReleaseRewardCoefficient() {
     return Core::ServiceLocator::Get<Core::Store::StoreRegistry>()
@@ -92,8 +95,8 @@ private:
     static constexpr std::size_t OvrSorter = 1;
     /// In the order of the toggles: default, OVR, position, grade, value, reward.
     static constexpr std::array<Comparer, 6> Comparers = {PlayerDefaultReverseComparer,  PlayerOvrReverseComparer,
-                                             PlayerPositionReverseComparer, PlayerCraftReverseComparer,
-                                             PlayerValueReverseComparer,    PlayerAwardReverseComparer};
+                                                          PlayerPositionReverseComparer, PlayerCraftReverseComparer,
+                                                          PlayerValueReverseComparer,    PlayerAwardReverseComparer};
 
     void SetUsedSorter(std::size_t index) {
         _current = index;
@@ -156,7 +159,6 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
             return;
         }
         _madeOf = std::move(madeOf);
-        _reservePlaces.clear();
         PrepareEntries();
         _sorters->Sort(_order, _entries);
         const auto opening = std::ranges::find(_order, _openingCardId, [this](std::uint32_t place) -> const auto& {
@@ -187,22 +189,28 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
         const std::int64_t coefficient = ReleaseRewardCoefficient();
 
-        _entries.clear();
-        _entries.reserve(reserves.size() - madeOf.Locked.size());
+        std::vector<std::size_t> shown;
+        shown.reserve(reserves.size() - madeOf.Locked.size());
         auto locked = madeOf.Locked.begin();
         for (std::size_t place = 0; place < reserves.size(); ++place) {
-            if (locked != madeOf.Locked.end() && *locked == place) {
+            if (locked != madeOf.Locked.end() && *locked == place)
                 ++locked;
-                continue;
-            }
-            const Ref<PlayerExpanded>& player = reserves[place];
-            const PlayerPosition position = placed.PositionOf(*player);
-            const bool isTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*player);
-            _entries.push_back(ReleaseEntry::Of(player, position, calculator.GetFinalOvrForPosition(*player, position),
-                                                isTimeLimited || !player->BasePrice()
-                                                    ? 0
-                                                    : ReleaseRewardOf(*player, coefficient)));
+            else
+                shown.push_back(place);
         }
+        // Rating is most of the work: the cards are rated on the pool's free threads beside this one, which waits,
+        // so nothing changes them meanwhile.
+        _entries.assign(shown.size(), {});
+        WorkerPool::Shared().ForEachRange(shown.size(), CardsPerRange, [&](std::size_t first, std::size_t end) {
+            for (std::size_t index = first; index < end; ++index) {
+                const Ref<PlayerExpanded>& player = reserves.at(shown[index]);
+                const PlayerPosition position = placed.PositionOf(*player);
+                const bool isTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*player);
+                _entries[index] =
+                    ReleaseEntry::Of(player, position, calculator.GetFinalOvrForPosition(*player, position),
+                                     isTimeLimited || !player->BasePrice() ? 0 : ReleaseRewardOf(*player, coefficient));
+            }
+        });
         _order.resize(_entries.size());
         std::iota(_order.begin(), _order.end(), std::uint32_t{0});
         _emptyState->SetActive(_entries.empty());
@@ -218,26 +226,26 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
             });
     }
 
-    /// The selected reserve cards, in the order of the players store.
-    PlayerList SelectedCards() const {
-        if (!_madeOf || Selection().empty())
-            return {};
-        // The table of the reserve's ids is made at the first selection, not with the rows.
-        if (_reservePlaces.empty()) {
-            const PlayerList& reserve = *_madeOf->Reserve;
-            for (std::size_t place = 0; place < reserve.size(); ++place)
-                _reservePlaces.try_emplace(reserve[place]->ServerPlayerId(), place);
+    /// The selected reserve cards, in the order of the players store: the first card of each selected id. Found by
+    /// one walk over the reserve for each selection: the list opens with its first card selected, and a table of
+    /// thousands of ids would cost that opening more than the walk costs a tick.
+    const PlayerList& SelectedCards() const {
+        if (!_madeOf || Selection().empty()) {
+            _selected = {};
+            return _selected.Cards;
         }
-        std::vector<std::size_t> places;
-        for (const std::string& id : Selection()) {
-            if (const auto place = _reservePlaces.find(id); place != _reservePlaces.end())
-                places.push_back(place->second);
+        if (_selected.Reserve == _madeOf->Reserve && _selected.Ids == Selection())
+            return _selected.Cards;
+        _selected = {.Reserve = _madeOf->Reserve, .Ids = Selection()};
+        std::set<std::string_view> found;
+        for (const Ref<PlayerExpanded>& card : *_selected.Reserve) {
+            if (_selected.Ids.contains(card->ServerPlayerId()) && found.insert(card->ServerPlayerId()).second) {
+                _selected.Cards.push_back(card);
+                if (found.size() == _selected.Ids.size())
+                    break;
+            }
         }
-        std::ranges::sort(places);
-        PlayerList selected;
-        for (const std::size_t place : places)
-            selected.push_back(_madeOf->Reserve->at(place));
-        return selected;
+        return _selected.Cards;
     }
 
     void UpdateAgreement() const {
@@ -247,7 +255,7 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
             _agreementText->SetTable(LocalizationTables::MLanguageString).SetKey("$M_PLAYERLIST_RELEASE_POPUP_AGREE_0");
             return;
         }
-        const PlayerList selected = SelectedCards();
+        const PlayerList& selected = SelectedCards();
         std::string mostValuable;
         BigInteger highest(-1);
         for (const auto& player : selected) {
@@ -325,9 +333,13 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
     std::string _openingCardId;
     bool _isProcessingInput = false;
     std::optional<MadeOf> _madeOf;
-    /// Where each card of that reserve stands in it, so that the selection is found without a walk over thousands;
-    /// made when first needed.
-    mutable std::unordered_map<std::string, std::size_t> _reservePlaces;
+    /// The cards of a selection of that reserve.
+    struct Selected {
+        Ref<const PlayerList> Reserve;
+        std::set<std::string> Ids;
+        PlayerList Cards;
+    };
+    mutable Selected _selected;
 };
 VEXO_SCREEN(PlayerReleasePopup)
 

@@ -3,6 +3,7 @@
 #include "Game/UI/CommonComponents/Sorters.h"
 
 #include <algorithm>
+#include <array>
 
 namespace VEXO::Game::UI::PlayerRelease {
 namespace {
@@ -73,12 +74,39 @@ int PlayerAwardReverseComparer(const ReleaseEntry& left, const ReleaseEntry& rig
                    [&] { return PlayerBaseComparer(left, right); });
 }
 
+namespace {
+
+/// The sort of one order, its comparer inlined: the places of a whole reserve are compared hundreds of thousands of
+/// times.
+template <Comparer comparer>
+void SortPlacesBy(std::vector<std::uint32_t>& order, const std::vector<ReleaseEntry>& entries) {
+    std::ranges::stable_sort(order, [&](std::uint32_t left, std::uint32_t right) {
+        return comparer(entries.at(left), entries.at(right)) < 0;
+    });
+}
+
+struct Sort {
+    Comparer Order;
+    void (*SortBy)(std::vector<std::uint32_t>& order, const std::vector<ReleaseEntry>& entries);
+};
+
+template <Comparer... comparers>
+constexpr std::array<Sort, sizeof...(comparers)> Sorts{Sort{comparers, &SortPlacesBy<comparers>}...};
+
+} // namespace
+
 void SortPlaces(std::vector<std::uint32_t>& order, std::vector<ReleaseEntry>& entries, Comparer comparer) {
     if (comparer == &PlayerValueReverseComparer) {
         for (ReleaseEntry& entry : entries) {
             if (!entry.Value)
                 entry.Value = ReleaseValueOf(*entry.Card);
         }
+    }
+    for (const Sort& sort :
+         Sorts<&PlayerDefaultReverseComparer, &PlayerOvrReverseComparer, &PlayerPositionReverseComparer,
+               &PlayerCraftReverseComparer, &PlayerValueReverseComparer, &PlayerAwardReverseComparer>) {
+        if (sort.Order == comparer)
+            return sort.SortBy(order, entries);
     }
     std::ranges::stable_sort(order, [&](std::uint32_t left, std::uint32_t right) {
         return comparer(entries.at(left), entries.at(right)) < 0;

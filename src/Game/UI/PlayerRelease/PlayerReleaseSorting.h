@@ -33,7 +33,8 @@ struct ReleaseEntry {
     std::int64_t Salary = 0;
     std::int64_t Grade = 0;
     std::int64_t Award = 0;
-    /// `ReleaseValueOf` the card, which only the value order reads: worked out by `WorkOutValues`, as a price is parsed.
+    /// `ReleaseValueOf` the card, which only the value order reads: worked out by `WorkOutValues`, as a price is
+    /// parsed.
     std::optional<BigInteger> Value;
 };
 
