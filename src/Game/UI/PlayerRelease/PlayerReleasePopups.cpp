@@ -85,9 +85,11 @@ public:
         SetUsedSorter(*_ovrFirst ? OvrSorter : DefaultSorter);
     }
 
+    Comparer Current() const { return Comparers.at(_current); }
+
     /// `order` holds places in `entries`; those that the order ties keep the order that they had.
     void Sort(std::vector<std::uint32_t>& order, std::vector<ReleaseEntry>& entries) const {
-        SortPlaces(order, entries, Comparers.at(_current));
+        SortPlaces(order, entries, Current());
     }
 
 private:
@@ -159,8 +161,33 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
             return;
         }
         _madeOf = std::move(madeOf);
-        PrepareEntries();
-        _sorters->Sort(_order, _entries);
+        MakeEntries().Forget();
+    }
+
+    /// Rates the cards on a worker while the list shows its loading state, then orders them, the card that the list
+    /// was opened from on top. Cards that change meanwhile make their own entries, and the earlier ones are dropped.
+    Task<> MakeEntries() {
+        const std::uint64_t making = ++_makings;
+        _isLoading = true;
+        _entries.clear();
+        _order.clear();
+        _list->ShowLoading();
+        _emptyState->SetActive(false);
+        OnSelectionUpdate();
+
+        Made made = co_await RunOnWorker(
+            [from = EntriesMadeOf::Of(_madeOf.value()), order = _sorters->Current()] { return from.Sorted(order); });
+        if (making != _makings)
+            co_return;
+        _isLoading = false;
+        _entries = std::move(made.Entries);
+        _order = std::move(made.Order);
+        _emptyState->SetActive(_entries.empty());
+        // Another order chosen meanwhile, or the value order, whose prices are read here, sorts the cards here.
+        if (made.SortedBy != _sorters->Current()) {
+            std::iota(_order.begin(), _order.end(), std::uint32_t{0});
+            _sorters->Sort(_order, _entries);
+        }
         const auto opening = std::ranges::find(_order, _openingCardId, [this](std::uint32_t place) -> const auto& {
             return _entries.at(place).Card->ServerPlayerId();
         });
@@ -179,44 +206,9 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         _isProcessingInput = false;
     }
 
-    /// An entry for each card of the reserve that is not locked, in the reserve's order; their rows are made as they
-    /// come into sight.
-    void PrepareEntries() {
-        const MadeOf& madeOf = _madeOf.value();
-        const PlayerList& reserves = *madeOf.Reserve;
-        // A reserve of thousands is placed against the squad's slots alone, not a table of every card's id.
-        const RowsRatedAgainst& placed = madeOf.RatedAgainst;
-        const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
-        const std::int64_t coefficient = ReleaseRewardCoefficient();
-
-        std::vector<std::size_t> shown;
-        shown.reserve(reserves.size() - madeOf.Locked.size());
-        auto locked = madeOf.Locked.begin();
-        for (std::size_t place = 0; place < reserves.size(); ++place) {
-            if (locked != madeOf.Locked.end() && *locked == place)
-                ++locked;
-            else
-                shown.push_back(place);
-        }
-        // Rating is most of the work: the cards are rated on the pool's free threads beside this one, which waits,
-        // so nothing changes them meanwhile.
-        _entries.assign(shown.size(), {});
-        WorkerPool::Shared().ForEachRange(shown.size(), CardsPerRange, [&](std::size_t first, std::size_t end) {
-            for (std::size_t index = first; index < end; ++index) {
-                const Ref<PlayerExpanded>& player = reserves.at(shown[index]);
-                const PlayerPosition position = placed.PositionOf(*player);
-                const bool isTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*player);
-                _entries[index] =
-                    ReleaseEntry::Of(player, position, calculator.GetFinalOvrForPosition(*player, position),
-                                     isTimeLimited || !player->BasePrice() ? 0 : ReleaseRewardOf(*player, coefficient));
-            }
-        });
-        _order.resize(_entries.size());
-        std::iota(_order.begin(), _order.end(), std::uint32_t{0});
-        _emptyState->SetActive(_entries.empty());
-    }
-
     void ShowRows() {
+        if (_isLoading)
+            return;
         const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
         _list->Show<PlayerReleaseScrollItem>(
             static_cast<int>(_order.size()), [this, squad](PlayerReleaseScrollItem& item, int index) {
@@ -316,7 +308,7 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
     Bound<Color> _confirmedColor{this, "confirmedColor"};
     Bound<Color> _notConfirmedColor{this, "notConfirmedColor"};
     Bound<PlayerReleaseSorters> _sorters{this, "sorters"};
-    /// The cards that the list shows, and their order as places in `_entries`.
+    /// The cards that the list shows, and their order as places in `_entries`; empty while they are made.
     std::vector<ReleaseEntry> _entries;
     std::vector<std::uint32_t> _order;
     /// The time that the rows' marks follow from.
@@ -330,6 +322,67 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         bool operator==(const MadeOf&) const = default;
     };
 
+    struct Made {
+        std::vector<ReleaseEntry> Entries;
+        std::vector<std::uint32_t> Order;
+        /// Null where the cards are left in their order.
+        Comparer SortedBy = nullptr;
+    };
+
+    /// What a worker makes the entries from: the cards that the list shows, and whether each has a price, read here
+    /// as this thread writes a card's price into its record.
+    struct EntriesMadeOf {
+        static EntriesMadeOf Of(const MadeOf& madeOf) {
+            const PlayerList& reserve = *madeOf.Reserve;
+            EntriesMadeOf from{.RatedAgainst = madeOf.RatedAgainst, .Coefficient = ReleaseRewardCoefficient()};
+            from.Cards.reserve(reserve.size() - madeOf.Locked.size());
+            auto locked = madeOf.Locked.begin();
+            for (std::size_t place = 0; place < reserve.size(); ++place) {
+                if (locked != madeOf.Locked.end() && *locked == place) {
+                    ++locked;
+                    continue;
+                }
+                from.Cards.push_back(reserve[place]);
+                from.IsPriced.push_back(reserve[place]->BasePrice().has_value());
+            }
+            return from;
+        }
+
+        /// In the order of the cards. Rating is most of the work, shared with the pool's free threads.
+        std::vector<ReleaseEntry> Entries() const {
+            std::vector<ReleaseEntry> entries(Cards.size());
+            WorkerPool::Shared().ForEachRange(Cards.size(), CardsPerRange, [&](std::size_t first, std::size_t end) {
+                for (std::size_t index = first; index < end; ++index) {
+                    const Ref<PlayerExpanded>& card = Cards[index];
+                    const PlayerPosition position = RatedAgainst.PositionOf(*card);
+                    const bool isTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*card);
+                    entries[index] =
+                        ReleaseEntry::Of(card, position, RatedAgainst.Rules.GetFinalOvrForPosition(*card, position),
+                                         isTimeLimited || !IsPriced[index] ? 0 : ReleaseRewardOf(*card, Coefficient));
+                }
+            });
+            return entries;
+        }
+
+        /// The entries in `order`, but for the value order, which reads the prices.
+        Made Sorted(Comparer order) const {
+            Made made{.Entries = Entries(), .Order = std::vector<std::uint32_t>(Cards.size())};
+            std::iota(made.Order.begin(), made.Order.end(), std::uint32_t{0});
+            if (order != &PlayerValueReverseComparer) {
+                SortPlaces(made.Order, made.Entries, order);
+                made.SortedBy = order;
+            }
+            return made;
+        }
+
+        PlayerList Cards;
+        std::vector<bool> IsPriced;
+        RowsRatedAgainst RatedAgainst;
+        std::int64_t Coefficient = 0;
+    };
+
+    std::uint64_t _makings = 0;
+    bool _isLoading = false;
     std::string _openingCardId;
     bool _isProcessingInput = false;
     std::optional<MadeOf> _madeOf;
