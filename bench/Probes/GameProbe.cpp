@@ -34,8 +34,7 @@
 //   release ROUNDS   signs in, opens the player list, and ROUNDS times opens the release list over it with a card of
 //                    the reserve, as the card's information asks for it, and closes it; writes the longest intervals
 //                    as crafting does ("release_ms release_list FIRST AGAIN" and "release_frame ..."); with
-//                    VEXO_PROBE_PICTURES=FOLDER, a picture of the list in its first frame with rows
-//                    (release_list-ROUND- rows.png) and once it has settled (release_list-ROUND.png)
+//                    VEXO_PROBE_PICTURES=FOLDER, pictures of each opening as "screens" takes them
 //   full-time SEED   boots into a live match of 15 s on the way to a new level, plays it as a manager does (a
 //                    substitution, the mentality twice, the match facts open at the final whistle), follows the
 //                    results to the placement dashboard and writes "full_time_ok"; the sandbox's dice start at SEED
@@ -598,13 +597,6 @@ private:
                           },
                           WaitFor(ScreenNames::PlayerManagementScreen), Pause(PopupSettling)};
                 for (int round = 0; round < _seconds; ++round) {
-                    const auto pictured = [round](std::string suffix) {
-                        return [name = fmt::format("release_list-{}{}", round, suffix)](auto) {
-                            if (!PicturesFolder().empty())
-                                SavePicture(name);
-                            return true;
-                        };
-                    };
                     _steps.insert(_steps.end(), {Timed("release_list", round,
                                                        [](auto) {
                                                            const auto& reserve = *GetState<PlayersState>().ReserveCards;
@@ -614,8 +606,12 @@ private:
                                                                .Forget();
                                                            return true;
                                                        }),
-                                                 [](auto) { return static_cast<bool>(FirstActive("nameText")); },
-                                                 pictured("-rows"), WaitFor(popup), Pause(PopupSettling), pictured(""),
+                                                 WaitFor(popup), Pause(PopupSettling),
+                                                 [round](auto) {
+                                                     if (!PicturesFolder().empty())
+                                                         SavePicture(fmt::format("release_list-{}", round));
+                                                     return true;
+                                                 },
                                                  Untimed(), TapStep("closeButton"),
                                                  WaitFor(ScreenNames::PlayerManagementScreen), Pause(PopupSettling)});
                 }

@@ -526,6 +526,7 @@ TEST_F(PlayerPopupsJourney, TheReleaseListShowsItsLoadingStateUntilItsRowsAreIn)
     EXPECT_FALSE(list.Get("empty").ToBool());
     EXPECT_TRUE(rows().empty());
     EXPECT_EQ(TextOf("counter"), "1/10");
+    Screenshot("PlayerReleasePopupLoading");
 
     ASSERT_TRUE(RunUntil([&] { return !rows().empty(); }));
     EXPECT_FALSE(list.Get("loading").ToBool());
