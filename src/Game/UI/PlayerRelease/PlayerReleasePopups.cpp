@@ -175,24 +175,26 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         _emptyState->SetActive(false);
         OnSelectionUpdate();
 
-        Made made = co_await RunOnWorker(
-            [from = EntriesMadeOf::Of(_madeOf.value()), order = _sorters->Current()] { return from.Sorted(order); });
+        const Comparer asked = _sorters->Current();
+        Made made =
+            co_await RunOnWorker([from = EntriesMadeOf::Of(_madeOf.value()), asked] { return from.Sorted(asked); });
         if (making != _makings)
             co_return;
         _isLoading = false;
         _entries = std::move(made.Entries);
         _order = std::move(made.Order);
         _emptyState->SetActive(_entries.empty());
-        // Another order chosen meanwhile, or the value order, whose prices are read here, sorts the cards here.
-        if (made.SortedBy != _sorters->Current()) {
-            std::iota(_order.begin(), _order.end(), std::uint32_t{0});
-            _sorters->Sort(_order, _entries);
-        }
+        // The value order reads the prices, which are read here.
+        if (made.SortedBy != asked)
+            SortPlaces(_order, _entries, asked);
         const auto opening = std::ranges::find(_order, _openingCardId, [this](std::uint32_t place) -> const auto& {
             return _entries.at(place).Card->ServerPlayerId();
         });
         if (opening != _order.end())
             std::rotate(_order.begin(), opening, opening + 1);
+        // An order chosen meanwhile sorts the list as it would have sorted the rows on show.
+        if (asked != _sorters->Current())
+            _sorters->Sort(_order, _entries);
         OnSelectionUpdate();
     }
 
