@@ -31,6 +31,10 @@
 //                    card the target, opens the materials' choice and closes it, and writes for each of the four the
 //                    longest interval between two frames as "screens" does ("crafting_ms NAME FIRST AGAIN" and
 //                    "crafting_frame NAME ROUND INTERVAL_MS MAIN_CPU_MS PAINT_MS END_S")
+//   release ROUNDS   signs in, opens the player list, and ROUNDS times opens the release list over it with a card of
+//                    the reserve, as the card's information asks for it, and closes it; writes the longest intervals
+//                    as crafting does ("release_ms release_list FIRST AGAIN" and "release_frame ..."); with
+//                    VEXO_PROBE_PICTURES=FOLDER, pictures of each opening as "screens" takes them
 //   full-time SEED   boots into a live match of 15 s on the way to a new level, plays it as a manager does (a
 //                    substitution, the mentality twice, the match facts open at the final whistle), follows the
 //                    results to the placement dashboard and writes "full_time_ok"; the sandbox's dice start at SEED
@@ -55,10 +59,12 @@
 #include "Engine/Scene/Widgets.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/MatchPopups.h"
+#include "Game/Navigation/PlayerPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Api.h"
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
 #include "Game/UI/FieldManagement/Field.h"
@@ -101,8 +107,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto Usage = "Usage: vexo-probe first-frame | MODE SECONDS [-- WRAPPER...]; MODE is hub, match, screens, "
-                       "crafting, economy-hub, economy-match, full-time or trades\n";
-const std::vector<std::string> Modes = {"hub",         "match",         "screens",   "crafting",
+                       "crafting, release, economy-hub, economy-match, full-time or trades\n";
+const std::vector<std::string> Modes = {"hub",         "match",         "screens",   "crafting", "release",
                                         "economy-hub", "economy-match", "full-time", "trades"};
 /// Long enough for any boot on a loaded machine.
 constexpr std::chrono::seconds Patience{120};
@@ -292,6 +298,8 @@ public:
             TickThroughScreens(now);
         else if (_mode == "crafting")
             TickThroughCrafting(now);
+        else if (_mode == "release")
+            TickThroughReleaseList(now);
         else if (_mode == "full-time")
             TickToFullTime(now);
         else if (_mode == "trades")
@@ -522,11 +530,7 @@ private:
                 const auto& [first, again] = _screenFrames.at(screen.Name);
                 report += fmt::format("screen_ms {} {:.1f} {:.1f}\n", screen.Name, first, again);
             }
-            for (const auto& [timed, frame] : _longestFrames) {
-                report += fmt::format("screen_frame {} {} {:.1f} {:.1f} {:.1f} {:.3f}\n", timed.first, timed.second,
-                                      frame.Interval, frame.MainCpu, frame.Painting, frame.EndSeconds);
-            }
-            Finish(0, report + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+            Finish(0, report + LongestFrames("screen") + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
         }
     }
 
@@ -545,16 +549,9 @@ private:
                    !state.MaterialPoints->IsEmpty();
         };
         const auto timed = [this](std::string name, int round, Step tap) {
-            return [this, name = std::move(name), round, tap = std::move(tap), started = false](auto now) mutable {
-                if (!std::exchange(started, true))
-                    _timed.emplace(name, round);
-                return tap(now);
-            };
+            return Timed(std::move(name), round, std::move(tap));
         };
-        const auto untimed = [this](auto) {
-            _timed.reset();
-            return true;
-        };
+        const Step untimed = Untimed();
         if (!_arrival) {
             if (IsOnTop(ScreenNames::FantasyTeamMainScreen)) {
                 _arrival = now;
@@ -579,14 +576,80 @@ private:
             }
             return;
         }
-        if (TimeFrameAndStep(now)) {
-            std::string report = LongestIntervals("crafting");
-            for (const auto& [timed, frame] : _longestFrames) {
-                report += fmt::format("crafting_frame {} {} {:.1f} {:.1f} {:.1f} {:.3f}\n", timed.first, timed.second,
-                                      frame.Interval, frame.MainCpu, frame.Painting, frame.EndSeconds);
+        if (TimeFrameAndStep(now))
+            Finish(0, LongestIntervals("crafting") + LongestFrames("crafting") +
+                          fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+    }
+
+    /// From the player list, `_seconds` rounds of the release list opened over it with the middle card of the reserve
+    /// and closed, each timed from the frame that asks for it until it has settled with its rows in.
+    void TickThroughReleaseList(Clock::time_point now) {
+        using namespace std::chrono_literals;
+        using namespace Game;
+        constexpr auto PopupSettling = 400ms;
+        const std::string popup = "PlayerReleasePopup";
+        if (!_arrival) {
+            if (IsOnTop(ScreenNames::FantasyTeamMainScreen)) {
+                _arrival = now;
+                _steps = {[](auto) {
+                              Navigate(ScreenNames::PlayerManagementScreen, false);
+                              return true;
+                          },
+                          WaitFor(ScreenNames::PlayerManagementScreen), Pause(PopupSettling)};
+                for (int round = 0; round < _seconds; ++round) {
+                    _steps.insert(_steps.end(), {Timed("release_list", round,
+                                                       [](auto) {
+                                                           const auto& reserve = *GetState<PlayersState>().ReserveCards;
+                                                           Core::ServiceLocator::Get<Core::UI::IScreenManager>()
+                                                               .OpenPopup(PlayerReleasePopupConfig{
+                                                                   .PlayerSelected = reserve.at(reserve.size() / 2)})
+                                                               .Forget();
+                                                           return true;
+                                                       }),
+                                                 WaitFor(popup), Pause(PopupSettling),
+                                                 [round](auto) {
+                                                     if (!PicturesFolder().empty())
+                                                         SavePicture(fmt::format("release_list-{}", round));
+                                                     return true;
+                                                 },
+                                                 Untimed(), TapStep("closeButton"),
+                                                 WaitFor(ScreenNames::PlayerManagementScreen), Pause(PopupSettling)});
+                }
+            } else if (IsOnTop(ScreenNames::GameModeSelectionScreen)) {
+                Tap("fantasyTeamButton");
             }
-            Finish(0, report + fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+            return;
         }
+        if (TimeFrameAndStep(now))
+            Finish(0, LongestIntervals("release") + LongestFrames("release") +
+                          fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+    }
+
+    /// `step`, with the frames from its first on counted for `name` in `round`.
+    Step Timed(std::string name, int round, Step step) {
+        return [this, name = std::move(name), round, step = std::move(step), started = false](auto now) mutable {
+            if (!std::exchange(started, true))
+                _timed.emplace(name, round);
+            return step(now);
+        };
+    }
+
+    /// Ends the counting of frames for what was timed.
+    Step Untimed() {
+        return [this](auto) {
+            _timed.reset();
+            return true;
+        };
+    }
+
+    /// "KIND_frame NAME ROUND INTERVAL_MS MAIN_CPU_MS PAINT_MS END_S" for the longest interval of each thing timed.
+    std::string LongestFrames(std::string_view kind) const {
+        std::string report;
+        for (const auto& [timed, frame] : _longestFrames) {
+            report += fmt::format("{}_frame {} {} {:.1f} {:.1f} {:.1f} {:.3f}\n", kind, timed.first, timed.second,
+                                  frame.Interval, frame.MainCpu, frame.Painting, frame.EndSeconds);
+        }
+        return report;
     }
 
     /// The first row in sight of the target's choice whose card could become the target in place of the current one.

@@ -507,5 +507,31 @@ TEST_F(PlayerPopupsJourney, TickingACardLeavesTheReleaseListInTheOrderChosen) {
     EXPECT_EQ(rowNames(), ordered);
 }
 
+/// The cards are rated off the main thread: until they are, the list says that it is loading, not that it is empty.
+TEST_F(PlayerPopupsJourney, TheReleaseListShowsItsLoadingStateUntilItsRowsAreIn) {
+    SignIn();
+    const BigInteger alert(Stores().GetStore<StaticDataState::Store>().GetPlayerListReleaseAlertCount());
+    const PlayerList reserves = Reserves();
+    const auto plain = std::ranges::find_if(reserves, [&](const Card& card) {
+        return !IsLocked(card->ServerPlayerId()) && !PlayerReleaseHandler::IsReleaseConfirmationNeeded(*card, alert);
+    });
+    ASSERT_NE(plain, reserves.end());
+
+    ShowInformation(*plain);
+    Tap("releaseButton");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("list"); }));
+    const Node list = Find("list");
+    const auto rows = [&] { return list.GetComponent<AdaptiveScroll>()->GetCreatedItems(); };
+    EXPECT_TRUE(list.Get("loading").ToBool());
+    EXPECT_FALSE(list.Get("empty").ToBool());
+    EXPECT_TRUE(rows().empty());
+    EXPECT_EQ(TextOf("counter"), "1/10");
+    Screenshot("PlayerReleasePopupLoading");
+
+    ASSERT_TRUE(RunUntil([&] { return !rows().empty(); }));
+    EXPECT_FALSE(list.Get("loading").ToBool());
+    EXPECT_EQ(Text(rows().begin()->second->GetNode().Find("nameText")).GetText(), (*plain)->Name);
+}
+
 } // namespace
 } // namespace VEXO::Tests

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 namespace VEXO::Game::UI {
 namespace {
 
@@ -71,8 +73,8 @@ TEST(PlayerCompareRowsTest, OnlyTheSideThatIsAheadShowsItsMargin) {
 
 namespace Release = PlayerRelease;
 
-Release::Row MakeRow(std::int64_t person, int ovr, std::int64_t salary, std::int64_t grade,
-                     std::optional<std::string> price = {}, PlayerPosition position = RESERVE) {
+Release::ReleaseEntry MakeEntry(std::int64_t person, int ovr, std::int64_t salary, std::int64_t grade,
+                                std::optional<std::string> price = {}, PlayerPosition position = RESERVE) {
     SQLite::PlayerLp row;
     row.PreferredPosition1 = static_cast<int>(ST);
     row.Salary = salary;
@@ -84,30 +86,54 @@ Release::Row MakeRow(std::int64_t person, int ovr, std::int64_t salary, std::int
                                              .BasePrice = std::move(price)});
     const auto card =
         PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(record, RefOf(row), record->Id, {}, {}, 0, person);
-    return {{.Player = card, .Position = position, .Ovr = ovr}, salary * 100};
+    return Release::ReleaseEntry::Of(card, position, ovr, salary * 100);
 }
 
-std::vector<std::int64_t> Ids(std::vector<Release::Row> rows,
-                              int (*comparer)(const Release::Row&, const Release::Row&)) {
-    std::ranges::stable_sort(rows,
-                             [comparer](const auto& left, const auto& right) { return comparer(left, right) < 0; });
+/// The people of `entries` in the order that `comparer` gives the places of `order`.
+std::vector<std::int64_t> Ids(std::vector<Release::ReleaseEntry> entries, Release::Comparer comparer,
+                              std::vector<std::uint32_t> order = {}) {
+    if (order.empty()) {
+        order.resize(entries.size());
+        std::iota(order.begin(), order.end(), std::uint32_t{0});
+    }
+    Release::SortPlaces(order, entries, comparer);
     std::vector<std::int64_t> ids;
-    for (const auto& row : rows)
-        ids.push_back(row.Player->Id);
+    for (const std::uint32_t place : order)
+        ids.push_back(entries.at(place).Id);
     return ids;
 }
 
 TEST(PlayerReleaseSortingTest, EachOrderBreaksItsTiesAsTheReleaseListDoes) {
-    const std::vector<Release::Row> rows = {MakeRow(1, 80, 20, 3, "900"), MakeRow(2, 80, 10, 1, "1000"),
-                                            MakeRow(3, 75, 30, 3), MakeRow(4, 90, 10, 2, "50", LB)};
+    const std::vector<Release::ReleaseEntry> entries = {MakeEntry(1, 80, 20, 3, "900"), MakeEntry(2, 80, 10, 1, "1000"),
+                                                        MakeEntry(3, 75, 30, 3), MakeEntry(4, 90, 10, 2, "50", LB)};
     // The weakest first, and of equal ratings the cheaper salary.
-    EXPECT_THAT(Ids(rows, Release::PlayerOvrReverseComparer), ElementsAre(3, 2, 1, 4));
+    EXPECT_THAT(Ids(entries, Release::PlayerOvrReverseComparer), ElementsAre(3, 2, 1, 4));
     // Ties fall back to the best rating first, then the higher id.
-    EXPECT_THAT(Ids(rows, Release::PlayerCraftReverseComparer), ElementsAre(2, 4, 1, 3));
+    EXPECT_THAT(Ids(entries, Release::PlayerCraftReverseComparer), ElementsAre(2, 4, 1, 3));
     // A price is a number of any length, and a missing one counts 0.
-    EXPECT_THAT(Ids(rows, Release::PlayerValueReverseComparer), ElementsAre(3, 4, 1, 2));
-    EXPECT_THAT(Ids(rows, Release::PlayerAwardReverseComparer), ElementsAre(4, 2, 1, 3));
-    EXPECT_THAT(Ids(rows, Release::PlayerDefaultReverseComparer), ElementsAre(4, 2, 1, 3));
+    EXPECT_THAT(Ids(entries, Release::PlayerValueReverseComparer), ElementsAre(3, 4, 1, 2));
+    EXPECT_THAT(Ids(entries, Release::PlayerAwardReverseComparer), ElementsAre(4, 2, 1, 3));
+    EXPECT_THAT(Ids(entries, Release::PlayerDefaultReverseComparer), ElementsAre(4, 2, 1, 3));
+}
+
+TEST(PlayerReleaseSortingTest, CardsThatAnOrderTiesKeepTheOrderThatTheListShowedThemIn) {
+    // Two cards of one person, alike in all that the orders read, and a third that each order tells apart.
+    const std::vector<Release::ReleaseEntry> entries = {MakeEntry(7, 80, 20, 2, "500"), MakeEntry(5, 70, 20, 2, "500"),
+                                                        MakeEntry(7, 80, 20, 2, "500")};
+    // As the list showed them after an earlier order, the card that it was opened from moved to the top.
+    const std::vector<std::uint32_t> shown = {2, 1, 0};
+    for (const Release::Comparer comparer :
+         {Release::PlayerDefaultReverseComparer, Release::PlayerOvrReverseComparer, Release::PlayerCraftReverseComparer,
+          Release::PlayerValueReverseComparer, Release::PlayerAwardReverseComparer}) {
+        std::vector<std::uint32_t> order = shown;
+        std::vector<Release::ReleaseEntry> sorted = entries;
+        Release::SortPlaces(order, sorted, comparer);
+        EXPECT_LT(std::ranges::find(order, 2), std::ranges::find(order, 0)) << "The one shown first stays first";
+    }
+    // The value order works out the values that it reads, a price beyond 64 bits included.
+    const std::vector<Release::ReleaseEntry> priced = {MakeEntry(1, 80, 20, 2, "123456789012345678901234567890"),
+                                                       MakeEntry(2, 80, 20, 2, "9")};
+    EXPECT_THAT(Ids(priced, Release::PlayerValueReverseComparer), ElementsAre(2, 1));
 }
 
 } // namespace

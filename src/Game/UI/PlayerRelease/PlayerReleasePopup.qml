@@ -34,6 +34,7 @@ DialogFrame {
             anchors.fill: parent
             spacing: Theme.gapSmall
             itemTemplate: Component { PlayerReleaseScrollItem {} }
+            spareRowCount: 8
             emptyIcon: "group_off"
             emptyKey: "$M_PLAYERLIST_RELEASE_POPUP_EMPTY"
         }

@@ -1,4 +1,5 @@
 #include "Core/UI/Popup.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -16,7 +17,8 @@
 #include "Game/UI/Players/PlayerDisplays.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <numeric>
+#include <set>
 
 namespace VEXO::Game::UI {
 namespace {
@@ -24,11 +26,16 @@ namespace {
 using namespace PlayerRelease;
 
 constexpr std::size_t MaxSelection = 10;
+/// Cards rated in one go on one thread.
+constexpr std::size_t CardsPerRange = 1024;
 
-std::int64_t ReleaseRewardOf(const PlayerExpanded& player) {
-    const auto coefficient = Core::ServiceLocator::Get<Core::Store::StoreRegistry>()
-                                 .GetStore<StaticDataState::Store>()
-                                 .GetPlayerListReleaseReward();
+std::int64_t ReleaseRewardCoefficient() {
+    return Core::ServiceLocator::Get<Core::Store::StoreRegistry>()
+        .GetStore<StaticDataState::Store>()
+        .GetPlayerListReleaseReward();
+}
+
+std::int64_t ReleaseRewardOf(const PlayerExpanded& player, std::int64_t coefficient = ReleaseRewardCoefficient()) {
     return PlayerSellHandler::CalculatePlayerQuickSellPrice(player.IsTimeLimited(), player.Grade(), player.Salary(),
                                                             coefficient);
 }
@@ -78,19 +85,20 @@ public:
         SetUsedSorter(*_ovrFirst ? OvrSorter : DefaultSorter);
     }
 
-    void Sort(std::vector<PlayerReleaseScrollItemContent>& rows) const {
-        const auto comparer = Comparers.at(_current);
-        std::ranges::stable_sort(rows,
-                                 [comparer](const Row& left, const Row& right) { return comparer(left, right) < 0; });
+    Comparer Current() const { return Comparers.at(_current); }
+
+    /// `order` holds places in `entries`; those that the order ties keep the order that they had.
+    void Sort(std::vector<std::uint32_t>& order, std::vector<ReleaseEntry>& entries) const {
+        SortPlaces(order, entries, Current());
     }
 
 private:
     static constexpr std::size_t DefaultSorter = 0;
     static constexpr std::size_t OvrSorter = 1;
     /// In the order of the toggles: default, OVR, position, grade, value, reward.
-    static constexpr std::array Comparers = {PlayerDefaultReverseComparer,  PlayerOvrReverseComparer,
-                                             PlayerPositionReverseComparer, PlayerCraftReverseComparer,
-                                             PlayerValueReverseComparer,    PlayerAwardReverseComparer};
+    static constexpr std::array<Comparer, 6> Comparers = {PlayerDefaultReverseComparer,  PlayerOvrReverseComparer,
+                                                          PlayerPositionReverseComparer, PlayerCraftReverseComparer,
+                                                          PlayerValueReverseComparer,    PlayerAwardReverseComparer};
 
     void SetUsedSorter(std::size_t index) {
         _current = index;
@@ -118,7 +126,7 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
             [](bool isOn) { Dispatch(PlayerReleaseConfirmationToggleValueChangedAction{isOn}); });
         _closeButton->OnClick([this] { ClosePopup(); });
         _sorters->Setup([this] {
-            _sorters->Sort(_rows);
+            _sorters->Sort(_order, _entries);
             ShowRows();
         });
         Dispatch(PlayerReleasePopupOpenedAction{_openingCardId});
@@ -147,20 +155,46 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
             if (PlayerLockHandler::IsLockedPlayer(reserves[index]->LockInfo(), now))
                 madeOf.Locked.push_back(index);
         }
+        _markedAt = now;
         if (_madeOf == madeOf) {
-            for (Row& row : _rows)
-                row.MarkAt(now);
             OnSelectionUpdate();
             return;
         }
         _madeOf = std::move(madeOf);
-        _reservePlaces.clear();
-        PrepareScrollData();
-        _sorters->Sort(_rows);
-        const auto opening =
-            std::ranges::find(_rows, _openingCardId, [](const Row& row) { return row.Player->ServerPlayerId(); });
-        if (opening != _rows.end())
-            std::rotate(_rows.begin(), opening, opening + 1);
+        MakeEntries().Forget();
+    }
+
+    /// Rates the cards on a worker while the list shows its loading state, then orders them, the card that the list
+    /// was opened from on top. Cards that change meanwhile make their own entries, and the earlier ones are dropped.
+    Task<> MakeEntries() {
+        const std::uint64_t making = ++_makings;
+        _isLoading = true;
+        _entries.clear();
+        _order.clear();
+        _list->ShowLoading();
+        _emptyState->SetActive(false);
+        OnSelectionUpdate();
+
+        const Comparer asked = _sorters->Current();
+        Made made =
+            co_await RunOnWorker([from = EntriesMadeOf::Of(_madeOf.value()), asked] { return from.Sorted(asked); });
+        if (making != _makings)
+            co_return;
+        _isLoading = false;
+        _entries = std::move(made.Entries);
+        _order = std::move(made.Order);
+        _emptyState->SetActive(_entries.empty());
+        // The value order reads the prices, which are read here.
+        if (made.SortedBy != asked)
+            SortPlaces(_order, _entries, asked);
+        const auto opening = std::ranges::find(_order, _openingCardId, [this](std::uint32_t place) -> const auto& {
+            return _entries.at(place).Card->ServerPlayerId();
+        });
+        if (opening != _order.end())
+            std::rotate(_order.begin(), opening, opening + 1);
+        // An order chosen meanwhile sorts the list as it would have sorted the rows on show.
+        if (asked != _sorters->Current())
+            _sorters->Sort(_order, _entries);
         OnSelectionUpdate();
     }
 
@@ -174,54 +208,38 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         _isProcessingInput = false;
     }
 
-    void PrepareScrollData() {
-        const PlayerList& reserves = *GetState<PlayersState>().ReserveCards;
-        // A reserve of thousands is placed against the squad's slots alone, not a table of every card's id.
-        const RowsRatedAgainst& placed = _madeOf.value().RatedAgainst;
-        const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
-        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
-
-        _rows.clear();
-        for (const Ref<PlayerExpanded>& player : reserves) {
-            if (PlayerLockHandler::IsLockedPlayer(player->LockInfo(), now))
-                continue;
-            const PlayerPosition position = placed.PositionOf(*player);
-            const bool isTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*player);
-            _rows.push_back({PlayerManagementScrollItemContent::Of(
-                                 player, position, calculator.GetFinalOvrForPosition(*player, position), now),
-                             isTimeLimited || !player->BasePrice() ? 0 : ReleaseRewardOf(*player)});
-        }
-        _emptyState->SetActive(_rows.empty());
-    }
-
     void ShowRows() {
+        if (_isLoading)
+            return;
         const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
-        _list->Show<PlayerReleaseScrollItem>(_rows, [this, squad](PlayerReleaseScrollItem& item, const Row& row) {
-            const std::string id = row.Player->ServerPlayerId();
-            item.SetData(row, squad, Selection().contains(id), [this, row](bool check) { PlayerSelected(row, check); });
-        });
+        _list->Show<PlayerReleaseScrollItem>(
+            static_cast<int>(_order.size()), [this, squad](PlayerReleaseScrollItem& item, int index) {
+                const Row row = _entries.at(_order.at(index)).RowAt(_markedAt);
+                const bool isChecked = Selection().contains(row.Player->ServerPlayerId());
+                item.SetData(row, squad, isChecked, [this, row](bool check) { PlayerSelected(row, check); });
+            });
     }
 
-    /// The selected reserve cards, in the order of the players store.
-    PlayerList SelectedCards() const {
-        if (!_madeOf || Selection().empty())
-            return {};
-        // The table of the reserve's ids is made at the first selection, not with the rows.
-        if (_reservePlaces.empty()) {
-            const PlayerList& reserve = *_madeOf->Reserve;
-            for (std::size_t place = 0; place < reserve.size(); ++place)
-                _reservePlaces.try_emplace(reserve[place]->ServerPlayerId(), place);
+    /// The selected reserve cards, in the order of the players store: the first card of each selected id. Found by
+    /// one walk over the reserve for each selection: the list opens with its first card selected, and a table of
+    /// thousands of ids would cost that opening more than the walk costs a tick.
+    const PlayerList& SelectedCards() const {
+        if (!_madeOf || Selection().empty()) {
+            _selected = {};
+            return _selected.Cards;
         }
-        std::vector<std::size_t> places;
-        for (const std::string& id : Selection()) {
-            if (const auto place = _reservePlaces.find(id); place != _reservePlaces.end())
-                places.push_back(place->second);
+        if (_selected.Reserve == _madeOf->Reserve && _selected.Ids == Selection())
+            return _selected.Cards;
+        _selected = {.Reserve = _madeOf->Reserve, .Ids = Selection()};
+        std::set<std::string_view> found;
+        for (const Ref<PlayerExpanded>& card : *_selected.Reserve) {
+            if (_selected.Ids.contains(card->ServerPlayerId()) && found.insert(card->ServerPlayerId()).second) {
+                _selected.Cards.push_back(card);
+                if (found.size() == _selected.Ids.size())
+                    break;
+            }
         }
-        std::ranges::sort(places);
-        PlayerList selected;
-        for (const std::size_t place : places)
-            selected.push_back(_madeOf->Reserve->at(place));
-        return selected;
+        return _selected.Cards;
     }
 
     void UpdateAgreement() const {
@@ -231,7 +249,7 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
             _agreementText->SetTable(LocalizationTables::MLanguageString).SetKey("$M_PLAYERLIST_RELEASE_POPUP_AGREE_0");
             return;
         }
-        const PlayerList selected = SelectedCards();
+        const PlayerList& selected = SelectedCards();
         std::string mostValuable;
         BigInteger highest(-1);
         for (const auto& player : selected) {
@@ -292,7 +310,11 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
     Bound<Color> _confirmedColor{this, "confirmedColor"};
     Bound<Color> _notConfirmedColor{this, "notConfirmedColor"};
     Bound<PlayerReleaseSorters> _sorters{this, "sorters"};
-    std::vector<Row> _rows;
+    /// The cards that the list shows, and their order as places in `_entries`; empty while they are made.
+    std::vector<ReleaseEntry> _entries;
+    std::vector<std::uint32_t> _order;
+    /// The time that the rows' marks follow from.
+    DateTime _markedAt;
     struct MadeOf {
         Ref<const PlayerList> Reserve;
         RowsRatedAgainst RatedAgainst;
@@ -302,12 +324,77 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         bool operator==(const MadeOf&) const = default;
     };
 
+    struct Made {
+        std::vector<ReleaseEntry> Entries;
+        std::vector<std::uint32_t> Order;
+        /// Null where the cards are left in their order.
+        Comparer SortedBy = nullptr;
+    };
+
+    /// What a worker makes the entries from: the cards that the list shows, and whether each has a price, read here
+    /// as this thread writes a card's price into its record.
+    struct EntriesMadeOf {
+        static EntriesMadeOf Of(const MadeOf& madeOf) {
+            const PlayerList& reserve = *madeOf.Reserve;
+            EntriesMadeOf from{.RatedAgainst = madeOf.RatedAgainst, .Coefficient = ReleaseRewardCoefficient()};
+            from.Cards.reserve(reserve.size() - madeOf.Locked.size());
+            auto locked = madeOf.Locked.begin();
+            for (std::size_t place = 0; place < reserve.size(); ++place) {
+                if (locked != madeOf.Locked.end() && *locked == place) {
+                    ++locked;
+                    continue;
+                }
+                from.Cards.push_back(reserve[place]);
+                from.IsPriced.push_back(reserve[place]->BasePrice().has_value());
+            }
+            return from;
+        }
+
+        /// In the order of the cards. Rating is most of the work, shared with the pool's free threads.
+        std::vector<ReleaseEntry> Entries() const {
+            std::vector<ReleaseEntry> entries(Cards.size());
+            WorkerPool::Shared().ForEachRange(Cards.size(), CardsPerRange, [&](std::size_t first, std::size_t end) {
+                for (std::size_t index = first; index < end; ++index) {
+                    const Ref<PlayerExpanded>& card = Cards[index];
+                    const PlayerPosition position = RatedAgainst.PositionOf(*card);
+                    const bool isTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*card);
+                    entries[index] =
+                        ReleaseEntry::Of(card, position, RatedAgainst.Rules.GetFinalOvrForPosition(*card, position),
+                                         isTimeLimited || !IsPriced[index] ? 0 : ReleaseRewardOf(*card, Coefficient));
+                }
+            });
+            return entries;
+        }
+
+        /// The entries in `order`, but for the value order, which reads the prices.
+        Made Sorted(Comparer order) const {
+            Made made{.Entries = Entries(), .Order = std::vector<std::uint32_t>(Cards.size())};
+            std::iota(made.Order.begin(), made.Order.end(), std::uint32_t{0});
+            if (order != &PlayerValueReverseComparer) {
+                SortPlaces(made.Order, made.Entries, order);
+                made.SortedBy = order;
+            }
+            return made;
+        }
+
+        PlayerList Cards;
+        std::vector<bool> IsPriced;
+        RowsRatedAgainst RatedAgainst;
+        std::int64_t Coefficient = 0;
+    };
+
+    std::uint64_t _makings = 0;
+    bool _isLoading = false;
     std::string _openingCardId;
     bool _isProcessingInput = false;
     std::optional<MadeOf> _madeOf;
-    /// Where each card of that reserve stands in it, so that the selection is found without a walk over thousands;
-    /// made when first needed.
-    mutable std::unordered_map<std::string, std::size_t> _reservePlaces;
+    /// The cards of a selection of that reserve.
+    struct Selected {
+        Ref<const PlayerList> Reserve;
+        std::set<std::string> Ids;
+        PlayerList Cards;
+    };
+    mutable Selected _selected;
 };
 VEXO_SCREEN(PlayerReleasePopup)
 
