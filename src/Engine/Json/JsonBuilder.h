@@ -13,9 +13,9 @@
 // What the parsers of `Json` share: the events that build a value, and the text of items that are kept unparsed.
 namespace VEXO::inline Engine {
 
-/// Finished values wait on one stack until their container ends.
-class Json::Builder {
-public:
+/// What every handler of the parser has: no limits beyond the parser's own options, and nothing to do at the
+/// document's ends or for comments, which the parser refuses.
+struct ParserEvents {
     using Text = boost::json::string_view;
     using Error = boost::json::error_code;
 
@@ -24,12 +24,16 @@ public:
     static constexpr std::size_t max_key_size = max_object_size;
     static constexpr std::size_t max_string_size = max_object_size;
 
-    Json TakeResult() { return std::move(_stack.at(0).Value); }
-
     bool on_document_begin(Error&) { return true; }
     bool on_document_end(Error&) { return true; }
     bool on_comment_part(Text, Error&) { return true; }
     bool on_comment(Text, Error&) { return true; }
+};
+
+/// Finished values wait on one stack until their container ends.
+class Json::Builder : public ParserEvents {
+public:
+    Json TakeResult() { return std::move(_stack.at(0).Value); }
 
     bool on_array_begin(Error&) { return Push(std::monostate()); }
     bool on_array_end(std::size_t size, Error&) {

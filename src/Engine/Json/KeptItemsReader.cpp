@@ -12,27 +12,14 @@ namespace {
 /// from their tree: records member by member, lists item by item, optionals and `Ref`s opened on the way. Any other
 /// value, and a value of a kind that its shape does not take, is built as a `Json` and handed to its shape's `Read`,
 /// so that it reads and fails exactly as it would from a tree, and its error names the same places.
-class ItemsReader {
+class ItemsReader : public ParserEvents {
 public:
-    using Text = boost::json::string_view;
-    using Error = boost::json::error_code;
-
-    static constexpr std::size_t max_object_size = std::numeric_limits<std::size_t>::max();
-    static constexpr std::size_t max_array_size = max_object_size;
-    static constexpr std::size_t max_key_size = max_object_size;
-    static constexpr std::size_t max_string_size = max_object_size;
-
     /// The items go to `list`'s places from `first` on, and are named in errors from `index` on.
     ItemsReader(const ListShape& list, void* value, std::size_t first, std::size_t index, std::size_t depth)
         : _list(list), _value(value), _first(first), _index(index), _wrappers(depth - 1) {}
 
     /// What stopped the reading.
     std::exception_ptr Failure() const { return _failure; }
-
-    bool on_document_begin(Error&) { return true; }
-    bool on_document_end(Error&) { return true; }
-    bool on_comment_part(Text, Error&) { return true; }
-    bool on_comment(Text, Error&) { return true; }
 
     bool on_array_begin(Error& error) {
         if (Frame* building = Building())

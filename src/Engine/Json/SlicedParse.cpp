@@ -46,24 +46,12 @@ std::size_t EndOfString(std::string_view text, std::size_t open) {
 }
 
 /// Counts the items of a slice that is kept as text, checking it as a parse would: its nesting, its numbers.
-class ItemCounter {
+class ItemCounter : public ParserEvents {
 public:
-    using Text = boost::json::string_view;
-    using Error = boost::json::error_code;
-
-    static constexpr std::size_t max_object_size = std::numeric_limits<std::size_t>::max();
-    static constexpr std::size_t max_array_size = max_object_size;
-    static constexpr std::size_t max_key_size = max_object_size;
-    static constexpr std::size_t max_string_size = max_object_size;
-
     explicit ItemCounter(std::size_t depth) : _depth(depth) {}
 
     std::size_t Count() const { return _count; }
 
-    bool on_document_begin(Error&) { return true; }
-    bool on_document_end(Error&) { return true; }
-    bool on_comment_part(Text, Error&) { return true; }
-    bool on_comment(Text, Error&) { return true; }
     bool on_array_begin(Error&) { return ++_level, true; }
     bool on_array_end(std::size_t size, Error&) {
         if (_level-- == _depth)
