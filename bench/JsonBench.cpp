@@ -59,6 +59,16 @@ void CardsDecode(benchmark::State& state) {
 }
 BENCHMARK(CardsDecode)->Unit(benchmark::kMillisecond);
 
+/// As a large reply's cards are read: parsed in slices on the workers into a tree, and read from it; or kept as text,
+/// checked in slices, and read from the text.
+void CardsDecodeInSlices(benchmark::State& state) {
+    const auto text = std::make_shared<const std::string>(MakeCardsText());
+    const bool keepsText = state.range(0) != 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FromJson<Cards>(ParseInSlices(*text, 256 * 1024, keepsText ? text : nullptr)));
+}
+BENCHMARK(CardsDecodeInSlices)->ArgName("kept")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 /// The main thread's share of a large reply as it arrives: finding its slices, which workers parse meanwhile. It must
 /// stay a small part of the bare parse.
 void CardsSlicesFoundAsTheyArrive(benchmark::State& state) {

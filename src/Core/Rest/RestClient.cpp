@@ -16,6 +16,9 @@ constexpr std::size_t WorkerParseBytes = 16 * 1024;
 /// From this size on a reply is parsed in slices on several workers, such as a large account's list of cards.
 constexpr std::size_t SlicedParseBytes = 1024 * 1024;
 
+/// The size of the slices in which such a reply is parsed.
+constexpr std::size_t SliceBytes = 256 * 1024;
+
 /// Once this much of a reply has arrived, its slices are parsed while the rest arrives. A shorter one arrives in too
 /// little time for that to gain, and its slices would only be held beside the whole text.
 constexpr std::size_t ReadAheadBytes = 4 * 1024 * 1024;
@@ -66,8 +69,11 @@ Task<> ResponseContext::ParseOnWorker(std::shared_ptr<SlicedParser> slices) {
     std::optional<Json> parsed = co_await RunOnWorker([response = _response, slices]() -> std::optional<Json> {
         if (response->Body.size() < SlicedParseBytes)
             return Json::TryParse(response->Body);
+        // Its long lists stay text in the response, and their records are read from there.
+        std::shared_ptr<const void> owner = response.Shared();
         try {
-            return slices ? slices->Finish(response->Body) : ParseInSlices(response->Body);
+            return slices ? slices->Finish(response->Body, std::move(owner))
+                          : ParseInSlices(response->Body, SliceBytes, std::move(owner));
         } catch (const JsonError&) {
             return std::nullopt;
         }
@@ -153,7 +159,7 @@ Task<ResponseContext> RestClient::SendAsyncRequest(RequestContext context, Cance
     if (context.Value.HasValue())
         request.Body = context.Value.Dump();
     // A large reply is read as it arrives, and its slices are parsed on workers meanwhile.
-    const auto slices = std::make_shared<SlicedParser>();
+    const auto slices = std::make_shared<SlicedParser>(SliceBytes, /*keepsText=*/true);
     request.OnArrived = [slices](std::string_view body) {
         if (body.empty() || body.size() >= ReadAheadBytes)
             slices->Read(body);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <numeric>
 #include <ostream>
 #include <utility>
 
@@ -184,7 +185,7 @@ const std::string& Json::AsString() const {
 
 const Json::Array& Json::Items() const {
     if (const auto* array = std::get_if<SharedArray>(&_value))
-        return (*array)->Values;
+        return ItemsOf(**array);
     ThrowExpected("an array");
 }
 
@@ -201,6 +202,8 @@ std::string Json::ToString() const {
 }
 
 std::size_t Json::Size() const {
+    if (const KeptItems* kept = KeptText())
+        return std::accumulate(kept->Counts.begin(), kept->Counts.end(), std::size_t(0));
     if (IsArray())
         return Items().size();
     return IsObject() ? Members().size() : 0;
@@ -235,8 +238,10 @@ Json::Array& Json::EditItems() {
     if (!IsArray())
         ThrowExpected("an array");
     auto& array = std::get<SharedArray>(_value);
-    if (array->IsFrozen)
+    if (array->IsFrozen) {
+        ItemsOf(*array);
         MakeEditableCopy(array);
+    }
     return array->Values;
 }
 

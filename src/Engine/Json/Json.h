@@ -68,6 +68,9 @@ public:
     struct Member;
     using Array = std::vector<Json>;
     using Object = std::vector<Member>;
+    struct KeptItems;
+    /// Builds a value from the parser's events (`JsonBuilder.h`).
+    class Builder;
 
     enum class Kind { Missing, Null, Bool, Integer, Real, String, Array, Object };
 
@@ -108,6 +111,12 @@ public:
 
     /// An integer of any length, from its decimal digits and optional minus sign.
     static Json FromDigits(std::string_view digits);
+
+    /// An array whose items stay the text that they were checked in, and are parsed only when first asked for: a
+    /// list of records reads them straight from that text instead (`Shape.h`), so that no tree of them is held.
+    static Json KeepingItems(KeptItems items);
+    /// The text of an array made by `KeepingItems`; null for any other value.
+    const KeptItems* KeptText() const;
 
     /// The compact text. A missing value, an infinity and NaN are written as null.
     std::string Dump() const;
@@ -165,18 +174,23 @@ public:
     bool operator==(const Json& other) const;
 
 private:
-    class Builder;
     struct LongInteger {
         std::string Digits;
     };
     /// Parsed containers are frozen, so that copies and threads can share them. Editing one replaces it.
+    struct Kept;
     template <class Container>
     struct Children {
         Container Values;
         bool IsFrozen = false;
+        /// The items' text until they are parsed into `Values`, for an array that keeps it.
+        std::shared_ptr<Kept> Text;
     };
     using SharedArray = std::shared_ptr<Children<Array>>;
     using SharedObject = std::shared_ptr<Children<Object>>;
+
+    /// The items, parsed first if they were kept as text. Any thread.
+    static const Array& ItemsOf(Children<Array>& array);
 
     void SetBool(bool value);
     void SetInteger(std::int64_t value);
@@ -192,6 +206,18 @@ private:
 struct Json::Member {
     std::string Key;
     Json Value;
+};
+
+/// Items checked for well-formed JSON and counted, as the text that they came in.
+struct Json::KeptItems {
+    /// Keeps the text alive.
+    std::shared_ptr<const void> Owner;
+    /// Each holds whole items between commas, as inside an array.
+    std::vector<std::string_view> Slices;
+    /// The number of items in each slice.
+    std::vector<std::size_t> Counts;
+    /// How many arrays held the items in their text, theirs included: they nest only as deep as they could there.
+    std::size_t Depth = 1;
 };
 
 std::ostream& operator<<(std::ostream& stream, const Json& json);

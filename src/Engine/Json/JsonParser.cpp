@@ -1,126 +1,56 @@
 #include "Engine/Json/Json.h"
 
-#include <boost/json/basic_parser_impl.hpp>
-
-#include <charconv>
-#include <cmath>
-#include <iterator>
-#include <limits>
+#include "Engine/Json/JsonBuilder.h"
 
 namespace VEXO::inline Engine {
 
-/// Builds a value from the parser's events. Finished values wait on one stack until their container ends.
-class Json::Builder {
-public:
-    using Text = boost::json::string_view;
-    using Error = boost::json::error_code;
+boost::json::parse_options JsonParseOptions() {
+    boost::json::parse_options options;
+    options.max_depth = Json::MaxDepth;
+    return options;
+}
 
-    static constexpr std::size_t max_object_size = std::numeric_limits<std::size_t>::max();
-    static constexpr std::size_t max_array_size = max_object_size;
-    static constexpr std::size_t max_key_size = max_object_size;
-    static constexpr std::size_t max_string_size = max_object_size;
+Json Json::KeepingItems(KeptItems items) {
+    auto array = std::make_shared<Children<Array>>(Array(), true);
+    array->Text = std::make_shared<Kept>();
+    array->Text->Items = std::move(items);
+    Json json;
+    json._value = std::move(array);
+    return json;
+}
 
-    Json TakeResult() { return std::move(_stack.at(0).Value); }
+const Json::KeptItems* Json::KeptText() const {
+    const auto* array = std::get_if<SharedArray>(&_value);
+    return array && (*array)->Text ? &(*array)->Text->Items : nullptr;
+}
 
-    bool on_document_begin(Error&) { return true; }
-    bool on_document_end(Error&) { return true; }
-    bool on_comment_part(Text, Error&) { return true; }
-    bool on_comment(Text, Error&) { return true; }
-
-    bool on_array_begin(Error&) { return Push(std::monostate()); }
-    bool on_array_end(std::size_t size, Error&) {
+const Json::Array& Json::ItemsOf(Children<Array>& array) {
+    if (!array.Text)
+        return array.Values;
+    std::call_once(array.Text->Parsed, [&] {
+        const KeptItems& kept = array.Text->Items;
         Array items;
-        items.reserve(size);
-        for (auto item = _stack.end() - size; item != _stack.end(); ++item)
-            items.push_back(std::move(item->Value));
-        return EndContainer(std::move(items));
-    }
-
-    bool on_object_begin(Error&) { return Push(std::monostate()); }
-    bool on_object_end(std::size_t size, Error&) {
-        return EndContainer(Object(std::move_iterator(_stack.end() - size), std::move_iterator(_stack.end())));
-    }
-
-    bool on_key_part(Text part, std::size_t, Error&) { return Continue(part); }
-    bool on_key(Text last, std::size_t, Error&) {
-        _stack.emplace_back(Finish(last));
-        _hasKey = true;
-        return true;
-    }
-
-    bool on_string_part(Text part, std::size_t, Error&) { return Continue(part); }
-    bool on_string(Text last, std::size_t, Error&) { return Push(Finish(last)); }
-
-    bool on_number_part(Text part, Error&) { return Continue(part); }
-    bool on_int64(std::int64_t number, Text, Error&) {
-        _parts.clear();
-        return Push(number);
-    }
-    bool on_uint64(std::uint64_t, Text last, Error&) { return Push(LongInteger{Finish(last)}); }
-
-    /// The parser offers long integers as doubles, and does not round fractions correctly, so both are read here.
-    /// A number too large for a double is refused, as the parser refuses an exponent too large for itself; one too
-    /// small becomes zero.
-    bool on_double(double estimate, Text last, Error& error) {
-        std::string text = Finish(last);
-        if (text.find_first_of(".eE") == std::string::npos)
-            return Push(LongInteger{std::move(text)});
-        double number = 0;
-        const auto [end, outcome] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (outcome == std::errc::result_out_of_range) {
-            if (!std::isfinite(estimate) || std::abs(estimate) >= 1) {
-                error = boost::json::error::exponent_overflow;
-                return false;
-            }
-            number = std::copysign(0.0, text.starts_with('-') ? -1.0 : 1.0);
+        for (const std::string_view slice : kept.Slices) {
+            boost::json::basic_parser<Builder> parser(JsonParseOptions());
+            if (!WriteWrapped(parser, slice, kept.Depth))
+                throw JsonError("Malformed JSON in items kept as text.");
+            Json parsed = parser.handler().TakeResult();
+            Json* inner = &parsed;
+            for (std::size_t level = 1; level < kept.Depth; ++level)
+                inner = &std::get<SharedArray>(inner->_value)->Values.front();
+            auto& values = std::get<SharedArray>(inner->_value)->Values;
+            std::ranges::move(values, std::back_inserter(items));
         }
-        return Push(number);
-    }
-
-    bool on_bool(bool flag, Error&) { return Push(flag); }
-    bool on_null(Error&) { return Push(nullptr); }
-
-private:
-    bool Continue(Text part) {
-        _parts.append(part.data(), part.size());
-        return true;
-    }
-
-    std::string Finish(Text last) {
-        if (_parts.empty())
-            return std::string(last.data(), last.size());
-        Continue(last);
-        return std::exchange(_parts, {});
-    }
-
-    template <class Value>
-    bool Push(Value value) {
-        if (!std::exchange(_hasKey, false))
-            _stack.emplace_back();
-        _stack.back().Value._value.emplace<Value>(std::move(value));
-        return true;
-    }
-
-    template <class Container>
-    bool EndContainer(Container values) {
-        _stack.resize(_stack.size() - values.size());
-        _stack.back().Value._value = std::make_shared<Children<Container>>(std::move(values), true);
-        return true;
-    }
-
-    Object _stack;
-    std::string _parts;
-    /// The top of the stack is a member that still lacks its value.
-    bool _hasKey = false;
-};
+        array.Values = std::move(items);
+    });
+    return array.Values;
+}
 
 Json Json::Parse(std::string_view text) {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
         return {};
 
-    boost::json::parse_options options;
-    options.max_depth = MaxDepth;
-    boost::json::basic_parser<Builder> parser(options);
+    boost::json::basic_parser<Builder> parser(JsonParseOptions());
     boost::json::error_code error;
     const auto used = parser.write_some(false, text.data(), text.size(), error);
     if (error || used < text.size())

@@ -90,6 +90,8 @@ void CompositeShape::Read(void* value, const Json& json, Merge merge) const {
 }
 
 void ListShape::Populate(void* list, const Json& change, Merge) const {
+    if (const Json::KeptItems* kept = change.KeptText())
+        return Detail::ReadKeptItems(*this, list, Size(list), *kept);
     const Json::Array& items = change.Items();
     const Shape& shape = Item();
     const std::size_t first = Size(list);

@@ -29,6 +29,10 @@ public:
     virtual void Unshare(void*) const {}
     /// Whether a null can be read: true for everything but plain numbers, flags, dates and enumerations.
     virtual bool AdmitsNull() const { return true; }
+
+    /// Which of the classes below it is; a leaf is none of them.
+    enum class Form { Leaf, Nullable, List, Map, Record };
+    virtual Form GetForm() const { return Form::Leaf; }
 };
 
 template <class T>
@@ -69,6 +73,7 @@ public:
     void Read(void* value, const Json& json, Merge merge) const final;
     Json Write(const void* value) const final;
     void Unshare(void* value) const final;
+    Form GetForm() const final { return Form::Nullable; }
 
     virtual const Shape& Inner() const = 0;
     /// The value inside, or null.
@@ -93,6 +98,7 @@ public:
     void Populate(void* list, const Json& change, Merge merge) const final;
     Json Write(const void* list) const final;
     void Unshare(void* list) const final;
+    Form GetForm() const final { return Form::List; }
 
     virtual const Shape& Item() const = 0;
     virtual std::size_t Size(const void* list) const = 0;
@@ -106,6 +112,7 @@ public:
     void Populate(void* map, const Json& change, Merge merge) const final;
     Json Write(const void* map) const final;
     void Unshare(void* map) const final;
+    Form GetForm() const final { return Form::Map; }
 
     virtual const Shape& Item() const = 0;
     virtual std::size_t Size(const void* map) const = 0;
@@ -120,6 +127,7 @@ public:
     void Populate(void* record, const Json& change, Merge merge) const final;
     Json Write(const void* record) const final;
     void Unshare(void* record) const final;
+    Form GetForm() const final { return Form::Record; }
 
     virtual const Schema& Keys() const = 0;
 };
@@ -131,6 +139,9 @@ template <class T>
 const Shape& LeafShape();
 
 std::int64_t ReadEnum(const Json& json, const EnumTable* names);
+
+/// Reads items kept as text into a list's places from `first` on, as `ListShape::Populate` reads parsed ones.
+void ReadKeptItems(const ListShape& list, void* value, std::size_t first, const Json::KeptItems& kept);
 
 template <class T>
 struct ShapeFor;

@@ -1,5 +1,6 @@
 #include "Engine/Json/SlicedParse.h"
 
+#include "Engine/Json/JsonBuilder.h"
 #include "Engine/Tasks/WorkerPool.h"
 
 #include <algorithm>
@@ -44,34 +45,84 @@ std::size_t EndOfString(std::string_view text, std::size_t open) {
     }
 }
 
-/// The items of a slice, parsed inside as many arrays as held its array, so that they may nest only as deep as they
-/// could in the whole text; none when they do not parse.
-std::optional<Json::Array> ParseWrapped(const std::string& wrapped, std::size_t depth) {
-    std::optional<Json> parsed = Json::TryParse(wrapped);
-    if (!parsed)
+/// Counts the items of a slice that is kept as text, checking it as a parse would: its nesting, its numbers.
+class ItemCounter : public ParserEvents {
+public:
+    explicit ItemCounter(std::size_t depth) : _depth(depth) {}
+
+    std::size_t Count() const { return _count; }
+
+    bool on_array_begin(Error&) { return ++_level, true; }
+    bool on_array_end(std::size_t size, Error&) {
+        if (_level-- == _depth)
+            _count = size;
+        return true;
+    }
+    bool on_object_begin(Error&) { return ++_level, true; }
+    bool on_object_end(std::size_t, Error&) { return --_level, true; }
+    bool on_key_part(Text, std::size_t, Error&) { return true; }
+    bool on_key(Text, std::size_t, Error&) { return true; }
+    bool on_string_part(Text, std::size_t, Error&) { return true; }
+    bool on_string(Text, std::size_t, Error&) { return true; }
+    bool on_number_part(Text part, Error&) {
+        _parts.append(part.data(), part.size());
+        return true;
+    }
+    bool on_int64(std::int64_t, Text, Error&) { return _parts.clear(), true; }
+    bool on_uint64(std::uint64_t, Text, Error&) { return _parts.clear(), true; }
+    bool on_double(double estimate, Text last, Error& error) {
+        _parts.append(last.data(), last.size());
+        if (Json::Builder::Number(estimate, std::exchange(_parts, {})))
+            return true;
+        error = boost::json::error::exponent_overflow;
+        return false;
+    }
+    bool on_bool(bool, Error&) { return true; }
+    bool on_null(Error&) { return true; }
+
+private:
+    std::size_t _depth;
+    std::size_t _level = 0;
+    std::size_t _count = 0;
+    std::string _parts;
+};
+
+/// What a slice gave: its items, or only how many there are when they are kept as text.
+struct SliceItems {
+    Json::Array Parsed;
+    std::size_t Count = 0;
+};
+
+/// The items of a slice, read inside as many arrays as held its array, so that they may nest only as deep as they
+/// could in the whole text; none when they are no JSON, or none at all (an empty slice is a comma too many).
+std::optional<SliceItems> ReadSlice(std::string_view items, std::size_t depth, bool keepsText) {
+    if (keepsText) {
+        boost::json::basic_parser<ItemCounter> counter(JsonParseOptions(), depth);
+        if (!WriteWrapped(counter, items, depth) || counter.handler().Count() == 0)
+            return std::nullopt;
+        return SliceItems{.Count = counter.handler().Count()};
+    }
+    boost::json::basic_parser<Json::Builder> parser(JsonParseOptions());
+    if (!WriteWrapped(parser, items, depth))
         return std::nullopt;
-    Json* items = &*parsed;
+    Json parsed = parser.handler().TakeResult();
+    Json* inner = &parsed;
     for (std::size_t level = 1; level < depth; ++level)
-        items = &items->EditItems().front();
-    // "[]" parses, but an empty slice is a comma too many.
-    if (items->Size() == 0)
+        inner = &inner->EditItems().front();
+    if (inner->Size() == 0)
         return std::nullopt;
-    return std::move(items->EditItems());
+    SliceItems read{.Parsed = std::move(inner->EditItems())};
+    read.Count = read.Parsed.size();
+    return read;
 }
 
-std::string Wrap(std::string_view items, std::size_t depth) {
-    std::string wrapped;
-    wrapped.reserve(items.size() + 2 * depth);
-    wrapped.append(depth, '[').append(items).append(depth, ']');
-    return wrapped;
-}
-
-/// A slice parsed on a worker while the rest of the text arrives. Whoever needs it first parses it.
+/// A slice read on a worker while the rest of the text arrives. Whoever needs it first reads it.
 class SliceAhead {
 public:
-    SliceAhead(std::string wrapped, std::size_t depth) : _wrapped(std::move(wrapped)), _depth(depth) {}
+    SliceAhead(std::string items, std::size_t depth, bool keepsText)
+        : _items(std::move(items)), _depth(depth), KeepsText(keepsText) {}
 
-    /// Parses it, unless another thread has begun to or it is no longer wanted.
+    /// Reads it, unless another thread has begun to or it is no longer wanted.
     void RunIfWaiting() {
         {
             const std::scoped_lock guard(_lock);
@@ -79,28 +130,28 @@ public:
                 return;
             _stage = Stage::Running;
         }
-        std::optional<Json::Array> items = ParseWrapped(_wrapped, _depth);
+        std::optional<SliceItems> read = ReadSlice(_items, _depth, KeepsText);
         {
             const std::scoped_lock guard(_lock);
-            _items = std::move(items);
-            _wrapped = {};
+            _read = std::move(read);
+            _items = {};
             _stage = Stage::Done;
         }
         _done.notify_all();
     }
 
-    /// Its items, parsed here if nobody has begun yet, or once the thread that began has done.
-    std::optional<Json::Array> Take() {
+    /// What it gave, read here if nobody has begun yet, or once the thread that began has done.
+    std::optional<SliceItems> Take() {
         RunIfWaiting();
         std::unique_lock guard(_lock);
         _done.wait(guard, [this] { return _stage == Stage::Done; });
-        return std::move(_items);
+        return std::move(_read);
     }
 
     void Abandon() {
         const std::scoped_lock guard(_lock);
         if (_stage == Stage::Waiting) {
-            _wrapped = {};
+            _items = {};
             _stage = Stage::Done;
         }
     }
@@ -111,9 +162,12 @@ private:
     std::mutex _lock;
     std::condition_variable _done;
     Stage _stage = Stage::Waiting;
-    std::string _wrapped;
+    std::string _items;
     std::size_t _depth;
-    std::optional<Json::Array> _items;
+    std::optional<SliceItems> _read;
+
+public:
+    const bool KeepsText;
 };
 
 using Aheads = std::vector<std::shared_ptr<SliceAhead>>;
@@ -159,8 +213,9 @@ struct SlicedParser::Scan {
         Aheads Ahead;
     };
 
-    Scan(std::size_t sliceBytes, bool parsesAhead)
-        : SliceBytes(std::max<std::size_t>(sliceBytes, 1)), ParsesAhead(parsesAhead) {}
+    /// Slices are read ahead when `ahead` says how: parsed, or only checked for text that keeps its items.
+    Scan(std::size_t sliceBytes, std::optional<bool> ahead)
+        : SliceBytes(std::max<std::size_t>(sliceBytes, 1)), Ahead(ahead) {}
     Scan(const Scan&) = delete;
     ~Scan() { Reset(); }
 
@@ -263,9 +318,9 @@ struct SlicedParser::Scan {
     }
 
     std::shared_ptr<SliceAhead> StartAhead(std::string_view items) {
-        if (!ParsesAhead || items.size() > MostAheadSlices * SliceBytes)
+        if (!Ahead || items.size() > MostAheadSlices * SliceBytes)
             return nullptr;
-        auto ahead = std::make_shared<SliceAhead>(Wrap(items, Levels.size()), Levels.size());
+        auto ahead = std::make_shared<SliceAhead>(std::string(items), Levels.size(), *Ahead);
         WorkerPool::Shared().Run([ahead] { ahead->RunIfWaiting(); }).Forget();
         return ahead;
     }
@@ -279,7 +334,8 @@ struct SlicedParser::Scan {
     }
 
     const std::size_t SliceBytes;
-    const bool ParsesAhead;
+    /// Whether slices are read ahead, and whether they keep their text.
+    const std::optional<bool> Ahead;
     std::vector<Level> Levels;
     /// In the text's order, none inside another.
     std::vector<LongArray> Arrays;
@@ -303,7 +359,9 @@ Json* PlaceOf(Json& outside, const LongArray& array) {
     return place->IsArray() && place->Size() == 0 ? place : nullptr;
 }
 
-Json ParseAround(std::string_view text, const std::vector<LongArray>& found) {
+/// The whole value; with an owner of the text, the long arrays keep their items as text in it.
+Json ParseAround(std::string_view text, const std::vector<LongArray>& found, std::shared_ptr<const void> owner) {
+    const bool keepsText = owner != nullptr;
     // The text around the arrays, with an empty one in the place of each, is one more piece of work beside the slices.
     std::string around;
     std::size_t inside = 0;
@@ -321,19 +379,22 @@ Json ParseAround(std::string_view text, const std::vector<LongArray>& found) {
     struct Slice {
         const LongArray* Array;
         std::size_t Index;
-        std::optional<Json::Array> Items;
+        std::optional<SliceItems> Items;
     };
     std::vector<Slice> slices;
     for (const LongArray& array : found) {
         for (std::size_t index = 0; index <= array.Cuts.size(); ++index)
             slices.push_back({&array, index, std::nullopt});
     }
-    const auto parseSlice = [&](const LongArray& array, std::size_t slice) -> std::optional<Json::Array> {
-        if (slice < array.Ahead.size() && array.Ahead[slice])
-            return array.Ahead[slice]->Take();
+    const auto textOf = [&](const LongArray& array, std::size_t slice) {
         const std::size_t begin = slice == 0 ? array.Open + 1 : array.Cuts[slice - 1] + 1;
         const std::size_t end = slice == array.Cuts.size() ? array.Close : array.Cuts[slice];
-        return ParseWrapped(Wrap(text.substr(begin, end - begin), array.Depth), array.Depth);
+        return text.substr(begin, end - begin);
+    };
+    const auto parseSlice = [&](const LongArray& array, std::size_t slice) -> std::optional<SliceItems> {
+        if (slice < array.Ahead.size() && array.Ahead[slice] && array.Ahead[slice]->KeepsText == keepsText)
+            return array.Ahead[slice]->Take();
+        return ReadSlice(textOf(array, slice), array.Depth, keepsText);
     };
     std::optional<Json> outside;
     WorkerPool::Shared().ForEachRange(slices.size() + 1, 1, [&](std::size_t first, std::size_t end) {
@@ -358,13 +419,22 @@ Json ParseAround(std::string_view text, const std::vector<LongArray>& found) {
             return Json::Parse(text);
         const auto arrayEnd =
             std::find_if(slice, slices.end(), [&](const Slice& next) { return next.Array != &array; });
+        if (keepsText) {
+            Json::KeptItems kept{.Owner = owner, .Depth = array.Depth};
+            for (; slice != arrayEnd; ++slice) {
+                kept.Slices.push_back(textOf(array, slice->Index));
+                kept.Counts.push_back(slice->Items->Count);
+            }
+            *place = Json::KeepingItems(std::move(kept));
+            continue;
+        }
         std::size_t itemCount = 0;
         for (auto counted = slice; counted != arrayEnd; ++counted)
-            itemCount += counted->Items->size();
+            itemCount += counted->Items->Count;
         Json::Array items;
         items.reserve(itemCount);
         for (; slice != arrayEnd; ++slice)
-            std::ranges::move(*slice->Items, std::back_inserter(items));
+            std::ranges::move(slice->Items->Parsed, std::back_inserter(items));
         *place = Json(std::move(items));
     }
     // As parsed values are: only the containers on the way to the items were edited, and the items are still frozen.
@@ -374,15 +444,15 @@ Json ParseAround(std::string_view text, const std::vector<LongArray>& found) {
 
 } // namespace
 
-Json ParseInSlices(std::string_view text, std::size_t sliceBytes) {
-    SlicedParser::Scan scan(sliceBytes, /*parsesAhead=*/false);
+Json ParseInSlices(std::string_view text, std::size_t sliceBytes, std::shared_ptr<const void> owner) {
+    SlicedParser::Scan scan(sliceBytes, std::nullopt);
     const std::vector<LongArray> found = scan.Found(text);
-    return found.empty() ? Json::Parse(text) : ParseAround(text, found);
+    return found.empty() ? Json::Parse(text) : ParseAround(text, found, std::move(owner));
 }
 
 /// The pieces of the text on their way to the worker that scans them, and its own copy of what it has been given.
 struct SlicedParser::Feed {
-    explicit Feed(std::size_t sliceBytes) : Scanned(sliceBytes, /*parsesAhead=*/true) {}
+    Feed(std::size_t sliceBytes, bool keepsText) : Scanned(sliceBytes, keepsText) {}
 
     /// Scans what has come since the last time, and then whatever comes meanwhile, until nothing is left. One job at
     /// a time; once `Finish` has begun, a job that has not yet started does nothing.
@@ -429,7 +499,8 @@ struct SlicedParser::Feed {
     Scan Scanned;
 };
 
-SlicedParser::SlicedParser(std::size_t sliceBytes) : _feed(std::make_shared<Feed>(sliceBytes)) {}
+SlicedParser::SlicedParser(std::size_t sliceBytes, bool keepsText)
+    : _feed(std::make_shared<Feed>(sliceBytes, keepsText)) {}
 
 SlicedParser::~SlicedParser() {
     // A job still under way owns the feed with it, and stops at its next piece.
@@ -458,7 +529,7 @@ void SlicedParser::Read(std::string_view text) {
     WorkerPool::Shared().Run([feed = _feed] { feed->ScanWhatCame(); }).Forget();
 }
 
-Json SlicedParser::Finish(std::string_view text) {
+Json SlicedParser::Finish(std::string_view text, std::shared_ptr<const void> owner) {
     {
         std::unique_lock guard(_feed->Lock);
         _feed->IsClosed = true;
@@ -473,7 +544,7 @@ Json SlicedParser::Finish(std::string_view text) {
     Scan& scan = _feed->Scanned;
     const std::vector<LongArray> found = scan.Found(text);
     scan.Reset();
-    return found.empty() ? Json::Parse(text) : ParseAround(text, found);
+    return found.empty() ? Json::Parse(text) : ParseAround(text, found, std::move(owner));
 }
 
 } // namespace VEXO::inline Engine

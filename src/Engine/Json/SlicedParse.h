@@ -10,7 +10,11 @@ namespace VEXO::inline Engine {
 /// that no other such array holds are parsed in slices of about `sliceBytes` on the calling thread and the free workers
 /// at once, and the rest around them. The value is the one that `Json::Parse` gives, and so is the error, which
 /// `Json::Parse` itself throws.
-Json ParseInSlices(std::string_view text, std::size_t sliceBytes = 256 * 1024);
+///
+/// Given the `owner` that keeps the text alive, those items are only checked in their slices, and kept as text
+/// (`Json::KeepingItems`): a list of records reads them from there, so that no tree of them is ever held.
+Json ParseInSlices(std::string_view text, std::size_t sliceBytes = 256 * 1024,
+                   std::shared_ptr<const void> owner = nullptr);
 
 /// The same for a text that arrives in pieces: each piece is scanned on a worker as it comes, and each slice that is
 /// whole is parsed on another while the rest arrives, so that little is left to do after the last byte and the thread
@@ -18,18 +22,20 @@ Json ParseInSlices(std::string_view text, std::size_t sliceBytes = 256 * 1024);
 /// piece has been read.
 class SlicedParser {
 public:
-    explicit SlicedParser(std::size_t sliceBytes = 256 * 1024);
+    /// `keepsText` checks the slices ahead for a `Finish` that is given the text's owner, instead of parsing them.
+    explicit SlicedParser(std::size_t sliceBytes = 256 * 1024, bool keepsText = false);
     SlicedParser(const SlicedParser&) = delete;
     ~SlicedParser();
 
     /// `text` is all that has arrived so far: the same bytes as the time before, and more. An empty text starts
     /// afresh, for a text that began again. Only the bytes that are new are copied here, for the worker to scan.
     void Read(std::string_view text);
-    /// The whole text, which ends what `Read` was given. It scans whatever the worker has not come to.
-    Json Finish(std::string_view text);
+    /// The whole text, which ends what `Read` was given. It scans whatever the worker has not come to. With the
+    /// text's owner, long arrays keep their items as text, as with `ParseInSlices`.
+    Json Finish(std::string_view text, std::shared_ptr<const void> owner = nullptr);
 
 private:
-    friend Json ParseInSlices(std::string_view text, std::size_t sliceBytes);
+    friend Json ParseInSlices(std::string_view text, std::size_t sliceBytes, std::shared_ptr<const void> owner);
 
     struct Scan;
     struct Feed;

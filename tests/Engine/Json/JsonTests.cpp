@@ -139,6 +139,10 @@ TEST(Json, ASlicedParseGivesWhatAWholeOneGivesAndFailsAsItDoes) {
         for (const std::size_t sliceBytes : {1, 100, 1000, 1 << 20}) {
             EXPECT_EQ(Outcome([&] { return ParseInSlices(text, sliceBytes); }), whole)
                 << sliceBytes << " " << text.substr(0, 80);
+            // Its long lists kept as text, which they give when read.
+            const auto owner = std::make_shared<const std::string>(text);
+            EXPECT_EQ(Outcome([&] { return ParseInSlices(*owner, sliceBytes, owner); }), whole)
+                << sliceBytes << " " << text.substr(0, 80);
             // The same text read as it arrives, in pieces that cut strings, escapes and numbers, with its slices
             // parsed ahead.
             for (const std::size_t piece : {7, 300}) {
@@ -146,6 +150,11 @@ TEST(Json, ASlicedParseGivesWhatAWholeOneGivesAndFailsAsItDoes) {
                 for (std::size_t end = piece; end < text.size(); end += piece)
                     parser.Read(std::string_view(text).substr(0, end));
                 EXPECT_EQ(Outcome([&] { return parser.Finish(text); }), whole)
+                    << sliceBytes << " " << piece << " " << text.substr(0, 80);
+                SlicedParser keeping(sliceBytes, /*keepsText=*/true);
+                for (std::size_t end = piece; end < text.size(); end += piece)
+                    keeping.Read(std::string_view(text).substr(0, end));
+                EXPECT_EQ(Outcome([&] { return keeping.Finish(*owner, owner); }), whole)
                     << sliceBytes << " " << piece << " " << text.substr(0, 80);
             }
         }
@@ -166,6 +175,93 @@ TEST(Json, ASlicedParseGivesWhatAWholeOneGivesAndFailsAsItDoes) {
         dropped.Read(std::string_view(reply).substr(0, end));
     }
     WorkerPool::Shared().WaitUntilIdle();
+}
+
+struct Card {
+    std::int64_t Id = 0;
+    std::optional<std::string> Name;
+    double N = 0;
+    Foot Preferred = Foot::Right;
+    std::optional<BigInteger> Price;
+    std::optional<DateTime> Born;
+    Ref<Contract> Signed;
+    OrderedMap<std::int64_t, int> Marks;
+    std::vector<std::optional<int>> Scores;
+    Json Tags;
+    static const Schema& Keys();
+};
+VEXO_RECORD(Card, Key("_id", &Card::Id), Key("name", &Card::Name), Key("n", &Card::N), Key("foot", &Card::Preferred),
+            Key("price", &Card::Price), Key("born", &Card::Born), Key("signed", &Card::Signed),
+            Key("marks", &Card::Marks), Key("scores", &Card::Scores), Key("tags", &Card::Tags))
+
+/// The cards that a reply's first resource gives, or the error that reading them gives.
+std::string CardsOutcome(const Json& reply) {
+    try {
+        return ToJson(FromJson<std::vector<Ref<Card>>>(reply["resources"][0]["body"])).Dump();
+    } catch (const JsonError& error) {
+        return std::string("error: ") + error.what();
+    }
+}
+
+TEST(Json, RecordsReadFromKeptTextAreThoseOfATreeAndFailAsTheyDo) {
+    std::string cards;
+    for (int index = 0; index < 60; ++index) {
+        cards += index == 0 ? "" : ",";
+        cards += R"({"_id":)" + std::to_string(index) + R"(,"name":"c\"],[{\\","unknown":{"a":[1,{"b":2}]},)" +
+                 R"("n":-1.5e2,"foot":"left","price":123456789012345678901234567890,"born":"2001-02-03T04:05:06Z",)" +
+                 R"("signed":{"club":"A","previous":{"club":"B","previous":null}},"marks":{"3":1,"-4":2},)" +
+                 R"("scores":[1,null,"2"],"tags":[18446744073709551616,{"x":null},1e-400],"_id":)" +
+                 std::to_string(index) + "}";
+    }
+    const std::string reply = LongReply(0, cards);
+    const auto changed = [&](std::string_view from, std::string_view to, int card) {
+        std::string text = reply;
+        const std::size_t at = text.find(from, text.find(R"({"_id":)" + std::to_string(card) + ","));
+        return text.replace(at, from.size(), to);
+    };
+    // Each with a piece of what the tree's reading gives, so that the cases fail as meant.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {reply, R"("price":123456789012345678901234567890,)"},
+        {changed(R"("name":)", R"("name":null,"x":)", 3), R"({"_id":3,"n":-150.0,)"},
+        {changed(R"("_id":7})", R"("_id":null})", 7), "error: 7: _id: Expected a 64-bit integer"},
+        {changed(R"("n":-1.5e2)", R"("n":"many")", 41), "error: 41: n: "},
+        {changed(R"("signed":{)", R"("signed":[1],"s":{)", 12), "error: 12: signed: Expected an object"},
+        {changed(R"("marks":{"3")", R"("marks":{"three")", 20), "error: 20: marks: "},
+        {changed(R"("scores":[1,null,"2"])", R"("scores":[1,[],"2"])", 33), "error: 33: scores: 1: "},
+        {changed(R"("previous":null)", R"("previous":{"club":7,"previous":[]})", 50),
+         "error: 50: signed: previous: previous: previous: Expected an object"},
+        {changed(R"("born":"2001)", R"("born":"20x1)", 58) + " ", "error: 58: born: "},
+        // Of two cards that do not fit, the first tells.
+        {changed(R"("foot":"left")", R"("foot":"none")", 44).replace(reply.find(R"("foot")"), 13, R"("foot":true)"),
+         "error: 0: foot: "},
+        {changed(R"(},{"_id":9,)", R"(},,{"_id":9,)", 8), "malformed: "},
+        {reply.substr(0, reply.size() / 2), "malformed: "},
+    };
+    for (const auto& [text, fragment] : cases) {
+        const std::string whole = [&] {
+            try {
+                return CardsOutcome(Json::Parse(text));
+            } catch (const JsonError& error) {
+                return std::string("malformed: ") + error.what();
+            }
+        }();
+        EXPECT_THAT(whole, testing::HasSubstr(fragment));
+        const auto owner = std::make_shared<const std::string>(text);
+        for (const std::size_t sliceBytes : {1, 100, 1000}) {
+            const std::string kept = [&] {
+                try {
+                    const Json parsed = ParseInSlices(*owner, sliceBytes, owner);
+                    EXPECT_NE(parsed["resources"][0]["body"].KeptText(), nullptr);
+                    return CardsOutcome(parsed);
+                } catch (const JsonError& error) {
+                    return std::string("malformed: ") + error.what();
+                }
+            }();
+            EXPECT_EQ(kept, whole) << sliceBytes << " " << text.substr(0, 80);
+        }
+    }
+    // Long integers keep their digits, as a record's money and as any value.
+    EXPECT_THAT(CardsOutcome(Json::Parse(reply)), testing::HasSubstr(R"("tags":[18446744073709551616,)"));
 }
 
 TEST(Json, LiteralsLeaveOutWhatIsAbsent) {
