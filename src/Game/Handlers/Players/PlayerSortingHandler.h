@@ -26,8 +26,17 @@ public:
     template <class KeyOf, class Compare = std::compare_three_way>
     PlayerOrdering ThenBy(KeyOf keyOf, bool ascending, Compare compare = {}) && {
         std::vector<std::decay_t<std::invoke_result_t<KeyOf, const PlayerExpanded&>>> keys;
+        keys.reserve(_players.size());
         for (const auto& player : _players)
             keys.push_back(std::invoke(keyOf, *player));
+        return std::move(*this).ThenByKeys(std::move(keys), ascending, compare);
+    }
+
+    /// The same with the keys worked out beforehand, one for each card in the order given.
+    template <class Key, class Compare = std::compare_three_way>
+    PlayerOrdering ThenByKeys(std::vector<Key> keys, bool ascending, Compare compare = {}) && {
+        if (keys.size() != _players.size())
+            throw ArgumentError("One key for each card");
         _levels.push_back([keys = std::move(keys), ascending, compare](std::size_t left, std::size_t right) {
             return ascending ? compare(keys[left], keys[right]) < 0 : compare(keys[right], keys[left]) < 0;
         });
@@ -42,6 +51,16 @@ private:
 
     PlayerList _players;
     std::vector<Level> _levels;
+};
+
+/// A card of the youth scout's trade list with the keys of its orders that take work to find: its base price, its
+/// displayed rating and the number of the scouter's conditions that it meets. Found once for each change of the cards,
+/// they serve every order chosen after.
+struct TradeSortKeys {
+    Ref<PlayerExpanded> Player;
+    BigInteger Price;
+    int Ovr = 0;
+    std::size_t Recommendations = 0;
 };
 
 /// The orders in which lists show cards. A `GetSorted...` or `SortBy...` starts an ordering, a `ThenSort...` refines
@@ -79,8 +98,10 @@ public:
     /// As a second key, `Default` adds nothing. `Lock` without the time is an `ArgumentError`.
     static PlayerList GetDoubleSortedPlayers(SortKey first, SortKey second, PlayerList players, const DisplayedOvr& ovr,
                                              std::optional<DateTime> now, const DefaultOrdering& defaultOrdering = {});
-    static PlayerList GetTradeSortedPlayers(TradeSortingType type, bool ascending, PlayerList players,
-                                            const DisplayedOvr& ovr, const Recommendations& recommendations);
+    /// `Default` and `Price` order by price, then rating, then the highest player id first in either direction;
+    /// `Position` by position, then rating, then player id.
+    static PlayerList GetTradeSortedPlayers(TradeSortingType type, bool ascending,
+                                            const std::vector<TradeSortKeys>& cards);
 
     static PlayerOrdering GetSortedPlayersByDisplayedOvr(PlayerList players, bool ascending, const DisplayedOvr& ovr);
     static PlayerOrdering GetSortedPlayersByPosition(PlayerList players, bool ascending);
@@ -90,12 +111,6 @@ public:
     static PlayerOrdering GetSortedPlayersByName(PlayerList players, bool ascending);
     static PlayerOrdering GetSortedPlayersByMaterialPoints(PlayerList players, bool ascending,
                                                            const MaterialPoints& points);
-    static PlayerOrdering GetSortedPlayersByTradeRecommendation(PlayerList players, bool ascending,
-                                                                const Recommendations& recommendations);
-    /// Position, rating, player id.
-    static PlayerOrdering SortByAllPosition(PlayerList players, bool ascending, const DisplayedOvr& ovr);
-    /// Price, rating, and the highest player id first in either direction.
-    static PlayerOrdering SortByPrice(PlayerList players, bool ascending, const DisplayedOvr& ovr);
 
     static PlayerOrdering ThenSortPlayersByOvr(PlayerOrdering ordering, bool ascending, const DisplayedOvr& ovr);
     static PlayerOrdering ThenSortPlayersByPosition(PlayerOrdering ordering, bool ascending);
@@ -106,8 +121,6 @@ public:
     static PlayerOrdering ThenSortPlayersByName(PlayerOrdering ordering, bool ascending);
     static PlayerOrdering ThenSortPlayersByMaterialPoints(PlayerOrdering ordering, bool ascending,
                                                           const MaterialPoints& points);
-    static PlayerOrdering ThenSortPlayersByTradeRecommendation(PlayerOrdering ordering, bool ascending,
-                                                               const Recommendations& recommendations);
 
 private:
     static PlayerOrdering ThenSortBy(PlayerOrdering ordering, SortKey key, const DisplayedOvr& ovr,
