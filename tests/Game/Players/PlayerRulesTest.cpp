@@ -289,6 +289,13 @@ TEST(PlayerSorting, IsStableInBothDirections) {
               "bca");
     EXPECT_THROW(Sorting::GetDoubleSortedPlayers({Type::Ovr}, {Type::Lock}, cards, ovr, {}), ArgumentError);
 
+    const auto d = MakeCard("d", 4, ST), e = MakeCard("e", 5, ST);
+    const PlayerList pointed = {cards[0], cards[1], cards[2], d, e};
+    // Negative points, a negative zero that ties with zero, and a card left out that counts as 0.
+    const CraftingMaterialPoints points({{cards[0], -1.5}, {cards[1], 0.0}, {cards[2], -0.0}, {d, 2.0}});
+    EXPECT_EQ(IdsOf(Sorting::GetSortedPlayersByMaterialPoints(pointed, true, points).ToList()), "abced");
+    EXPECT_EQ(IdsOf(Sorting::GetSortedPlayersByMaterialPoints(pointed, false, points).ToList()), "dbcea");
+
     cards[0]->Name = "ｚoe";
     cards[1]->Name = "ZOE";
     cards[2]->Name = "adam";

@@ -20,16 +20,15 @@ PlayerList PlayerOrdering::ToList() const {
     std::vector<std::size_t> order(_players.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, [this](std::size_t left, std::size_t right) {
-        for (const Level& comesBefore : _levels) {
-            if (comesBefore(left, right))
-                return true;
-            if (comesBefore(right, left))
-                return false;
+        for (const Level& level : _levels) {
+            if (level[left] != level[right])
+                return level[left] < level[right];
         }
         return false;
     });
 
     PlayerList sorted;
+    sorted.reserve(order.size());
     for (const auto index : order)
         sorted.push_back(_players[index]);
     return sorted;

@@ -5,7 +5,11 @@
 #include "Game/Players/PlayerInfoOverrides.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <functional>
+#include <limits>
+#include <numeric>
 #include <string>
 
 namespace VEXO::Server {
@@ -37,17 +41,54 @@ public:
     PlayerOrdering ThenByKeys(std::vector<Key> keys, bool ascending, Compare compare = {}) && {
         if (keys.size() != _players.size())
             throw ArgumentError("One key for each card");
-        _levels.push_back([keys = std::move(keys), ascending, compare](std::size_t left, std::size_t right) {
-            return ascending ? compare(keys[left], keys[right]) < 0 : compare(keys[right], keys[left]) < 0;
-        });
+        Level level(keys.size());
+        constexpr bool isPlain = std::is_same_v<Compare, std::compare_three_way>;
+        constexpr bool isInteger = std::is_enum_v<Key> || (std::is_integral_v<Key> && std::is_signed_v<Key>) ||
+                                   (std::is_integral_v<Key> && sizeof(Key) < sizeof(std::int64_t));
+        if constexpr (isPlain && isInteger) {
+            for (std::size_t index = 0; index < keys.size(); ++index)
+                level[index] = static_cast<std::int64_t>(keys[index]);
+        } else if constexpr (isPlain && std::is_floating_point_v<Key>) {
+            for (std::size_t index = 0; index < keys.size(); ++index)
+                level[index] = OrderedBits(static_cast<double>(keys[index]));
+        } else {
+            RankInto(level, [&](std::size_t left, std::size_t right) { return compare(keys[left], keys[right]) < 0; });
+        }
+        if (!ascending) {
+            // Turns the order round without overflowing, and keeps ties.
+            for (auto& number : level)
+                number = ~number;
+        }
+        _levels.push_back(std::move(level));
         return std::move(*this);
     }
 
     PlayerList ToList() const;
 
 private:
-    /// Whether the card at one index comes before the card at another.
-    using Level = std::function<bool(std::size_t, std::size_t)>;
+    /// For each card, a number that orders the cards as this level's keys do: the key itself where it is an integer,
+    /// else the place of its key among the distinct keys. Sorting compares plain numbers.
+    using Level = std::vector<std::int64_t>;
+
+    /// A number that orders as the value does, -0 and 0 alike.
+    static std::int64_t OrderedBits(double value) {
+        const auto bits = std::bit_cast<std::int64_t>(value + 0.0);
+        return bits < 0 ? bits ^ std::numeric_limits<std::int64_t>::max() : bits;
+    }
+
+    /// `less` compares the keys at two indices.
+    template <class Less>
+    static void RankInto(Level& level, Less less) {
+        std::vector<std::size_t> order(level.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, less);
+        std::int64_t rank = 0;
+        for (std::size_t place = 0; place < order.size(); ++place) {
+            if (place > 0 && less(order[place - 1], order[place]))
+                ++rank;
+            level[order[place]] = rank;
+        }
+    }
 
     PlayerList _players;
     std::vector<Level> _levels;
