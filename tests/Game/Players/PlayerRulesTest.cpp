@@ -319,11 +319,16 @@ TEST(PlayerSorting, EachTradeOrderBreaksItsTiesAsTheTradeListDoes) {
                           {"c", 3, ST, "100", 90, 2, 2},
                           {"d", 7, ST, "50", 80, 3, 0},
                           {"e", 9, ST, "100000000000000000000", 70, 1, 1}};
+    std::vector<BigInteger> prices;
+    for (const Card& card : table)
+        prices.push_back(BigInteger::Parse(card.Price));
+    const auto priceRanks = PlayerOrdering::Ranks(prices);
     std::vector<TradeSortKeys> cards;
-    for (const Card& card : table) {
+    for (std::size_t index = 0; index < std::size(table); ++index) {
+        const Card& card = table[index];
         const auto player = MakeCard(card.Id, card.Person, card.Position);
         player->ServerPlayer->Grade = card.Grade;
-        cards.push_back({player, BigInteger::Parse(card.Price), card.Ovr, card.Recommendations});
+        cards.push_back({player, priceRanks.at(index), card.Ovr, card.Recommendations});
     }
 
     const struct {

@@ -101,7 +101,7 @@ PlayerList PlayerSortingHandler::GetTradeSortedPlayers(TradeSortingType type, bo
         return ThenSortPlayersByGrade(std::move(ordering), ascending).ToList();
     default:
         return std::move(ordering)
-            .ThenByKeys(keysOf(&TradeSortKeys::Price), ascending)
+            .ThenByKeys(keysOf(&TradeSortKeys::PriceRank), ascending)
             .ThenByKeys(ovrs, ascending)
             .ThenBy(&PlayerExpanded::Id, false)
             .ToList();

@@ -52,7 +52,7 @@ public:
             for (std::size_t index = 0; index < keys.size(); ++index)
                 level[index] = OrderedBits(static_cast<double>(keys[index]));
         } else {
-            RankInto(level, [&](std::size_t left, std::size_t right) { return compare(keys[left], keys[right]) < 0; });
+            level = Ranks(keys, compare);
         }
         if (!ascending) {
             // Turns the order round without overflowing, and keeps ties.
@@ -65,9 +65,26 @@ public:
 
     PlayerList ToList() const;
 
+    /// The place of each key among the distinct keys, the lowest 0: numbers that order as the keys do.
+    template <class Key, class Compare = std::compare_three_way>
+    static std::vector<std::int64_t> Ranks(const std::vector<Key>& keys, Compare compare = {}) {
+        const auto less = [&](std::size_t left, std::size_t right) { return compare(keys[left], keys[right]) < 0; };
+        std::vector<std::size_t> order(keys.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, less);
+        std::vector<std::int64_t> ranks(keys.size());
+        std::int64_t rank = 0;
+        for (std::size_t place = 0; place < order.size(); ++place) {
+            if (place > 0 && less(order[place - 1], order[place]))
+                ++rank;
+            ranks[order[place]] = rank;
+        }
+        return ranks;
+    }
+
 private:
     /// For each card, a number that orders the cards as this level's keys do: the key itself where it is an integer,
-    /// else the place of its key among the distinct keys. Sorting compares plain numbers.
+    /// else its rank. Sorting compares plain numbers.
     using Level = std::vector<std::int64_t>;
 
     /// A number that orders as the value does, -0 and 0 alike.
@@ -76,30 +93,16 @@ private:
         return bits < 0 ? bits ^ std::numeric_limits<std::int64_t>::max() : bits;
     }
 
-    /// `less` compares the keys at two indices.
-    template <class Less>
-    static void RankInto(Level& level, Less less) {
-        std::vector<std::size_t> order(level.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::ranges::sort(order, less);
-        std::int64_t rank = 0;
-        for (std::size_t place = 0; place < order.size(); ++place) {
-            if (place > 0 && less(order[place - 1], order[place]))
-                ++rank;
-            level[order[place]] = rank;
-        }
-    }
-
     PlayerList _players;
     std::vector<Level> _levels;
 };
 
-/// A card of the youth scout's trade list with the keys of its orders that take work to find: its base price, its
-/// displayed rating and the number of the scouter's conditions that it meets. Found once for each change of the cards,
-/// they serve every order chosen after.
+/// A card of the youth scout's trade list with the keys of its orders that take work to find: the rank of its base
+/// price among the list's (`PlayerOrdering::Ranks`), its displayed rating and the number of the scouter's conditions
+/// that it meets. Found once for each change of the cards, they serve every order chosen after.
 struct TradeSortKeys {
     Ref<PlayerExpanded> Player;
-    BigInteger Price;
+    std::int64_t PriceRank = 0;
     int Ovr = 0;
     std::size_t Recommendations = 0;
 };

@@ -88,23 +88,27 @@ struct FoundCandidates {
 FoundCandidates FindCandidates(const CandidateSources& sources) {
     const Sorting::DisplayedOvr ovr{sources.Calculator, sources.Overrides, sources.Squad};
     FoundCandidates found;
+    std::vector<BigInteger> prices;
     for (std::size_t index = 0; index < sources.Cards->size(); ++index) {
         const Ref<PlayerExpanded>& player = sources.Cards->at(index);
         if (!player->IsReserve() || TimeLimitedPlayerHandler::IsPlayerTimeLimited(*player) || player->Grade() < 1 ||
             (BoundPlayerHandler::IsBoundPlayer(*player) && !sources.BoundCardsMayTrade))
             continue;
         const auto& price = sources.Prices.at(index);
+        prices.push_back(price ? BigInteger::Parse(*price) : BigInteger());
         TradeSortKeys keys{.Player = player,
-                           .Price = price ? BigInteger::Parse(*price) : BigInteger(),
                            .Ovr = ovr.Calculator.GetDisplayOvrForPlayer(*player, ovr.Overrides, ovr.Squad)};
         if (sources.Condition) {
-            auto reasons = TradeHandler::GetRecommendationReasons(*player, keys.Price, *sources.Condition);
+            auto reasons = TradeHandler::GetRecommendationReasons(*player, prices.back(), *sources.Condition);
             keys.Recommendations = reasons.size();
             if (!reasons.empty())
                 found.Recommendations.insert_or_assign(player->ServerPlayerId(), std::move(reasons));
         }
         found.Cards.push_back(std::move(keys));
     }
+    const auto ranks = PlayerOrdering::Ranks(prices);
+    for (std::size_t index = 0; index < ranks.size(); ++index)
+        found.Cards[index].PriceRank = ranks[index];
     return found;
 }
 
