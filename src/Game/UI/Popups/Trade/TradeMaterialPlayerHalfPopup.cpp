@@ -78,14 +78,23 @@ struct CandidateSources {
     Ref<TeamSquadData> Squad;
 };
 
+/// An order of the list.
+struct TradeOrder {
+    Sorting::TradeSortingType Type = Sorting::TradeSortingType::Default;
+    bool Ascending = true;
+    bool operator==(const TradeOrder&) const = default;
+};
+
 struct FoundCandidates {
     std::vector<TradeSortKeys> Cards;
     /// Only for the cards that meet a part of the condition.
     Sorting::Recommendations Recommendations;
+    /// In the order that was asked for.
+    PlayerList Sorted;
 };
 
-/// The reserve cards that may go to a scouter, in the reserve's order, with the keys of their orders.
-FoundCandidates FindCandidates(const CandidateSources& sources) {
+/// The reserve cards that may go to a scouter, in the reserve's order, with the keys of their orders, and sorted.
+FoundCandidates FindCandidates(const CandidateSources& sources, TradeOrder order) {
     const Sorting::DisplayedOvr ovr{sources.Calculator, sources.Overrides, sources.Squad};
     FoundCandidates found;
     std::vector<BigInteger> prices;
@@ -109,6 +118,7 @@ FoundCandidates FindCandidates(const CandidateSources& sources) {
     const auto ranks = PlayerOrdering::Ranks(prices);
     for (std::size_t index = 0; index < ranks.size(); ++index)
         found.Cards[index].PriceRank = ranks[index];
+    found.Sorted = Sorting::GetTradeSortedPlayers(order.Type, order.Ascending, found.Cards);
     return found;
 }
 
@@ -281,14 +291,21 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
     Task<> FindCandidatesOnWorker(CandidatesOf of, CandidateSources sources) {
         _isFinding = true;
         _list->ShowLoading();
+        const TradeOrder order = Order();
         FoundCandidates found =
-            co_await RunOnWorker([sources = std::move(sources)] { return FindCandidates(sources); });
+            co_await RunOnWorker([sources = std::move(sources), order] { return FindCandidates(sources, order); });
         if (of != _candidatesOf || _isClosing)
             co_return;
         _isFinding = false;
         _candidates = std::move(found.Cards);
         _recommendations = std::move(found.Recommendations);
-        UpdateScrollSort();
+        // The order may have been changed meanwhile.
+        if (order == Order()) {
+            _availablePlayers = std::move(found.Sorted);
+            UpdateScroll();
+        } else {
+            UpdateScrollSort();
+        }
         UpdateAutoSelectToggle();
     }
 
@@ -305,9 +322,10 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
         _order->Set("ascending", _ascending);
     }
 
+    TradeOrder Order() const { return {static_cast<Sorting::TradeSortingType>(_sortKey), _ascending}; }
+
     void UpdateScrollSort() {
-        _availablePlayers =
-            Sorting::GetTradeSortedPlayers(static_cast<Sorting::TradeSortingType>(_sortKey), _ascending, _candidates);
+        _availablePlayers = Sorting::GetTradeSortedPlayers(Order().Type, Order().Ascending, _candidates);
         UpdateScroll();
     }
 
