@@ -306,7 +306,10 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
         } else {
             UpdateScrollSort();
         }
-        UpdateAutoSelectToggle();
+        if (std::exchange(_autoSelectWaits, false))
+            AutoSelect();
+        else
+            UpdateAutoSelectToggle();
     }
 
     void SelectSorter(std::size_t index) {
@@ -356,7 +359,7 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
     }
 
     void UpdateAutoSelectToggle() {
-        if (_isAutoSelectOn && Selection().empty()) {
+        if (_isAutoSelectOn && !_autoSelectWaits && Selection().empty()) {
             _autoSelectToggle->SetIsOnWithoutNotify(false);
             _isAutoSelectOn = false;
         }
@@ -379,10 +382,21 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
 
     void OnAutoSelectToggleValueChanged(bool isOn) {
         _isAutoSelectOn = isOn;
+        _autoSelectWaits = false;
         if (!isOn) {
             Dispatch(TradeMaterialClearedAction{});
             return;
         }
+        // Turned on while the candidates are still being found, it selects from them once they are in, not from the
+        // list that they replace.
+        if (_isFinding) {
+            _autoSelectWaits = true;
+            return;
+        }
+        AutoSelect();
+    }
+
+    void AutoSelect() {
         std::vector<std::string> collected;
         for (const auto& player : _availablePlayers) {
             if (std::ssize(Selection()) + std::ssize(collected) >= TradeConstants::MaxSelectablePlayers)
@@ -412,6 +426,8 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
     bool _isAutoSelectOn = false;
     /// Until the latest candidates are found, the list shows its loading state.
     bool _isFinding = false;
+    /// The auto-select was turned on while the candidates were being found.
+    bool _autoSelectWaits = false;
     bool _isClosing = false;
 };
 VEXO_COMPONENT(TradeMaterialPlayerHalfPopup)
