@@ -5,6 +5,7 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/Trade/TradeState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -108,6 +109,16 @@ protected:
         EXPECT_TRUE(differences.empty()) << differences;
         for (const auto& id : chosen)
             EXPECT_FALSE(Owns(id)) << "the scouter has taken " << id;
+    }
+
+    /// From the Manage tab to the youth scout's materials.
+    void ReachTheYouthScout() {
+        EnterHub();
+        Tap("managementTab");
+        Tap("tradeButton");
+        WaitForScreen(ScreenNames::TradeScoutScreen);
+        TapText("Youth scout");
+        WaitForScreen(ScreenNames::TradeMaterialScreen);
     }
 
     /// From the Manage tab to the youth scout, with ten cards chosen dearest first.
@@ -299,12 +310,7 @@ TEST_F(TradeJourney, TenCardsBuyAnOfferAndTheClaimedPlayerJoinsTheReserveWhileTh
 }
 
 TEST_F(TradeJourney, TheScoutersOddsLinkLinesUpWithHisDescription) {
-    EnterHub();
-    Tap("managementTab");
-    Tap("tradeButton");
-    WaitForScreen(ScreenNames::TradeScoutScreen);
-    TapText("Youth scout");
-    WaitForScreen(ScreenNames::TradeMaterialScreen);
+    ReachTheYouthScout();
     ASSERT_TRUE(RunUntil([&] { return IsShown("probNoticeLink"); }));
     Advance(500_ms);
     // The link's sign starts where the lines above and below it start, as the links of the settings do.
@@ -473,6 +479,31 @@ TEST_F(TradeJourney, AReloadThatFailsTooIsTriedAgainUntilTheClientShowsWhatTheSe
     EXPECT_GE(LocalServer.Requests("GET /account").size(), 3U);
     TakeLogs("Unknown error");
     EXPECT_EQ(TakeLogs("HTTP 503"), 2);
+}
+
+/// The candidates are found and rated off the main thread, from copies: an order by rating is the order of the ratings
+/// that the rows show, and the list no longer says that it is loading once they are in.
+TEST_F(TradeJourney, TheMaterialListOrdersItsCandidatesByTheRatingsThatItsRowsShow) {
+    ReachTheYouthScout();
+    Tap("slot0");
+    WaitForScreen("MaterialPlayersTradeSelectionHalfPopup");
+    const Node list = Find("list");
+    const auto rows = [&] { return list.GetComponent<Game::UI::AdaptiveScroll>()->GetCreatedItems(); };
+    const auto ratings = [&] {
+        std::vector<int> shown;
+        for (const auto& [index, row] : rows())
+            shown.push_back(std::stoi(Text(row->GetNode().Find("playerOvr")).GetText()));
+        return shown;
+    };
+
+    // By rating, then the other way round: the default order, by price, lists the lowest ratings first.
+    Tap("byOvr");
+    Tap("byOvr");
+    ASSERT_TRUE(RunUntil([&] { return !rows().empty(); }));
+    EXPECT_FALSE(list.Get("loading").ToBool());
+    const std::vector<int> descending = ratings();
+    EXPECT_TRUE(std::ranges::is_sorted(descending, std::greater<>())) << fmt::format("{}", fmt::join(descending, ", "));
+    EXPECT_GT(descending.front(), descending.back());
 }
 
 } // namespace

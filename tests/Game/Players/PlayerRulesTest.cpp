@@ -287,13 +287,64 @@ TEST(PlayerSorting, IsStableInBothDirections) {
     EXPECT_EQ(IdsOf(Sorting::GetSortedPlayers({Type::Ovr, true}, cards, ovr, Now)), "abc");
     EXPECT_EQ(IdsOf(Sorting::GetDoubleSortedPlayers({Type::Position, true}, {Type::Ovr, false}, cards, ovr, {})),
               "bca");
-    EXPECT_EQ(IdsOf(Sorting::GetTradeSortedPlayers(Sorting::TradeSortingType::Price, true, cards, ovr, {})), "cba");
     EXPECT_THROW(Sorting::GetDoubleSortedPlayers({Type::Ovr}, {Type::Lock}, cards, ovr, {}), ArgumentError);
+
+    const auto d = MakeCard("d", 4, ST), e = MakeCard("e", 5, ST);
+    const PlayerList pointed = {cards[0], cards[1], cards[2], d, e};
+    // Negative points, a negative zero that ties with zero, and a card left out that counts as 0.
+    const CraftingMaterialPoints points({{cards[0], -1.5}, {cards[1], 0.0}, {cards[2], -0.0}, {d, 2.0}});
+    EXPECT_EQ(IdsOf(Sorting::GetSortedPlayersByMaterialPoints(pointed, true, points).ToList()), "abced");
+    EXPECT_EQ(IdsOf(Sorting::GetSortedPlayersByMaterialPoints(pointed, false, points).ToList()), "dbcea");
 
     cards[0]->Name = "ｚoe";
     cards[1]->Name = "ZOE";
     cards[2]->Name = "adam";
     EXPECT_EQ(IdsOf(Sorting::GetSortedPlayersByName(cards, true).ToList()), "cab");
+}
+
+TEST(PlayerSorting, EachTradeOrderBreaksItsTiesAsTheTradeListDoes) {
+    using Type = PlayerSortingHandler::TradeSortingType;
+    struct Card {
+        const char* Id;
+        std::int64_t Person;
+        PlayerPosition Position;
+        const char* Price;
+        int Ovr;
+        std::int64_t Grade;
+        std::size_t Recommendations;
+    };
+    // Ties on every key but the last of each order, and a price past 64 bits.
+    const Card table[] = {{"a", 5, ST, "100", 80, 2, 1},
+                          {"b", 7, GK, "100", 80, 1, 0},
+                          {"c", 3, ST, "100", 90, 2, 2},
+                          {"d", 7, ST, "50", 80, 3, 0},
+                          {"e", 9, ST, "100000000000000000000", 70, 1, 1}};
+    std::vector<BigInteger> prices;
+    for (const Card& card : table)
+        prices.push_back(BigInteger::Parse(card.Price));
+    const auto priceRanks = PlayerOrdering::Ranks(prices);
+    std::vector<TradeSortKeys> cards;
+    for (std::size_t index = 0; index < std::size(table); ++index) {
+        const Card& card = table[index];
+        const auto player = MakeCard(card.Id, card.Person, card.Position);
+        player->ServerPlayer->Grade = card.Grade;
+        cards.push_back({player, priceRanks.at(index), card.Ovr, card.Recommendations});
+    }
+
+    const struct {
+        Type Order;
+        const char* Ascending;
+        const char* Descending;
+    } orders[] = {
+        {Type::Default, "dbace", "ecbad"},  {Type::Price, "dbace", "ecbad"}, {Type::Ovr, "eabdc", "cabde"},
+        {Type::Position, "beadc", "cdaeb"}, {Type::Grade, "beacd", "dacbe"}, {Type::Recommended, "bdaec", "caebd"},
+    };
+    for (const auto& order : orders) {
+        EXPECT_EQ(IdsOf(PlayerSortingHandler::GetTradeSortedPlayers(order.Order, true, cards)), order.Ascending)
+            << static_cast<int>(order.Order);
+        EXPECT_EQ(IdsOf(PlayerSortingHandler::GetTradeSortedPlayers(order.Order, false, cards)), order.Descending)
+            << static_cast<int>(order.Order);
+    }
 }
 
 TEST(PlayerSwapRules, KeepersDuplicatesAndTheCap) {

@@ -91,7 +91,8 @@ TEST(TradeRulesTest, TheNextConditionTakesOverFromItsStartAndPartsAreMetByCountO
     EXPECT_TRUE(TradeHandler::IsConditionFulfilled(*Part("class", {101}, 2), worth999));
 
     const Server::ScouterCondition both{.ConditionParts = {Part("class", {101}, 1), Part("total_value", {1})}};
-    const auto reasons = TradeHandler::GetRecommendationReasons(*worth999.front(), both);
+    const auto reasons =
+        TradeHandler::GetRecommendationReasons(*worth999.front(), TradeHandler::BasePriceOf(*worth999.front()), both);
     ASSERT_EQ(reasons.size(), 1u) << "a total is no player's own";
     EXPECT_EQ(reasons.front()->Type, "class");
     EXPECT_THROW(TradeHandler::IsConditionFulfilled(*Part("height", {1}), worth999), std::out_of_range);

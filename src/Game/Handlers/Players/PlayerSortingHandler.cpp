@@ -20,16 +20,15 @@ PlayerList PlayerOrdering::ToList() const {
     std::vector<std::size_t> order(_players.size());
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, [this](std::size_t left, std::size_t right) {
-        for (const Level& comesBefore : _levels) {
-            if (comesBefore(left, right))
-                return true;
-            if (comesBefore(right, left))
-                return false;
+        for (const Level& level : _levels) {
+            if (level[left] != level[right])
+                return level[left] < level[right];
         }
         return false;
     });
 
     PlayerList sorted;
+    sorted.reserve(order.size());
     for (const auto index : order)
         sorted.push_back(_players[index]);
     return sorted;
@@ -73,20 +72,39 @@ PlayerList PlayerSortingHandler::GetDoubleSortedPlayers(SortKey first, SortKey s
     return ordering.ToList();
 }
 
-PlayerList PlayerSortingHandler::GetTradeSortedPlayers(TradeSortingType type, bool ascending, PlayerList players,
-                                                       const DisplayedOvr& ovr,
-                                                       const Recommendations& recommendations) {
+PlayerList PlayerSortingHandler::GetTradeSortedPlayers(TradeSortingType type, bool ascending,
+                                                       const std::vector<TradeSortKeys>& cards) {
+    PlayerList players;
+    players.reserve(cards.size());
+    for (const auto& card : cards)
+        players.push_back(card.Player);
+    const auto keysOf = [&cards](auto member) {
+        std::vector<std::decay_t<decltype(cards.front().*member)>> keys;
+        keys.reserve(cards.size());
+        for (const auto& card : cards)
+            keys.push_back(card.*member);
+        return keys;
+    };
+    const auto ovrs = keysOf(&TradeSortKeys::Ovr);
+    PlayerOrdering ordering(std::move(players));
     switch (type) {
     case TradeSortingType::Recommended:
-        return GetSortedPlayersByTradeRecommendation(std::move(players), ascending, recommendations).ToList();
+        return std::move(ordering).ThenByKeys(keysOf(&TradeSortKeys::Recommendations), ascending).ToList();
     case TradeSortingType::Ovr:
-        return GetSortedPlayersByDisplayedOvr(std::move(players), ascending, ovr).ToList();
+        return std::move(ordering).ThenByKeys(ovrs, ascending).ToList();
     case TradeSortingType::Position:
-        return SortByAllPosition(std::move(players), ascending, ovr).ToList();
+        return ThenSortPlayersByPosition(std::move(ordering), ascending)
+            .ThenByKeys(ovrs, ascending)
+            .ThenBy(&PlayerExpanded::Id, ascending)
+            .ToList();
     case TradeSortingType::Grade:
-        return GetSortedPlayersByGrade(std::move(players), ascending).ToList();
+        return ThenSortPlayersByGrade(std::move(ordering), ascending).ToList();
     default:
-        return SortByPrice(std::move(players), ascending, ovr).ToList();
+        return std::move(ordering)
+            .ThenByKeys(keysOf(&TradeSortKeys::PriceRank), ascending)
+            .ThenByKeys(ovrs, ascending)
+            .ThenBy(&PlayerExpanded::Id, false)
+            .ToList();
     }
 }
 
@@ -119,21 +137,6 @@ PlayerOrdering PlayerSortingHandler::GetSortedPlayersByName(PlayerList players, 
 PlayerOrdering PlayerSortingHandler::GetSortedPlayersByMaterialPoints(PlayerList players, bool ascending,
                                                                       const MaterialPoints& points) {
     return ThenSortPlayersByMaterialPoints(PlayerOrdering(std::move(players)), ascending, points);
-}
-
-PlayerOrdering PlayerSortingHandler::GetSortedPlayersByTradeRecommendation(PlayerList players, bool ascending,
-                                                                           const Recommendations& recommendations) {
-    return ThenSortPlayersByTradeRecommendation(PlayerOrdering(std::move(players)), ascending, recommendations);
-}
-
-PlayerOrdering PlayerSortingHandler::SortByAllPosition(PlayerList players, bool ascending, const DisplayedOvr& ovr) {
-    return ThenSortPlayersByOvr(GetSortedPlayersByPosition(std::move(players), ascending), ascending, ovr)
-        .ThenBy(&PlayerExpanded::Id, ascending);
-}
-
-PlayerOrdering PlayerSortingHandler::SortByPrice(PlayerList players, bool ascending, const DisplayedOvr& ovr) {
-    return ThenSortPlayersByOvr(GetSortedPlayersByPrice(std::move(players), ascending), ascending, ovr)
-        .ThenBy(&PlayerExpanded::Id, false);
 }
 
 PlayerOrdering PlayerSortingHandler::ThenSortPlayersByOvr(PlayerOrdering ordering, bool ascending,
@@ -171,14 +174,6 @@ PlayerOrdering PlayerSortingHandler::ThenSortPlayersByMaterialPoints(PlayerOrder
                                                                      const MaterialPoints& points) {
     const auto pointsOf = [&](const PlayerExpanded& player) { return points.PointsOr0(player.ServerPlayerId()); };
     return std::move(ordering).ThenBy(pointsOf, ascending);
-}
-
-PlayerOrdering PlayerSortingHandler::ThenSortPlayersByTradeRecommendation(PlayerOrdering ordering, bool ascending,
-                                                                          const Recommendations& recommendations) {
-    const auto matchesOf = [&](const PlayerExpanded& player) {
-        return recommendations.ValueOr(player.ServerPlayerId()).size();
-    };
-    return std::move(ordering).ThenBy(matchesOf, ascending);
 }
 
 } // namespace VEXO::Game

@@ -115,22 +115,24 @@ Ref<Server::ScouterCondition> TradeHandler::GetCurrentConditions(const Server::S
 }
 
 std::vector<Ref<Server::ScouterConditionPart>>
-TradeHandler::GetRecommendationReasons(const PlayerExpanded& player, const Server::ScouterCondition& conditions) {
+TradeHandler::GetRecommendationReasons(const PlayerExpanded& player, const BigInteger& price,
+                                       const Server::ScouterCondition& conditions) {
     std::vector<Ref<Server::ScouterConditionPart>> reasons;
     for (const auto& part : conditions.ConditionParts) {
-        if (IsConditionFulfilled(*part, player))
+        if (IsConditionFulfilled(*part, player, price))
             reasons.push_back(part);
     }
     return reasons;
 }
 
-bool TradeHandler::IsConditionFulfilled(const Server::ScouterConditionPart& condition, const PlayerExpanded& player) {
+bool TradeHandler::IsConditionFulfilled(const Server::ScouterConditionPart& condition, const PlayerExpanded& player,
+                                        const BigInteger& price) {
     switch (TradeEnums::StringToConditionType(condition.Type)) {
     case ConditionType::Class:
         return std::ranges::find(condition.Value, PlayersHandler::SpidToClassId(player.SpId())) !=
                condition.Value.end();
     case ConditionType::MinimumValue:
-        return BasePriceOf(player) >= BigInteger(FirstValue(condition));
+        return price >= BigInteger(FirstValue(condition));
     case ConditionType::Grade:
         return player.Grade() >= FirstValue(condition);
     case ConditionType::TotalValue:
@@ -142,8 +144,8 @@ bool TradeHandler::IsConditionFulfilled(const Server::ScouterConditionPart& cond
 bool TradeHandler::IsConditionFulfilled(const Server::ScouterConditionPart& condition, const PlayerList& players) {
     if (TradeEnums::StringToConditionType(condition.Type) == ConditionType::TotalValue)
         return TotalBasePrice(players) >= BigInteger(FirstValue(condition));
-    const auto meeting =
-        std::ranges::count_if(players, [&](const auto& player) { return IsConditionFulfilled(condition, *player); });
+    const auto meeting = std::ranges::count_if(
+        players, [&](const auto& player) { return IsConditionFulfilled(condition, *player, BasePriceOf(*player)); });
     return meeting >= condition.PlayerNum.value_or(0);
 }
 

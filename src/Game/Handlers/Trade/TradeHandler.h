@@ -30,10 +30,13 @@ public:
     /// The "current" condition, or "next" once it has started; null without one.
     static Ref<Server::ScouterCondition> GetCurrentConditions(const Server::Scouter& scouter,
                                                               DateTime synchronizedDate);
-    /// The parts that the one player helps with, in their order; a total never counts.
+    /// The parts that the one player helps with, in their order; a total never counts. `price` is the card's
+    /// `BasePriceOf`, read beforehand where the card's record may be written meanwhile.
     static std::vector<Ref<Server::ScouterConditionPart>>
-    GetRecommendationReasons(const PlayerExpanded& player, const Server::ScouterCondition& conditions);
-    static bool IsConditionFulfilled(const Server::ScouterConditionPart& condition, const PlayerExpanded& player);
+    GetRecommendationReasons(const PlayerExpanded& player, const BigInteger& price,
+                             const Server::ScouterCondition& conditions);
+    static bool IsConditionFulfilled(const Server::ScouterConditionPart& condition, const PlayerExpanded& player,
+                                     const BigInteger& price);
     static bool IsConditionFulfilled(const Server::ScouterConditionPart& condition, const PlayerList& players);
     /// Every part of the condition is met by the materials together.
     static bool IsConditionMatched(const Server::ScouterCondition& condition, const PlayerList& players);

@@ -1,6 +1,7 @@
 #include "Game/Store/Crafting/Preparation/CraftingPreparationFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "Game/Handlers/Events/EventsHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -53,11 +54,11 @@ void CraftingPreparationFlow::OnActivated() {
 }
 
 CraftingPreparationFlow::PointsKey CraftingPreparationFlow::KeyOf(const PlayerExpanded& player, CraftingType type,
-                                                                  const StaticDataState& statics,
+                                                                  const Ref<Server::StaticBOUND_PLAYER_INFO>& boundInfo,
                                                                   const CraftingSeasonWeights& seasonWeights,
                                                                   const PlayerOvrCalculator& calculator) {
     return {.Type = type,
-            .Ovr = Handler::CalcCraftPlayerOvr(player, type, statics.BoundPlayerInfo, calculator),
+            .Ovr = Handler::CalcCraftPlayerOvr(player, type, boundInfo, calculator),
             .Grade = player.Grade(),
             .SeasonWeight = seasonWeights.Of(player)};
 }
@@ -69,8 +70,9 @@ std::optional<double> CraftingPreparationFlow::CachedPoints(const PointsKey& key
 
 Task<double> CraftingPreparationFlow::GetPoints(Ref<PlayerExpanded> player, CraftingType type) {
     const auto& statics = GetState<StaticDataState>();
-    const PointsKey key = KeyOf(*player, type, statics, CraftingSeasonWeights(statics.PlayerCraftStaticValues),
-                                Core::ServiceLocator::Get<PlayerOvrCalculator>());
+    const PointsKey key =
+        KeyOf(*player, type, statics.BoundPlayerInfo, CraftingSeasonWeights(statics.PlayerCraftStaticValues),
+              Core::ServiceLocator::Get<PlayerOvrCalculator>());
     if (const auto cached = CachedPoints(key))
         co_return *cached;
     co_return co_await ReadPoints(key);
@@ -108,23 +110,34 @@ Task<std::optional<std::string>> CraftingPreparationFlow::GetPreviewPrice(std::i
     co_return summary ? summary->Price : std::nullopt;
 }
 
-Task<CraftingMaterialPointsSetAction> CraftingPreparationFlow::CreateCraftingMaterialPointsSetAction() {
-    const auto target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
-    const PlayerList candidates = Handler::GetPlayersAvailableForCrafting(
-        GetState<PlayersState>().Cards(), CraftingType::Material, GetState<StaticDataState>().BoundPlayerInfo);
+Task<std::optional<CraftingMaterialPointsSetAction>> CraftingPreparationFlow::CreateCraftingMaterialPointsSetAction() {
+    const int count = ++_materialCounts;
     const auto& statics = GetState<StaticDataState>();
-    const auto& calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>();
-    const CraftingSeasonWeights seasonWeights(statics.PlayerCraftStaticValues);
+    // Rating a season's cards takes a frame's time, so a worker rates them, over the list of cards (which is never
+    // changed) and copies of the tables.
+    const auto keys = co_await RunOnWorker([cards = GetState<PlayersState>().ExpandedPlayers.Get(),
+                                            target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId,
+                                            boundInfo = statics.BoundPlayerInfo,
+                                            seasonWeights = CraftingSeasonWeights(statics.PlayerCraftStaticValues),
+                                            calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>()] {
+        std::vector<std::pair<Ref<PlayerExpanded>, PointsKey>> keys;
+        for (const auto& card : Handler::GetPlayersAvailableForCrafting(*cards, CraftingType::Material, boundInfo)) {
+            if (Handler::IsMaterialablePlayer(*card, target))
+                keys.emplace_back(card, KeyOf(*card, CraftingType::Material, boundInfo, seasonWeights, calculator));
+        }
+        return keys;
+    });
     CraftingMaterialPointsSetAction action;
-    action.MaterialPoints.reserve(candidates.size());
+    action.MaterialPoints.reserve(keys.size());
     // One card after the other, as they come; only a key that the cache lacks waits for the table.
-    for (const auto& card : candidates) {
-        if (!Handler::IsMaterialablePlayer(*card, target))
-            continue;
-        const PointsKey key = KeyOf(*card, CraftingType::Material, statics, seasonWeights, calculator);
+    for (const auto& [card, key] : keys) {
+        if (count != _materialCounts)
+            co_return std::nullopt;
         const auto cached = CachedPoints(key);
         action.MaterialPoints.emplace_back(card, cached ? *cached : co_await ReadPoints(key));
     }
+    if (count != _materialCounts)
+        co_return std::nullopt;
     co_return action;
 }
 

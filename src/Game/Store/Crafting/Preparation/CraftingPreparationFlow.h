@@ -25,7 +25,8 @@ public:
 private:
     void OnActivated() override;
 
-    Task<CraftingMaterialPointsSetAction> CreateCraftingMaterialPointsSetAction();
+    /// Nothing when a later count has begun meanwhile: counts may end out of their order.
+    Task<std::optional<CraftingMaterialPointsSetAction>> CreateCraftingMaterialPointsSetAction();
     /// Nothing when the preparation was reset, or another target chosen, while its price and points were asked for.
     Task<AnyAction> OnCraftingTargetPlayerSelectedUpdateRequirementPoints(CraftingTargetPlayerSelectedAction action);
     Task<AnyAction> OnPlayerManagementPlayerCraftButtonClicked(PlayerManagementPlayerCraftButtonClickedAction action);
@@ -58,7 +59,8 @@ private:
     Task<double> GetRequirementPointsForPlayer(Ref<PlayerExpanded> player);
     Task<double> GetMaterialPointsForPlayer(Ref<PlayerExpanded> player);
     Task<double> GetPoints(Ref<PlayerExpanded> player, CraftingType type);
-    static PointsKey KeyOf(const PlayerExpanded& player, CraftingType type, const StaticDataState& statics,
+    static PointsKey KeyOf(const PlayerExpanded& player, CraftingType type,
+                           const Ref<Server::StaticBOUND_PLAYER_INFO>& boundInfo,
                            const CraftingSeasonWeights& seasonWeights, const PlayerOvrCalculator& calculator);
     std::optional<double> CachedPoints(const PointsKey& key) const;
     /// From the factor table, into the cache; −1, not cached, without a row.
@@ -70,6 +72,8 @@ private:
     std::unordered_map<PointsKey, double, PointsKeyHash> _cachedCraftingPoints;
     /// Counts the targets chosen and the resets: a target whose requests answer after either is dropped.
     int _targetChoices = 0;
+    /// Counts the counts of the materials' points begun: one that a later one overtakes sets nothing.
+    int _materialCounts = 0;
 };
 
 } // namespace VEXO::Game

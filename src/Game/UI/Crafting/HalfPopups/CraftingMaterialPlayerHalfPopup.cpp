@@ -229,11 +229,16 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
         });
 
         CraftingMaterialPlayersData data{.MaterialPoints = state.MaterialPoints, .TeamSquadData = squad};
-        data.HasAllPoints = std::ranges::all_of(candidates, [&](const Ref<PlayerExpanded>& card) {
-            return data.MaterialPoints->Contains(card->ServerPlayerId());
-        });
+        std::vector<double> points;
+        points.reserve(candidates.size());
+        for (const auto& card : candidates) {
+            const double* found = data.MaterialPoints->Find(card->ServerPlayerId());
+            data.HasAllPoints = data.HasAllPoints && found;
+            points.push_back(found ? *found : 0);
+        }
         data.Choice = ChoiceOf(*data.MaterialPoints);
         _candidates = std::move(candidates);
+        _candidatePoints = std::move(points);
         _currentCraftingData = std::move(data);
         RebuildOwnedList();
     }
@@ -274,15 +279,15 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
     void RebuildOwnedList() {
         if (!_currentCraftingData)
             return;
-        const auto& points = *_currentCraftingData->MaterialPoints;
         const auto& clock = GetStore<SyncTimeState::Store>();
         const PlayerSortingHandler::DisplayedOvr ovr = OwnTeamOvr(1);
         _displayedPlayers = PlayerSortingHandler::GetSortedPlayers(
             {static_cast<PlayerSortingHandler::SortingType>(_sortingTab->CurrentlySelectedSortingButtonIndex()),
              _sortingTab->CurrentSortingOrder() == SortingOrder::Ascending},
             _candidates, ovr, clock.IsReady() ? clock.SynchronizedDate() : DateTime{},
-            [&points](PlayerList players, bool ascending) {
-                return PlayerSortingHandler::GetSortedPlayersByMaterialPoints(std::move(players), ascending, points);
+            [this](PlayerList players, bool ascending) {
+                // The candidates themselves, in their order.
+                return PlayerOrdering(std::move(players)).ThenByKeys(_candidatePoints, ascending);
             });
 
         // A partly computed table of points draws no rows.
@@ -346,6 +351,8 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
     std::optional<CraftingMaterialPlayersData> _currentCraftingData;
     std::optional<std::string> _currentlySelectedPlayerServerPlayerId;
     PlayerList _candidates;
+    /// The points of each candidate, in its order: the default order's keys.
+    std::vector<double> _candidatePoints;
     PlayerList _displayedPlayers;
 };
 VEXO_COMPONENT(CraftingMaterialPlayerHalfPopup)

@@ -1,8 +1,10 @@
 #include "Core/UI/Popup.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/ConstantData/ItemConstants.h"
 #include "Game/ConstantData/TransferMarketConstants.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -61,6 +63,63 @@ std::string ReasonLine(const Server::ScouterConditionPart& part) {
         return {};
     }
     return {};
+}
+
+/// What the candidates are found from, taken on the main thread for a worker. The list of cards is never changed, nor
+/// is a card but for its price, which the store writes into the record that it shares: the prices are copied here.
+struct CandidateSources {
+    Ref<const PlayerList> Cards;
+    /// `BasePrice` of each card of `Cards`, in its order.
+    std::vector<std::optional<std::string>> Prices;
+    Ref<Server::ScouterCondition> Condition;
+    bool BoundCardsMayTrade = false;
+    PlayerOvrCalculator Calculator;
+    PlayerInfoOverrides Overrides;
+    Ref<TeamSquadData> Squad;
+};
+
+/// An order of the list.
+struct TradeOrder {
+    Sorting::TradeSortingType Type = Sorting::TradeSortingType::Default;
+    bool Ascending = true;
+    bool operator==(const TradeOrder&) const = default;
+};
+
+struct FoundCandidates {
+    std::vector<TradeSortKeys> Cards;
+    /// Only for the cards that meet a part of the condition.
+    Sorting::Recommendations Recommendations;
+    /// In the order that was asked for.
+    PlayerList Sorted;
+};
+
+/// The reserve cards that may go to a scouter, in the reserve's order, with the keys of their orders, and sorted.
+FoundCandidates FindCandidates(const CandidateSources& sources, TradeOrder order) {
+    const Sorting::DisplayedOvr ovr{sources.Calculator, sources.Overrides, sources.Squad};
+    FoundCandidates found;
+    std::vector<BigInteger> prices;
+    for (std::size_t index = 0; index < sources.Cards->size(); ++index) {
+        const Ref<PlayerExpanded>& player = sources.Cards->at(index);
+        if (!player->IsReserve() || TimeLimitedPlayerHandler::IsPlayerTimeLimited(*player) || player->Grade() < 1 ||
+            (BoundPlayerHandler::IsBoundPlayer(*player) && !sources.BoundCardsMayTrade))
+            continue;
+        const auto& price = sources.Prices.at(index);
+        prices.push_back(price ? BigInteger::Parse(*price) : BigInteger());
+        TradeSortKeys keys{.Player = player,
+                           .Ovr = ovr.Calculator.GetDisplayOvrForPlayer(*player, ovr.Overrides, ovr.Squad)};
+        if (sources.Condition) {
+            auto reasons = TradeHandler::GetRecommendationReasons(*player, prices.back(), *sources.Condition);
+            keys.Recommendations = reasons.size();
+            if (!reasons.empty())
+                found.Recommendations.insert_or_assign(player->ServerPlayerId(), std::move(reasons));
+        }
+        found.Cards.push_back(std::move(keys));
+    }
+    const auto ranks = PlayerOrdering::Ranks(prices);
+    for (std::size_t index = 0; index < ranks.size(); ++index)
+        found.Cards[index].PriceRank = ranks[index];
+    found.Sorted = Sorting::GetTradeSortedPlayers(order.Type, order.Ascending, found.Cards);
+    return found;
 }
 
 /// What a row shows of one card.
@@ -160,6 +219,17 @@ VEXO_COMPONENT(TradeMaterialPlayerListItem)
 /// The reserve cards that may go to the selected scouter, with those that meet its condition marked. The selection
 /// lives in the trade's state; this only asks for changes.
 class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMaterialPlayerHalfPopupConfig> {
+    /// What the candidates and their recommendations were found from.
+    struct CandidatesOf {
+        Ref<const PlayerList> Cards;
+        /// Prices change within the same list, and the list may be sorted by them.
+        std::uint64_t PriceChanges = 0;
+        Ref<Server::Scouter> Scouter;
+        Ref<Server::ScouterCondition> Condition;
+
+        bool operator==(const CandidatesOf&) const = default;
+    };
+
     void Start() override {
         _scouterMaxValueLimit = GetConfig()->ScouterMaxValueLimit;
         _confirmButton->OnClick([this] { ClosePopup(); });
@@ -202,21 +272,44 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
             return;
         }
         _candidatesOf = std::move(inputs);
-        const auto& boundInfo = GetState<StaticDataState>().BoundPlayerInfo;
-        _candidates = PlayersHandler::GetReservePlayers(GetState<PlayersState>().Cards());
-        std::erase_if(_candidates, [&](const Ref<PlayerExpanded>& player) {
-            return TimeLimitedPlayerHandler::IsPlayerTimeLimited(*player) || player->Grade() < 1 ||
-                   (BoundPlayerHandler::IsBoundPlayer(*player) &&
-                    !BoundPlayerHandler::CheckContentsEnable(BoundPlayerSettings::EnableTrade, boundInfo));
-        });
-        _recommendations.clear();
-        for (const auto& player : _candidates) {
-            if (condition)
-                _recommendations[player->ServerPlayerId()] =
-                    TradeHandler::GetRecommendationReasons(*player, *condition);
+        const Sorting::DisplayedOvr ovr = OwnTeamOvr();
+        CandidateSources sources{.Cards = _candidatesOf.Cards,
+                                 .Condition = condition,
+                                 .BoundCardsMayTrade = BoundPlayerHandler::CheckContentsEnable(
+                                     BoundPlayerSettings::EnableTrade, GetState<StaticDataState>().BoundPlayerInfo),
+                                 .Calculator = ovr.Calculator,
+                                 .Overrides = ovr.Overrides,
+                                 .Squad = ovr.Squad};
+        sources.Prices.reserve(sources.Cards->size());
+        for (const auto& player : *sources.Cards)
+            sources.Prices.push_back(player->BasePrice());
+        FindCandidatesOnWorker(_candidatesOf, std::move(sources)).Forget();
+    }
+
+    /// Rating a season's reserve takes a frame's time and more, so it is found on a worker, the list showing its
+    /// loading state meanwhile. A change that comes before the answer asks again, and only the latest answer is shown.
+    Task<> FindCandidatesOnWorker(CandidatesOf of, CandidateSources sources) {
+        _isFinding = true;
+        _list->ShowLoading();
+        const TradeOrder order = Order();
+        FoundCandidates found =
+            co_await RunOnWorker([sources = std::move(sources), order] { return FindCandidates(sources, order); });
+        if (of != _candidatesOf || _isClosing)
+            co_return;
+        _isFinding = false;
+        _candidates = std::move(found.Cards);
+        _recommendations = std::move(found.Recommendations);
+        // The order may have been changed meanwhile.
+        if (order == Order()) {
+            _availablePlayers = std::move(found.Sorted);
+            UpdateScroll();
+        } else {
+            UpdateScrollSort();
         }
-        UpdateScrollSort();
-        UpdateAutoSelectToggle();
+        if (std::exchange(_autoSelectWaits, false))
+            AutoSelect();
+        else
+            UpdateAutoSelectToggle();
     }
 
     void SelectSorter(std::size_t index) {
@@ -232,15 +325,17 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
         _order->Set("ascending", _ascending);
     }
 
+    TradeOrder Order() const { return {static_cast<Sorting::TradeSortingType>(_sortKey), _ascending}; }
+
     void UpdateScrollSort() {
-        const Sorting::DisplayedOvr ovr = OwnTeamOvr();
-        _availablePlayers = Sorting::GetTradeSortedPlayers(static_cast<Sorting::TradeSortingType>(_sortKey), _ascending,
-                                                           _candidates, ovr, _recommendations);
+        _availablePlayers = Sorting::GetTradeSortedPlayers(Order().Type, Order().Ascending, _candidates);
         UpdateScroll();
     }
 
     /// The list releases every row that it had, also those past the end of a shorter list, before it takes the new.
     void UpdateScroll() {
+        if (_isFinding)
+            return;
         _list->Show<TradeMaterialPlayerListItem>(
             static_cast<int>(_availablePlayers.size()), [this](TradeMaterialPlayerListItem& item, int index) {
                 item.SetData(index, RowOf(_availablePlayers.at(index)),
@@ -264,7 +359,7 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
     }
 
     void UpdateAutoSelectToggle() {
-        if (_isAutoSelectOn && Selection().empty()) {
+        if (_isAutoSelectOn && !_autoSelectWaits && Selection().empty()) {
             _autoSelectToggle->SetIsOnWithoutNotify(false);
             _isAutoSelectOn = false;
         }
@@ -287,10 +382,21 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
 
     void OnAutoSelectToggleValueChanged(bool isOn) {
         _isAutoSelectOn = isOn;
+        _autoSelectWaits = false;
         if (!isOn) {
             Dispatch(TradeMaterialClearedAction{});
             return;
         }
+        // Turned on while the candidates are still being found, it selects from them once they are in, not from the
+        // list that they replace.
+        if (_isFinding) {
+            _autoSelectWaits = true;
+            return;
+        }
+        AutoSelect();
+    }
+
+    void AutoSelect() {
         std::vector<std::string> collected;
         for (const auto& player : _availablePlayers) {
             if (std::ssize(Selection()) + std::ssize(collected) >= TradeConstants::MaxSelectablePlayers)
@@ -310,25 +416,18 @@ class TradeMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<TradeMat
     Bound<std::vector<Toggle>> _sorterToggles{this, "sorterToggles"};
     Bound<Node> _order{this, "sortingTab"};
     BigInteger _scouterMaxValueLimit;
-    /// What the candidates and their recommendations were found from.
-    struct CandidatesOf {
-        Ref<const PlayerList> Cards;
-        /// Prices change within the same list, and the list may be sorted by them.
-        std::uint64_t PriceChanges = 0;
-        Ref<Server::Scouter> Scouter;
-        Ref<Server::ScouterCondition> Condition;
-
-        bool operator==(const CandidatesOf&) const = default;
-    };
-
     CandidatesOf _candidatesOf;
-    PlayerList _candidates;
+    std::vector<TradeSortKeys> _candidates;
     PlayerList _availablePlayers;
     Sorting::Recommendations _recommendations;
     std::string _highlightedPlayerId;
     std::size_t _sortKey = 0;
     bool _ascending = true;
     bool _isAutoSelectOn = false;
+    /// Until the latest candidates are found, the list shows its loading state.
+    bool _isFinding = false;
+    /// The auto-select was turned on while the candidates were being found.
+    bool _autoSelectWaits = false;
     bool _isClosing = false;
 };
 VEXO_COMPONENT(TradeMaterialPlayerHalfPopup)
