@@ -5,19 +5,36 @@
 #include "Engine/Tasks/WorkerPool.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <iterator>
 
 namespace VEXO::inline Engine {
 
+struct StringTables::ReadsAhead {
+    struct Reading {
+        /// Set by whichever of the worker and the first `GetTable` comes to the reading first.
+        std::atomic<bool> IsBegun = false;
+        std::promise<std::optional<Table>> Promise;
+    };
+
+    std::map<std::string, std::pair<std::shared_ptr<Reading>, std::future<std::optional<Table>>>> Collections;
+};
+
 StringTables::StringTables(std::vector<std::string> folders, std::vector<Locale> locales)
-    : _folders(std::move(folders)), _locales(std::move(locales)), _selected(_locales.at(0)) {}
+    : _folders(std::move(folders)),
+      _locales(std::move(locales)),
+      _selected(_locales.at(0)),
+      _readsAhead(std::make_unique<ReadsAhead>()) {}
+
+StringTables::~StringTables() = default;
 
 void StringTables::SelectLocale(const Locale& locale) {
     if (locale == _selected)
         return;
     _selected = locale;
     _tables.clear();
-    _readsAhead.clear();
+    _readsAhead->Collections.clear();
     SelectedLocaleChanged.Invoke(_selected);
 }
 
@@ -37,7 +54,7 @@ const StringTables::Table* StringTables::GetTable(const std::string& collection)
         return &found->second;
 
     std::optional<Table> table;
-    auto ahead = _readsAhead.extract(collection);
+    auto ahead = _readsAhead->Collections.extract(collection);
     if (ahead && ahead.mapped().first->IsBegun.exchange(true))
         table = ahead.mapped().second.get();
     else
@@ -47,10 +64,10 @@ const StringTables::Table* StringTables::GetTable(const std::string& collection)
 
 void StringTables::ReadAhead(const std::vector<std::string>& collections) {
     for (const std::string& collection : collections) {
-        if (_tables.contains(collection) || _readsAhead.contains(collection))
+        if (_tables.contains(collection) || _readsAhead->Collections.contains(collection))
             continue;
-        auto reading = std::make_shared<ReadingAhead>();
-        _readsAhead.emplace(collection, std::pair(reading, reading->Promise.get_future()));
+        auto reading = std::make_shared<ReadsAhead::Reading>();
+        _readsAhead->Collections.emplace(collection, std::pair(reading, reading->Promise.get_future()));
         WorkerPool::Shared()
             .RunAhead([reading, folders = _folders, locale = _selected, fallback = _locales.front(), collection] {
                 if (reading->IsBegun.exchange(true))

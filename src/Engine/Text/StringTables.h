@@ -2,8 +2,6 @@
 
 #include "Engine/Base/Event.h"
 
-#include <atomic>
-#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +30,7 @@ public:
     using Table = std::unordered_map<std::string, std::string>;
 
     StringTables(std::vector<std::string> folders, std::vector<Locale> locales);
+    ~StringTables();
 
     const std::vector<Locale>& AvailableLocales() const { return _locales; }
     /// Those of the available locales that have texts of their own, in the same order.
@@ -49,11 +48,8 @@ public:
     Event<Locale> SelectedLocaleChanged;
 
 private:
-    struct ReadingAhead {
-        /// Set by whichever of the worker and the first `GetTable` comes to the reading first.
-        std::atomic<bool> IsBegun = false;
-        std::promise<std::optional<Table>> Promise;
-    };
+    /// The collections that a worker reads or may read, until their first `GetTable`.
+    struct ReadsAhead;
 
     /// Owns nothing of the tables, so that a worker may call it.
     static std::optional<Table> Read(const std::vector<std::string>& folders, const Locale& locale,
@@ -65,8 +61,7 @@ private:
     std::vector<Locale> _locales;
     Locale _selected;
     mutable std::map<std::string, Table> _tables;
-    mutable std::map<std::string, std::pair<std::shared_ptr<ReadingAhead>, std::future<std::optional<Table>>>>
-        _readsAhead;
+    std::unique_ptr<ReadsAhead> _readsAhead;
 };
 
 } // namespace VEXO::inline Engine
