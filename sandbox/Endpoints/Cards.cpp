@@ -3,10 +3,12 @@
 #include "Server/ErrorCodes.h"
 #include "Server/TransferMarketRecords.h"
 #include "Server/TransferPriceRecords.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace VEXO::Sandbox::Cards {
@@ -139,12 +141,27 @@ void CompleteTraining(Call& call) {
     SendPlayer(call, card);
 }
 
+/// Clears the card's training and pays back the served share of what its points cost, rounded up, in the training
+/// coins that the served table prices a point in. A table without a price or a share pays back nothing.
 void ResetTraining(Call& call) {
     Server::Player& card = Edit(call.Me(), call.Body<Server::ResetPlayerIntensiveTrainingRequest>().Playerid);
     if (!Allows(card, Use::Train, call.Host.Now()))
         throw Refusal::BadRequest("The card cannot be trained.");
+    std::int64_t points = 0;
+    if (card.IntensiveTraining)
+        for (const auto& [attribute, stat] : card.IntensiveTraining->Stat)
+            points += stat ? stat->Boost : 0;
     card.IntensiveTraining = MakeRef<Server::IntensiveTraining>();
     SendPlayer(call, card);
+
+    const auto& info = Tables::Rows().StaticclubhouseInfo;
+    const std::int64_t price = info && info->IntensiveTrainingPrice ? info->IntensiveTrainingPrice->Value : 0;
+    const double share = info && info->IntensiveTrainingRefunds ? info->IntensiveTrainingRefunds->Value : 0;
+    const auto refund = static_cast<std::int64_t>(std::ceil(share * static_cast<double>(points * price)));
+    if (refund > 0) {
+        call.Me().Edit<Profile>().Record.Currency->TrainingCoin += refund;
+        SendProfile(call, call.Me());
+    }
 }
 
 const Feature feature([](Routes& routes) {

@@ -106,6 +106,8 @@ const std::set<std::string, std::less<>> Grants = {
     "POST /webmall/accumulate/reward/all",
     "POST /webmall/continuous/reward/receive",
     "POST /webmall/continuous/reward/all",
+    // What a card's training, which the books do not count, pays back as it is reset.
+    "POST /clubhouse/intensivetraining/reset",
     // The squad of a club founded or changed.
     "POST /team/0",
     "POST /team/club/change",

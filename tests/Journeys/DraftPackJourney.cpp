@@ -34,6 +34,15 @@ protected:
         Advance(1_s);
         Tap("inventoryPanel/grid/item" + std::to_string(code));
     }
+
+    /// Each row's value stands clear of the player's line and whole inside the row.
+    void ExpectValuesWhole(const std::string& list) {
+        for (const Node& row : Find(list).FindAll("playerDataSynchronizer")) {
+            const Node line = row.Find("summary"), value = row.Find("value");
+            EXPECT_GE(line.Rect().Width() + 1, line.Get("implicitWidth").ToNumber()) << TextOf(row);
+            EXPECT_LE(value.Rect().WorldBounds().Max.X, row.Rect().WorldBounds().Max.X + 1) << TextOf(row);
+        }
+    }
 };
 
 TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThem) {
@@ -52,6 +61,10 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
 
     Tap("modifySelectedPlayersButton");
     WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+    Advance(500_ms);
+    // The chosen players, one of them dear, have room for every digit of their values.
+    ExpectValuesWhole("designatedList");
+    Screenshot("DraftPackChosenPlayers");
     Tap("designatedList/dismissButton");
     ASSERT_TRUE(RunUntil([] { return Pack().EditNominatedPlayers.size() == 2; }));
     EXPECT_EQ(Pack().NominatedPlayers, proposed) << "the nomination changes only when the screen is left";
@@ -78,10 +91,7 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     Tap("confirmationButton");
     ASSERT_TRUE(RunUntil([] { return !Pack().FilteredExpandedPlayers->empty(); }));
     Advance(500_ms);
-    // A row's value stands clear of the player's line and whole inside the row.
-    const Node row = Find("playerDataSynchronizer"), line = row.Find("summary");
-    EXPECT_GE(line.Rect().Width() + 1, line.Get("implicitWidth").ToNumber());
-    EXPECT_LE(row.Find("value").Rect().WorldBounds().Max.X, row.Rect().WorldBounds().Max.X + 1);
+    ExpectValuesWhole("resultsList");
     Screenshot("DraftPackSearchResults");
     Tap("resultsList/nominateButton");
     ASSERT_TRUE(RunUntil([] { return Pack().EditNominatedPlayers.size() == 3; }));

@@ -4,6 +4,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TutorialPopups.h"
 #include "Game/Rest/Tutorial/TutorialApi.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
@@ -590,12 +591,20 @@ TEST_F(PlayersJourney, ReleasingATrainedCardFirstShowsTheRefundOfItsTraining) {
     WaitForScreen(ScreenNames::PlayerManagementScreen);
     EXPECT_TRUE(isTrained());
 
+    const auto coins = [] { return Stores().GetState<AccountState>().Currency().TrainingCoin; };
+    const std::int64_t before = coins();
     Tap("reserveTab/releaseButton");
     WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
     Screenshot("ClubHouseSaleTrainedPlayerPopup");
     Tap("confirmButton");
-    // The release goes on with its own questions.
-    EXPECT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() != "ClubHouseSaleTrainedPlayerPopup"; }));
+    // The release goes on with its own question, and then the training is reset: the balance has what the popup
+    // said would come back.
+    WaitForScreen("PlayerReleaseConfirmationPopup");
+    EXPECT_TRUE(isTrained());
+    Tap("confirmButton");
+    WaitForScreen("PlayerReleasePopup");
+    EXPECT_FALSE(isTrained());
+    EXPECT_TRUE(RunUntil([&] { return coins() == before + 250; })) << coins() - before;
 }
 
 class RolesJourney : public PlayersJourney {

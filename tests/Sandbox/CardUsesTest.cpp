@@ -8,7 +8,9 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Crafting.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SeedClub.h"
@@ -305,6 +307,41 @@ TEST_F(CardUsesTest, ABoundCardIsNotSold) {
     EXPECT_TRUE(Sells().empty()) << sold.Dump();
     EXPECT_EQ(Card(bound).value().State, Cards::Reserve);
     EXPECT_TRUE(GiveToDefendersRequest({bound, other})["result"].AsBool());
+}
+
+/// Resetting a card's intensive training pays back the served share of what its points cost, as the warning before it
+/// says; a second reset finds nothing left to pay back, and neither do the books.
+TEST_F(CardUsesTest, AResetTrainingPaysBackItsShareOnce) {
+    const std::string card = Give(Defender().Spid);
+    server.Run([&](Backend& host) {
+        auto training = MakeRef<Server::IntensiveTraining>();
+        training->Stat["sprintspeed"] = RefOf(Server::IntensiveTrainingStat{.Boost = 2});
+        training->Stat["finishing"] = RefOf(Server::IntensiveTrainingStat{.Boost = 1});
+        Cards::Edit(host.Accounts().At(user.Id), card).IntensiveTraining = training;
+    });
+    const auto coins = [&] {
+        std::int64_t held = 0;
+        server.Edit(user.Id, [&](Account& account) { held = account.Read<Profile>().Record.Currency->TrainingCoin; });
+        return held;
+    };
+    const auto reset = [&] {
+        return server.Ask("POST /clubhouse/intensivetraining/reset", user,
+                          ToJson(Server::ResetPlayerIntensiveTrainingRequest{.Playerid = card}));
+    };
+    const std::int64_t before = coins();
+
+    // The served table: 100 training coins a point, half of it back.
+    const Json first = reset();
+    ASSERT_TRUE(first["result"].AsBool()) << first.Dump();
+    EXPECT_EQ(coins(), before + 150);
+    EXPECT_TRUE(Card(card).value().IntensiveTraining->Stat.empty());
+    const Json second = reset();
+    ASSERT_TRUE(second["result"].AsBool()) << second.Dump();
+    EXPECT_EQ(coins(), before + 150);
+
+    std::vector<std::string> faults;
+    server.Run([&](Backend& host) { faults = Ledger::Audit(host.Accounts().At(user.Id)); });
+    EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 } // namespace

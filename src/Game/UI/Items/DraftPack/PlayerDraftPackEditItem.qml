@@ -19,7 +19,8 @@ Item {
         border { color: row.designated ? Theme.gold : Theme.accent; width: row.designated || row.selected ? Theme.stroke : 0 }
     }
     Pressable { id: button; anchors.fill: parent }
-    // Tighter than most rows, so the player's line and his value stand side by side beside three buttons.
+    // Tighter than most rows, so the player's line and a value of every digit (up to 9,999,999; dearer ones are
+    // shortened) stand side by side beside the buttons.
     HStack {
         anchors { fill: parent; margins: 20; bottomMargin: 20 + Theme.gapSmall }
         spacing: Theme.gapSmall
@@ -32,11 +33,11 @@ Item {
             Layout.preferredWidth: 1
             clip: true
 
-            PlayerSummary { id: summary; showsSalary: row.selected; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.minimumWidth: implicitWidth }
-            PlayerValueDisplay { id: value }
+            PlayerSummary { id: summary; spacing: Theme.gapSmall; showsSalary: row.selected; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.minimumWidth: implicitWidth }
+            PlayerValueDisplay { id: value; size: Theme.fontCaption; Layout.minimumWidth: implicitWidth }
         }
-        IconButton { id: infoButton; implicitWidth: 88; implicitHeight: 88; icon: "info"; tint: Theme.muted }
-        IconButton { id: nominateButton; implicitWidth: 88; implicitHeight: 88; icon: "person_add"; color: Theme.accent; tint: Theme.ink }
-        IconButton { id: dismissButton; implicitWidth: 88; implicitHeight: 88; icon: "person_remove"; color: Theme.raised; tint: Theme.text }
+        IconButton { id: infoButton; implicitWidth: 80; implicitHeight: 80; icon: "info"; tint: Theme.muted }
+        IconButton { id: nominateButton; implicitWidth: 80; implicitHeight: 80; icon: "person_add"; color: Theme.accent; tint: Theme.ink }
+        IconButton { id: dismissButton; implicitWidth: 80; implicitHeight: 80; icon: "person_remove"; color: Theme.raised; tint: Theme.text }
     }
 }
