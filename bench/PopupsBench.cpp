@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace VEXO {
@@ -61,27 +62,37 @@ public:
         };
     }
 
-    /// Opens the popup from its screen and returns the longest frame until its rows are in and it has settled, in ms
-    /// of wall time less the sleeps of the main thread's event loop (`Bench::Sleeps`), as `OpenScreens` counts.
-    double Open(const CardPopup& popup) {
+    /// What one opening took, in ms of wall time.
+    struct Opening {
+        /// The longest frame until the popup's rows are in and it has settled, less the sleeps of the main thread's
+        /// event loop (`Bench::Sleeps`), as `OpenScreens` counts.
+        double LongestFrame = 0;
+        /// From the tap until the popup is on top with its rows in, sleeps included: what the player waits for.
+        double Wait = 0;
+    };
+
+    /// Opens the popup from its screen, lets it settle and closes it.
+    Opening Open(const CardPopup& popup) {
         Screens().Navigate(ScreenNames::FantasyTeamMainScreen, true);
         WaitUntilOnTop(ScreenNames::FantasyTeamMainScreen);
         popup.ReachItsScreen();
         Advance(SettlingTime);
 
-        double longest = 0;
+        Opening opening;
         double start = Now();
         const Subscription timing = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] {
             const double end = Now();
-            longest = std::max(longest, end - std::exchange(start, end));
+            opening.LongestFrame = std::max(opening.LongestFrame, end - std::exchange(start, end));
         });
+        const double tapped = Bench::WallMilliseconds();
         popup.Open();
         if (!RunUntil([&] { return IsOnTop(popup.Name) && popup.HasItsRows(); }, 60_s))
             throw InvalidOperationError(popup.Name + " did not open; the top screen is " +
                                         Screens().GetTopScreenName());
+        opening.Wait = Bench::WallMilliseconds() - tapped;
         Advance(SettlingTime);
         CloseThePopups();
-        return longest;
+        return opening;
     }
 
 private:
@@ -148,8 +159,11 @@ private:
     /// The market's owned cards at their reserve, the first row chosen, as a sale begins.
     void ReachTheMarketsReserve() {
         Reach(ScreenNames::TransferMarketScreen);
-        Tap("ownedPlayersTabButton");
-        Advance(500_ms);
+        // The market keeps its tab when it is reached again, and a chosen tab's button takes no tap.
+        if (!IsShown("ownedPlayersTab/reserveTabButton")) {
+            Tap("ownedPlayersTabButton");
+            Advance(500_ms);
+        }
         Tap("ownedPlayersTab/reserveTabButton");
         Advance(500_ms);
         std::optional<Node> row;
@@ -190,12 +204,31 @@ void OpenCardPopups(benchmark::State& state) {
     for (auto _ : state) {
         for (const CardPopup& popup : popups) {
             auto& counter = state.counters[isFirst ? popup.Name : popup.Name + "_again"];
-            counter = std::max(counter.value, tour.Open(popup));
+            counter = std::max(counter.value, tour.Open(popup).LongestFrame);
         }
         isFirst = false;
     }
 }
 BENCHMARK(OpenCardPopups)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// `wait_ms` is the mean wait from the sale button of the market's reserve until the sale popup is on top, in ms of
+/// wall time: the order books and the price summaries of the whole reserve come first, which the popup's bulk tab
+/// offers. `wait_max_ms` is the longest of the openings.
+void SalePopupWait(benchmark::State& state) {
+    PopupTour tour;
+    const auto popups = tour.Popups();
+    const auto sale = std::ranges::find(popups, std::string("TransferMarketPopUpSale"), &CardPopup::Name);
+    double total = 0;
+    double longest = 0;
+    for (auto _ : state) {
+        const double wait = tour.Open(*sale).Wait;
+        total += wait;
+        longest = std::max(longest, wait);
+    }
+    state.counters["wait_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["wait_max_ms"] = longest;
+}
+BENCHMARK(SalePopupWait)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace VEXO

@@ -1,7 +1,10 @@
 #include "bench/BigAccount.h"
+#include "bench/Probes/Measures.h"
 #include "tests/Support/TestSandbox.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace VEXO {
 namespace {
@@ -22,6 +25,50 @@ void SandboxAccountReply(benchmark::State& state) {
     state.counters["reply_kb"] = static_cast<double>(bytes) / 1000;
 }
 BENCHMARK(SandboxAccountReply)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The sandbox's answers to the batches that the sale popup asks before it opens, without the socket and without the
+/// client: the order books and the price summaries of every card of the account, 50 cards a batch. `books_ms` and
+/// `summaries_ms` are the mean times of one batch of each.
+void SandboxSaleBatches(benchmark::State& state) {
+    constexpr std::size_t BatchSize = 50;
+    Sandbox::TestSandbox sandbox;
+    const Sandbox::TestUser user = Bench::SeedBigAccount(sandbox);
+    std::vector<std::string> bodies;
+    sandbox.Run([&](Sandbox::Backend& host) {
+        const auto& cards = Sandbox::Cards::All(host.Accounts().At(user.Id));
+        for (std::size_t offset = 0; offset < cards.size(); offset += BatchSize) {
+            std::vector<std::int64_t> spids;
+            std::vector<std::int64_t> grades;
+            for (std::size_t index = offset; index < std::min(offset + BatchSize, cards.size()); ++index) {
+                spids.push_back(cards[index]->Spid);
+                grades.push_back(cards[index]->Grade);
+            }
+            bodies.push_back(
+                fmt::format(R"({{"grades":[{}],"spids":[{}]}})", fmt::join(grades, ","), fmt::join(spids, ",")));
+        }
+    });
+    const auto ask = [&](const std::string& target) {
+        const double start = Bench::WallMilliseconds();
+        for (const std::string& body : bodies) {
+            Sandbox::HttpRequest request{.Method = "POST", .Target = target, .Body = body};
+            request.Headers["authorization"] = user.Authorization();
+            request.Headers["content-type"] = "application/json";
+            if (const Sandbox::HttpReply reply = sandbox.Ask(request); reply.Status != 200)
+                throw InvalidOperationError(target + " answered " + std::to_string(reply.Status));
+        }
+        return (Bench::WallMilliseconds() - start) / static_cast<double>(bodies.size());
+    };
+    double books = 0;
+    double summaries = 0;
+    for (auto _ : state) {
+        books += ask("/trade/orders/bulk");
+        summaries += ask("/trade/baseprice?getlimit=true");
+    }
+    state.counters["books_ms"] = books / static_cast<double>(state.iterations());
+    state.counters["summaries_ms"] = summaries / static_cast<double>(state.iterations());
+    state.counters["batches"] = static_cast<double>(bodies.size());
+}
+BENCHMARK(SandboxSaleBatches)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace VEXO

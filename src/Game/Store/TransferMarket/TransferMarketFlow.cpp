@@ -269,8 +269,12 @@ TransferMarketFlow::RequestOrderSummaryData(Ref<PlayerExpanded> player, std::int
         spids.push_back(bulk->SpId());
         grades.push_back(bulk->Grade());
     }
-    data.BulkPlayersOrderSummaries = co_await WithLoadingOverlay(Api().GetOrderSummaries(spids, grades));
-    data.BulkPlayersPriceSummaries = co_await WithLoadingOverlay(Api().GetBasePriceSummaries(spids, grades, true));
+    // Both are queued at once: they still reach the server one at a time, the order books first, and the prices'
+    // requests follow the last order book's reply without waiting for its records to be read.
+    auto orderSummaries = WithLoadingOverlay(Api().GetOrderSummaries(spids, grades));
+    auto priceSummaries = WithLoadingOverlay(Api().GetBasePriceSummaries(spids, grades, true));
+    data.BulkPlayersOrderSummaries = co_await std::move(orderSummaries);
+    data.BulkPlayersPriceSummaries = co_await std::move(priceSummaries);
     co_return OrderSummaryData{.Data = std::move(data)};
 }
 
