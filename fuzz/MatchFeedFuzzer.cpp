@@ -6,6 +6,8 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cmath>
+
 using namespace VEXO;
 using namespace VEXO::Game;
 

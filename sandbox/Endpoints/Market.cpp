@@ -15,6 +15,7 @@
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace VEXO::Sandbox::Market {

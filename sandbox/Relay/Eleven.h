@@ -3,6 +3,8 @@
 #include "Engine/Scene/Geometry.h"
 #include "sandbox/Relay/MatchSetup.h"
 
+#include <cmath>
+
 namespace VEXO::Sandbox {
 
 /// The simulation measures in metres from the centre spot: X towards the goal that the home side attacks, Y towards

@@ -2,6 +2,8 @@
 
 #include "sandbox/Relay/PlayingAreas.h"
 
+#include <cmath>
+
 namespace VEXO::Sandbox {
 
 namespace Feed = Game::Feed;

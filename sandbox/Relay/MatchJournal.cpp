@@ -1,5 +1,7 @@
 #include "sandbox/Relay/MatchJournal.h"
 
+#include <cmath>
+
 namespace VEXO::Sandbox {
 
 namespace Feed = Game::Feed;

@@ -1,5 +1,7 @@
 #include "sandbox/Relay/Play.h"
 
+#include <cmath>
+
 namespace VEXO::Sandbox {
 
 using Game::FoulType;

@@ -6,6 +6,7 @@
 #include "sandbox/Relay/MatchSimulator.h"
 #include "sandbox/Relay/RelayLink.h"
 
+#include <limits>
 #include <list>
 #include <random>
 

@@ -29,6 +29,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest-spi.h>
 
+#include <cmath>
 #include <deque>
 #include <map>
 #include <ranges>

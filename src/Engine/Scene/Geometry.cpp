@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 
 namespace VEXO::inline Engine {
+
+float Vector2::Length() const {
+    return std::hypot(X, Y);
+}
 
 bool Bounds::Contains(Vector2 point) const {
     return point.X >= Min.X && point.X <= Max.X && point.Y >= Min.Y && point.Y <= Max.Y;

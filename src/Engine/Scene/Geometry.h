@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +12,7 @@ struct Vector2 {
     float X = 0;
     float Y = 0;
 
-    float Length() const { return std::hypot(X, Y); }
+    float Length() const;
 
     friend bool operator==(Vector2, Vector2) = default;
     friend Vector2 operator+(Vector2 a, Vector2 b) { return {a.X + b.X, a.Y + b.Y}; }

@@ -5,6 +5,7 @@
 
 #include <QQmlContext>
 #include <QQmlProperty>
+#include <limits>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 

@@ -6,6 +6,8 @@
 #include <QEasingCurve>
 #include <QQmlProperty>
 
+#include <cmath>
+
 namespace VEXO::inline Engine {
 
 /// One animation, or a timeline of others. Times are in seconds.

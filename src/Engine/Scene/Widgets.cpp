@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QQmlProperty>
 
+#include <cmath>
+
 namespace VEXO::inline Engine {
 namespace {
 

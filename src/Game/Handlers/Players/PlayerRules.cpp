@@ -8,6 +8,7 @@
 #include "Server/Static/StaticData.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace VEXO::Game {
 

@@ -13,6 +13,7 @@
 #include "Game/UI/CommonComponents/Currencies.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VEXO::Game::UI {
 

@@ -1,5 +1,7 @@
 #include "Game/UI/CommonComponents/FrameAnimations.h"
 
+#include <cmath>
+
 namespace VEXO::Game::UI {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace VEXO::Game::UI {
 
 /// Base of the components that show either an `icon` or a `text`, the latter for the codes in `setTextFor`.

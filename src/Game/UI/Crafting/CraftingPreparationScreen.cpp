@@ -22,6 +22,7 @@
 #include "Game/UI/Players/PlayerCard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace VEXO::Game::UI {

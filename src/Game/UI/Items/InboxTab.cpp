@@ -13,6 +13,8 @@
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 
+#include <cmath>
+
 namespace VEXO::Game::UI {
 
 namespace {

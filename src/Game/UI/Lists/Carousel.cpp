@@ -1,6 +1,7 @@
 #include "Game/UI/Lists/Carousel.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VEXO::Game::UI {
 namespace {

@@ -10,6 +10,8 @@
 #include "Game/UI/CommonComponents/Dropdowns.h"
 #include "Game/UI/MatchTactics/RollbackConfirmation.h"
 
+#include <cmath>
+
 namespace VEXO::Game::UI {
 
 namespace {

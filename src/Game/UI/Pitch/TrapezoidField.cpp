@@ -4,6 +4,8 @@
 #include "Game/ConstantData/PlayerConstants.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace VEXO::Game::UI {

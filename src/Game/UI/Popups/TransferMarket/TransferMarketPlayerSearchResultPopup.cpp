@@ -13,6 +13,8 @@
 #include "Game/UI/Popups/TransferMarket/SearchResultOrder.h"
 #include "Game/UI/TransferMarket/PriceGraphs.h"
 
+#include <cmath>
+
 namespace VEXO::Game::UI {
 
 /// One row of the search's results. The selected one carries the buttons for its card.

@@ -11,6 +11,7 @@
 #include "Server/MatchRecords.h"
 
 #include <array>
+#include <cmath>
 #include <fmt/format.h>
 
 namespace VEXO::Game::UI {

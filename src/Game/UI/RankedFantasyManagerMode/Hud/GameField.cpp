@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cmath>
 #include <fmt/format.h>
 #include <numbers>
 

@@ -15,6 +15,8 @@
 #include "Game/UI/RankedFantasyManagerMode/StadiumComponent.h"
 #include "Game/UI/Resources/DivisionIcons.h"
 
+#include <cmath>
+
 namespace VEXO::Game::UI {
 namespace {
 

@@ -13,6 +13,8 @@
 #include "Game/UI/RankedFantasyManagerMode/Rewards/RewardItems.h"
 #include "Game/UI/Resources/DivisionIcons.h"
 
+#include <cmath>
+
 namespace VEXO::Game::UI {
 namespace {
 
