@@ -70,6 +70,8 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     EXPECT_EQ(Pack().NominatedPlayers, proposed) << "the nomination changes only when the screen is left";
 
     Tap("searchTabButton");
+    // A club is chosen within a league.
+    EXPECT_FALSE(Button(Find("teamFilter")).IsInteractable());
     Tap("leagueFilter");
     ASSERT_TRUE(RunUntil([] { return !Pack().LeagueIds.empty(); }));
     const std::int64_t league = Pack().LeagueIds.front();
@@ -77,6 +79,7 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
                 .GetStringFromTable(LocalizationTables::LeagueNames, std::to_string(league))
                 .value());
     ASSERT_TRUE(RunUntil([&] { return Pack().Filters.LeagueId == league; }));
+    EXPECT_TRUE(Button(Find("teamFilter")).IsInteractable());
     Tap("ovrMin");
     WaitForScreen("SearchIntInputPopup");
     EXPECT_EQ(Find("ovrMin/selectionFrame").Get("opacity").ToNumber(), 1.0) << "the side asked for is marked";

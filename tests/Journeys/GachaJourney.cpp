@@ -243,6 +243,32 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     EXPECT_EQ(ClientHoldings(), ServerHoldings());
 }
 
+// Of the day's thirty draws, the multi draw takes ten: it stays open while ten are left, and closes below.
+TEST_F(GachaJourney, TheDrawButtonsOpenOnlyForWhatTheDaysLimitLeaves) {
+    OpenGacha(10'000);
+    const auto draw = [&](const char* button) {
+        Tap(button);
+        WaitForScreen("GachaDrawConfirmationPopup");
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return Stores().GetState<WebMallState>().WebMallRewards == std::nullopt; }));
+        Advance(1_s);
+        if (IsShown("skipRevealButton"))
+            Tap("raycastBlockOverlay");
+        WaitForScreen("GachaRewardPopup");
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+    };
+    draw("multiRollButton");
+    draw("multiRollButton");
+    EXPECT_EQ(TextOf("rollLimitInfoCount"), "10 of 30");
+    EXPECT_TRUE(Button(Find("multiRollButton")).IsInteractable());
+    EXPECT_TRUE(Button(Find("singleRollButton")).IsInteractable());
+    draw("singleRollButton");
+    EXPECT_EQ(TextOf("rollLimitInfoCount"), "9 of 30");
+    EXPECT_FALSE(Button(Find("multiRollButton")).IsInteractable());
+    EXPECT_TRUE(Button(Find("singleRollButton")).IsInteractable());
+}
+
 // The board's odds are those by which a draw lands: a rare prize is ten times less likely than another.
 TEST_F(GachaJourney, ItsOddsLinkShowsTheChanceOfEachPrizeOnTheBoard) {
     SimulatedDevice.HasBrowser = false;

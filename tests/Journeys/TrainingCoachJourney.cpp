@@ -166,6 +166,36 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
     Screenshot("TrainingCoachScreen-Assigned");
 }
 
+// A coach who trains only another class of player is listed among the free ones, but cannot be chosen.
+TEST_F(TrainingCoachJourney, AFreeCoachOfAnotherClassIsListedButCannotBeChosen) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        auto& trainers = Sandbox::Coaches::EditTrainers(account);
+        for (const auto& coach : trainers)
+            for (const auto& [squad, card] : coach->Train->Players)
+                Sandbox::Cards::Edit(account, card).TrainersInfo.erase(squad);
+        trainers.resize(1);
+        trainers.front()->Train->Players.clear();
+        trainers.front()->Class = {999};
+    });
+    EnterHub();
+    OpenCoachScreen();
+    Tap("rowButton");
+    Find("assignPanel/assignButton");
+    for (int frame = 0; frame < 30; ++frame)
+        Step();
+    Tap("assignPanel/assignButton");
+    Tap("unAssignedCoachesButton");
+    WaitForScreen(UnAssignedCoachesPopupConfig::PopupName);
+    Advance(500_ms);
+    EXPECT_TRUE(IsShown("coachList/whiteOverlay"));
+    Tap("coachList/rowButton");
+    Advance(1_s);
+    EXPECT_TRUE(IsShown("coachList")) << "the popup stays open";
+    EXPECT_TRUE(LocalServer.Requests("PUT /trainer/appointment/{trainer}/{squad}").empty());
+}
+
 TEST_F(TrainingCoachJourney, APriceAndThePointsHeldEndOnOneLineWhereverTheyStandTogether) {
     EnterHubWithoutCoaches();
     OpenCoachScreen();

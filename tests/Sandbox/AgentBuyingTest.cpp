@@ -1,12 +1,15 @@
 #include "Server/ResourceEnums.h"
+#include "Server/TransferMarketRecords.h"
 #include "Server/TransferPriceRecords.h"
 #include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 
 namespace VEXO::Sandbox {
@@ -42,6 +45,42 @@ TEST(AgentBuyingTest, TheCardsOnSaleComeWeakestFirstInPagesThatFollowOnEachAtIts
         EXPECT_LT(previous, key) << "out of order, or on both pages";
         previous = key;
     }
+}
+
+// The agent buys what asks no more than the highest price given, and skips the dearer cards on the list.
+TEST(AgentBuyingTest, ABulkPurchasePaysNoMoreThanItsHighestPrice) {
+    constexpr std::int64_t Highest = 100'000'000;
+    TestSandbox sandbox;
+    const TestUser user = sandbox.SeedAccount();
+    const DateTime now = sandbox.Now();
+    std::optional<std::pair<std::int64_t, std::int64_t>> cheap;
+    std::optional<std::pair<std::int64_t, std::int64_t>> dear;
+    for (const World::Card* card : World::CardsRated(70, 99)) {
+        for (std::int64_t grade = 1; grade <= 8 && !(cheap && dear); ++grade) {
+            if (!Market::TradersSell(card->Spid, grade))
+                continue;
+            auto& slot = Market::BestAsk(card->Spid, grade, now) > Highest ? dear : cheap;
+            if (!slot)
+                slot.emplace(card->Spid, grade);
+        }
+    }
+    ASSERT_TRUE(cheap && dear);
+    sandbox.Edit(user.Id, [](Account& account) { AddBp(account, 10'000'000'000); });
+    const auto bp = [&] {
+        BigInteger held;
+        sandbox.Edit(user.Id, [&](Account& account) { held = BpOf(account); });
+        return held;
+    };
+    const BigInteger before = bp();
+    const Server::TransferMarketBulkPurchaseRequest request{.Count = 2,
+                                                            .PriceMax = BigInteger(Highest),
+                                                            .SpIds = std::vector{dear->first, cheap->first},
+                                                            .Grades = std::vector{dear->second, cheap->second}};
+    const Json answer = sandbox.Ask("POST /trade/buy/bulk", user, ToJson(request));
+    ASSERT_FALSE(answer.Contains("reason")) << answer.Dump();
+    const BigInteger paid = before - bp();
+    EXPECT_GT(paid, BigInteger(0));
+    EXPECT_LE(paid, BigInteger(Market::BestAsk(cheap->first, cheap->second, now)));
 }
 
 } // namespace

@@ -83,6 +83,45 @@ TEST_F(CoachGrowthTest, ThePriceIsPaidWhateverTheLuckAndOnlyAGrowthRaisesTheLeve
     EXPECT_EQ(Level("1"), 4);
 }
 
+// Levels 4 and 5 cost 90 coaching points, 205,000 BP and a book: short of any of them, nothing is taken.
+TEST_F(CoachGrowthTest, AGrowthThatCannotBePaidInFullIsRefusedAndTakesNothing) {
+    SetLuck(Coaches::GrowthLuck::AlwaysGrows);
+    const auto books = [&] {
+        std::int64_t held = 0;
+        Sandbox.Run([&](Backend& host) {
+            for (const auto& item : host.Accounts().At(User.Id).Read<Items::Inventory>().Items)
+                held += item->Itemcode == BookA ? item->Count : 0;
+        });
+        return held;
+    };
+    const auto heldBooks = books();
+    const auto hold = [&](std::int64_t points, std::int64_t bp) {
+        Sandbox.Edit(User.Id, [&](Account& account) {
+            account.Edit<Profile>().Record.Currency->CoachingPoint = points;
+            AddBp(account, BigInteger(bp) - BpOf(account));
+        });
+    };
+    const auto bp = [&] {
+        BigInteger held;
+        Sandbox.Run([&](Backend& host) { held = BpOf(host.Accounts().At(User.Id)); });
+        return held;
+    };
+    for (const auto& [points, money] : {std::pair<std::int64_t, std::int64_t>{89, 1'000'000}, {1000, 204'999}}) {
+        hold(points, money);
+        EXPECT_EQ(Grow(1, 5)["result"], Json(false)) << points << " points, " << money << " BP";
+        EXPECT_EQ(Level("1"), 3);
+        EXPECT_EQ(CoachingPoints(), points);
+        EXPECT_EQ(bp(), BigInteger(money));
+        EXPECT_EQ(books(), heldBooks);
+    }
+    hold(90, 205'000);
+    EXPECT_EQ(Grow(1, 5)["result"], Json(true));
+    EXPECT_EQ(Level("1"), 5);
+    EXPECT_EQ(CoachingPoints(), 0);
+    EXPECT_EQ(bp(), BigInteger(0));
+    EXPECT_EQ(books(), heldBooks - 1);
+}
+
 TEST_F(CoachGrowthTest, OnlyACoachWhoTrainsNobodyCanBeFired) {
     const Json body{{"trainerids", Json::Array{CoachId}}};
     EXPECT_EQ(Sandbox.Ask("POST /trainer/delete", User, body)["result"], Json(false));

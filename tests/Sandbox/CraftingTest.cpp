@@ -119,5 +119,56 @@ TEST_F(BpProtectionTest, BpProtectionPaysBackItsShareOfTheValueThatAFailureTakes
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
+using CraftChecksTest = BpProtectionTest;
+
+// A craft takes one to five of the account's other spendable cards; whatever it refuses costs neither a card nor BP.
+TEST_F(CraftChecksTest, ACraftRefusesMaterialsItCannotTakeAndKeepsEverything) {
+    const World::Card& player = *World::CardsRated(80, 85).front();
+    const World::Card& material = *World::CardsRated(70, 75).front();
+    constexpr int Grade = 3;
+    const std::string target = Give(player, Grade);
+    const auto some = [&](int count) {
+        std::vector<Server::CraftingPlayerInfo> materials;
+        for (int made = 0; made < count; ++made)
+            materials.push_back({.Id = Give(material, 1), .Grade = 1});
+        return materials;
+    };
+    const std::string once = Give(material, 1);
+    struct Case {
+        const char* Name;
+        std::vector<Server::CraftingPlayerInfo> Materials;
+        const char* Reason;
+    };
+    const Case cases[] = {
+        {"none", {}, "A craft takes one to five materials."},
+        {"six", some(6), "A craft takes one to five materials."},
+        {"the target itself", {{.Id = target, .Grade = Grade}}, "A material cannot be used."},
+        {"one card twice", {{.Id = once, .Grade = 1}, {.Id = once, .Grade = 1}}, "A material cannot be used."},
+        {"a grade it does not have", {{.Id = once, .Grade = 2}}, "A material cannot be used."},
+        {"a better copy of the target",
+         {{.Id = Give(player, Grade + 1), .Grade = Grade + 1}},
+         "A material cannot be used."},
+    };
+    const BigInteger before = Bp();
+    for (const auto& [name, materials, reason] : cases) {
+        const Server::CraftingRequest request{
+            .Target = {.Id = target, .Grade = Grade, .BasePrice = std::to_string(World::PriceOf(player, Grade))},
+            .MList = materials,
+            .BpProtection = {.Price = "0"}};
+        const Json answer = server.Ask("POST /player/craft/", user, ToJson(request));
+        EXPECT_EQ(answer["reason"], Json(reason)) << name << ": " << answer.Dump();
+        EXPECT_EQ(GradeOf(target), Grade) << name;
+        for (const auto& spent : materials)
+            EXPECT_GE(GradeOf(spent.Id), 1) << name;
+    }
+    EXPECT_EQ(Bp(), before);
+
+    const Server::CraftingRequest five{
+        .Target = {.Id = target, .Grade = Grade, .BasePrice = std::to_string(World::PriceOf(player, Grade))},
+        .MList = some(5),
+        .BpProtection = {.Price = "0"}};
+    EXPECT_TRUE(server.Ask("POST /player/craft/", user, ToJson(five))["result"].AsBool());
+}
+
 } // namespace
 } // namespace VEXO::Sandbox::Crafting

@@ -2,6 +2,7 @@
 #include "Server/MatchRecords.h"
 #include "Server/RankedRecords.h"
 #include "Server/UserProfileRecords.h"
+#include "sandbox/Endpoints/Leaderboards.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SeedClub.h"
@@ -70,6 +71,16 @@ TEST_F(LadderTest, ACycleEndsByItsScoreAndPays) {
         EXPECT_FALSE(League().Concluded);
     }
     EXPECT_EQ(League().MaxDivision, 3000);
+}
+
+// The best rank is the highest place that the account has held: losses that drop it lower leave it where it was.
+TEST_F(LadderTest, TheBestRankIsTheHighestPlaceHeld) {
+    SeedMatches(server, user, "WWL");
+    const auto risen = SeedMatches(server, user, "WWWWW");
+    ASSERT_GT(risen.Maxranking, 0);
+    const auto fallen = SeedMatches(server, user, "LLLL");
+    ASSERT_GT(Sandbox::Leaderboards::RankOf(fallen), risen.Maxranking) << "the losses have dropped the account";
+    EXPECT_EQ(fallen.Maxranking, risen.Maxranking);
 }
 
 TEST_F(LadderTest, WinningEverythingTopsTheBoardWithoutJoiningTheChampions) {

@@ -24,6 +24,15 @@ protected:
 
     /// Hands the youth scout that many fresh reserve cards, and gives what the server answers of the offers.
     Json Trade(int cards) {
+        const Json answer = TradeAnswer(cards);
+        for (const Json& record : answer["resources"].Items())
+            if (record["resource"] == Json("RecycleRewards"))
+                return record["body"];
+        return {};
+    }
+
+    /// The same, the server's whole answer.
+    Json TradeAnswer(int cards) {
         Json::Array materials;
         server.Run([&](Backend& host) {
             Account& account = host.Accounts().At(user.Id);
@@ -32,12 +41,7 @@ protected:
                 materials.push_back(Json{{"pid", granted->Id}, {"baseprice", *granted->BasePrice}});
             }
         });
-        const Json answer =
-            server.Ask("POST /recycle/scouter/use/youth", user, {{"material_players", Json(std::move(materials))}});
-        for (const Json& record : answer["resources"].Items())
-            if (record["resource"] == Json("RecycleRewards"))
-                return record["body"];
-        return {};
+        return server.Ask("POST /recycle/scouter/use/youth", user, {{"material_players", Json(std::move(materials))}});
     }
 
     void MakeMember(std::int64_t days) {
@@ -72,6 +76,63 @@ TEST_F(ScoutingTest, AVipMemberIsOfferedOneMoreAsTheScreenCountsIt) {
         server.Ask("POST /recycle/reward/" + result["result_id"].AsString(), user, {{"slot", 1}});
         server.AdvanceClock(TimeSpan::FromMinutes(31)); // the scout's rest
     }
+}
+
+// The youth scout trades five times a day, each after half an hour's rest, and again the next day.
+TEST_F(ScoutingTest, TheYouthScoutTradesFiveTimesADay) {
+    while (server.Now().Hour() != 1)
+        server.AdvanceClock(1_h);
+    for (int trade = 1; trade <= 5; ++trade) {
+        EXPECT_TRUE(TradeAnswer(3)["code"].IsMissing()) << "trade " << trade;
+        server.AdvanceClock(31_min);
+    }
+    const auto cards = [&] {
+        std::size_t held = 0;
+        server.Run([&](Backend& host) { held = Cards::All(host.Accounts().At(user.Id)).size(); });
+        return held;
+    };
+    const std::size_t before = cards();
+    EXPECT_EQ(TradeAnswer(3)["code"],
+              Json(static_cast<std::int64_t>(Server::ErrorCodeGameServer::SCOUTER_NOT_AVAILABLE)));
+    EXPECT_EQ(cards(), before + 3) << "the sixth trade's cards are kept";
+    server.AdvanceClock(24_h);
+    EXPECT_TRUE(TradeAnswer(3)["code"].IsMissing()) << "the next day";
+}
+
+// The youth scout takes cards worth 20 billion BP together at most: ten worth more are refused, and kept.
+TEST_F(ScoutingTest, CardsWorthMoreTogetherThanTheScoutTakesAreRefusedAndKept) {
+    constexpr std::int64_t Most = 20'000'000'000;
+    const World::Card* dear = nullptr;
+    int grade = 1;
+    for (const World::Card& card : World::Cards()) {
+        for (int candidate = 1; candidate <= 8 && !dear; ++candidate) {
+            const std::int64_t price = World::PriceOf(card, candidate);
+            if (price > Most / 10 && price <= Most / 2) {
+                dear = &card;
+                grade = candidate;
+            }
+        }
+    }
+    ASSERT_TRUE(dear);
+    Json::Array materials;
+    std::vector<std::string> ids;
+    server.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(user.Id);
+        for (int card = 0; card < 10; ++card) {
+            const auto granted =
+                Cards::Grant(host, account, {.Spid = dear->Spid, .Grade = grade, .State = Cards::Reserve});
+            ids.push_back(granted->Id);
+            materials.push_back(Json{{"pid", granted->Id}, {"baseprice", *granted->BasePrice}});
+        }
+    });
+    const Json answer =
+        server.Ask("POST /recycle/scouter/use/youth", user, {{"material_players", Json(std::move(materials))}});
+    EXPECT_EQ(answer["code"], Json(static_cast<std::int64_t>(Server::ErrorCodeGameServer::SCOUTER_VALUE_MISMATCH)))
+        << answer.Dump();
+    server.Run([&](Backend& host) {
+        for (const auto& id : ids)
+            EXPECT_TRUE(Cards::Find(host.Accounts().At(user.Id), id)) << id;
+    });
 }
 
 // The user turns every offer over before picking one, so the best of them is what a trade pays. Worth more than the

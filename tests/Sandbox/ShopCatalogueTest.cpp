@@ -84,6 +84,26 @@ TEST(ShopCatalogueTest, AVoucherBoughtInTheShopNamesWhatItGives) {
     EXPECT_EQ(vouchers, 3);
 }
 
+// The bronze pack has no limit of its own: only the count asked for at once bounds it.
+TEST(ShopCatalogueTest, APurchaseTakesOneToTenAtOnceAndARefusalCostsNothing) {
+    TestSandbox sandbox;
+    const TestUser user = sandbox.SeedAccount();
+    sandbox.Edit(user.Id, [](Account& account) { AddBp(account, 10'000'000); });
+    const auto bp = [&] {
+        BigInteger held;
+        sandbox.Edit(user.Id, [&](Account& account) { held = BpOf(account); });
+        return held;
+    };
+    const BigInteger before = bp();
+    for (const int count : {0, -1, 11}) {
+        const Json refused = sandbox.Ask("POST /m/shop/buy/2001", user, {{"count", count}});
+        EXPECT_EQ(refused["reason"], Json("BAD_COUNT")) << count << ": " << refused.Dump();
+        EXPECT_EQ(bp(), before) << count;
+    }
+    ASSERT_EQ(sandbox.Ask("POST /m/shop/buy/2001", user, {{"count", 10}})["result"], Json(true));
+    EXPECT_EQ(bp(), before - BigInteger(10 * 150'000));
+}
+
 // A draft pack lets its user name the dearest player of its pool, so whoever buys one and sells that player at once
 // must not come out ahead: each of the shop's draft packs costs at least what its best pick is worth, and not much
 // more.

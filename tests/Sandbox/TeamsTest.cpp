@@ -143,5 +143,23 @@ TEST_F(SandboxTeamsTest, AnIllegalSquadIsRefusedAndChangesNothing) {
     EXPECT_EQ(squads[2]["tactics_idx"]["52"], 6);
 }
 
+// A tactic's name has a character of its own and at most twenty, whatever their bytes; a refused one keeps the last.
+TEST_F(SandboxTeamsTest, ATacticIsRenamedWithinTwentyCharacters) {
+    const std::string team = Resource(ResourceEnums::TeamSquadLists)[0]["tid"].AsString();
+    const auto rename = [&](const std::string& name) {
+        return server.Ask("PUT /teamsquadlist/" + team + "/0/0/name", user, {{"name", name}}).Get("result");
+    };
+    const auto shown = [&] { return Resource(ResourceEnums::TeamSquadLists)[0]["tactics"]["0"]["name"]; };
+    std::string accented;
+    for (int letter = 0; letter < 20; ++letter)
+        accented += "\u00e9";
+    EXPECT_NE(rename(accented), false);
+    EXPECT_EQ(shown(), Json(accented));
+    EXPECT_NE(rename("Twenty letters, even"), false);
+    for (const std::string& refused : {std::string("Twenty letters, even!"), std::string("   "), std::string()})
+        EXPECT_EQ(rename(refused), false) << "\"" << refused << "\"";
+    EXPECT_EQ(shown(), Json("Twenty letters, even"));
+}
+
 } // namespace
 } // namespace VEXO::Sandbox

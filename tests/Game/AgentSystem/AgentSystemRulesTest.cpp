@@ -37,6 +37,11 @@ TEST(AgentSystemRulesTest, StateOfARequest) {
                                                    .Level = RefOf(Server::TargetDetail_Level{1, 99})});
          },
          NonTarget},
+        {"vip at its floor",
+         [](auto& s) {
+             s.Target = RefOf(Server::TargetDetail{.TypeVip = true, .Vip = RefOf(Server::TargetDetail_Vip{2})});
+         },
+         Enabled},
         {"level below",
          [](auto& s) {
              s.Target =

@@ -75,6 +75,31 @@ TEST_F(PlayerExchangeRules, OffersAreGroupedByTheCardTheyTakeAndMalformedOnesAre
     EXPECT_EQ(masks.at(300100), 0b110U);
 }
 
+TEST_F(PlayerExchangeRules, AnOfferTakesOnlyACardOfItsPlayerGradeAndBinding) {
+    const PlayerExchangeData offer(Offer("a", {}, false, 400100), 300100, 3, false, 400100, 3, false);
+    struct Case {
+        const char* Name;
+        std::int64_t Spid;
+        std::int64_t Grade;
+        bool Bound;
+        bool IsTaken;
+    };
+    const Case cases[] = {
+        {"its card", 300100, 3, false, true},       {"a grade above", 300100, 4, false, false},
+        {"a grade below", 300100, 2, false, false}, {"another player", 300200, 3, false, false},
+        {"bound", 300100, 3, true, false},
+    };
+    PlayerList reserve;
+    for (const auto& [name, spid, grade, bound, isTaken] : cases) {
+        const auto card =
+            RefOf(PlayerExpanded{.ServerPlayer = RefOf(Server::Player{.Spid = spid, .Grade = grade, .Bound = bound})});
+        EXPECT_EQ(AgentSystemHandler::IsPlayerSuitableForExchange(*card, offer), isTaken) << name;
+        if (!isTaken)
+            reserve.push_back(card);
+    }
+    EXPECT_FALSE(AgentSystemHandler::IsExchangeAvailable(offer, reserve));
+}
+
 TEST_F(PlayerExchangeRules, AFailedExchangeReturnsTheCardOnlyWhenTheServerListsItNotAmongTheRemoved) {
     const auto card = RefOf(PlayerExpanded{.ServerPlayer = RefOf(Server::Player{.Id = "card", .Spid = 300100})});
     Server::AgentSubmitResult kept{.Removedplayers = std::vector<Ref<Server::AgentRemovedPlayer>>{}};

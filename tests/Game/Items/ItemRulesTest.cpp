@@ -160,6 +160,31 @@ TEST(ItemRulesTest, AnItemExpiresAtItsInstantAndYear9000MeansNever) {
     EXPECT_TRUE(ItemsHandler::HasExpireTime(DateTime(8999, 1, 1)));
 }
 
+TEST(ItemRulesTest, TheCountShowsForPacksAndCurrenciesAlwaysAndForOtherItemsAboveOne) {
+    struct Case {
+        std::int64_t Code;
+        std::int64_t Count;
+        bool IsCounted;
+    };
+    const Case cases[] = {
+        {100200001, 1, true},                         // a player pack
+        {100900001, 1, true},                         // fan points
+        {101500001, 1, true},                         // star points
+        {100400001, 1, false},                        // a jersey
+        {100400001, 2, true},  {102500001, 1, false}, // a team package, whatever it holds
+        {102500001, 3, false},
+    };
+    for (const auto& [code, count, isCounted] : cases)
+        EXPECT_EQ(ItemsHandler::ShouldItemCountBeVisible(*MakeItem({.Code = code, .Count = count})), isCounted)
+            << code << " x" << count;
+}
+
+TEST(ItemRulesTest, ARandomAmountOfACurrencyPackHidesItsName) {
+    EXPECT_FALSE(ItemsHandler::ShouldItemNameBeVisible(*MakeItem({.Code = 100900001, .SortingType = "random"})));
+    EXPECT_TRUE(ItemsHandler::ShouldItemNameBeVisible(*MakeItem({.Code = 100900001, .SortingType = "fixed"})));
+    EXPECT_TRUE(ItemsHandler::ShouldItemNameBeVisible(*MakeItem({.Code = 100200001, .SortingType = "random"})));
+}
+
 TEST(ItemRulesTest, AnInboxEntryKeepsItsPlaceWithoutKnownItemsOrOptions) {
     Server::StaticRows<Server::StaticITEM> rows;
     rows.insert_or_assign("100200001", RefOf(Server::StaticITEM{.Name = "Pack"}));

@@ -53,6 +53,20 @@ TEST_F(RelayAddress, IsAnIPv4HostWithAPortOrTheDefault) {
     EXPECT_EQ(TakeLogs("names no relay host"), 2);
 }
 
+// The server's "match_end" comes before the feed has played the match out: only its last half, or none known, ends it.
+TEST(MatchEnd, ComesWithTheServersEndOnceTheFeedHasPlayedOutOrWithAGiveUpOrDismissal) {
+    using enum MatchHalfType;
+    namespace State = MatchServerState;
+    const std::tuple<const char*, MatchHalfType, bool> cases[] = {
+        {State::MatchEnd, None, true},          {State::MatchEnd, EndOfGame, true},
+        {State::MatchEnd, Second, false},       {State::MatchEnd, PenaltyShootOut, false},
+        {State::MatchEndGiveUp, First, true},   {State::MatchDismiss, None, true},
+        {State::InMatchPlay, EndOfGame, false}, {State::NotInMatch, None, false},
+    };
+    for (const auto& [state, half, isFinished] : cases)
+        EXPECT_EQ(MatchupHandler::IsMatchFinished(state, half), isFinished) << state << " " << EnumName(half);
+}
+
 TEST(SwapPlayersData, MergesThePopupsSwapsIntoTheirNetEffect) {
     constexpr std::int64_t A = 1, B = 12, C = 3, D = 14;
     using OutAndIn = std::vector<std::pair<std::int64_t, std::int64_t>>;

@@ -355,6 +355,13 @@ TEST(PlayerSwapRules, KeepersDuplicatesAndTheCap) {
 
     EXPECT_TRUE(PlayerSwapHandler::IsPlayerSwappable(*keeper, *sub, squad));
     EXPECT_FALSE(PlayerSwapHandler::IsPlayerSwappable(*keeper, *striker, squad));
+    // A card does not swap with itself, nor one reserve card with another, however alike.
+    const auto reserve = MakeCard("e", 5, CM), otherReserve = MakeCard("f", 6, CM);
+    for (const auto& card : {reserve, otherReserve})
+        card->ServerPlayer->State = PlayerStates::Reserve;
+    EXPECT_FALSE(PlayerSwapHandler::IsPlayerSwappable(*sub, *sub, squad));
+    EXPECT_FALSE(PlayerSwapHandler::IsPlayerSwappable(*reserve, *otherReserve, squad));
+    EXPECT_TRUE(PlayerSwapHandler::IsPlayerSwappable(*reserve, *sub, squad));
     EXPECT_FALSE(PlayerSwapHandler::IsSamePlayerInSquad(*striker, *strikerAgain, all, squad));
     EXPECT_TRUE(PlayerSwapHandler::IsSamePlayerInSquad(*sub, *strikerAgain, all, squad));
     EXPECT_TRUE(PlayerSwapHandler::IsSamePlayerInSquad(*strikerAgain, *sub, all, squad));

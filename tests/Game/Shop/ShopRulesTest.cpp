@@ -84,6 +84,11 @@ TEST(ShopHandler, JudgesTheUsersOwnLimitAndTheServersOne) {
     const PurchaseInfosById counted{{7, Bought({})}};
     EXPECT_TRUE(ShopHandler::IsLimitedProductPurchasable(Product({}), counted));
     EXPECT_FALSE(ShopHandler::HasAnyLimits(Product({}), counted));
+    // A product bought up to its limit is still a limited one, and so is one sold for a while.
+    for (const std::int64_t bought : {0, 1, 5})
+        EXPECT_TRUE(ShopHandler::HasAnyLimits(Product({.PerAccount = 5}), {{7, Bought({.PerAccount = bought})}}))
+            << bought << " of 5";
+    EXPECT_TRUE(ShopHandler::HasAnyLimits(Product({}, DateTime(2026, 1, 1)), counted));
 }
 
 TEST(ShopHandler, OffersNoMoreThanTheSmallestRemainder) {

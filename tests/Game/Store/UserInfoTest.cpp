@@ -196,6 +196,10 @@ TEST(UserInfoRulesTest, WinRatesAndGaugesAreWholePercentagesCutDown) {
     EXPECT_EQ(Rules::WinRate(2, 0, 1), 66);
     EXPECT_EQ(Rules::WinRate(0, 0, 0), 0);
     EXPECT_EQ(Rules::WinRate(7, 0, 0), 100);
+    // A draw is a game played and not won.
+    EXPECT_EQ(Rules::WinRate(1, 1, 1), 33);
+    EXPECT_EQ(Rules::WinRate(3, 1, 0), 75);
+    EXPECT_EQ(Rules::WinRate(0, 4, 0), 0);
     EXPECT_EQ(Rules::ExpGaugeOf(250, 1000)->Percentage, 25);
     EXPECT_FLOAT_EQ(Rules::ExpGaugeOf(250, 1000)->Ratio, 0.25f);
     EXPECT_EQ(Rules::ExpGaugeOf(999, 1000)->Percentage, 99);
