@@ -2,7 +2,10 @@
 // steps that the wizard would make once made many times. Whatever it sends, every change of its holdings must be one
 // that a rule explains, and the books must hold no fault.
 
+#include "Server/AgentRecords.h"
+#include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Roster.h"
 #include "sandbox/World/World.h"
@@ -43,6 +46,36 @@ protected:
         std::size_t count = 0;
         server.Run([&](Backend& host) { count = Cards::All(host.Accounts().At(user.Id)).size(); });
         return count;
+    }
+
+    /// A reserve card of the player, bound or not; its id.
+    std::string Give(const World::Card& card, bool bound) {
+        std::string id;
+        server.Run([&](Backend& host) {
+            const auto granted =
+                Cards::Grant(host, host.Accounts().At(user.Id), {.Spid = card.Spid, .State = Cards::Reserve});
+            granted->Bound = bound;
+            id = granted->Id;
+        });
+        return id;
+    }
+
+    bool Holds(const std::string& cardId) {
+        bool held = false;
+        server.Run([&](Backend& host) { held = Cards::Find(host.Accounts().At(user.Id), cardId) != nullptr; });
+        return held;
+    }
+
+    /// The id of a stack of the item that expires, as the agents take.
+    std::string ExpiringItem(std::int64_t code) {
+        std::string id;
+        server.Run([&](Backend& host) {
+            for (const auto& item : host.Accounts().At(user.Id).Read<Items::Inventory>().Items) {
+                if (item->Itemcode == code && item->ExpireAt)
+                    id = item->Id;
+            }
+        });
+        return id;
     }
 
     std::vector<std::string> Audit() {
@@ -89,6 +122,48 @@ TEST_F(CheatingClientTest, ARosterUpdateChangesTheClubOnce) {
         EXPECT_FALSE(Accepts("POST", "/team/club/change", {{"teamid", other}})) << "the update is over";
         EXPECT_EQ(CardCount(), before + squadOf(club));
     }
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
+/// A bound card cannot be traded while the served switches keep bound cards off the market, and a special agent takes
+/// one exactly where his condition asks for it: the client offers a bound card nowhere else, and a cheating client
+/// that named one could turn an untradable reward into BP, or a card bought on the market into a bound one's place.
+TEST_F(CheatingClientTest, ABoundCardGoesOnlyWhereTheClientOffersIt) {
+    server.Edit(user.Id, [](Account& account) { Agents::SetLuck(account, Agents::AgentLuck::AlwaysSucceeds); });
+    const auto rated = [](int lowest, std::int64_t line) {
+        const auto cards = World::CardsRated(lowest, 99);
+        return *std::ranges::find_if(cards,
+                                     [&](const World::Card* card) { return Agents::Plays(card->Position, line); });
+    };
+    const World::Card& dear = *rated(80, Agents::Forwards);
+    const World::Card& keeper = *rated(81, Agents::Goalkeeper);
+
+    const auto scout = [&](bool bound) {
+        Json::Array materials;
+        std::vector<std::string> ids;
+        for (int index = 0; index < 3; ++index) {
+            ids.push_back(Give(dear, bound && index == 0));
+            materials.push_back(Json{{"pid", ids.back()}, {"baseprice", std::to_string(World::PriceOf(dear, 1))}});
+        }
+        const bool taken = Accepts("POST", "/recycle/scouter/use/youth", {{"material_players", std::move(materials)}});
+        EXPECT_EQ(Holds(ids.front()), !taken);
+        return taken;
+    };
+    const auto gamble = [&](bool bound) {
+        const std::string id = Give(keeper, bound);
+        const Json item = ToJson(Server::AgentSubmitRequest::AgentItem{
+            .Count = 1, .ItemId = ExpiringItem(Items::Codes::SilverBpCard), .ItemCode = Items::Codes::SilverBpCard});
+        const bool taken = Accepts("POST", std::string("/agent/submit/") + Agents::KeeperRequest,
+                                   {{"pids", Json::Array{id}}, {"items", Json::Array{item}}, {"repeat", 1}});
+        EXPECT_EQ(Holds(id), !taken);
+        return taken;
+    };
+    EXPECT_FALSE(scout(true)) << "a bound card to a scouter";
+    EXPECT_FALSE(gamble(false)) << "a card off the market for a bound one";
+    ASSERT_TRUE(Accepts("GET", "/agent"));
+    EXPECT_TRUE(gamble(true));
+    server.AdvanceClock(TimeSpan::FromHours(1));
+    EXPECT_TRUE(scout(false));
     EXPECT_THAT(Audit(), IsEmpty());
 }
 
