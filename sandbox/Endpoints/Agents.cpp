@@ -171,7 +171,8 @@ const std::vector<Definition>& Definitions() {
                    {}, {ItemReward(Codes::SilverPlayerPack, 1)}),
               Step("6600000000000000000000c3", {PlayerSlot(false, {Position(Agents::Defenders), Attribute("ovr", 75)})},
                    {}, {ItemReward(Codes::GoldPlayerPack, 1)})},
-             std::nullopt,
+             // Defenders off the market pay for its packs and card ten times over: it is done three times only.
+             3,
              600,
              1,
              false,

@@ -167,5 +167,31 @@ TEST_F(CheatingClientTest, ABoundCardGoesOnlyWhereTheClientOffersIt) {
     EXPECT_THAT(Audit(), IsEmpty());
 }
 
+/// The defenders' chain takes only cards that the market sells, at a tenth of what its packs and its card are worth:
+/// one that could be done every ten minutes without end would turn BP into ten times as much.
+TEST_F(CheatingClientTest, TheDefendersChainIsDoneAFewTimesOnly) {
+    const auto defender = [](int lowest) {
+        const auto cards = World::CardsRated(lowest, 99);
+        return *std::ranges::find_if(
+            cards, [&](const World::Card* card) { return Agents::Plays(card->Position, Agents::Defenders); });
+    };
+    const auto submit = [&](std::vector<std::string> ids) {
+        return Accepts("POST", std::string("/agent/submit/") + Agents::DefendersRequest,
+                       {{"pids", Json(Json::Array(ids.begin(), ids.end()))}, {"items", Json::Array{}}, {"repeat", 1}});
+    };
+    int chains = 0;
+    for (int round = 0; round < 6; ++round) {
+        ASSERT_TRUE(Accepts("GET", "/agent"));
+        if (!submit({Give(*defender(70), false), Give(*defender(70), false)}))
+            break;
+        ASSERT_TRUE(Accepts("GET", "/agent"));
+        ASSERT_TRUE(submit({Give(*defender(75), false)}));
+        ++chains;
+        server.AdvanceClock(TimeSpan::FromMinutes(11));
+    }
+    EXPECT_EQ(chains, 3);
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
 } // namespace
 } // namespace VEXO::Sandbox
