@@ -2,7 +2,8 @@
 // submit to agents and exchanges, release, open packs (draft packs among them) and trade with the scouts, the way a
 // player would and the way a cheating client would too: out of order, twice, and with the ids of cards in other
 // states or of the other account. After every step nothing may be owed below zero, no card may stand in two places,
-// the books must explain every change, and the BP that the market took in must be what it paid out and kept as fees.
+// the books must explain every change, the BP that the market took in must be what it paid out and kept as fees, and
+// no bound card may have been traded.
 //
 //     VEXO_ECONOMY_SEEDS=1,2,3 VEXO_ECONOMY_STEPS=100000 build/release/vexo-tests --gtest_filter='Economy.*'
 
@@ -207,6 +208,8 @@ private:
                                              flows.ToString(), (value(after[who]) - value(_before[who])).ToString()));
             }
         }
+        for (std::size_t who = 0; who < _users.size(); ++who)
+            CheckBoundCards(where, who, after[who]);
         std::set<std::string> ids;
         for (const Snapshot& snapshot : after) {
             for (const auto& card : snapshot.Cards) {
@@ -215,6 +218,21 @@ private:
             }
         }
         _before = std::move(after);
+    }
+
+    /// A bound card is not traded while the served switches keep it off the market: it is neither listed nor handed
+    /// to a scouter, and leaves only when it is released, spent on a craft or given to an agent.
+    void CheckBoundCards(const std::string& where, std::size_t who, const Snapshot& after) {
+        const bool mayLeave = where.find("/players/delete") != std::string::npos ||
+                              where.find("/player/craft") != std::string::npos ||
+                              where.find("/agent/submit") != std::string::npos;
+        for (const auto& card : _before[who].Cards) {
+            if (!card.Bound.value_or(false))
+                continue;
+            const auto now = std::ranges::find(after.Cards, card.Id, &Server::Player::Id);
+            if (now == after.Cards.end() ? !mayLeave : now->State == std::string(Cards::Listed))
+                Fault(where, fmt::format("account {}: the bound card {} was traded", who, card.Id));
+        }
     }
 
     /// Keeps both accounts able to trade: BP, packs, the agents' bronze cards and reserve cards, given as the operator
@@ -238,9 +256,11 @@ private:
                     std::ranges::count(Cards::All(account), std::string(Cards::Reserve), &Server::Player::State);
                 const auto cards = World::CardsRated(60, 90);
                 for (auto given = reserve; given < 20; ++given) {
-                    Cards::Grant(
+                    const auto card = Cards::Grant(
                         host, account,
                         {.Spid = _dice.Pick(cards)->Spid, .Grade = _dice.Range(1, 4), .State = Cards::Reserve});
+                    // Some are bound, as the agents' rewards are.
+                    card->Bound = _dice.Chance(0.2);
                 }
             }
         });
