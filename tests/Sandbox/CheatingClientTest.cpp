@@ -1,6 +1,7 @@
-// A client that wants free value, over HTTP: a one-time step repeated, in a row and on two connections at once, and
-// steps that the wizard would make once made many times. Whatever it sends, every change of its holdings must be one
-// that a rule explains, and the books must hold no fault.
+// A client that wants free value, over HTTP: a wizard's one-time step made again and again, in a row and on two
+// connections at once, a card named where the client would never offer it, and a request whose rewards are worth far
+// more than what it takes made as often as it lets. Each change is one that a rule books, so the books alone cannot
+// tell; each must be refused, or end where the rule ends, and the books must hold no fault.
 
 #include "Server/AgentRecords.h"
 #include "sandbox/Endpoints/Agents.h"
