@@ -171,7 +171,8 @@ const std::vector<Definition>& Definitions() {
                    {}, {ItemReward(Codes::SilverPlayerPack, 1)}),
               Step("6600000000000000000000c3", {PlayerSlot(false, {Position(Agents::Defenders), Attribute("ovr", 75)})},
                    {}, {ItemReward(Codes::GoldPlayerPack, 1)})},
-             std::nullopt,
+             // Defenders off the market pay for its packs and card ten times over: it is done three times only.
+             3,
              600,
              1,
              false,
@@ -346,9 +347,12 @@ void SavePins(Call& call) {
     throw Refusal(Refusal::BadRequestCode, reason);
 }
 
-bool Meets(const Server::Player& card, const Server::RequestPlayerCondition& condition) {
+/// A normal request takes a bound card where the served switches let it; any other takes a bound card exactly where
+/// its condition asks for one, so that an untradable card is what it spends.
+bool Meets(const Server::Player& card, const Server::RequestPlayerCondition& condition, bool isNormal) {
     const World::Card* world = World::FindCard(card.Spid);
-    if (!world)
+    const bool bound = card.Bound.value_or(false) && !card.IsTimeLimited;
+    if (!world || (isNormal ? bound && !Cards::BoundCardsMay("enable_normal_agent") : condition.Bound != bound))
         return false;
     for (const auto& attribute : condition.Attributes) {
         std::int64_t value = 0;
@@ -373,15 +377,15 @@ bool Meets(const Server::Player& card, const Server::RequestPlayerCondition& con
 
 /// Gives every condition a card of its own; the cards may come in any order.
 bool Assign(const std::vector<Ref<const Server::Player>>& cards,
-            const std::vector<Ref<Server::RequestPlayerCondition>>& conditions, std::vector<bool>& taken,
+            const std::vector<Ref<Server::RequestPlayerCondition>>& conditions, bool isNormal, std::vector<bool>& taken,
             std::size_t next = 0) {
     if (next == conditions.size())
         return true;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (taken[i] || !Meets(*cards[i], *conditions[next]))
+        if (taken[i] || !Meets(*cards[i], *conditions[next], isNormal))
             continue;
         taken[i] = true;
-        if (Assign(cards, conditions, taken, next + 1))
+        if (Assign(cards, conditions, isNormal, taken, next + 1))
             return true;
         taken[i] = false;
     }
@@ -437,7 +441,7 @@ void Submit(Call& call) {
         cards.push_back(card);
     }
     std::vector<bool> taken(cards.size());
-    if (cards.size() != players.size() || !Assign(cards, players, taken))
+    if (cards.size() != players.size() || !Assign(cards, players, definition->In.Type == NormalCategory, taken))
         Refuse("AGENT_CONDITION_NOT_MATCHED");
 
     const auto items = body.Items.value_or(std::vector<Server::AgentSubmitRequest::AgentItem>{});

@@ -57,12 +57,6 @@ bool IsLocked(const Server::Player& card, DateTime now) {
     return lock && lock->LockedAt && *lock->LockedAt <= now && (!lock->UnlockAt || *lock->UnlockAt > now);
 }
 
-/// Whether the served switches let an untradable card onto the market.
-bool MayTradeBound() {
-    const auto& info = Tables::Rows().StaticboundPlayerInfo;
-    return info && info->Setting.ValueOr("enable_trade", false);
-}
-
 /// Where a card may stand for one use. A listed card, or one of any other state, may be put to none.
 struct Permit {
     bool Registered;
@@ -209,7 +203,12 @@ bool Allows(const Server::Player& card, Use use, DateTime now) {
                                                   : false;
     return place && card.State != Listed && (permit.Lent || !card.IsTimeLimited) &&
            (permit.Locked || !IsLocked(card, now)) &&
-           (use != Use::Sell || !card.Bound.value_or(false) || MayTradeBound());
+           (use != Use::Sell || !card.Bound.value_or(false) || BoundCardsMay("enable_trade"));
+}
+
+bool BoundCardsMay(std::string_view use) {
+    const auto& info = Tables::Rows().StaticboundPlayerInfo;
+    return info && info->Setting.ValueOr(std::string(use), false);
 }
 
 bool IsLoan(std::int64_t spid) {

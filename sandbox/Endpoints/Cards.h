@@ -15,9 +15,9 @@ inline constexpr auto Listed = "transfer";
 enum class Use {
     /// Lets it go for nothing.
     Release,
-    /// Gives it up for something: to an agent's request, an exchange, a scouter or a craft as a material.
+    /// Gives it up for something: to an agent's request, an exchange or a craft as a material.
     Spend,
-    /// Offers it on the transfer market.
+    /// Trades it away: on the transfer market, or to a scouter for BP or another card.
     Sell,
     /// Raises its grade as a craft's target.
     Upgrade,
@@ -33,6 +33,8 @@ enum class Use {
 /// to that use. This is the one rule for every request that spends, moves, changes or sells a card; each refuses with
 /// its own error. A bound card is sold only where the served switches let untradable cards trade.
 bool Allows(const Server::Player& card, Use use, DateTime now);
+/// Whether the served switches let bound cards go to this use: "enable_trade", "enable_normal_agent", ...
+bool BoundCardsMay(std::string_view use);
 
 struct NewCard {
     std::int64_t Spid = 0;

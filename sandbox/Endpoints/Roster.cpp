@@ -13,6 +13,14 @@ enum Step { Start, PlayersUpdated, FantasyTeamConfirmed, ClubConfirmed, Finished
 
 constexpr std::int64_t WeeklyRankingBp = 120'000;
 
+/// The update in which the club was last changed: a change gives the new club's squad, so an update makes one.
+struct ClubChange {
+    static constexpr auto PartName = "roster_club_change";
+    std::optional<std::int64_t> Season;
+    static const Schema& Keys();
+};
+VEXO_RECORD(ClubChange, Key("season", &ClubChange::Season))
+
 /// Refuses the request unless an update is under way and has come this far.
 Server::RawAccount_Roster& RequireStep(Call& call, Step step) {
     Server::RawAccount_Roster& roster = *call.Me().Edit<Profile>().Record.Roster;
@@ -28,12 +36,17 @@ void Complete(Call& call, Step step) {
     SendProfile(call, call.Me());
 }
 
-/// Staying with the club keeps its squads.
+/// Staying with the club keeps its squads, and so does naming again the club that this update changed to. Another
+/// change in the same update is refused: each would give a whole squad more, the earlier ones kept.
 void ChangeClub(Call& call) {
-    RequireStep(call, FantasyTeamConfirmed);
+    const std::int64_t season = RequireStep(call, FantasyTeamConfirmed).Season;
     const std::int64_t club = call.Body<Server::ChangeClubRequest>().TeamId.value_or(0);
-    if (Teams::Get(call.Me(), Teams::TeamType::Club).Teamid != club)
+    if (Teams::Get(call.Me(), Teams::TeamType::Club).Teamid != club) {
+        if (call.Me().Read<ClubChange>().Season == season)
+            throw Refusal::BadRequest("The club has been changed already in this update.");
         Teams::FoundClub(call.Host, call.Me(), club);
+        call.Me().Edit<ClubChange>().Season = season;
+    }
     Cards::SendPlayers(call, call.Me());
     Teams::SendSquads(call, call.Me());
     Teams::SendTeams(call, call.Me());

@@ -234,7 +234,8 @@ void Use(Call& call) {
     std::set<std::string> seen;
     for (const auto& material : request.MaterialPlayers) {
         const auto card = Cards::Find(me, material.PlayerId);
-        if (!card || !seen.insert(card->Id).second || !Cards::Allows(*card, Cards::Use::Spend, now) || card->Grade < 1)
+        // A scouter trades the card away, as the market would: a bound one only while bound cards may trade.
+        if (!card || !seen.insert(card->Id).second || !Cards::Allows(*card, Cards::Use::Sell, now) || card->Grade < 1)
             throw Refusal(ErrorCodeGameServer::SCOUTER_INVALID_MATERIAL);
         const std::int64_t price = World::PriceOf(World::GetCard(card->Spid), static_cast<int>(card->Grade));
         if (BigInteger::TryParse(material.BasePrice) != BigInteger(price))

@@ -400,11 +400,18 @@ const Feature feature([](Routes& routes) {
 
 } // namespace
 
+std::vector<BoardChance> CupBoardChances() {
+    std::vector<BoardChance> chances;
+    for (const Prize& prize : BoardPrizes)
+        chances.push_back({prize.Itemcode, prize.Count, static_cast<double>(SlotWeight(prize)) / TotalWeight()});
+    return chances;
+}
+
 OddsPages::Section CupBoardOdds() {
     OddsPages::Section odds{"Spring Cup board", {}};
-    for (const Prize& prize : BoardPrizes)
+    for (const BoardChance& prize : CupBoardChances())
         odds.Lines.push_back(OddsPages::Grouped(prize.Count) + " × " + ItemDraws::ItemName(prize.Itemcode) + ": " +
-                             OddsPages::Chance(static_cast<double>(SlotWeight(prize)) / TotalWeight()));
+                             OddsPages::Chance(prize.Chance));
     return odds;
 }
 

@@ -21,6 +21,13 @@ std::vector<std::string> BannerWords(std::string_view picture);
 
 /// Where the cup's board tells its odds, below the server's address.
 inline constexpr auto CupBoardOddsPath = "/notice/odds/spring-cup";
+/// A slot of the cup's board: its prize, and the chance that a draw lands on it.
+struct BoardChance {
+    std::int64_t Itemcode;
+    std::int64_t Count;
+    double Chance;
+};
+std::vector<BoardChance> CupBoardChances();
 /// The odds that a draw on the cup's board lands on each slot's prize.
 OddsPages::Section CupBoardOdds();
 

@@ -6,6 +6,7 @@
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/WebMall.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
@@ -185,6 +186,21 @@ double WorthIn(std::int64_t itemCode) {
         for (const auto& prize : prizes.value_or(std::vector<Ref<Server::StaticITEM_Opts_Randombox_Rate>>{}))
             worth += WorthIn(prize->ItemId) * static_cast<double>(prize->ItemNum);
         return prizes && !prizes->empty() ? worth / static_cast<double>(prizes->size()) : 0;
+    }
+    case 18: {
+        // A draw ticket is worth one draw on the cup's board, whose ticket prize is a draw more.
+        if (itemCode != Items::Codes::CupDrawTicket)
+            return 0;
+        double again = 0;
+        for (const auto& prize : WebMall::CupBoardChances()) {
+            if (prize.Itemcode == itemCode)
+                again += prize.Chance * static_cast<double>(prize.Count);
+            else if (prize.Itemcode == Items::Codes::Bp)
+                worth += prize.Chance * static_cast<double>(prize.Count);
+            else
+                worth += prize.Chance * WorthIn(prize.Itemcode) * static_cast<double>(prize.Count);
+        }
+        return worth / (1 - again);
     }
     default:
         return 0;

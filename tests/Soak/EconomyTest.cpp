@@ -2,7 +2,8 @@
 // submit to agents and exchanges, release, open packs (draft packs among them) and trade with the scouts, the way a
 // player would and the way a cheating client would too: out of order, twice, and with the ids of cards in other
 // states or of the other account. After every step nothing may be owed below zero, no card may stand in two places,
-// the books must explain every change, and the BP that the market took in must be what it paid out and kept as fees.
+// the books must explain every change, the BP that the market took in must be what it paid out and kept as fees, and
+// no bound card may have been traded.
 //
 //     VEXO_ECONOMY_SEEDS=1,2,3 VEXO_ECONOMY_STEPS=100000 build/release/vexo-tests --gtest_filter='Economy.*'
 
@@ -20,14 +21,11 @@
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
+#include "tests/Support/HttpConnection.h"
 #include "tests/Support/TestSandbox.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-
-#include <arpa/inet.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -40,84 +38,6 @@ namespace VEXO::Sandbox {
 namespace {
 
 using Items::Codes;
-
-/// One keep-alive connection to the sandbox, as a client's; a connection that the server closed is opened again.
-class Connection {
-public:
-    explicit Connection(int port) : _port(port) {}
-    ~Connection() { Close(); }
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-
-    /// The reply's JSON; missing when the connection failed twice.
-    Json Send(const std::string& method, const std::string& target, const TestUser& user, const Json& body) {
-        const std::string text = body.IsMissing() ? std::string() : body.Dump();
-        const std::string request =
-            fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\nAuthorization: {}\r\nContent-Type: application/json\r\n"
-                        "Content-Length: {}\r\n\r\n{}",
-                        method, target, user.Authorization(), text.size(), text);
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            if (_socket < 0)
-                Open();
-            if (const auto reply = Exchange(request))
-                return Json::Parse(*reply);
-            Close();
-        }
-        return {};
-    }
-
-private:
-    void Open() {
-        _socket = socket(AF_INET, SOCK_STREAM, 0);
-        const sockaddr_in address{AF_INET, htons(_port), {htonl(INADDR_LOOPBACK)}};
-        const timeval patience{.tv_sec = 60};
-        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        connect(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        _buffer.clear();
-    }
-
-    void Close() {
-        if (_socket >= 0)
-            close(_socket);
-        _socket = -1;
-    }
-
-    bool Fill() {
-        char chunk[65536];
-        const ssize_t read = recv(_socket, chunk, sizeof chunk, 0);
-        if (read <= 0)
-            return false;
-        _buffer.append(chunk, static_cast<std::size_t>(read));
-        return true;
-    }
-
-    std::optional<std::string> Exchange(const std::string& request) {
-        if (send(_socket, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
-            return std::nullopt;
-        std::size_t headEnd = std::string::npos;
-        while ((headEnd = _buffer.find("\r\n\r\n")) == std::string::npos) {
-            if (!Fill())
-                return std::nullopt;
-        }
-        std::string head = _buffer.substr(0, headEnd);
-        std::ranges::transform(head, head.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        const auto length = head.find("content-length:");
-        if (length == std::string::npos)
-            return std::nullopt;
-        const std::size_t size = std::stoul(head.substr(length + 15));
-        while (_buffer.size() < headEnd + 4 + size) {
-            if (!Fill())
-                return std::nullopt;
-        }
-        std::string body = _buffer.substr(headEnd + 4, size);
-        _buffer.erase(0, headEnd + 4 + size);
-        return body;
-    }
-
-    int _port;
-    int _socket = -1;
-    std::string _buffer;
-};
 
 std::int64_t Setting(const char* name, std::int64_t otherwise) {
     const char* value = std::getenv(name);
@@ -288,6 +208,8 @@ private:
                                              flows.ToString(), (value(after[who]) - value(_before[who])).ToString()));
             }
         }
+        for (std::size_t who = 0; who < _users.size(); ++who)
+            CheckBoundCards(where, who, after[who]);
         std::set<std::string> ids;
         for (const Snapshot& snapshot : after) {
             for (const auto& card : snapshot.Cards) {
@@ -296,6 +218,21 @@ private:
             }
         }
         _before = std::move(after);
+    }
+
+    /// A bound card is not traded while the served switches keep it off the market: it is neither listed nor handed
+    /// to a scouter, and leaves only when it is released, spent on a craft or given to an agent.
+    void CheckBoundCards(const std::string& where, std::size_t who, const Snapshot& after) {
+        const bool mayLeave = where.find("/players/delete") != std::string::npos ||
+                              where.find("/player/craft") != std::string::npos ||
+                              where.find("/agent/submit") != std::string::npos;
+        for (const auto& card : _before[who].Cards) {
+            if (!card.Bound.value_or(false))
+                continue;
+            const auto now = std::ranges::find(after.Cards, card.Id, &Server::Player::Id);
+            if (now == after.Cards.end() ? !mayLeave : now->State == std::string(Cards::Listed))
+                Fault(where, fmt::format("account {}: the bound card {} was traded", who, card.Id));
+        }
     }
 
     /// Keeps both accounts able to trade: BP, packs, the agents' bronze cards and reserve cards, given as the operator
@@ -319,9 +256,11 @@ private:
                     std::ranges::count(Cards::All(account), std::string(Cards::Reserve), &Server::Player::State);
                 const auto cards = World::CardsRated(60, 90);
                 for (auto given = reserve; given < 20; ++given) {
-                    Cards::Grant(
+                    const auto card = Cards::Grant(
                         host, account,
                         {.Spid = _dice.Pick(cards)->Spid, .Grade = _dice.Range(1, 4), .State = Cards::Reserve});
+                    // Some are bound, as the agents' rewards are.
+                    card->Bound = _dice.Chance(0.2);
                 }
             }
         });
@@ -608,7 +547,7 @@ private:
     std::uint64_t _seed;
     Random _dice;
     TestSandbox _sandbox;
-    Connection _wire;
+    Tests::HttpConnection _wire;
     std::vector<TestUser> _users;
     std::string _version;
     std::array<Snapshot, 2> _before;

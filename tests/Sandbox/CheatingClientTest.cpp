@@ -1,0 +1,198 @@
+// A client that wants free value, over HTTP: a wizard's one-time step made again and again, in a row and on two
+// connections at once, a card named where the client would never offer it, and a request whose rewards are worth far
+// more than what it takes made as often as it lets. Each change is one that a rule books, so the books alone cannot
+// tell; each must be refused, or end where the rule ends, and the books must hold no fault.
+
+#include "Server/AgentRecords.h"
+#include "sandbox/Endpoints/Agents.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Ledger.h"
+#include "sandbox/Endpoints/Roster.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/HttpConnection.h"
+#include "tests/Support/SeedClub.h"
+#include "tests/Support/TestSandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <array>
+
+namespace VEXO::Sandbox {
+namespace {
+
+using testing::IsEmpty;
+
+class CheatingClientTest : public testing::Test {
+protected:
+    /// The request on the first connection; false when it was refused.
+    bool Accepts(const std::string& method, const std::string& target, const Json& body = {}) {
+        const Json reply = wires[0].Send(method, target, user, body);
+        return reply["result"].IsBool() && reply["result"].AsBool();
+    }
+
+    /// The same request written on every connection before any answer is read; how many were taken.
+    int AcceptsAtOnce(const std::string& method, const std::string& target, const Json& body = {}) {
+        for (auto& wire : wires)
+            EXPECT_TRUE(wire.Write(method, target, user, body));
+        int taken = 0;
+        for (auto& wire : wires) {
+            const auto reply = wire.Receive();
+            taken += reply && (*reply)["result"].IsBool() && (*reply)["result"].AsBool() ? 1 : 0;
+        }
+        return taken;
+    }
+
+    std::size_t CardCount() {
+        std::size_t count = 0;
+        server.Run([&](Backend& host) { count = Cards::All(host.Accounts().At(user.Id)).size(); });
+        return count;
+    }
+
+    /// A reserve card of the player, bound or not; its id.
+    std::string Give(const World::Card& card, bool bound) {
+        std::string id;
+        server.Run([&](Backend& host) {
+            const auto granted =
+                Cards::Grant(host, host.Accounts().At(user.Id), {.Spid = card.Spid, .State = Cards::Reserve});
+            granted->Bound = bound;
+            id = granted->Id;
+        });
+        return id;
+    }
+
+    bool Holds(const std::string& cardId) {
+        bool held = false;
+        server.Run([&](Backend& host) { held = Cards::Find(host.Accounts().At(user.Id), cardId) != nullptr; });
+        return held;
+    }
+
+    /// The id of a stack of the item that expires, as the agents take.
+    std::string ExpiringItem(std::int64_t code) {
+        std::string id;
+        server.Run([&](Backend& host) {
+            for (const auto& item : host.Accounts().At(user.Id).Read<Items::Inventory>().Items) {
+                if (item->Itemcode == code && item->ExpireAt)
+                    id = item->Id;
+            }
+        });
+        return id;
+    }
+
+    std::vector<std::string> Audit() {
+        std::vector<std::string> faults;
+        server.Run([&](Backend& host) { faults = Ledger::Audit(host.Accounts().At(user.Id)); });
+        return faults;
+    }
+
+    TestSandbox server;
+    const TestUser user = Tests::SeedClub(server);
+    std::array<Tests::HttpConnection, 2> wires{Tests::HttpConnection(server.Port()),
+                                               Tests::HttpConnection(server.Port())};
+};
+
+/// Changing the club gives the new club's whole squad, and the old one's stays: a wizard that could change it again
+/// and again would give a squad each time.
+TEST_F(CheatingClientTest, ARosterUpdateChangesTheClubOnce) {
+    std::vector<std::int64_t> clubs;
+    for (const World::Team& team : World::Teams()) {
+        if (team.IsClub() && team.TeamId != Tests::SeededClub().TeamId)
+            clubs.push_back(team.TeamId);
+    }
+    const std::int64_t first = clubs.at(0);
+    const std::int64_t second = clubs.at(1);
+    const auto squadOf = [](std::int64_t club) { return World::GetTeam(club).Squad.size(); };
+
+    for (int season = 0; season < 2; ++season) {
+        SCOPED_TRACE(season);
+        server.Edit(user.Id, Roster::Outdate);
+        ASSERT_TRUE(Accepts("PUT", "/account/roster/update"));
+        ASSERT_TRUE(Accepts("PUT", "/team/groupranked/confirm"));
+        const std::size_t before = CardCount();
+        const std::int64_t club = season == 0 ? first : second;
+        const std::int64_t other = season == 0 ? second : first;
+
+        EXPECT_EQ(AcceptsAtOnce("POST", "/team/club/change", {{"teamid", club}}), 2) << "the second names it again";
+        EXPECT_EQ(CardCount(), before + squadOf(club));
+        EXPECT_FALSE(Accepts("POST", "/team/club/change", {{"teamid", other}}));
+        EXPECT_FALSE(Accepts("POST", "/team/club/change", {{"teamid", Tests::SeededClub().TeamId}}));
+        EXPECT_TRUE(Accepts("POST", "/team/club/change", {{"teamid", club}})) << "a step whose answer was lost";
+        ASSERT_TRUE(Accepts("PUT", "/team/club/confirm"));
+        EXPECT_FALSE(Accepts("POST", "/team/club/change", {{"teamid", other}}));
+        ASSERT_TRUE(Accepts("PUT", "/account/roster/confirm"));
+        EXPECT_FALSE(Accepts("POST", "/team/club/change", {{"teamid", other}})) << "the update is over";
+        EXPECT_EQ(CardCount(), before + squadOf(club));
+    }
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
+/// A bound card cannot be traded while the served switches keep bound cards off the market, and a special agent takes
+/// one exactly where his condition asks for it: the client offers a bound card nowhere else, and a cheating client
+/// that named one could turn an untradable reward into BP, or a card bought on the market into a bound one's place.
+TEST_F(CheatingClientTest, ABoundCardGoesOnlyWhereTheClientOffersIt) {
+    server.Edit(user.Id, [](Account& account) { Agents::SetLuck(account, Agents::AgentLuck::AlwaysSucceeds); });
+    const auto rated = [](int lowest, std::int64_t line) {
+        const auto cards = World::CardsRated(lowest, 99);
+        return *std::ranges::find_if(cards,
+                                     [&](const World::Card* card) { return Agents::Plays(card->Position, line); });
+    };
+    const World::Card& dear = *rated(80, Agents::Forwards);
+    const World::Card& keeper = *rated(81, Agents::Goalkeeper);
+
+    const auto scout = [&](bool bound) {
+        Json::Array materials;
+        std::vector<std::string> ids;
+        for (int index = 0; index < 3; ++index) {
+            ids.push_back(Give(dear, bound && index == 0));
+            materials.push_back(Json{{"pid", ids.back()}, {"baseprice", std::to_string(World::PriceOf(dear, 1))}});
+        }
+        const bool taken = Accepts("POST", "/recycle/scouter/use/youth", {{"material_players", std::move(materials)}});
+        EXPECT_EQ(Holds(ids.front()), !taken);
+        return taken;
+    };
+    const auto gamble = [&](bool bound) {
+        const std::string id = Give(keeper, bound);
+        const Json item = ToJson(Server::AgentSubmitRequest::AgentItem{
+            .Count = 1, .ItemId = ExpiringItem(Items::Codes::SilverBpCard), .ItemCode = Items::Codes::SilverBpCard});
+        const bool taken = Accepts("POST", std::string("/agent/submit/") + Agents::KeeperRequest,
+                                   {{"pids", Json::Array{id}}, {"items", Json::Array{item}}, {"repeat", 1}});
+        EXPECT_EQ(Holds(id), !taken);
+        return taken;
+    };
+    EXPECT_FALSE(scout(true)) << "a bound card to a scouter";
+    EXPECT_FALSE(gamble(false)) << "a card off the market for a bound one";
+    ASSERT_TRUE(Accepts("GET", "/agent"));
+    EXPECT_TRUE(gamble(true));
+    server.AdvanceClock(TimeSpan::FromHours(1));
+    EXPECT_TRUE(scout(false));
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
+/// The defenders' chain takes only cards that the market sells, at a tenth of what its packs and its card are worth:
+/// one that could be done every ten minutes without end would turn BP into ten times as much.
+TEST_F(CheatingClientTest, TheDefendersChainIsDoneAFewTimesOnly) {
+    const auto defender = [](int lowest) {
+        const auto cards = World::CardsRated(lowest, 99);
+        return *std::ranges::find_if(
+            cards, [&](const World::Card* card) { return Agents::Plays(card->Position, Agents::Defenders); });
+    };
+    const auto submit = [&](std::vector<std::string> ids) {
+        return Accepts("POST", std::string("/agent/submit/") + Agents::DefendersRequest,
+                       {{"pids", Json(Json::Array(ids.begin(), ids.end()))}, {"items", Json::Array{}}, {"repeat", 1}});
+    };
+    int chains = 0;
+    for (int round = 0; round < 6; ++round) {
+        ASSERT_TRUE(Accepts("GET", "/agent"));
+        if (!submit({Give(*defender(70), false), Give(*defender(70), false)}))
+            break;
+        ASSERT_TRUE(Accepts("GET", "/agent"));
+        ASSERT_TRUE(submit({Give(*defender(75), false)}));
+        ++chains;
+        server.AdvanceClock(TimeSpan::FromMinutes(11));
+    }
+    EXPECT_EQ(chains, 3);
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
+} // namespace
+} // namespace VEXO::Sandbox
