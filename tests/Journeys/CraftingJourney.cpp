@@ -8,6 +8,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/CommonComponents/SortingTabs.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
@@ -483,6 +484,32 @@ TEST_F(CraftingJourney, TheMaterialRowsShowNewPointsAsTheyArriveAndAChoiceThatFi
         const bool isChosen = row->CurrentlyDisplayedPlayer->ServerPlayerId() == firstId;
         EXPECT_EQ(row->GetNode().Find("checkbox").IsActive(), isChosen) << row->CurrentlyDisplayedPlayer->Name;
     }
+}
+
+TEST_F(CraftingJourney, TheMaterialListShowsItsLoadingStateUntilItsCandidatesAreInInTheOrderChosenMeanwhile) {
+    const std::string target = SeedClubAndTarget();
+    for (const int grade : {2, 6, 4, 3})
+        Seed(80, 88, grade);
+    SignIn();
+    OpenCraftingFor(target);
+    Tap("slot0");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("list"); }));
+    const Node list = Find("list");
+    const auto scroll = list.GetComponent<AdaptiveScroll>();
+    EXPECT_TRUE(list.Get("loading").ToBool());
+    EXPECT_TRUE(scroll->GetCreatedItems().empty());
+
+    // The grade order, chosen before the candidates are in, is the one that they come in.
+    const auto sorter = Find("sortingTab").GetComponent<SortingTab>();
+    sorter->SelectTab(3, SortingOrder::Ascending);
+    ASSERT_TRUE(RunUntil([&] { return !scroll->GetCreatedItems().empty(); }));
+    EXPECT_FALSE(list.Get("loading").ToBool());
+    Advance(300_ms);
+    std::vector<std::int64_t> grades;
+    for (const auto& row : scroll->GetVisibleItems<CraftingTargetPlayerListItem>())
+        grades.push_back(row->CurrentlyDisplayedPlayer->Grade());
+    ASSERT_GE(grades.size(), 4u);
+    EXPECT_TRUE(std::ranges::is_sorted(grades)) << ::testing::PrintToString(grades);
 }
 
 TEST_F(CraftingJourney, CopiesOfTheTargetArePassedOverWhenHigherOrWhileBpProtectsIt) {

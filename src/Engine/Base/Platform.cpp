@@ -7,6 +7,7 @@
 #include "Engine/Tasks/WorkerPool.h"
 
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <QTimer>
 #include <private/qthread_p.h>
 
@@ -182,6 +183,12 @@ Platform::Platform(Display display) {
     static char* arguments[] = {name, nullptr};
     static int argumentCount = 1;
     _application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    // Qt's raster painter cuts the pixels of each glyph and shape that it blends into pieces for the threads of Qt's
+    // shared pool, and waits for them. A popup's text painted while its panel fades and grows is thousands of small
+    // pieces a frame, and waking a sleeping thread for each cost the render thread more than the blending, most of
+    // all while the threads had slept. One thread takes them in turn, woken only when it has run dry. The game's own
+    // work has pools of its own.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // Qt adopts the user's locale, under which the C library might write "0,5".
     std::setlocale(LC_NUMERIC, "C");
 }

@@ -114,31 +114,41 @@ Task<std::optional<CraftingMaterialPointsSetAction>> CraftingPreparationFlow::Cr
     const int count = ++_materialCounts;
     const auto& statics = GetState<StaticDataState>();
     // Rating a season's cards takes a frame's time, so a worker rates them, over the list of cards (which is never
-    // changed) and copies of the tables.
-    const auto keys = co_await RunOnWorker([cards = GetState<PlayersState>().ExpandedPlayers.Get(),
-                                            target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId,
-                                            boundInfo = statics.BoundPlayerInfo,
-                                            seasonWeights = CraftingSeasonWeights(statics.PlayerCraftStaticValues),
-                                            calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>()] {
-        std::vector<std::pair<Ref<PlayerExpanded>, PointsKey>> keys;
+    // changed) and copies of the tables and of the points already read, and leaves out only the points of keys that
+    // the copy lacks.
+    struct Rated {
+        CraftingMaterialPointsSetAction Action;
+        /// The places in the action of the cards whose keys wait for the table.
+        std::vector<std::pair<std::size_t, PointsKey>> Unread;
+    };
+    Rated rated = co_await RunOnWorker([cards = GetState<PlayersState>().ExpandedPlayers.Get(),
+                                        target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId,
+                                        boundInfo = statics.BoundPlayerInfo,
+                                        seasonWeights = CraftingSeasonWeights(statics.PlayerCraftStaticValues),
+                                        calculator = Core::ServiceLocator::Get<PlayerOvrCalculator>(),
+                                        cached = _cachedCraftingPoints] {
+        Rated rated;
         for (const auto& card : Handler::GetPlayersAvailableForCrafting(*cards, CraftingType::Material, boundInfo)) {
-            if (Handler::IsMaterialablePlayer(*card, target))
-                keys.emplace_back(card, KeyOf(*card, CraftingType::Material, boundInfo, seasonWeights, calculator));
+            if (!Handler::IsMaterialablePlayer(*card, target))
+                continue;
+            const PointsKey key = KeyOf(*card, CraftingType::Material, boundInfo, seasonWeights, calculator);
+            const auto points = cached.find(key);
+            if (points == cached.end())
+                rated.Unread.emplace_back(rated.Action.MaterialPoints.size(), key);
+            rated.Action.MaterialPoints.emplace_back(card, points == cached.end() ? 0 : points->second);
         }
-        return keys;
+        return rated;
     });
-    CraftingMaterialPointsSetAction action;
-    action.MaterialPoints.reserve(keys.size());
-    // One card after the other, as they come; only a key that the cache lacks waits for the table.
-    for (const auto& [card, key] : keys) {
+    // One key after the other, as they come; a key read meanwhile waits for nothing.
+    for (const auto& [place, key] : rated.Unread) {
         if (count != _materialCounts)
             co_return std::nullopt;
         const auto cached = CachedPoints(key);
-        action.MaterialPoints.emplace_back(card, cached ? *cached : co_await ReadPoints(key));
+        rated.Action.MaterialPoints.at(place).second = cached ? *cached : co_await ReadPoints(key);
     }
     if (count != _materialCounts)
         co_return std::nullopt;
-    co_return action;
+    co_return std::move(rated.Action);
 }
 
 Task<Core::Store::AnyAction> CraftingPreparationFlow::OnCraftingTargetPlayerSelectedUpdateRequirementPoints(

@@ -1,5 +1,6 @@
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/UI/Popup.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/ConstantData/TransferMarketConstants.h"
@@ -28,6 +29,49 @@
 #include <cmath>
 
 namespace VEXO::Game::UI {
+namespace {
+
+/// What the materials' candidates are found from, all of it the finder's own: the list of cards, which is never
+/// changed, and the preparation's table of points, made once.
+struct CandidateSources {
+    Ref<const PlayerList> Cards;
+    Ref<Server::StaticBOUND_PLAYER_INFO> BoundInfo;
+    std::optional<std::string> TargetPlayerServerPlayerId;
+    Ref<const CraftingMaterialPoints> MaterialPoints;
+    /// Sorted by their points in this direction, when the list's default order is the one in use.
+    std::optional<bool> ByPointsAscending;
+};
+
+struct FoundCandidates {
+    /// In the order of the cards.
+    PlayerList Cards;
+    /// The points of each candidate, in its order: the default order's keys.
+    std::vector<double> Points;
+    /// Whether every candidate is in the table of points.
+    bool HasAllPoints = true;
+    /// In the default order, when it was asked for.
+    PlayerList Sorted;
+};
+
+FoundCandidates FindCandidates(const CandidateSources& sources) {
+    FoundCandidates found;
+    found.Cards = PlayerCraftingHandler::GetPlayersAvailableForCrafting(*sources.Cards, CraftingType::Material,
+                                                                        sources.BoundInfo);
+    std::erase_if(found.Cards, [&](const Ref<PlayerExpanded>& card) {
+        return !PlayerCraftingHandler::IsMaterialablePlayer(*card, sources.TargetPlayerServerPlayerId);
+    });
+    found.Points.reserve(found.Cards.size());
+    for (const auto& card : found.Cards) {
+        const double* points = sources.MaterialPoints->Find(card->ServerPlayerId());
+        found.HasAllPoints = found.HasAllPoints && points;
+        found.Points.push_back(points ? *points : 0);
+    }
+    if (sources.ByPointsAscending)
+        found.Sorted = PlayerOrdering(found.Cards).ThenByKeys(found.Points, *sources.ByPointsAscending).ToList();
+    return found;
+}
+
+} // namespace
 
 /// A row of bars, as many lit as a share of the chance fills.
 class PlayerCraftingBoostBar final : public Core::UI::ComponentEx {
@@ -216,31 +260,54 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
     }
 
     /// The candidates and their order change only with the cards, the squad, the target and its table of points: they
-    /// are worked out here, once for each change, and a sorting button only orders them again.
+    /// are worked out once for each change, on a worker, while the list shows its loading state, and a sorting button
+    /// only orders them again.
     void RefreshCandidates() {
         const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
         if (!squad)
             return;
         const auto& state = GetState<CraftingPreparationState>();
-        PlayerList candidates = PlayerCraftingHandler::GetPlayersAvailableForCrafting(
-            GetState<PlayersState>().Cards(), CraftingType::Material, GetState<StaticDataState>().BoundPlayerInfo);
-        std::erase_if(candidates, [&](const Ref<PlayerExpanded>& card) {
-            return !PlayerCraftingHandler::IsMaterialablePlayer(*card, state.TargetPlayerServerPlayerId);
-        });
+        _currentCraftingData = CraftingMaterialPlayersData{
+            .Choice = ChoiceOf(*state.MaterialPoints), .MaterialPoints = state.MaterialPoints, .TeamSquadData = squad};
+        const PlayerSortingHandler::SortKey order = CurrentOrder();
+        FindCandidatesOnWorker({.Cards = GetState<PlayersState>().ExpandedPlayers.Get(),
+                                .BoundInfo = GetState<StaticDataState>().BoundPlayerInfo,
+                                .TargetPlayerServerPlayerId = state.TargetPlayerServerPlayerId,
+                                .MaterialPoints = state.MaterialPoints,
+                                .ByPointsAscending = order.Type == PlayerSortingHandler::SortingType::Default
+                                                         ? std::optional(order.Ascending)
+                                                         : std::nullopt})
+            .Forget();
+    }
 
-        CraftingMaterialPlayersData data{.MaterialPoints = state.MaterialPoints, .TeamSquadData = squad};
-        std::vector<double> points;
-        points.reserve(candidates.size());
-        for (const auto& card : candidates) {
-            const double* found = data.MaterialPoints->Find(card->ServerPlayerId());
-            data.HasAllPoints = data.HasAllPoints && found;
-            points.push_back(found ? *found : 0);
+    /// A change that comes before the answer asks again, and only the latest answer is shown.
+    Task<> FindCandidatesOnWorker(CandidateSources sources) {
+        const std::uint64_t finding = ++_findings;
+        _isFinding = true;
+        _list->ShowLoading();
+        const std::optional<bool> sortedAscending = sources.ByPointsAscending;
+        FoundCandidates found =
+            co_await RunOnWorker([sources = std::move(sources)] { return FindCandidates(sources); });
+        if (finding != _findings || !_currentCraftingData)
+            co_return;
+        _isFinding = false;
+        _candidates = std::move(found.Cards);
+        _candidatePoints = std::move(found.Points);
+        _currentCraftingData->HasAllPoints = found.HasAllPoints;
+        // The order may have been changed meanwhile.
+        const PlayerSortingHandler::SortKey order = CurrentOrder();
+        if (sortedAscending && order.Type == PlayerSortingHandler::SortingType::Default &&
+            order.Ascending == *sortedAscending) {
+            _displayedPlayers = std::move(found.Sorted);
+            ShowRows();
+        } else {
+            RebuildOwnedList();
         }
-        data.Choice = ChoiceOf(*data.MaterialPoints);
-        _candidates = std::move(candidates);
-        _candidatePoints = std::move(points);
-        _currentCraftingData = std::move(data);
-        RebuildOwnedList();
+    }
+
+    PlayerSortingHandler::SortKey CurrentOrder() const {
+        return {static_cast<PlayerSortingHandler::SortingType>(_sortingTab->CurrentlySelectedSortingButtonIndex()),
+                _sortingTab->CurrentSortingOrder() == SortingOrder::Ascending};
     }
 
     /// A change of the target or of its points changes the candidates; any other change of the preparation (a card
@@ -257,7 +324,7 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
         if (choice == _currentCraftingData->Choice)
             return;
         _currentCraftingData->Choice = std::move(choice);
-        if (_currentCraftingData->HasAllPoints)
+        if (!_isFinding && _currentCraftingData->HasAllPoints)
             _list->Refresh();
     }
 
@@ -277,19 +344,21 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
     }
 
     void RebuildOwnedList() {
-        if (!_currentCraftingData)
+        if (!_currentCraftingData || _isFinding)
             return;
         const auto& clock = GetStore<SyncTimeState::Store>();
         const PlayerSortingHandler::DisplayedOvr ovr = OwnTeamOvr(1);
         _displayedPlayers = PlayerSortingHandler::GetSortedPlayers(
-            {static_cast<PlayerSortingHandler::SortingType>(_sortingTab->CurrentlySelectedSortingButtonIndex()),
-             _sortingTab->CurrentSortingOrder() == SortingOrder::Ascending},
-            _candidates, ovr, clock.IsReady() ? clock.SynchronizedDate() : DateTime{},
+            CurrentOrder(), _candidates, ovr, clock.IsReady() ? clock.SynchronizedDate() : DateTime{},
             [this](PlayerList players, bool ascending) {
                 // The candidates themselves, in their order.
                 return PlayerOrdering(std::move(players)).ThenByKeys(_candidatePoints, ascending);
             });
+        ShowRows();
+    }
 
+    /// Rows are made only for the cards in sight.
+    void ShowRows() {
         // A partly computed table of points draws no rows.
         if (!_currentCraftingData->HasAllPoints)
             return;
@@ -350,6 +419,8 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
                                     .BulkPurchaseTab = "bulkPurchaseTab"}};
     std::optional<CraftingMaterialPlayersData> _currentCraftingData;
     std::optional<std::string> _currentlySelectedPlayerServerPlayerId;
+    std::uint64_t _findings = 0;
+    bool _isFinding = false;
     PlayerList _candidates;
     /// The points of each candidate, in its order: the default order's keys.
     std::vector<double> _candidatePoints;
