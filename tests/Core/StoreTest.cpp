@@ -131,6 +131,33 @@ TEST_F(StoreTest, HandlersRunTierByTierAndATasksFailureStaysOutOfTheDispatch) {
     EXPECT_EQ(TakeLogs("handler failed"), 1);
 }
 
+TEST_F(StoreTest, ADeliveryGoesOverTheHandlersItBeganWithWhileTheyChange) {
+    ActionDispatcher dispatcher;
+    Trace heard;
+    const int first = 0, second = 0, late = 0;
+    const auto note = [&](std::string text) { return [&heard, text](const void*) { heard.push_back(text); }; };
+    dispatcher.Register(&first, typeid(RainedAction), ActionDispatcher::Tier::Flow, [&](const void*) {
+        heard.push_back("first");
+        dispatcher.Unregister(&second, typeid(RainedAction));
+        dispatcher.Register(&late, typeid(RainedAction), ActionDispatcher::Tier::Flow, note("late"));
+        dispatcher.Register(&first, typeid(RainedAction), ActionDispatcher::Tier::Flow, note("first again"));
+    });
+    dispatcher.Register(&second, typeid(RainedAction), ActionDispatcher::Tier::Flow, note("second"));
+    dispatcher.Register(&second, typeid(RainedAction), ActionDispatcher::Tier::Reducer, note("reducer"));
+
+    dispatcher.Dispatch(RainedAction{});
+    EXPECT_EQ(heard, (Trace{"reducer", "first"}));
+    dispatcher.Unregister(&first, typeid(RainedAction));
+    dispatcher.Dispatch(RainedAction{});
+    EXPECT_EQ(heard, (Trace{"reducer", "first", "late"}));
+    dispatcher.Register(&late, typeid(RainedAction), ActionDispatcher::Tier::Reducer, note("late reducer"));
+    dispatcher.Register(&first, typeid(RainedAction), ActionDispatcher::Tier::AsyncFlow, note("async"));
+    dispatcher.Register(&late, typeid(RainedAction), ActionDispatcher::Tier::Flow, note("late again"));
+    dispatcher.UnregisterFromAllActions(&second);
+    dispatcher.Dispatch(RainedAction{});
+    EXPECT_EQ(heard, (Trace{"reducer", "first", "late", "late reducer", "late", "late again", "async"}));
+}
+
 TEST_F(StoreTest, ViewsHearOncePerFrameOfWhatTheyAskedFor) {
     std::vector<int> doubles;
     int nameChanges = -1;

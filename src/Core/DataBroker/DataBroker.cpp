@@ -59,9 +59,13 @@ Task<> DataBroker::ForwardData(std::vector<Json> records, CancellationToken toke
 
     std::vector<Task<Flush>> results;
     auto turn = predecessors.begin();
-    for (const auto& [name, group] : batch) {
-        for (const auto& handler : std::vector(_queues.at(name).Handlers))
-            results.push_back(ProcessResources(handler, group, *turn, token, release));
+    for (auto& [name, group] : batch) {
+        // The last handler takes the records themselves, so that whoever ends with them frees them.
+        const std::vector handlers = _queues.at(name).Handlers;
+        for (std::size_t index = 0; index < handlers.size(); ++index) {
+            results.push_back(ProcessResources(handlers[index], index + 1 < handlers.size() ? group : std::move(group),
+                                               *turn, token, release));
+        }
         ++turn;
     }
 
@@ -108,8 +112,13 @@ Task<DataBroker::Flush> DataBroker::ProcessResources(Ref<ResourceHandler> handle
         Value ahead;
         if (isReplaced) {
             records.erase(records.begin(), std::ranges::find_if(records, ResourceSerializer::ReplacesWholeValue));
+            // The records are freed on the worker too, unless another handler still reads them.
             value = co_await RunOnWorker(
-                [create = handler->Create, type = handler->Type, records] { return Apply(create(), *type, records); });
+                [create = handler->Create, type = handler->Type, records = std::move(records)]() mutable {
+                    auto applied = Apply(create(), *type, records);
+                    records = {};
+                    return applied;
+                });
             if (handler->Ahead && !release.IsCompleted() && !token.IsCancellationRequested())
                 ahead = handler->Ahead(value);
             if (!co_await IsReleased(std::move(release), token))

@@ -22,7 +22,8 @@ void ActionDispatcher::Deliver(const std::type_info& type, const void* action) c
     const auto found = _registrations.find(type);
     if (found == _registrations.end())
         return;
-    const auto registrations = found->second;
+    // Held for the delivery: a handler that registers or unregisters meanwhile changes a copy.
+    const std::shared_ptr<const Registrations> registrations = found->second;
     for (const auto& registration : *registrations) {
         if (!registration->IsRemoved)
             registration->Handle(action);
@@ -30,9 +31,7 @@ void ActionDispatcher::Deliver(const std::type_info& type, const void* action) c
 }
 
 void ActionDispatcher::Register(const void* owner, const std::type_info& action, Tier tier, Handler handler) {
-    auto& current = _registrations[action];
-    Registrations list = current ? *current : Registrations{};
-
+    Registrations& list = Editable(_registrations[action]);
     const auto ownersLast = std::find_if(list.rbegin(), list.rend(), [&](const auto& registration) {
         return registration->Owner == owner && registration->Tier == tier;
     });
@@ -42,7 +41,6 @@ void ActionDispatcher::Register(const void* owner, const std::type_info& action,
 
     const auto place = isFirst ? std::ranges::upper_bound(list, tier, {}, &Registration::Tier) : ownersLast.base();
     list.insert(place, std::make_shared<Registration>(owner, tier, std::move(handler)));
-    current = std::make_shared<const Registrations>(std::move(list));
 }
 
 void ActionDispatcher::Unregister(const void* owner, const std::type_info& action) {
@@ -55,17 +53,23 @@ void ActionDispatcher::UnregisterFromAllActions(const void* owner) {
         Remove(registrations, owner);
 }
 
-void ActionDispatcher::Remove(std::shared_ptr<const Registrations>& registrations, const void* owner) {
+void ActionDispatcher::Remove(std::shared_ptr<Registrations>& registrations, const void* owner) {
     if (std::ranges::find(*registrations, owner, &Registration::Owner) == registrations->end())
         return;
-    Registrations kept;
+    // A delivery that holds the list skips what is marked.
     for (const auto& registration : *registrations) {
         if (registration->Owner == owner)
             registration->IsRemoved = true;
-        else
-            kept.push_back(registration);
     }
-    registrations = std::make_shared<const Registrations>(std::move(kept));
+    std::erase_if(Editable(registrations), [&](const auto& registration) { return registration->Owner == owner; });
+}
+
+ActionDispatcher::Registrations& ActionDispatcher::Editable(std::shared_ptr<Registrations>& registrations) {
+    if (!registrations)
+        registrations = std::make_shared<Registrations>();
+    else if (registrations.use_count() > 1)
+        registrations = std::make_shared<Registrations>(*registrations);
+    return *registrations;
 }
 
 } // namespace VEXO::Core::Store

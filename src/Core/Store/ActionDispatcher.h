@@ -42,10 +42,12 @@ private:
     using Registrations = std::vector<std::shared_ptr<Registration>>;
 
     void Deliver(const std::type_info& type, const void* action) const;
-    static void Remove(std::shared_ptr<const Registrations>& registrations, const void* owner);
+    static void Remove(std::shared_ptr<Registrations>& registrations, const void* owner);
+    /// The list to change: itself while no delivery holds it, else a copy that takes its place, so that a running
+    /// delivery goes on over the list that it began with.
+    static Registrations& Editable(std::shared_ptr<Registrations>& registrations);
 
-    /// A list is replaced and never changed, so that a running delivery can hold on to its own.
-    std::unordered_map<std::type_index, std::shared_ptr<const Registrations>> _registrations;
+    std::unordered_map<std::type_index, std::shared_ptr<Registrations>> _registrations;
 };
 
 } // namespace VEXO::Core::Store

@@ -3,6 +3,7 @@
 #include "Engine/Base/Console.h"
 #include "Engine/Base/ScopeExit.h"
 #include "Engine/Tasks/Waits.h"
+#include "Engine/Tasks/WorkerPool.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -10,7 +11,10 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <cstdint>
 #include <list>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace VEXO::inline Engine {
 
@@ -23,6 +27,23 @@ constexpr std::ptrdiff_t ConnectionsPerHost = 6;
 
 /// A body's room is made for its announced length up to this; a longer one grows as it arrives.
 constexpr qint64 MostReservedBytes = 64 << 20;
+
+/// Room at least this large is mapped on its own, in fresh pages (see `Platform`).
+constexpr std::size_t FreshRoomBytes = 128 << 10;
+
+/// Has a worker fault in the fresh pages of a body's room, so that the main thread's copies into it do not stop at each
+/// page. Populating writes no byte, so it is safe whatever the main thread copies meanwhile, and once the room is gone.
+void FaultInAhead(const char* room, std::size_t size) {
+    if (size < FreshRoomBytes)
+        return;
+    const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(room) + page - 1) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(room) + size) / page * page;
+    if (end > first) {
+        WorkerPool::Shared().RunAside(
+            [first, end] { ::madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE); });
+    }
+}
 
 QPointer<QNetworkAccessManager> manager;
 
@@ -168,8 +189,10 @@ private:
         if (_arrived.empty()) {
             bool isKnown = false;
             const qint64 length = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&isKnown);
-            if (isKnown && length > 0 && length <= MostReservedBytes)
+            if (isKnown && length > 0 && length <= MostReservedBytes) {
                 _arrived.reserve(static_cast<std::size_t>(length));
+                FaultInAhead(_arrived.data(), _arrived.capacity());
+            }
         }
         const std::size_t size = _arrived.size();
         _arrived.resize(size + static_cast<std::size_t>(available));

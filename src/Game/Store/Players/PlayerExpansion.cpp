@@ -37,7 +37,8 @@ struct BuiltCards {
 /// Cards are made in ranges of this many on whichever workers are free.
 constexpr std::size_t CardsPerRange = 128;
 
-BuiltCards BuildCards(const Ingredients& from) {
+/// Takes the ingredients, so that what only they hold (the rows, the dummy records) is freed on the worker.
+BuiltCards BuildCards(Ingredients from) {
     std::unordered_map<std::int64_t, Ref<SQLite::PlayerLp>> rowsBySpid;
     for (const auto& row : from.Rows)
         rowsBySpid.emplace(row->SpId, row);
@@ -340,7 +341,8 @@ Task<PlayerExpansion> ExpandPlayers(ServerPlayerList players, std::optional<Card
         ingredients.Players.assign(
             first, first + static_cast<std::ptrdiff_t>(std::min(SliceSize, players.size() - slice * SliceSize)));
         ingredients.Rows = std::move(rows);
-        slices.push_back(RunOnWorker([ingredients = std::move(ingredients)] { return BuildCards(ingredients); }));
+        slices.push_back(RunOnWorker(
+            [ingredients = std::move(ingredients)]() mutable { return BuildCards(std::move(ingredients)); }));
     }
 
     PlayerExpansion expansion;
@@ -373,7 +375,8 @@ Task<PlayerExpansion> ExpandPlayersWithRows(ServerPlayerList players, DatabasePl
     ingredients.Histories = RefFreedOnWorker(co_await std::move(histories));
     ingredients.Players = std::move(players);
     ingredients.Rows = std::move(rows);
-    BuiltCards built = co_await RunOnWorker([ingredients = std::move(ingredients)] { return BuildCards(ingredients); });
+    BuiltCards built = co_await RunOnWorker(
+        [ingredients = std::move(ingredients)]() mutable { return BuildCards(std::move(ingredients)); });
     for (const auto id : built.Nameless)
         Localization::ReportMissingShortName(id);
     co_return std::move(built.Expansion);

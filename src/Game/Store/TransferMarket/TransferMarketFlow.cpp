@@ -153,11 +153,16 @@ Task<std::optional<TradeSellOrdersExpandedAction>> TransferMarketFlow::OnTradeSe
     if (expansion != _sellExpansion)
         co_return std::nullopt;
 
-    // The cards on sale among a long list of owned ones, found by id instead of a pass over the list for each order.
-    std::unordered_map<std::string_view, const Server::Player*> ownedById;
-    for (const auto& player : GetState<PlayersState>().ServerPlayers)
-        if (player)
-            ownedById.try_emplace(player->Id, player.Get());
+    // The cards on sale among a long list of owned ones: one pass over the owned cards looks up the few ids on sale,
+    // rather than a pass for each order, or an index of every owned card made again for each change of the orders.
+    std::unordered_map<std::string_view, const Server::Player*> sellers;
+    for (const auto& record : records)
+        sellers.try_emplace(record->Pid, nullptr);
+    for (const auto& player : GetState<PlayersState>().ServerPlayers) {
+        if (const auto wanted = player ? sellers.find(player->Id) : sellers.end();
+            wanted != sellers.end() && !wanted->second)
+            wanted->second = player.Get();
+    }
     const SellOrderList& shown = GetState<TransferMarketState>().ExpandedSellOrders;
     SellOrderList views;
     for (const auto& record : records) {
@@ -167,8 +172,7 @@ Task<std::optional<TradeSellOrdersExpandedAction>> TransferMarketFlow::OnTradeSe
         Ref<PlayerExpanded> card = *shared;
         // The card on sale is still the user's: it shows its own level, not the placeholder's. Once it is sold it has
         // left the user's cards, and keeps the level that its order showed before.
-        const auto found = ownedById.find(record->Pid);
-        const Server::Player* seller = found == ownedById.end() ? nullptr : found->second;
+        const Server::Player* seller = sellers.at(record->Pid);
         if (!seller) {
             const auto before = std::ranges::find_if(
                 shown, [&](const Ref<SellOrderExpanded>& view) { return view && view->Id() == record->Id; });
