@@ -19,7 +19,7 @@ namespace {
 
 using Server::ResourceEnums;
 
-/// The one owners' club, which every account joins.
+/// The one owners' club, which every player's account joins.
 constexpr auto ClubId = "touchline";
 constexpr auto ClubName = "Touchline Society";
 /// It borrows the crest of a team of the world.
@@ -285,8 +285,18 @@ void SendNewsCenterInfo(Call& call) {
 }
 
 const Feature feature([](Routes& routes) {
-    routes.OnNewAccount(Stage::Rest,
-                        [](Backend&, Account& account) { account.Edit<Profile>().Record.ClubSystemId = ClubId; });
+    // The world's computer-run owners, whose accounts come as they are met or looked up, are not its members, though
+    // an older sandbox made them so.
+    routes.OnNewAccount(Stage::Rest, [](Backend&, Account& account) {
+        if (!Teams::IsComputerRun(account))
+            account.Edit<Profile>().Record.ClubSystemId = ClubId;
+    });
+    routes.OnStart([](Backend& host) {
+        for (Account& account : host.Accounts().All()) {
+            if (Teams::IsComputerRun(account) && !account.Read<Profile>().Record.ClubSystemId.empty())
+                account.Edit<Profile>().Record.ClubSystemId.clear();
+        }
+    });
     routes.Get("/clubsystem/{id}/info", SendClubDashboard);
     routes.Get("/user/profile/{id}", SendUserProfile);
     routes.Get("/user/profile/name/{name}", SendUserProfileByName);

@@ -1,4 +1,5 @@
 #include "Engine/Base/Encoding.h"
+#include "Server/ClubRecords.h"
 #include "Server/MatchRecords.h"
 #include "Server/RankedRecords.h"
 #include "Server/UserProfileRecords.h"
@@ -146,6 +147,11 @@ TEST_F(LadderTest, AManagerOnABoardIsTheOwnerHisProfileShowsWithASeasonThatCould
     const auto profileOf = [&](const std::string& id) {
         return Fetch<Server::UserProfile>("GET /user/profile/" + id, ResourceEnums::UserProfile);
     };
+    const auto members = [&] {
+        return Fetch<Server::ClubDashboardInfo>("GET /clubsystem/touchline/info", ResourceEnums::ClubDashboardInfo)
+            .MemberCnt;
+    };
+    const auto membersBefore = members();
     // The profile's league of the board's mode.
     const auto leagueOf = [](const Server::UserProfile& profile,
                              ResourceEnums mode) -> const Server::UserProfile_GroupRankedLeague* {
@@ -183,6 +189,7 @@ TEST_F(LadderTest, AManagerOnABoardIsTheOwnerHisProfileShowsWithASeasonThatCould
             EXPECT_GE(profile.ClubLeague->Goal.value_or(0), profile.ClubLeague->Record->Wons);
         }
     }
+    EXPECT_EQ(members(), membersBefore) << "the owners looked up are the world's, not the owners' club's";
     // The owner's own club has played no club-team matches here, so his profile holds no record of them.
     const auto own = profileOf(user.Id);
     EXPECT_FALSE(own.ClubRankedLeague);
