@@ -19,7 +19,7 @@ namespace {
 
 using Server::ResourceEnums;
 
-/// The one owners' club, which every account joins.
+/// The one owners' club, which every player's account joins.
 constexpr auto ClubId = "touchline";
 constexpr auto ClubName = "Touchline Society";
 /// It borrows the crest of a team of the world.
@@ -51,6 +51,11 @@ const Account* FindProfileOwner(Backend& host, const std::string& id) {
     return host.Accounts().Find(id);
 }
 
+/// The boards' first ten places are the super champions', the rest the champions'.
+constexpr std::int64_t SuperChampionsPlaces = 10;
+constexpr std::int64_t SuperChampionsDivision = 800;
+constexpr std::int64_t ChampionsDivision = 900;
+
 /// The clubs' ladder: fifty steps, ten apart, from the top.
 constexpr std::int64_t FirstClubRankDivision = 10010;
 constexpr std::int64_t ClubRankDivisionStep = 10;
@@ -73,17 +78,22 @@ struct DrawnSeason {
     std::int64_t LongestWinningRun = 0;
 };
 
-DrawnSeason DrawSeason(Random& dice, std::pair<int, int> wins, std::pair<int, int> draws, std::pair<int, int> losses,
-                       std::pair<int, int> goalsPerWin) {
-    const int won = dice.Range(wins.first, wins.second);
-    const int drawn = dice.Range(draws.first, draws.second);
-    const int lost = dice.Range(losses.first, losses.second);
+/// The goals and the longest winning run of a season with that record.
+DrawnSeason SeasonOf(Random& dice, int won, int drawn, int lost, std::pair<int, int> goalsPerWin) {
     const int gaps = drawn + lost + 1;
     const int shortestRun = (won + gaps - 1) / gaps;
     return {.Record = RecordOf(won, drawn, lost),
             .Goals = won * dice.Range(goalsPerWin.first, goalsPerWin.second) + dice.Range(0, drawn + 1),
             .LongestWinningRun =
                 won == 0 ? 0 : dice.Range(std::max(shortestRun, 1), std::max(shortestRun, won / 3) + 1)};
+}
+
+DrawnSeason DrawSeason(Random& dice, std::pair<int, int> wins, std::pair<int, int> draws, std::pair<int, int> losses,
+                       std::pair<int, int> goalsPerWin) {
+    const int won = dice.Range(wins.first, wins.second);
+    const int drawn = dice.Range(draws.first, draws.second);
+    const int lost = dice.Range(losses.first, losses.second);
+    return SeasonOf(dice, won, drawn, lost, goalsPerWin);
 }
 
 /// The manager mode's league as the account stands in it. A computer-run owner has played a season of its own, in the
@@ -161,7 +171,33 @@ Ref<Server::UserProfile_ClubRankedLeague> ClubRankedLeagueOf(const Account& acco
     });
 }
 
-Server::UserProfile ProfileOf(Backend& host, const Account& account) {
+/// A computer-run owner on a ranked mode's board shows on his profile what the board shows of him: its record, rating
+/// and place, and the champions' division that his place gives. His goals and longest run are drawn to fit that record.
+template <class League>
+Ref<League> AsOnTheBoard(Backend& host, const Account& viewer, const Account& owner, ResourceEnums board,
+                         Ref<League> drawn) {
+    const std::int64_t team = Teams::Get(owner, Teams::TeamType::Club).Teamid.value_or(0);
+    const auto row = Leaderboards::RowOf(host, viewer, board, team);
+    if (!row)
+        return drawn;
+    const auto& details = *row->Details;
+    Random dice = DiceOf(owner);
+    const DrawnSeason season = SeasonOf(dice, static_cast<int>(details.Wons), static_cast<int>(details.Draws),
+                                        static_cast<int>(details.Losts), {1, 4});
+    League shown = drawn ? *drawn : League{};
+    shown.Division = row->Rank <= SuperChampionsPlaces ? SuperChampionsDivision : ChampionsDivision;
+    shown.Record = season.Record;
+    shown.Rank = row->Rank;
+    shown.Maxstreaks = season.LongestWinningRun;
+    shown.Goals = season.Goals;
+    shown.Maxgoals = std::max<std::int64_t>(shown.Maxgoals, 3);
+    shown.Elorating = row->Elo;
+    shown.Maxelorating = std::max(shown.Maxelorating, row->Elo);
+    shown.IsPlacement = false;
+    return RefOf(shown);
+}
+
+Server::UserProfile ProfileOf(Backend& host, const Account& viewer, const Account& account) {
     const auto& record = account.Read<Profile>().Record;
     const auto& level = *record.Levelinfo;
     const auto& fantasy = Teams::Get(account, Teams::TeamType::Group);
@@ -190,6 +226,17 @@ Server::UserProfile ProfileOf(Backend& host, const Account& account) {
     profile.GroupTeam = RefOf(Server::UserProfile_GroupTeam{
         .Crestcode = fantasy.GroupRanked ? fantasy.GroupRanked->CrestCode : std::nullopt});
     profile.GroupRankedManagerLeague = ManagerLeagueOf(account);
+    if (Teams::IsComputerRun(account)) {
+        // The manager mode's division where he was met outranks the board's.
+        if (account.Read<Ladder::Standing>().League.PlacementResultDivision == 0)
+            profile.GroupRankedManagerLeague =
+                AsOnTheBoard(host, viewer, account, ResourceEnums::GroupRankedManagerChampionsTop100,
+                             profile.GroupRankedManagerLeague);
+        profile.GroupRankedLeague =
+            AsOnTheBoard(host, viewer, account, ResourceEnums::GroupRankedChampionsTop100, profile.GroupRankedLeague);
+        profile.GroupRankedLeague2Vs2 = AsOnTheBoard(
+            host, viewer, account, ResourceEnums::GroupRanked2vs2ChampionsTop100, profile.GroupRankedLeague2Vs2);
+    }
     if (record.ClubSystemId == ClubId)
         profile.ClubSystem = RefOf(Server::UserProfile_ClubSystem{ClubName, ClubLogo(), CountMembers(host)});
     return profile;
@@ -205,7 +252,7 @@ const Account& Viewable(const Account* account) {
 
 void SendUserProfile(Call& call) {
     const Account& account = Viewable(FindProfileOwner(call.Host, call.Param("id")));
-    call.Send(ResourceEnums::UserProfile, ProfileOf(call.Host, account));
+    call.Send(ResourceEnums::UserProfile, ProfileOf(call.Host, call.Me(), account));
 }
 
 /// The owner of that name: an account's, or else a computer-run owner's, who has an account only once he is met or
@@ -228,7 +275,7 @@ const Account* FindProfileOwnerByName(Backend& host, const std::string& name) {
 
 void SendUserProfileByName(Call& call) {
     const Account& account = Viewable(FindProfileOwnerByName(call.Host, call.Param("name")));
-    call.Send(ResourceEnums::UserProfile, ProfileOf(call.Host, account));
+    call.Send(ResourceEnums::UserProfile, ProfileOf(call.Host, call.Me(), account));
 }
 
 /// The sandbox publishes no news.
@@ -238,8 +285,18 @@ void SendNewsCenterInfo(Call& call) {
 }
 
 const Feature feature([](Routes& routes) {
-    routes.OnNewAccount(Stage::Rest,
-                        [](Backend&, Account& account) { account.Edit<Profile>().Record.ClubSystemId = ClubId; });
+    // The world's computer-run owners, whose accounts come as they are met or looked up, are not its members, though
+    // an older sandbox made them so.
+    routes.OnNewAccount(Stage::Rest, [](Backend&, Account& account) {
+        if (!Teams::IsComputerRun(account))
+            account.Edit<Profile>().Record.ClubSystemId = ClubId;
+    });
+    routes.OnStart([](Backend& host) {
+        for (Account& account : host.Accounts().All()) {
+            if (Teams::IsComputerRun(account) && !account.Read<Profile>().Record.ClubSystemId.empty())
+                account.Edit<Profile>().Record.ClubSystemId.clear();
+        }
+    });
     routes.Get("/clubsystem/{id}/info", SendClubDashboard);
     routes.Get("/user/profile/{id}", SendUserProfile);
     routes.Get("/user/profile/name/{name}", SendUserProfileByName);

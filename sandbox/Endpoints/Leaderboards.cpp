@@ -69,28 +69,36 @@ Ref<Server::Top100> EntryOf(const Account& account) {
                                                   .Originalrank = RankOf(league)});
 }
 
-void SendBoard(Call& call, ResourceEnums mode) {
+std::int64_t SnapshotAt(DateTime now) {
     const auto minutes = Tables::Rows().StaticgroupranktablemanagemodeConfig->SnapshotRefreshPeriod->Value;
-    const std::int64_t snapshot = call.Host.Now().Ticks() / TimeSpan::FromMinutes(minutes).Ticks();
-    if (call.NumberParam("held") == snapshot)
-        throw Refusal(Server::ErrorCodeGameServer::CHAMPION_LEADERBOARD_DUPLICATE_QUERY);
+    return now.Ticks() / TimeSpan::FromMinutes(minutes).Ticks();
+}
 
-    const std::int64_t seasonId = Ladder::Season::At(call.Host.Now()).Id;
+/// A mode's board as the viewer sees it in that snapshot, the viewer among its managers once he is placed.
+Entries BoardOf(Backend& host, const Account& viewer, ResourceEnums mode, std::int64_t snapshot) {
+    const std::int64_t seasonId = Ladder::Season::At(host.Now()).Id;
     Entries entries = Regulars(mode, seasonId);
     Random drift(snapshot * BoardSize + static_cast<int>(mode));
     for (const auto& entry : entries)
         entry->Elo += drift.Range(-EloDrift, EloDrift);
 
-    const auto& league = call.Me().Read<Ladder::Standing>().League;
+    const auto& league = viewer.Read<Ladder::Standing>().League;
     if (mode == ResourceEnums::GroupRankedManagerChampionsTop100 && league.Seasonid == seasonId &&
         league.PlacementResultDivision != 0)
-        entries.push_back(EntryOf(call.Me()));
+        entries.push_back(EntryOf(viewer));
 
     std::ranges::stable_sort(entries, std::greater(), [](const auto& entry) { return entry->Elo; });
     entries.resize(std::min(entries.size(), BoardSize));
     for (std::size_t place = 0; place < entries.size(); ++place)
         entries[place]->Rank = static_cast<std::int64_t>(place) + 1;
-    call.Send(mode, Server::GroupRankedChampionsTop100{entries, snapshot});
+    return entries;
+}
+
+void SendBoard(Call& call, ResourceEnums mode) {
+    const std::int64_t snapshot = SnapshotAt(call.Host.Now());
+    if (call.NumberParam("held") == snapshot)
+        throw Refusal(Server::ErrorCodeGameServer::CHAMPION_LEADERBOARD_DUPLICATE_QUERY);
+    call.Send(mode, Server::GroupRankedChampionsTop100{BoardOf(call.Host, call.Me(), mode, snapshot), snapshot});
 }
 
 /// Each division holds a third more managers than the one above it. The user's own rank comes with it.
@@ -116,6 +124,15 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+Ref<Server::Top100> RowOf(Backend& host, const Account& viewer, ResourceEnums mode, std::int64_t worldTeamId) {
+    const std::string id = RegularIdPrefix + std::to_string(worldTeamId);
+    for (const auto& entry : BoardOf(host, viewer, mode, SnapshotAt(host.Now()))) {
+        if (entry->Accountid == id)
+            return entry;
+    }
+    return nullptr;
+}
 
 std::int64_t RankOf(const Server::GroupRankedLeague& league) {
     return 1 + std::max<std::int64_t>(0, std::ceil((BestElo - league.Elorating) / EloPerPlace));

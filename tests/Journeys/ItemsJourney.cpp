@@ -310,7 +310,7 @@ TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
     WaitForText("You have received everything in your inbox.");
     // Then what came in premium cash is told, with where that balance is shown, and the list reloads.
     ASSERT_TRUE(WaitFor([&] { return ShowsText("400 VC have been added to your balance."); }));
-    EXPECT_TRUE(ShowsText("VC fills the Challenges gauge, which shows how much you hold."));
+    EXPECT_TRUE(ShowsText("Challenges shows how much you hold, beside the gauge that missions fill."));
     // Once the notice has come in.
     Advance(500_ms);
     Screenshot("InboxReceivedCurrency");
@@ -361,6 +361,16 @@ TEST_F(ItemsJourney, ClaimingAllFromTheFirstPageTellsEveryVcReceivedAndTheBalanc
         onServer = host.Accounts().At(user.Id).Read<Sandbox::Profile>().Record.Currency->Vellcash;
     });
     EXPECT_EQ(vcOnClient(), onServer);
+
+    // Challenges shows the new balance as the notice said, while its gauge still holds only the missions' points.
+    Tap("mainTab");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Tap("challengeButton");
+    WaitForScreen("ChallengesScreen");
+    WaitForText("Sign in today (1/1)");
+    Advance(1500_ms);
+    EXPECT_EQ(TextOf("currencyAmountText"), std::to_string(onServer));
+    EXPECT_LT(Find("progressBar").Rect().Width(), Find("second").Rect().LocalPosition().X);
 }
 
 TEST_F(ItemsJourney, TheRewardOfANewLevelSaysSoInTheInbox) {

@@ -56,6 +56,27 @@ TEST_F(SeasonJourney, PlacementShowsPlayedAndComingMatches) {
     Photograph("PlacementMatchDashboardScreen");
 }
 
+TEST_F(SeasonJourney, TheHubCountsThePlacementsThreeMatchesAndThenTheCyclesTen) {
+    // How many pips the ranked card shows, and how many of them are lit.
+    const auto pips = [this] {
+        const auto shown = Find("managerModeCard/matchPips").Children();
+        return std::pair(shown.size(),
+                         std::ranges::count_if(shown, [](const Node& pip) { return pip.Get("played").ToBool(); }));
+    };
+    const auto user = EnterHub();
+    EXPECT_EQ(pips(), std::pair(std::size_t{3}, 0L)) << "A newcomer's next match is the placement's first.";
+
+    Quit();
+    SeedMatches(LocalServer, user, "W");
+    EnterHub();
+    EXPECT_EQ(pips(), std::pair(std::size_t{3}, 1L));
+
+    Quit();
+    SeedMatches(LocalServer, user, "DW WW");
+    EnterHub();
+    EXPECT_EQ(pips(), std::pair(std::size_t{10}, 2L)) << "Once placed, the ten matches of the cycle are counted.";
+}
+
 TEST_F(SeasonJourney, TheVerdictOfThePlacementLeadsToTheDashboard) {
     Seed("WDW");
     SignIn();

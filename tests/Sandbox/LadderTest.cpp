@@ -1,4 +1,5 @@
 #include "Engine/Base/Encoding.h"
+#include "Server/ClubRecords.h"
 #include "Server/MatchRecords.h"
 #include "Server/RankedRecords.h"
 #include "Server/UserProfileRecords.h"
@@ -135,8 +136,9 @@ TEST_F(LadderTest, ASeasonIsClosedOnlyOnceItIsOverAndIsFiledOnce) {
     EXPECT_EQ(history[1]->Record->Wons, 3);
 }
 
-/// A row of a board opens the profile of the owner it names, and whatever that profile says of his seasons could have
-/// been played: no win without a goal, and no more wins than the longest winning run leaves room for.
+/// A row of a board opens the profile of the owner it names, which shows that mode's record and place as the board
+/// does, and whatever that profile says of his seasons could have been played: no win without a goal, and no more wins
+/// than the longest winning run leaves room for.
 TEST_F(LadderTest, AManagerOnABoardIsTheOwnerHisProfileShowsWithASeasonThatCouldHaveBeenPlayed) {
     const auto playable = [](const Server::UserProfile_Record& record, std::int64_t goals, std::int64_t run) {
         const std::int64_t others = record.Draws + record.Losts;
@@ -145,9 +147,24 @@ TEST_F(LadderTest, AManagerOnABoardIsTheOwnerHisProfileShowsWithASeasonThatCould
     const auto profileOf = [&](const std::string& id) {
         return Fetch<Server::UserProfile>("GET /user/profile/" + id, ResourceEnums::UserProfile);
     };
+    const auto members = [&] {
+        return Fetch<Server::ClubDashboardInfo>("GET /clubsystem/touchline/info", ResourceEnums::ClubDashboardInfo)
+            .MemberCnt;
+    };
+    const auto membersBefore = members();
+    // The profile's league of the board's mode.
+    const auto leagueOf = [](const Server::UserProfile& profile,
+                             ResourceEnums mode) -> const Server::UserProfile_GroupRankedLeague* {
+        if (mode == ResourceEnums::GroupRankedManagerChampionsTop100)
+            return profile.GroupRankedManagerLeague.Get();
+        if (mode == ResourceEnums::GroupRankedChampionsTop100)
+            return profile.GroupRankedLeague.Get();
+        return profile.GroupRankedLeague2Vs2.Get();
+    };
     for (const auto& [league, mode] :
          {std::pair("/groupranked/managerleague", ResourceEnums::GroupRankedManagerChampionsTop100),
-          {"/grouprankedleague", ResourceEnums::GroupRankedChampionsTop100}}) {
+          {"/grouprankedleague", ResourceEnums::GroupRankedChampionsTop100},
+          {"/grouprankedleague/2vs2", ResourceEnums::GroupRanked2vs2ChampionsTop100}}) {
         const auto board =
             Fetch<Server::GroupRankedChampionsTop100>("GET " + std::string(league) + "/champions/top100/0", mode);
         ASSERT_GE(board.Top100.size(), 6);
@@ -163,9 +180,16 @@ TEST_F(LadderTest, AManagerOnABoardIsTheOwnerHisProfileShowsWithASeasonThatCould
             EXPECT_TRUE(playable(*ranked.Record, ranked.Goal, ranked.Maxstreaks));
             const auto& manager = *profile.GroupRankedManagerLeague;
             EXPECT_TRUE(playable(*manager.Record, manager.Goals, manager.Maxstreaks));
+            const auto* shown = leagueOf(profile, mode);
+            ASSERT_TRUE(shown) << "the board's mode has a league on the profile";
+            EXPECT_EQ(shown->Rank, row->Rank);
+            EXPECT_EQ(std::tuple(shown->Record->Wons, shown->Record->Draws, shown->Record->Losts),
+                      std::tuple(row->Details->Wons, row->Details->Draws, row->Details->Losts));
+            EXPECT_TRUE(playable(*shown->Record, shown->Goals, shown->Maxstreaks));
             EXPECT_GE(profile.ClubLeague->Goal.value_or(0), profile.ClubLeague->Record->Wons);
         }
     }
+    EXPECT_EQ(members(), membersBefore) << "the owners looked up are the world's, not the owners' club's";
     // The owner's own club has played no club-team matches here, so his profile holds no record of them.
     const auto own = profileOf(user.Id);
     EXPECT_FALSE(own.ClubRankedLeague);

@@ -37,7 +37,8 @@ TEST_F(SandboxTeamsTest, AClubIsFoundedOnceAndKept) {
 }
 
 /// Nobody but the world names a computer-run owner or makes him rise, so one that an older sandbox saved under its own
-/// name and level is shown, once the sandbox restarts, as the boards show him, even where no match draws him again.
+/// name and level is shown, once the sandbox restarts, as the boards show him, even where no match draws him again;
+/// nor is he then a member of the players' owners' club, which that sandbox made him.
 TEST_F(SandboxTeamsTest, AComputerRunOwnerSavedByAnOlderSandboxTakesTheWorldsNameAndLevel) {
     const World::Manager& manager = World::Managers().front();
     const std::string oldName = World::GetTeam(manager.TeamId).Name;
@@ -48,16 +49,22 @@ TEST_F(SandboxTeamsTest, AComputerRunOwnerSavedByAnOlderSandboxTakesTheWorldsNam
         rivalId = rival.Id();
         SetOwnerName(rival, oldName);
         rival.Edit<Profile>().Record.Levelinfo->Level = 1;
+        rival.Edit<Profile>().Record.ClubSystemId = "touchline";
     });
+    const auto profile = [&] {
+        return ResourceIn(server.Ask("GET /user/profile/" + rivalId, user), ResourceEnums::UserProfile);
+    };
     const auto shown = [&] {
-        Json summary = ResourceIn(server.Ask("GET /user/profile/" + rivalId, user), ResourceEnums::UserProfile);
+        Json summary = profile();
         return std::pair{summary["account_summary"]["name"].AsString(),
                          summary["account_summary"]["level"]["level"].AsInt64()};
     };
     ASSERT_EQ(shown().first, oldName);
+    ASSERT_TRUE(profile().Contains("club_system"));
 
     server.Restart();
     EXPECT_EQ(shown(), std::pair(manager.Name, Teams::ComputerRunOwnerLevel(manager.TeamId)));
+    EXPECT_FALSE(profile().Contains("club_system"));
 }
 
 TEST_F(SandboxTeamsTest, ANewAccountHasTwoTeamsToPlayAndSparesOfEveryKind) {

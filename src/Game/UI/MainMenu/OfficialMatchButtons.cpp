@@ -50,6 +50,11 @@ class OfficialMatchManagerModeButton final : public Core::UI::ComponentEx {
     void ShowRank() const {
         const Ref<RankData> rank = GetState<RankState>().RankManagerInformation;
         _description->ForceUpdate();
+        // A newcomer's first matches are the placement's.
+        const bool isPlaced =
+            rank && RankHandler::AllPlacementMatchesCompleted(rank->Type, rank->PlacementResultDivision);
+        GetNode().Set("matchCount",
+                      isPlaced ? RankModeConstants::MaxDivisionsMatchRound : RankHandler::MaxPlacementMatchRound);
         GetNode().Set("playedMatches", rank ? static_cast<int>(rank->CycleResults().size()) : 0);
         ShowRankIcon(_divisionIconContainer, rank);
     }

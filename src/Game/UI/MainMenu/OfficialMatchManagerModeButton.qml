@@ -4,7 +4,8 @@ import QtQuick.Layouts
 Card {
     id: card
 
-    // Of the ten matches of a cycle.
+    // Of the three placement matches, or of the ten of a cycle once the division is known.
+    property int matchCount: 3
     property int playedMatches
 
     Script { type: "OfficialMatchManagerModeButton" }
@@ -19,17 +20,21 @@ Card {
             Overline { Layout.fillWidth: true; key: "$M_HUB_RANKED_MODE" }
             Title { id: divisionName; Layout.fillWidth: true }
             RowLayout {
+                id: matchPips
+
                 Layout.topMargin: 4
                 spacing: 8
 
                 Repeater {
-                    model: 10
+                    model: card.matchCount
 
                     Rectangle {
+                        readonly property bool played: index < card.playedMatches
+
                         Layout.fillWidth: true
                         implicitHeight: 16
                         radius: height / 2
-                        color: index < card.playedMatches ? Theme.accent : Theme.line
+                        color: played ? Theme.accent : Theme.line
                     }
                 }
             }
