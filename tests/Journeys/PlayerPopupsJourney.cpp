@@ -49,6 +49,16 @@ protected:
         Step(3);
     }
 
+    /// The squad's first two cards, in the comparison's popup.
+    std::pair<Card, Card> CompareTheFirstTwo() {
+        Tap("comparisonButton");
+        std::pair<Card, Card> compared{Tokens().at(0)->GetPlayerData(), Tokens().at(1)->GetPlayerData()};
+        Pick(Tokens().at(0));
+        Pick(Tokens().at(1));
+        WaitForScreen("PlayerComparePopup");
+        return compared;
+    }
+
     static PlayerList Cards() { return *Stores().GetState<PlayersState>().ExpandedPlayers.Get(); }
     static bool Owns(const std::string& cardId) { return FindPlayer(Cards(), cardId) != nullptr; }
     static PlayerList Reserves() {
@@ -196,12 +206,7 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     PressBack();
     WaitForScreen(ScreenNames::SquadManagementScreen);
 
-    Tap("comparisonButton");
-    const Card left = Tokens().at(0)->GetPlayerData();
-    const Card right = Tokens().at(1)->GetPlayerData();
-    Pick(Tokens().at(0));
-    Pick(Tokens().at(1));
-    WaitForScreen("PlayerComparePopup");
+    const auto [left, right] = CompareTheFirstTwo();
     ASSERT_TRUE(RunUntil([&] {
         const auto& comparison = prices.ComparisonData;
         return comparison && comparison->TradeHistory && comparison->TradeHistory2;
@@ -263,12 +268,7 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
 TEST_F(PlayerPopupsJourney, ASessionThatEndsUnderAComparisonSignsOutWithoutAFault) {
     SignIn();
     OpenSquad();
-    Tap("comparisonButton");
-    const Card left = Tokens().at(0)->GetPlayerData();
-    const Card right = Tokens().at(1)->GetPlayerData();
-    Pick(Tokens().at(0));
-    Pick(Tokens().at(1));
-    WaitForScreen("PlayerComparePopup");
+    const auto [left, right] = CompareTheFirstTwo();
     LocalServer.Edit(Stores().GetState<AccountState>().Account->Id, &Sandbox::Account::RevokeTokens);
     Stores().Dispatch(TradeBaseComparisonPriceHistoryRequestAction{left, left->Grade(), right, right->Grade()});
     WaitForText("You have been signed out");
