@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 // Growing a coach's traits for coaching points, BP and coach books, and letting a coach go.
 namespace VEXO::Sandbox::Coaches {
@@ -93,9 +94,13 @@ void Grow(Call& call) {
     const auto request = call.Body<std::vector<Server::CoachGrowthRequestSerializableTrait>>();
     Price price;
     std::vector<std::pair<std::string, std::int64_t>> asked;
+    std::set<std::int64_t> named;
     for (const auto& entry : request) {
         if (!entry.TraitId || !entry.TraitLevel)
             throw Refusal::BadRequest("MALFORMED_GROWTH");
+        // The request is a map from trait to level: a trait named again would be priced again from the same level.
+        if (!named.insert(*entry.TraitId).second)
+            throw Refusal::BadRequest("REPEATED_TRAIT");
         const std::string traitId = std::to_string(*entry.TraitId);
         const auto* current = coach.Train->Traits.TryGet(traitId);
         if (!current)

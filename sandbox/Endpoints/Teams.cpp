@@ -399,7 +399,8 @@ void ReplacePlayer(ResourceList& list, Account& account, const std::string& squa
 
 void FoundClub(Backend& host, Account& account, std::int64_t worldTeamId) {
     const World::Team* model = World::FindTeam(worldTeamId);
-    Require(model != nullptr, "There is no such club.");
+    // A national team or an exhibition side is no club to found: its squad is worth many clubs'.
+    Require(model != nullptr && model->IsClub(), "There is no such club.");
     BaseTeamOn(host, account, TeamType::Club, *model, GrantCards(host, account, *model, model->Squad.size()));
 }
 

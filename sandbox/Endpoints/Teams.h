@@ -41,7 +41,8 @@ void ReplacePlayer(ResourceList& list, Account& account, const std::string& squa
                    const std::string& incomingId);
 
 /// Bases the club team on a team of the world, with its manager and kits, and gives the account that team's cards as
-/// its new squads. The cards of an earlier club stay in the account. Refuses the request for an unknown team.
+/// its new squads. The cards of an earlier club stay in the account. Refuses the request for a team that is not
+/// a club of the world.
 void FoundClub(Backend& host, Account& account, std::int64_t worldTeamId);
 
 /// The worth of the club's registered cards, loans left out: the sum of their base prices, in BP as decimal text. The

@@ -2,6 +2,7 @@
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
 #include "Game/Store/PlayerLock/PlayerLockState.h"
@@ -46,6 +47,16 @@ protected:
     void Pick(const FieldBase::Widget& widget) {
         TapAt(widget->GetDragCenter());
         Step(3);
+    }
+
+    /// The squad's first two cards, in the comparison's popup.
+    std::pair<Card, Card> CompareTheFirstTwo() {
+        Tap("comparisonButton");
+        std::pair<Card, Card> compared{Tokens().at(0)->GetPlayerData(), Tokens().at(1)->GetPlayerData()};
+        Pick(Tokens().at(0));
+        Pick(Tokens().at(1));
+        WaitForScreen("PlayerComparePopup");
+        return compared;
     }
 
     static PlayerList Cards() { return *Stores().GetState<PlayersState>().ExpandedPlayers.Get(); }
@@ -195,12 +206,7 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     PressBack();
     WaitForScreen(ScreenNames::SquadManagementScreen);
 
-    Tap("comparisonButton");
-    const Card left = Tokens().at(0)->GetPlayerData();
-    const Card right = Tokens().at(1)->GetPlayerData();
-    Pick(Tokens().at(0));
-    Pick(Tokens().at(1));
-    WaitForScreen("PlayerComparePopup");
+    const auto [left, right] = CompareTheFirstTwo();
     ASSERT_TRUE(RunUntil([&] {
         const auto& comparison = prices.ComparisonData;
         return comparison && comparison->TradeHistory && comparison->TradeHistory2;
@@ -256,6 +262,20 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     EXPECT_TRUE(ShowsText("takes part in these team colours"));
     PressBack();
     WaitForScreen(ScreenNames::SquadManagementScreen);
+}
+
+/// The comparison asks for both cards' prices; the session ends meanwhile, and the popup goes with it.
+TEST_F(PlayerPopupsJourney, ASessionThatEndsUnderAComparisonSignsOutWithoutAFault) {
+    SignIn();
+    OpenSquad();
+    const auto [left, right] = CompareTheFirstTwo();
+    LocalServer.Edit(Stores().GetState<AccountState>().Account->Id, &Sandbox::Account::RevokeTokens);
+    Stores().Dispatch(TradeBaseComparisonPriceHistoryRequestAction{left, left->Grade(), right, right->Grade()});
+    WaitForText("You have been signed out");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    Advance(2_s);
+    EXPECT_EQ(TakeLogs("HTTP 401"), 1);
 }
 
 TEST_F(PlayerPopupsJourney, ACoachsTraitsStandUnderTheNameOfTheSquadThatHeTrainsIn) {

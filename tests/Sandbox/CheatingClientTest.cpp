@@ -9,6 +9,7 @@
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Roster.h"
+#include "sandbox/World/Geography.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/HttpConnection.h"
 #include "tests/Support/SeedClub.h"
@@ -112,6 +113,7 @@ TEST_F(CheatingClientTest, ARosterUpdateChangesTheClubOnce) {
         const std::int64_t club = season == 0 ? first : second;
         const std::int64_t other = season == 0 ? second : first;
 
+        EXPECT_FALSE(Accepts("POST", "/team/club/change", {{"teamid", World::Geography::HallOfFameId}})) << "no club";
         EXPECT_EQ(AcceptsAtOnce("POST", "/team/club/change", {{"teamid", club}}), 2) << "the second names it again";
         EXPECT_EQ(CardCount(), before + squadOf(club));
         EXPECT_FALSE(Accepts("POST", "/team/club/change", {{"teamid", other}}));

@@ -54,11 +54,15 @@ protected:
     std::string CoachId;
 };
 
-TEST_F(CoachGrowthTest, ALevelOutOfReachIsRefusedAndCostsNothing) {
+TEST_F(CoachGrowthTest, ALevelOutOfReachOrATraitNamedTwiceIsRefusedAndCostsNothing) {
     const auto points = CoachingPoints();
     // Below level 5 several levels at once, but not past it; never past the grade's ceiling of 6; never down.
     for (const auto& [trait, level] : std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 6}, {1, 2}, {7, 3}})
         EXPECT_EQ(Grow(trait, level)["result"], Json(false)) << trait << " to " << level;
+    // Each level is paid once, so a trait named twice would pay for the same climb twice.
+    const Json twice = Json::Array{Json{{"traitid", 1}, {"level", 4}}, Json{{"traitid", 1}, {"level", 4}}};
+    EXPECT_EQ(Sandbox.Ask("PUT /trainer/growth/" + CoachId, User, twice)["result"], Json(false));
+    EXPECT_EQ(Level("1"), 3);
     SetLevel("1", 5);
     EXPECT_EQ(Grow(1, 7)["result"], Json(false));
     EXPECT_EQ(Level("1"), 5);

@@ -1,5 +1,6 @@
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/Geography.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SeedClub.h"
@@ -34,6 +35,20 @@ TEST_F(SandboxTeamsTest, AClubIsFoundedOnceAndKept) {
     server.Restart();
     for (const auto name : {ResourceEnums::Teams, ResourceEnums::TeamSquadLists, ResourceEnums::Players})
         EXPECT_EQ(Resource(name), ResourceIn(founded, name));
+}
+
+/// Only a club of the world's leagues may be founded: the exhibition sides and the national teams hold squads worth
+/// many clubs'. A refusal leaves the club to be founded.
+TEST_F(SandboxTeamsTest, ANationalTeamOrAnExhibitionSideIsNoClubToFound) {
+    const auto nationalTeam = std::ranges::find(World::Teams(), World::InternationalLeagueId, &World::Team::LeagueId);
+    ASSERT_NE(nationalTeam, World::Teams().end());
+    for (const std::int64_t teamId : {World::Geography::HallOfFameId, World::DefaultTeamId, nationalTeam->TeamId}) {
+        SCOPED_TRACE(teamId);
+        ASSERT_FALSE(World::GetTeam(teamId).IsClub());
+        EXPECT_EQ(server.Ask("POST /team/0", user, {{"teamid", teamId}}).Get("result"), false);
+    }
+    EXPECT_EQ(Resource(ResourceEnums::Teams)[0]["state"], "empty");
+    EXPECT_EQ(server.Ask("POST /team/0", user, {{"teamid", Tests::SeededClub().TeamId}}).Get("result"), true);
 }
 
 /// Nobody but the world names a computer-run owner or makes him rise, so one that an older sandbox saved under its own

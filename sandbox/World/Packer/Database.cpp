@@ -201,7 +201,12 @@ void WriteNationsAndLeagues(Connection& database) {
                      {"languageregion", 0},
                      {"teamfilterorder", order},
                      {"leaguename", league.Name}});
-        leagueOrder.Add({{"leagueid", league.LeagueId}, {"nationid", league.NationId}, {"leaguesortid", order++}});
+        // Club creation lists a league under the nation of its sort row, and the national teams and the exhibition
+        // sides under none; the other lists only sort by the row.
+        const bool holdsClubs = std::ranges::all_of(league.TeamIds, [](Id id) { return GetTeam(id).IsClub(); });
+        leagueOrder.Add({{"leagueid", league.LeagueId},
+                         {"nationid", holdsClubs ? SqlValue(league.NationId) : SqlValue()},
+                         {"leaguesortid", order++}});
         blacklist.Add(Row{{"leagueid", league.LeagueId}}.AddPerRegion("blacklist", 0));
     }
 }
@@ -233,7 +238,10 @@ void WriteTeams(Connection& database) {
 
         const std::vector<Id>& ranking = FindLeague(team.LeagueId)->TeamIds;
         const auto rank = std::ranges::find(ranking, team.TeamId) - ranking.begin();
-        Row order{{"teamid", team.TeamId}, {"leagueid", team.LeagueId}, {"teamsortid", team.LeagueId * 100 + rank}};
+        // Likewise club creation lists a team under the league of its sort row, and only a club.
+        Row order{{"teamid", team.TeamId},
+                  {"leagueid", team.IsClub() ? SqlValue(team.LeagueId) : SqlValue()},
+                  {"teamsortid", team.LeagueId * 100 + rank}};
         teamOrder.Add(order.AddPerRegion("rt", team.IsRecommended));
 
         for (const SquadMember& member : team.Squad) {

@@ -279,10 +279,18 @@ TEST_F(SqlApiTest, ClubCreationReachesATeamThroughEveryNationAndLeague) {
     using Team = SQLite::TeamsJoinCreationSortTeam;
     std::size_t teamCount = 0;
     for (const auto& nation : Await(_creation->ReadNationsFromDatabase())) {
-        for (const auto& league : Await(_creation->ReadLeaguesFromDatabase(*nation->NationId)))
-            teamCount += Await(_creation->ReadTeamsFromDatabase(*league->LeagueId)).size();
+        EXPECT_NE(nation->NationId, World::InternationalNationId);
+        for (const auto& league : Await(_creation->ReadLeaguesFromDatabase(*nation->NationId))) {
+            for (const auto& team : Await(_creation->ReadTeamsFromDatabase(*league->LeagueId))) {
+                ASSERT_TRUE(World::GetTeam(team->TeamId.value()).IsClub()) << team->TeamId.value();
+                ++teamCount;
+            }
+        }
     }
-    EXPECT_EQ(teamCount, World::Teams().size());
+    EXPECT_EQ(teamCount, std::ranges::count_if(World::Teams(), &World::Team::IsClub));
+    // Every league is listed where no nation is chosen, yet one of national teams or exhibition sides lists no team.
+    for (const std::int64_t leagueId : {World::InternationalLeagueId, World::SpecialLeagueId})
+        EXPECT_TRUE(Await(_creation->ReadTeamsFromDatabase(leagueId)).empty()) << leagueId;
     const auto recommended = Column(Await(_creation->ReadTeamsFromDatabase(AnyId)), &Team::OverallRating);
     EXPECT_EQ(std::ssize(recommended), std::ranges::count_if(World::Teams(), &World::Team::IsRecommended));
     EXPECT_TRUE(std::ranges::is_sorted(recommended, std::greater()));

@@ -59,10 +59,14 @@ Task<std::optional<TradeBasePriceHistoryUpdateAction>> TransferMarketFlow::OnPla
 Task<TradeBaseComparisonPriceHistoryUpdateAction>
 TransferMarketFlow::OnComparisonPriceHistoryRequested(TradeBaseComparisonPriceHistoryRequestAction action) {
     auto& api = Core::ServiceLocator::Get<TransferApi>();
+    const CancellationToken session = FlowCancellationToken();
     // One after the other, first card first, and without the overlay: the comparison stays usable meanwhile.
     PriceHistory first;
     if (action.FirstPlayerGrade >= 1)
         first = co_await api.GetPlayerPriceHistory(action.FirstPlayer->SpId(), action.FirstPlayerGrade);
+    // A session that ended under the first request asks nothing more: the second would go out unauthorized, and
+    // its refusal would sign out once again, whatever has begun since.
+    session.ThrowIfCancellationRequested();
     PriceHistory second;
     if (action.SecondPlayerGrade >= 1)
         second = co_await api.GetPlayerPriceHistory(action.SecondPlayer->SpId(), action.SecondPlayerGrade);
