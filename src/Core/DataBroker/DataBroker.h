@@ -25,11 +25,11 @@ public:
     /// early waits there for what its handlers need, and later batches of the same names wait behind it.
     Task<> ForwardData(std::vector<Json> records, CancellationToken token = {}, Task<> release = CompletedTask());
 
-    template <class T>
-    void ConnectToResource(const ResourceName& resourceName, std::function<T()> existingValueGetter,
-                           std::function<void(T)> callback) {
-        ResourceHandler handler = MakeHandler(std::move(existingValueGetter));
-        handler.Consume = [callback](const Value& value) { callback(Take<T>(value)); };
+    /// The getter returns a `T`, and the callback takes one. They are kept as they are given, not wrapped twice.
+    template <class T, class Getter, class Callback>
+    void ConnectToResource(const ResourceName& resourceName, Getter existingValueGetter, Callback callback) {
+        ResourceHandler handler = MakeHandler<T>(std::move(existingValueGetter));
+        handler.Consume = [callback = std::move(callback)](const Value& value) { callback(Take<T>(value)); };
         AddResourceHandler(resourceName, std::move(handler));
     }
 
@@ -37,7 +37,7 @@ public:
     template <class T, class Processed>
     void ConnectToResource(const ResourceName& resourceName, std::function<T()> existingValueGetter,
                            std::function<Task<Processed>(T)> processor, std::function<void(Processed)> callback) {
-        ResourceHandler handler = MakeHandler(std::move(existingValueGetter));
+        ResourceHandler handler = MakeHandler<T>(std::move(existingValueGetter));
         handler.Process = [processor](const Value& value, const Value&) { return Erase(processor(Take<T>(value))); };
         handler.Consume = [callback](const Value& value) { callback(Take<Processed>(value)); };
         AddResourceHandler(resourceName, std::move(handler));
@@ -51,7 +51,7 @@ public:
                            std::function<Ahead(const T&)> ahead,
                            std::function<Task<Processed>(T, std::optional<Ahead>)> processor,
                            std::function<void(Processed)> callback) {
-        ResourceHandler handler = MakeHandler(std::move(existingValueGetter));
+        ResourceHandler handler = MakeHandler<T>(std::move(existingValueGetter));
         handler.Ahead = [ahead](const Value& value) {
             return Value(std::make_shared<Ahead>(ahead(*static_cast<const T*>(value.get()))));
         };
@@ -88,10 +88,10 @@ private:
         Task<> Released = CompletedTask();
     };
 
-    template <class T>
-    static ResourceHandler MakeHandler(std::function<T()> getter) {
+    template <class T, class Getter>
+    static ResourceHandler MakeHandler(Getter getter) {
         return {&ShapeOf<T>(), [] { return Value(std::make_shared<T>()); },
-                [getter] { return Value(std::make_shared<T>(getter())); }};
+                [getter = std::move(getter)] { return Value(std::make_shared<T>(getter())); }};
     }
 
     template <class T>

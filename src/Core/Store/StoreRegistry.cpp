@@ -17,6 +17,14 @@ StoreRegistry::~StoreRegistry() {
     UnregisterAll();
 }
 
+void StoreRegistry::AdoptStore(std::unique_ptr<IStore> store) {
+    RegisterStore(std::shared_ptr<IStore>(std::move(store)));
+}
+
+void StoreRegistry::AdoptFlow(std::unique_ptr<BaseFlow> flow) {
+    RegisterFlow(std::shared_ptr<BaseFlow>(std::move(flow)));
+}
+
 void StoreRegistry::RegisterStore(Ref<IStore> store) {
     if (_storesByState.contains(store->StateType()))
         throw ArgumentError("The store of " + NameOf(store->StateType()) + " is already registered.");

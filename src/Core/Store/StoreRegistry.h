@@ -4,6 +4,7 @@
 #include "Core/Store/ActionDispatcher.h"
 #include "Engine/Base/Event.h"
 
+#include <memory>
 #include <string_view>
 
 namespace VEXO::Core::Store {
@@ -51,12 +52,12 @@ public:
     /// Creates and registers the store of each state, in order.
     template <class... States>
     void RegisterStores() {
-        (RegisterStore(MakeRef<typename States::Store>()), ...);
+        (AdoptStore(std::make_unique<typename States::Store>()), ...);
     }
 
     template <class... Flows>
     void RegisterFlows() {
-        (RegisterFlow(MakeRef<Flows>()), ...);
+        (AdoptFlow(std::make_unique<Flows>()), ...);
     }
 
     /// These throw `KeyNotFoundError`. A reset replaces a state's content: keep no reference into it across a
@@ -83,6 +84,11 @@ public:
     void UnregisterAll();
 
 private:
+    // The two above create each one alone and share it here, so that a store or a flow needs no type of shared block
+    // of its own, as `MakeRef` would give it in every file that registers it.
+    void AdoptStore(std::unique_ptr<IStore> store);
+    void AdoptFlow(std::unique_ptr<BaseFlow> flow);
+
     const BaseState& StateOf(const std::type_info& state) const;
     void HandleDataUpdateNotifications();
     bool HasChanged(const StoreSubscription& subscription) const;

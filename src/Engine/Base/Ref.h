@@ -20,34 +20,46 @@ public:
 
     template <class U>
         requires std::is_convertible_v<U*, T*>
-    Ref(std::shared_ptr<U> pointer) : _pointer(std::move(pointer)) {}
+    Ref(std::shared_ptr<U> pointer) : _owner(std::move(pointer), Erase(pointer.get())) {}
 
     template <class U>
         requires(!std::is_same_v<U, T> && std::is_convertible_v<U*, T*>)
-    Ref(const Ref<U>& other) : _pointer(other.Shared()) {}
+    Ref(const Ref<U>& other) : _owner(other._owner, Erase(other.Get())) {}
 
     T* operator->() const {
-        if (!_pointer)
+        if (!_owner)
             ThrowNullReference(typeid(T*));
-        return _pointer.get();
+        return Get();
     }
     T& operator*() const { return *operator->(); }
 
-    explicit operator bool() const { return _pointer != nullptr; }
+    explicit operator bool() const { return _owner != nullptr; }
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
 
     /// The object, or null.
-    T* Get() const { return _pointer.get(); }
-    const std::shared_ptr<T>& Shared() const { return _pointer; }
+    T* Get() const { return static_cast<T*>(_owner.get()); }
+    std::shared_ptr<T> Shared() const { return {_owner, Get()}; }
+    /// How many references share the object; 0 for an empty one.
+    long UseCount() const { return _owner.use_count(); }
 
     /// The same object as a `U`, or empty when it is none.
     template <class U>
     Ref<U> As() const {
-        return std::dynamic_pointer_cast<U>(_pointer);
+        Ref<U> cast;
+        if (U* object = dynamic_cast<U*>(Get()))
+            cast._owner = std::shared_ptr<void>(_owner, Ref<U>::Erase(object));
+        return cast;
     }
 
 private:
-    std::shared_ptr<T> _pointer;
+    template <class U>
+    friend class Ref;
+
+    static void* Erase(T* object) { return const_cast<std::remove_cv_t<T>*>(object); }
+
+    // Kept without its type, since a `std::shared_ptr<T>` member would cost every file that names a `Ref<T>` the
+    // instantiation of that class (some 4 ms each). It shares the owner and points at the `T` itself.
+    std::shared_ptr<void> _owner;
 };
 
 /// Constructs a shared `T`.

@@ -189,7 +189,7 @@ struct ShapeFor<Ref<T>> final : NullableShape {
     const void* Peek(const void* value) const override { return static_cast<const Ref<T>*>(value)->Get(); }
     void* Open(void* value) const override {
         auto& ref = *static_cast<Ref<T>*>(value);
-        if (ref.Shared().use_count() != 1)
+        if (ref.UseCount() != 1)
             ref = ref ? std::make_shared<Value>(*ref) : std::make_shared<Value>();
         return const_cast<Value*>(ref.Get());
     }

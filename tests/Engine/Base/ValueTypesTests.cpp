@@ -2,6 +2,7 @@
 #include "Engine/Base/DateTime.h"
 #include "Engine/Base/Encoding.h"
 #include "Engine/Base/Errors.h"
+#include "Engine/Base/Ref.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Unicode.h"
 
@@ -47,6 +48,42 @@ TEST(BigInteger, CrossesThe64BitBoundaryBothWays) {
     EXPECT_THROW(beyond / 0, std::domain_error);
     for (const auto text : {"", "-", "1.5", "0x10", "1e30"})
         EXPECT_FALSE(BigInteger::TryParse(text)) << text;
+}
+
+TEST(Ref, SharesOneOwnerAcrossConversionsAndCasts) {
+    // The base that is not first sits at another address than the object, so each conversion must move the pointer.
+    struct First {
+        virtual ~First() = default;
+        int A = 1;
+    };
+    struct Second {
+        virtual ~Second() = default;
+        int B = 2;
+    };
+    struct Both : First, Second {};
+
+    const Ref<Both> both = MakeRef<Both>();
+    const Ref<Second> second = both;
+    const Ref<const Second> constant = second;
+    EXPECT_EQ(second.Get(), static_cast<Second*>(both.Get()));
+    EXPECT_EQ(constant->B, 2);
+    EXPECT_EQ(second.As<Both>(), both);
+    EXPECT_EQ(second.As<First>().Get(), static_cast<First*>(both.Get()));
+    EXPECT_FALSE(MakeRef<Second>().As<Both>());
+    EXPECT_EQ(both.UseCount(), 3);
+
+    const std::shared_ptr<Second> shared = second.Shared();
+    EXPECT_EQ(shared.get(), second.Get());
+    EXPECT_EQ(both.UseCount(), 4);
+
+    Ref<Both> moved = both;
+    const Ref<Both> taken = std::move(moved);
+    EXPECT_EQ(taken, both);
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(moved.Get(), nullptr);
+    EXPECT_THROW(static_cast<void>(moved->A), NullReferenceError);
+    EXPECT_EQ(Ref<Both>().UseCount(), 0);
+    EXPECT_FALSE(Ref<Second>(std::shared_ptr<Both>()));
 }
 
 TEST(Strings, SplitsTrimsAndParsesStrictly) {
