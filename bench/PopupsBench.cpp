@@ -137,6 +137,9 @@ private:
         WaitUntilOnTop(CraftingTargetPlayerHalfPopupConfig::PopupName);
         const std::int64_t maxGrade = Stores().GetState<StaticDataState>().MaxGrade();
         const auto scroll = Find("list").GetComponent<UI::BaseAdaptiveScroll>();
+        // The rows come in once a worker has found the candidates.
+        if (!RunUntil([&] { return !scroll->GetCreatedItems().empty(); }, 60_s))
+            throw InvalidOperationError("The target's choice shows no cards");
         for (const auto& [index, item] : scroll->GetCreatedItems()) {
             const auto row = item.As<UI::CraftingTargetPlayerListItem>();
             const auto& card = row ? row->CurrentlyDisplayedPlayer : nullptr;

@@ -512,6 +512,37 @@ TEST_F(CraftingJourney, TheMaterialListShowsItsLoadingStateUntilItsCandidatesAre
     EXPECT_TRUE(std::ranges::is_sorted(grades)) << ::testing::PrintToString(grades);
 }
 
+TEST_F(CraftingJourney, TheTargetListShowsItsLoadingStateUntilItsCardsAreInInTheTabAndOrderChosenMeanwhile) {
+    SeedClubAndTarget();
+    for (const int grade : {2, 6, 4, 3})
+        Seed(80, 88, grade);
+    EnterHub();
+    Tap("managementTab");
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    Tap("selectTargetPlayerButton");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("list"); }));
+    const Node list = Find("list");
+    const auto scroll = list.GetComponent<AdaptiveScroll>();
+    EXPECT_TRUE(list.Get("loading").ToBool());
+    EXPECT_TRUE(scroll->GetCreatedItems().empty());
+
+    // The reserve's tab and the grade order, chosen before the cards are in, are those that they come in.
+    Find("sortingTab").GetComponent<SortingTab>()->SelectTab(3, SortingOrder::Ascending);
+    Tap("unregisteredButton");
+    ASSERT_TRUE(RunUntil([&] { return !scroll->GetCreatedItems().empty(); }));
+    EXPECT_FALSE(list.Get("loading").ToBool());
+    Advance(300_ms);
+    std::vector<std::int64_t> grades;
+    for (const auto& row : scroll->GetVisibleItems<CraftingTargetPlayerListItem>()) {
+        EXPECT_TRUE(row->CurrentlyDisplayedPlayer->IsReserve());
+        grades.push_back(row->CurrentlyDisplayedPlayer->Grade());
+    }
+    ASSERT_GE(grades.size(), 4u);
+    EXPECT_TRUE(std::ranges::is_sorted(grades)) << ::testing::PrintToString(grades);
+    EXPECT_TRUE(TextOf("unregisteredCount").starts_with("(")) << TextOf("unregisteredCount");
+}
+
 TEST_F(CraftingJourney, CopiesOfTheTargetArePassedOverWhenHigherOrWhileBpProtectsIt) {
     const std::string target = SeedClubAndTarget();
     std::string lower;

@@ -119,6 +119,7 @@ VEXO_COMPONENT(PlayerReleaseSorters)
 /// `PlayerReleasePopupState`; every decision on a tapped card is the release flow's.
 class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConfig> {
     void Start() override {
+        _hasEntered = false;
         _openingCardId = GetConfig()->PlayerSelected->ServerPlayerId();
         _confirmButton->SetInteractable(false);
         _confirmButton->OnClick([this] { OnConfirmReleaseButton(); });
@@ -138,6 +139,14 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
     }
 
     void OnShow() override { _isProcessingInput = false; }
+
+    /// The first rows come in once the panel has stopped growing: painted while it grows, each frame of the entrance
+    /// would draw them anew at another size. The list shows its loading state until then.
+    void OnOpenAnimationFinished() override {
+        PopupOf::OnOpenAnimationFinished();
+        _hasEntered = true;
+        ShowRows();
+    }
     void OnAndroidBackButton() override { ClosePopup(); }
 
     static const std::set<std::string>& Selection() {
@@ -183,7 +192,6 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         _isLoading = false;
         _entries = std::move(made.Entries);
         _order = std::move(made.Order);
-        _emptyState->SetActive(_entries.empty());
         // The value order reads the prices, which are read here.
         if (made.SortedBy != asked)
             SortPlaces(_order, _entries, asked);
@@ -209,8 +217,9 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
     }
 
     void ShowRows() {
-        if (_isLoading)
+        if (_isLoading || !_hasEntered)
             return;
+        _emptyState->SetActive(_entries.empty());
         const auto squad = GetState<CurrentTeamDerivativeState>().Squad;
         _list->Show<PlayerReleaseScrollItem>(
             static_cast<int>(_order.size()), [this, squad](PlayerReleaseScrollItem& item, int index) {
@@ -385,6 +394,7 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
 
     std::uint64_t _makings = 0;
     bool _isLoading = false;
+    bool _hasEntered = false;
     std::string _openingCardId;
     bool _isProcessingInput = false;
     std::optional<MadeOf> _madeOf;

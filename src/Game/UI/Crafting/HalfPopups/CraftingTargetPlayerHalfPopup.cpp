@@ -1,5 +1,7 @@
 #include "Core/UI/Popup.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "Game/Cdn/CdnManager.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -19,6 +21,44 @@
 #include <algorithm>
 
 namespace VEXO::Game::UI {
+namespace {
+
+/// What the targets' candidates are found from, all of it the finder's own: the list of cards, which is never changed,
+/// and copies of the rating's tables.
+struct TargetSources {
+    Ref<const PlayerList> Cards;
+    Ref<Server::StaticBOUND_PLAYER_INFO> BoundInfo;
+    PlayerOvrCalculator Calculator;
+    PlayerInfoOverrides Overrides;
+    Ref<TeamSquadData> Squad;
+    /// The club team's cards rather than the reserve's are sorted.
+    bool SortsRegistered = false;
+    /// Sorted by their rating in this direction, when the list's default order is the one in use.
+    std::optional<bool> ByOvrAscending;
+};
+
+struct FoundTargets {
+    /// The cards that may be upgraded, in the store's order, of the club team and of the reserve.
+    PlayerList Registered;
+    PlayerList Reserve;
+    /// The category's cards in the default order, when it was asked for.
+    PlayerList Sorted;
+};
+
+FoundTargets FindTargets(const TargetSources& sources) {
+    const PlayerList available =
+        PlayerCraftingHandler::GetPlayersAvailableForCrafting(*sources.Cards, CraftingType::Target, sources.BoundInfo);
+    FoundTargets found{.Registered = PlayersHandler::GetRegisteredPlayers(available),
+                       .Reserve = PlayersHandler::GetReservePlayers(available)};
+    if (sources.ByOvrAscending)
+        found.Sorted = PlayerSortingHandler::GetSortedPlayers(
+            {PlayerSortingHandler::SortingType::Default, *sources.ByOvrAscending},
+            sources.SortsRegistered ? found.Registered : found.Reserve,
+            {sources.Calculator, sources.Overrides, sources.Squad}, DateTime{});
+    return found;
+}
+
+} // namespace
 
 /// The user's cards that may be upgraded, of the club team or of the reserve, in the order of the sorting tab. A tap
 /// makes one the target; the popup closes once the preparation reports it as the target.
@@ -28,9 +68,9 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
     static constexpr int SortingTypeCount = static_cast<int>(PlayerSortingHandler::SortingType::Lock) + 1;
 
     struct CraftingTargetPlayersData {
-        /// The cards that may be upgraded, in the store's order.
-        PlayerList AvailablePlayersForCrafting;
-        std::optional<std::string> CurrentTargetPlayerServerPlayerId;
+        /// The cards that may be upgraded, in the store's order, of the club team and of the reserve.
+        PlayerList Registered;
+        PlayerList Reserve;
         Ref<TeamSquadData> TeamSquadData;
     };
 
@@ -63,51 +103,92 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
         const auto& target = GetState<CraftingPreparationState>().TargetPlayerServerPlayerId;
         if (!team.Team || !team.Squad)
             return;
-        CraftingTargetPlayersData data{
-            .AvailablePlayersForCrafting = PlayerCraftingHandler::GetPlayersAvailableForCrafting(
-                GetState<PlayersState>().Cards(), CraftingType::Target, GetState<StaticDataState>().BoundPlayerInfo),
-            .CurrentTargetPlayerServerPlayerId = target,
-            .TeamSquadData = team.Squad};
         if (!_currentCraftingData || _currentlySelectedPlayerServerPlayerId != target) {
             // The crest the team wears, as the hub shows it, not that of the club it was founded on.
             HubView::ShowTeamLogo(**_clubLogo, team.Team->ServerTeam, TeamCrestSize::Medium,
                                   TeamCrestBrightness::Light);
-            _currentCraftingData = std::move(data);
             _currentlySelectedPlayerServerPlayerId = target;
-            RebuildList();
-            return;
-        }
-        // The card chosen here has become the target.
-        if (_hasTargetPlayerBeenSelected) {
+        } else if (_hasTargetPlayerBeenSelected) {
+            // The card chosen here has become the target.
             ClosePopup();
             return;
         }
-        _currentCraftingData = std::move(data);
-        RebuildList();
+        RefreshCandidates(team.Squad);
+    }
+
+    /// Rating a season's reserve takes a frame's time and more, so the candidates are found and sorted on a worker
+    /// once for each change, while the list shows its loading state; a tab or a sorting button only orders them again.
+    void RefreshCandidates(const Ref<TeamSquadData>& squad) {
+        const PlayerSortingHandler::DisplayedOvr ovr = OwnTeamOvr(1);
+        const PlayerSortingHandler::SortKey order = CurrentOrder();
+        FindCandidatesOnWorker({.Cards = GetState<PlayersState>().ExpandedPlayers.Get(),
+                                .BoundInfo = GetState<StaticDataState>().BoundPlayerInfo,
+                                .Calculator = ovr.Calculator,
+                                .Overrides = ovr.Overrides,
+                                .Squad = ovr.Squad,
+                                .SortsRegistered = CurrentCategory() == PlayerCategory::StartTeam,
+                                .ByOvrAscending = order.Type == PlayerSortingHandler::SortingType::Default
+                                                      ? std::optional(order.Ascending)
+                                                      : std::nullopt},
+                               squad)
+            .Forget();
+    }
+
+    /// A change that comes before the answer asks again, and only the latest answer is shown.
+    Task<> FindCandidatesOnWorker(TargetSources sources, Ref<TeamSquadData> squad) {
+        const std::uint64_t finding = ++_findings;
+        _isFinding = true;
+        _list->ShowLoading();
+        const bool sortedRegistered = sources.SortsRegistered;
+        const std::optional<bool> sortedAscending = sources.ByOvrAscending;
+        FoundTargets found = co_await RunOnWorker([sources = std::move(sources)] { return FindTargets(sources); });
+        if (finding != _findings)
+            co_return;
+        _isFinding = false;
+        _currentCraftingData = CraftingTargetPlayersData{
+            .Registered = std::move(found.Registered), .Reserve = std::move(found.Reserve), .TeamSquadData = squad};
+        // The tab or the order may have been changed meanwhile.
+        const PlayerSortingHandler::SortKey order = CurrentOrder();
+        if (sortedAscending && order.Type == PlayerSortingHandler::SortingType::Default &&
+            order.Ascending == *sortedAscending &&
+            sortedRegistered == (CurrentCategory() == PlayerCategory::StartTeam)) {
+            _currentlyDisplayedPlayers = std::move(found.Sorted);
+            ShowRows();
+        } else {
+            RebuildList();
+        }
+    }
+
+    PlayerCategory CurrentCategory() const {
+        return static_cast<PlayerCategory>(_categoryTab->CurrentlySelectedCategoryButtonIndex());
+    }
+
+    PlayerSortingHandler::SortKey CurrentOrder() const {
+        return {static_cast<PlayerSortingHandler::SortingType>(_sortingTab->CurrentlySelectedSortingButtonIndex()),
+                _sortingTab->CurrentSortingOrder() == SortingOrder::Ascending};
     }
 
     void RebuildList() {
-        if (!_currentCraftingData)
+        if (!_currentCraftingData || _isFinding)
             return;
-        const auto category = static_cast<PlayerCategory>(_categoryTab->CurrentlySelectedCategoryButtonIndex());
-        const auto sortingType =
-            static_cast<PlayerSortingHandler::SortingType>(_sortingTab->CurrentlySelectedSortingButtonIndex());
-        const bool ascending = _sortingTab->CurrentSortingOrder() == SortingOrder::Ascending;
         // The category is taken before the sort, which then rates only the cards on show: the order is the same, as
         // the sort keeps the order of equal cards, and a season's reserve is not rated for the club team's tab.
-        const PlayerList& candidates = _currentCraftingData->AvailablePlayersForCrafting;
-        PlayerList reserve = PlayersHandler::GetReservePlayers(candidates);
-        _unregisteredCount->SetText("(" + std::to_string(reserve.size()) + "/" +
-                                    std::to_string(GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers()) +
-                                    ")");
         const auto& clock = GetStore<SyncTimeState::Store>();
         const PlayerSortingHandler::DisplayedOvr ovr = OwnTeamOvr(1);
         _currentlyDisplayedPlayers = PlayerSortingHandler::GetSortedPlayers(
-            {sortingType, ascending},
-            category == PlayerCategory::StartTeam ? PlayersHandler::GetRegisteredPlayers(candidates)
-                                                  : std::move(reserve),
+            CurrentOrder(),
+            CurrentCategory() == PlayerCategory::StartTeam ? _currentCraftingData->Registered
+                                                           : _currentCraftingData->Reserve,
             ovr, clock.IsReady() ? clock.SynchronizedDate() : DateTime{});
-        // The list keeps the binding for the rows that scrolling brings in later.
+        ShowRows();
+    }
+
+    /// Rows are made only for the cards in sight; the list keeps the binding for the rows that scrolling brings in
+    /// later.
+    void ShowRows() {
+        _unregisteredCount->SetText("(" + std::to_string(_currentCraftingData->Reserve.size()) + "/" +
+                                    std::to_string(GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers()) +
+                                    ")");
         _list->Show<CraftingTargetPlayerListItem>(
             static_cast<int>(_currentlyDisplayedPlayers.size()),
             [this, squad = _currentCraftingData->TeamSquadData](CraftingTargetPlayerListItem& item, int index) {
@@ -151,6 +232,8 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
     std::optional<CraftingTargetPlayersData> _currentCraftingData;
     std::optional<std::string> _currentlySelectedPlayerServerPlayerId;
     PlayerList _currentlyDisplayedPlayers;
+    std::uint64_t _findings = 0;
+    bool _isFinding = false;
     bool _hasTargetPlayerBeenSelected = false;
     bool _openAnimationFinished = false;
     bool _isClosing = false;
