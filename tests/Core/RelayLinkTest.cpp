@@ -52,6 +52,9 @@ TEST(RelayStream, ABlockDoublesThenGrowsInStepsAndKeepsItsContent) {
     block.Insert(1, 2);
     block.Delete(0, 3);
     EXPECT_EQ(BytesOf(block.GetData()), Hex("0203"));
+    EXPECT_THROW(block.Delete(1, 2), ArgumentError);
+    EXPECT_THROW(block.Delete(3, 0), ArgumentError);
+    EXPECT_EQ(BytesOf(block.GetData()), Hex("0203"));
 }
 
 TEST(RelayPacket, HasItsHeaderChecksumAndScrambleByteForByte) {
@@ -107,6 +110,26 @@ TEST(RelayPacket, AMalformedFatBodyYieldsTheFramesBeforeTheFault) {
         packet.Write(Hex(body));
         EXPECT_EQ(FrameNumbersOf(packet), expected) << body;
     }
+}
+
+TEST(RelayPacket, AQueueKeepsTheFirstCopyOfAFrameAndRefusesTheDeliveredAndTheFarAhead) {
+    PacketQueue queue;
+    EXPECT_TRUE(queue.SetPacket(2, 1, Hex("aa")));
+    EXPECT_FALSE(queue.SetPacket(2, 3, Hex("bb")));
+    EXPECT_FALSE(queue.SetPacket(2 + Constants::MaxFramesAhead, 1, Hex("cc")));
+    EXPECT_TRUE(queue.SetPacket(1 + Constants::MaxFramesAhead, 1, Hex("cc")));
+    PacketQueue::Frame frame;
+    EXPECT_FALSE(queue.TakeHead(frame));
+    EXPECT_EQ(queue.GetAckIdx(), 0);
+
+    EXPECT_TRUE(queue.SetPacket(1, 1, Hex("dd")));
+    for (const auto& [slot, payload] : {std::pair{1, "dd"}, {1, "aa"}}) {
+        ASSERT_TRUE(queue.TakeHead(frame));
+        EXPECT_EQ(frame.FromSlot, slot);
+        EXPECT_EQ(frame.Payload, Hex(payload));
+    }
+    EXPECT_FALSE(queue.SetPacket(1, 1, Hex("ee")));
+    EXPECT_EQ(queue.Head(), 3);
 }
 
 TEST(RelayPacket, TheRoundTripEstimateComesDownFromItsCap) {

@@ -80,6 +80,8 @@ TEST_F(PlayerSearchTest, FiltersFindWhatThePlainStatementFindsInItsOrder) {
         {Search().AddPositionFilter({PlayerPosition::LCB, PlayerPosition::LW}), "preferredposition1 IN (4, 5, 6, 27)"},
         {Search().AddOvrAndCraftLevelFilter({70, 71}, {1, 5}).AddSalaryFilter({-1, 12}),
          "overallrating BETWEEN 61 AND 68 AND salary <= 12"},
+        // The highest salary: a bound that leaves out the one it names finds nothing.
+        {Search().AddSalaryFilter({28, -1}), "salary >= 28"},
         {Search().AddFootFilter(5, 3), "preferredfoot = 2 AND weakfootabilitytypecode = 3"},
         {Search().AddFootFilter(-1, 5), "(preferredfoot = 1 OR weakfootabilitytypecode = 5)"},
         {Search().AddTraitsFilter({-1, 3}).AddBodyTypeFilter(BodyTypeFilter::Stocky),
@@ -129,21 +131,28 @@ TEST_F(PlayerSearchTest, TypedTextIsOnlyEverText) {
 }
 
 TEST_F(PlayerSearchTest, MenWhoShareAShortNameAreSuggestedItOnceAtTheBestRating) {
-    const auto men = Await(database.GetObjectsByQuery<PlayerLp>(
+    // Three men of three ratings. The best of them has the name that sorts last, so only his rating puts him first.
+    const auto ranked = Await(database.GetObjectsByQuery<PlayerLp>(
         "SELECT playerid, MAX(overallrating) AS overallrating FROM players WHERE blacklistkr!=1 GROUP BY playerid "
-        "ORDER BY overallrating DESC LIMIT 3"));
+        "ORDER BY overallrating DESC LIMIT 200"));
+    std::vector<Ref<PlayerLp>> men;
+    for (const auto& man : ranked) {
+        if (men.size() < 3 && (men.empty() || man->OverallRating < men.back()->OverallRating))
+            men.push_back(man);
+    }
     ASSERT_EQ(men.size(), 3u);
     for (std::size_t index = 0; index < men.size(); ++index) {
-        const char* name = index == 2 ? "Zedekiah Other" : "Zedekiah";
+        const char* name = index == 0 ? "Zedekiah Other" : "Zedekiah";
         Await(database.ExecuteAsync(
             {"UPDATE playernameshort SET eng = ? WHERE id = ?", {name, men.at(index)->PlayerId.value()}}));
     }
     const auto entries =
         Await(ServiceLocator::Get<AutocompletePlayersName>().GetAutocompleteEntries("zedekiah", {}, false));
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].Name, "Zedekiah");
-    EXPECT_EQ(entries[0].Ovr, men.First()->OverallRating.value());
-    EXPECT_EQ(entries[1].Name, "Zedekiah Other");
+    EXPECT_EQ(entries[0].Name, "Zedekiah Other");
+    EXPECT_EQ(entries[0].Ovr, men.at(0)->OverallRating.value());
+    EXPECT_EQ(entries[1].Name, "Zedekiah");
+    EXPECT_EQ(entries[1].Ovr, men.at(1)->OverallRating.value());
 }
 
 TEST_F(PlayerSearchTest, ADraftPackListsACardOnceAndKeepsWithinItsLimits) {

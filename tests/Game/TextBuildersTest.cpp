@@ -90,6 +90,7 @@ TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
         {ShopLocalization::CalculateLeftTime(server.Now() + 51_h, server.Now()), "2d 3h"},
         {ShopLocalization::GetTimeString(0_s), ""},
         {EventsLocalization::GetEventRemainingTimeString({}, 99_h, true, true, 26_h + 10_min), "26h 10m left"},
+        {EventsLocalization::GetEventRemainingTimeString({}, 99_h, true, true, 1_h + 5_min), "1h 5m left"},
         {EventsLocalization::GetEventRemainingTimeString({}, 29_h, true, false, {}), "1d left"},
         {EventsLocalization::GetEventRemainingTimeString({}, -90_s, true, false, {}), "0m left"},
         {MissionLocalization::GetMissionResetInfoText(

@@ -418,6 +418,9 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     WaitForText("Offers: 12");
     countsStayClear();
     EXPECT_FALSE(Find("targetedShopBadge/label").Get("truncated").ToBool());
+    // No offer left takes the count away rather than show a nought.
+    Push(user, ResourceEnums::ShopTargetedInfo, R"({"purchasable_count":0})");
+    EXPECT_TRUE(RunUntil([&] { return !IsShown("targetedShopBadge"); }));
 
     VisitAndReturn("inboxButton", ScreenNames::ItemScreen);
     // The gems' "+" leads to their top-up: the platform store's packs.

@@ -78,6 +78,16 @@ TEST_F(AgentsTest, ARequestTakesOnlyCardsAtThePositionItsTitleNames) {
         {Agents::KeeperRequest, {at(Defenders, 81)}, {at(Goalkeeper, 81)}, Items::Codes::SilverBpCard, true},
     };
     server.Edit(user.Id, [](Account& account) { Agents::SetLuck(account, Agents::AgentLuck::AlwaysSucceeds); });
+    // One card named twice does not fill both places.
+    Json::Array twice;
+    server.Run([&](Backend& host) {
+        const auto granted =
+            Cards::Grant(host, host.Accounts().At(user.Id), {.Spid = at(Defenders, 71)->Spid, .State = Cards::Reserve});
+        twice = {granted->Id, granted->Id};
+    });
+    const Json once = server.Ask(std::string("POST /agent/submit/") + Agents::DefendersRequest, user,
+                                 {{"pids", twice}, {"items", Json::Array()}, {"repeat", 1}});
+    EXPECT_EQ(once["reason"], Json("AGENT_CONDITION_NOT_MATCHED")) << once.Dump();
     for (const auto& [request, wrong, right, itemCode, bound] : cases) {
         const auto submit = [&](const std::vector<const World::Card*>& cards) {
             Json::Array pids;

@@ -136,6 +136,18 @@ TEST_F(CoachGrowthTest, OnlyACoachWhoTrainsNobodyCanBeFired) {
     EXPECT_EQ(count, 2U);
 }
 
+TEST_F(CoachGrowthTest, NoCoachIsHiredBeyondTheMostThatAnAccountMayHave) {
+    const std::int64_t most = Tables::Rows().StaticplayerGrowth->Setting->TrainingCoachMax;
+    Sandbox.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(User.Id);
+        const Server::Trainer first = *Coaches::TrainersOf(account).front();
+        while (std::ssize(Coaches::TrainersOf(account)) < most)
+            Coaches::Hire(host, account, first.Code, "train", first.Grade, first.Train->Traits);
+        EXPECT_THROW(Coaches::Hire(host, account, first.Code, "train", first.Grade, first.Train->Traits), Refusal);
+        EXPECT_EQ(std::ssize(Coaches::TrainersOf(account)), most);
+    });
+}
+
 TEST_F(CoachGrowthTest, EveryCandidateStartsWithinTheCeilingsOfHisGrade) {
     const auto& rows = Tables::Rows();
     int traits = 0;

@@ -87,6 +87,7 @@ TEST_F(LadderTest, TheBestRankIsTheHighestPlaceHeld) {
 TEST_F(LadderTest, WinningEverythingTopsTheBoardWithoutJoiningTheChampions) {
     const auto league = SeedMatches(server, user, std::string(203, 'W'));
     EXPECT_EQ(league.Division, 1000);
+    EXPECT_EQ(Sandbox::Leaderboards::RankOf(league), 1);
 
     const std::string route = "GET /groupranked/managerleague/champions/top100/";
     const auto board =

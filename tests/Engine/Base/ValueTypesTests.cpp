@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace VEXO {
 namespace {
@@ -30,6 +31,7 @@ TEST(DateTime, FollowsTheCalendarAndPatterns) {
     EXPECT_EQ(date.AddMonths(1), DateTime(2024, 2, 29, 10, 4, 5, 7));
     EXPECT_EQ(date.ToLocalTime().ToUnixMilliseconds(), 1'706'695'445'007);
     EXPECT_EQ(DateTime::ParseExact("202403051030", "yyyyMMddHHmm"), DateTime(2024, 3, 5, 10, 30));
+    EXPECT_EQ(DateTime::ParseExact("05.03.24", "dd.MM.yy"), DateTime(2024, 3, 5));
     EXPECT_THROW(DateTime::ParseExact("20240305103", "yyyyMMddHHmm"), FormatError);
     EXPECT_THROW(DateTime::MaxValue().AddDays(1), std::out_of_range);
     EXPECT_THROW(DateTime::FromUnixMilliseconds(INT64_MAX), std::out_of_range);
@@ -44,6 +46,9 @@ TEST(BigInteger, CrossesThe64BitBoundaryBothWays) {
     EXPECT_EQ(BigInteger::Parse("-000100000000000000000007") % BigInteger::Pow(10, 20), -7);
     EXPECT_EQ(BigInteger::FromDouble(-1e20).ToString(), "-100000000000000000000");
     EXPECT_LT(-beyond * 2, 0);
+    const std::pair<BigInteger, int> signs[] = {{-beyond, -1}, {-7, -1}, {0, 0}, {7, 1}, {beyond, 1}};
+    for (const auto& [number, sign] : signs)
+        EXPECT_EQ(number.Sign(), sign) << number.ToString();
     EXPECT_THROW(beyond.ToInt64(), std::overflow_error);
     EXPECT_THROW(beyond / 0, std::domain_error);
     for (const auto text : {"", "-", "1.5", "0x10", "1e30"})

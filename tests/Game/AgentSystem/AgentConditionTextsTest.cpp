@@ -34,6 +34,21 @@ TEST_F(AgentConditionTextsTest, TeamTotalsSayOnlyTheBoundsTheyHave) {
     EXPECT_THROW(Texts::GetTeamHeaderAndCondition(Condition{.Type = 9}), std::exception);
 }
 
+TEST_F(AgentConditionTextsTest, ATargetNamesEachGroupAndEveryVipLevelFromItsLowestToTheTop) {
+    using Server::TargetDetail;
+    const auto target = [](TargetDetail detail) {
+        return Texts::GetTargetStringValue({.Target = RefOf(std::move(detail))}, 5);
+    };
+    EXPECT_EQ(target({.TypeVip = true,
+                      .TypeNewbie = true,
+                      .TypeLevel = true,
+                      .Vip = RefOf(Server::TargetDetail_Vip{3}),
+                      .Level = RefOf(Server::TargetDetail_Level{10, 20})}),
+              "VIP A, VIP S, VIP S+, New managers, Levels 10 to 20");
+    EXPECT_EQ(target({.TypeLevel = true, .Level = RefOf(Server::TargetDetail_Level{10, 10})}), "Level 10");
+    EXPECT_EQ(target({.TypeAll = true, .TypeVip = true, .Vip = RefOf(Server::TargetDetail_Vip{0})}), "Everyone");
+}
+
 TEST_F(AgentConditionTextsTest, PlayerValuesByValueType) {
     using Attribute = Server::RequestPlayerAttribute;
     constexpr int MinMax = 2;

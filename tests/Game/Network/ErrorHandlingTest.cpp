@@ -180,6 +180,18 @@ TEST_F(ErrorHandlingTest, ItemNoticesFollowTheCurrentNavigation) {
 
     EXPECT_TRUE(items.TryInterceptItemUseError(refusal(1)));
     EXPECT_EQ(Dismiss(), "$ITEM_COMMON_ERROR_INFO");
+    using Server::ErrorCodeGameServer;
+    const std::pair<ErrorCodeGameServer, const char*> notices[] = {
+        {ErrorCodeGameServer::PLAYER_COUNT_IS_OVER, "$PLAYER_COUNT_IS_OVER"},
+        {ErrorCodeGameServer::COACH_COUNT_IS_OVER, "$COACH_COUNT_IS_OVER"},
+        {ErrorCodeGameServer::RECRUIT_COUNT_IS_OVER, "$RECRUIT_COUNT_IS_OVER"},
+        {ErrorCodeGameServer::INVALID_DAILY_BASE_PRICE_INFO, "$M_DRAFTPACK_PLAYERLIST_POPUP_DESC"},
+        {ErrorCodeGameServer::RESTRICTED_ITEM, "$M_BAN_USE_ITEM_POPUP_DESC"},
+    };
+    for (const auto& [code, notice] : notices) {
+        EXPECT_TRUE(items.TryInterceptItemUseError(refusal(static_cast<int>(code))));
+        EXPECT_EQ(Dismiss(), notice) << static_cast<int>(code);
+    }
     EXPECT_TRUE(items.TryInterceptItemMultiUseError(refusal(30001460)));
     EXPECT_EQ(Dismiss(), "$M_BAN_USE_ITEM_FAIL_POPUP_DESC");
 }

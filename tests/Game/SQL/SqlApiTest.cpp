@@ -307,6 +307,14 @@ TEST_F(SqlApiTest, ClubCreationReachesATeamThroughEveryNationAndLeague) {
     EXPECT_EQ(info.Ratings->AttackRating, club.Attack);
     EXPECT_FALSE(info.League);
     EXPECT_FALSE(Await(_creation->GetTeamColors(7)));
+
+    // A nation's leagues come in the order of the sort table, not of their numbers.
+    const auto leaguesOf = [&](std::int64_t nation) {
+        return Column(Await(_creation->ReadLeaguesFromDatabase(nation)), &SQLite::League::LeagueId);
+    };
+    EXPECT_THAT(leaguesOf(75), ElementsAre(78, 2028));
+    Execute("UPDATE creation_sortleague SET leaguesortid = 3 - leaguesortid WHERE nationid = 1");
+    EXPECT_THAT(leaguesOf(1), ElementsAre(14, 13));
 }
 
 } // namespace
