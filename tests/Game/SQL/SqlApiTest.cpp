@@ -312,7 +312,7 @@ TEST_F(SqlApiTest, ClubCreationReachesATeamThroughEveryNationAndLeague) {
     const auto leaguesOf = [&](std::int64_t nation) {
         return Column(Await(_creation->ReadLeaguesFromDatabase(nation)), &SQLite::League::LeagueId);
     };
-    EXPECT_THAT(leaguesOf(75), ElementsAre(78, 2028));
+    EXPECT_THAT(leaguesOf(1), ElementsAre(13, 14));
     Execute("UPDATE creation_sortleague SET leaguesortid = 3 - leaguesortid WHERE nationid = 1");
     EXPECT_THAT(leaguesOf(1), ElementsAre(14, 13));
 }
