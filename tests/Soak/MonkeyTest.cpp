@@ -65,6 +65,14 @@ Node TopHitOn(const Node& control) {
     return hits.empty() ? Node() : hits.front();
 }
 
+/// The management screen's buttons to the economy's screens that lie deepest, and where each leads.
+constexpr std::pair<const char*, const char*> Errands[] = {
+    {"tradeButton", Game::ScreenNames::TradeScoutScreen},
+    {"agentButton", Game::ScreenNames::AgentSystemQuestListScreen},
+    {"coachButton", Game::ScreenNames::TrainingCoachScreen},
+    {"craftButton", Game::ScreenNames::CraftingPreparationScreen},
+};
+
 /// Where the economy's features open, and where their deals are made.
 constexpr const char* EconomyScreens[] = {
     Game::ScreenNames::ShopScreen,
@@ -471,10 +479,26 @@ protected:
             RestartAs(Member);
     }
 
-    /// Goes from home the player's way to one of the economy's screens that lie deepest, and goes on from there.
-    void RunAnErrand() {
-        static const std::vector<std::string> errands = {"tradeButton", "agentButton", "coachButton", "craftButton"};
-        RunAnErrand(_dice.Pick(errands));
+    /// Goes from home the player's way to one of the economy's screens that lie deepest, first to one that the run has
+    /// not reached yet, and goes on from there. Gives the button it took.
+    std::string RunAnErrand() {
+        std::vector<std::string> all;
+        for (const auto& [button, screen] : Errands)
+            all.emplace_back(button);
+        const std::vector<std::string> unreached = UnreachedErrands();
+        std::string button = _dice.Pick(unreached.empty() ? all : unreached);
+        RunAnErrand(button);
+        return button;
+    }
+
+    /// The buttons of the errands whose screens the run has not reached.
+    std::vector<std::string> UnreachedErrands() const {
+        std::vector<std::string> buttons;
+        for (const auto& [button, screen] : Errands) {
+            if (!Visited.contains(screen))
+                buttons.emplace_back(button);
+        }
+        return buttons;
     }
 
     /// From home to the management screen, and on by the button of that name.
@@ -859,18 +883,19 @@ TEST_F(Monkey, GoesOnThroughTheWizardOfANewSeasonWithoutUndoingItsSteps) {
     EXPECT_EQ(LocalServer.Requests("PUT /team/groupranked/confirm").size(), 1);
 }
 
-/// The errands lead to buttons further down the management screen than a finger reaches from the start.
+/// The errands lead to buttons further down the management screen than a finger reaches from the start, and as many
+/// errands as there are buttons reach every one: a long run that left one to chance could miss it.
 TEST_F(Monkey, ReachesEachErrandsButtonOnTheManagementScreen) {
-    using namespace Game::ScreenNames;
     Arrive();
-    for (const auto& [button, screen] :
-         {std::pair("tradeButton", TradeScoutScreen), std::pair("agentButton", AgentSystemQuestListScreen),
-          std::pair("coachButton", TrainingCoachScreen), std::pair("craftButton", CraftingPreparationScreen)}) {
+    for (std::size_t errand = 0; errand < std::size(Errands); ++errand) {
+        const std::string button = RunAnErrand();
         SCOPED_TRACE(button);
-        RunAnErrand(button);
-        WaitForScreen(screen);
+        WaitForScreen(std::ranges::find(Errands, button, [](const auto& entry) { return entry.first; })->second);
+        Tidy();
         FindTheWayHome();
     }
+    for (const auto& [button, screen] : Errands)
+        EXPECT_TRUE(Visited.contains(screen)) << screen;
 }
 
 /// The agents' first materials last sixty days, which the season's turns pass: the server no longer counts them, and
@@ -920,7 +945,9 @@ TEST_F(Monkey, NothingItDoesBreaksTheGame) {
             fmt::print("{} inputs reached {} screens, {} of the economy's {}\n", input, Visited.size(), economy,
                        std::size(EconomyScreens));
             std::fflush(stdout);
-            if (Chance(0.3))
+            // Random taps seldom reach the screens of the errands: a run goes to each of them before it leaves them
+            // to chance.
+            if (!UnreachedErrands().empty() || Chance(0.3))
                 RunAnErrand();
         }
     }
