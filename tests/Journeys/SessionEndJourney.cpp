@@ -1,6 +1,8 @@
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Login/LoginActions.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TransferMarket/TransferMarketActions.h"
 #include "sandbox/Endpoints/Ladder.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Journey.h"
@@ -200,6 +202,26 @@ TEST_F(SessionEndJourney, ACountdownThatComesDueAsTheSessionEndsLeavesItsTextAsI
         WaitForScreen(ScreenNames::GameModeSelectionScreen);
         Quit();
     }
+}
+
+/// The orders' refresh asks for the market's queue and then for the orders. The queue's refusal signs the player out;
+/// the orders go after that, with no session, and their refusal, the server's as well, signs out neither the sign-in
+/// that follows nor the session that it starts.
+TEST_F(SessionEndJourney, ARequestSentAfterItsSessionEndedSignsOutNoOther) {
+    constexpr auto OrdersRoute = "GET /trade/myorders";
+    SignIn();
+    const auto asked = LocalServer.Requests(OrdersRoute).size();
+    LocalServer.Edit(Stores().GetState<AccountState>().Account->Id, &Sandbox::Account::RevokeTokens);
+    Stores().Dispatch(RequestOrdersRefreshAction{});
+    WaitForText("You have been signed out");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(OrdersRoute).size() == asked + 1; }));
+    Advance(2_s);
+    EXPECT_FALSE(ShowsText("You have been signed out"));
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::GameModeSelectionScreen);
+    EXPECT_TRUE(Stores().GetState<AccountState>().Account.Get());
+    EXPECT_EQ(TakeLogs("HTTP 401"), 1);
 }
 
 } // namespace

@@ -14,6 +14,19 @@ Task<ResponseContext> HeadersDecorator::SendAsyncRequest(RequestContext context,
     co_return co_await next(std::move(context), std::move(token));
 }
 
+Task<ResponseContext> SessionDecorator::SendAsyncRequest(RequestContext context, CancellationToken token, Next next) {
+    const std::string* sent = context.RequestHeaders.TryGet(_authorizationHeader);
+    const std::optional<std::string> session = sent ? std::optional(*sent) : std::nullopt;
+    ResponseContext response = co_await next(std::move(context), std::move(token));
+    if (response.StatusCode() != UnauthorizedStatus)
+        co_return response;
+    const std::string* current = _headers->TryGet(_authorizationHeader);
+    if (session && current && *current == *session)
+        co_return response;
+    co_return ResponseContext(response.Raw(), RestError{std::make_exception_ptr(OperationCanceled{})},
+                              response.ErrorHandlingConfig());
+}
+
 Task<ResponseContext> QueueRequestsDecorator::SendAsyncRequest(RequestContext context, CancellationToken token,
                                                                Next next) {
     const CompletionSource<ResponseContext> completion;

@@ -21,6 +21,23 @@ private:
     Ref<const HttpHeaders> _headers;
 };
 
+/// Keeps a refusal of authorization to the session that it concerns. A request that went out with no session, or
+/// under one that has ended by the time it is refused, is answered as if the end of its session had cancelled it: its
+/// caller fails quietly, and the session that holds now goes on. Follows the decorator that adds `headers`.
+class SessionDecorator final : public RestDecorator {
+public:
+    static constexpr int UnauthorizedStatus = 401;
+
+    SessionDecorator(Ref<const HttpHeaders> headers, std::string authorizationHeader)
+        : _headers(std::move(headers)), _authorizationHeader(std::move(authorizationHeader)) {}
+
+    Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
+
+private:
+    Ref<const HttpHeaders> _headers;
+    std::string _authorizationHeader;
+};
+
 /// Lets one request at a time through the rest of the chain, in the order of sending. A failure or a cancellation
 /// concerns only its own request.
 class QueueRequestsDecorator final : public RestDecorator, public Lifetime {

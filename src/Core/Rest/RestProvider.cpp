@@ -5,6 +5,7 @@
 namespace VEXO::Core::Rest {
 
 RestProvider::RestProvider(std::string basePath, TimeSpan timeout, RestDecorators decorators) : _timeout(timeout) {
+    decorators.insert(decorators.begin(), MakeRef<SessionDecorator>(_defaultRequestHeaders, AuthorizationHeader));
     decorators.insert(decorators.begin(), MakeRef<HeadersDecorator>(_defaultRequestHeaders));
     _immediateRestClient = MakeRef<RestClient>(basePath, timeout, decorators);
     decorators.insert(decorators.begin(), MakeRef<QueueRequestsDecorator>());

@@ -13,7 +13,8 @@ class RestProvider {
 public:
     static constexpr const char* AuthorizationHeader = "Authorization";
 
-    /// The decorators follow the one that adds the default headers, in both channels.
+    /// The decorators follow the ones that add the default headers and keep a refused authorization to its session
+    /// (`SessionDecorator`), in both channels.
     RestProvider(std::string basePath, TimeSpan timeout, RestDecorators decorators = {});
     ~RestProvider() { _cancellationTokenSource.Cancel(); }
 

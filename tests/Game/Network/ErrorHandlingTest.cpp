@@ -41,12 +41,18 @@ protected:
         ServiceLocator::Emplace<Core::Store::StoreRegistry>().RegisterFlow(flow);
         ServiceLocator::Emplace<ServerInfoApi>();
         ServiceLocator::Register<IApiErrorHandler>(MakeRef<ApiErrorHandler>());
+        SignIn("Bearer first");
     }
     ~ErrorHandlingTest() override { TakeLogs("Scripted failure"); }
 
     ApiTask<> Call(std::string reply, int status, ErrorHandlingConfig config = {}) {
         server->Answer(std::move(reply), status);
         return GetResult(ServiceLocator::Get<Core::Rest::RestProvider>().SendGetAsync("/x").WithErrorHandling(config));
+    }
+
+    static void SignIn(std::string authorization) {
+        ServiceLocator::Get<Core::Rest::RestProvider>().SetDefaultRequestHeader(
+            Core::Rest::RestProvider::AuthorizationHeader, std::move(authorization));
     }
 
     /// Dismisses the open notice, and gives its description; empty when there is none.
@@ -153,6 +159,40 @@ TEST_F(ErrorHandlingTest, AnExpiredSessionIsAnnouncedOnceAndInItsTurn) {
     Advance(1_s);
     EXPECT_EQ(Dismiss(), "");
     EXPECT_EQ(flow->Endings, "logout");
+}
+
+/// Only the session that a refusal of authorization concerns ends: a request that went out with no session, or under
+/// one that has ended before its refusal came, fails quietly.
+TEST_F(ErrorHandlingTest, ARefusalOfAnEndedSessionEndsNoOther) {
+    auto& provider = ServiceLocator::Get<Core::Rest::RestProvider>();
+    struct Case {
+        const char* Name;
+        bool IsSentSignedIn;
+        const char* SessionMeanwhile;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {"sent after a logout", false, nullptr},
+             {"sent after a logout, refused after the next login", false, "Bearer second"},
+             {"sent before a new login, refused after it", true, "Bearer second"},
+         }) {
+        SCOPED_TRACE(test.Name);
+        if (!test.IsSentSignedIn)
+            provider.CancelAll();
+        server->Hold();
+        const auto call = Call(R"({"code":10500007})", 401);
+        if (test.SessionMeanwhile)
+            SignIn(test.SessionMeanwhile);
+        server->Release();
+        Step();
+        ASSERT_TRUE(call.IsSucceeded());
+        EXPECT_FALSE(call.GetResult().IsSuccess);
+        EXPECT_FALSE(screens.IsAnyPopupOpened());
+        EXPECT_EQ(flow->Endings, "");
+        EXPECT_TRUE(Logs().empty());
+        EXPECT_EQ(provider.GetDefaultRequestHeader(Core::Rest::RestProvider::AuthorizationHeader).value_or(""),
+                  test.SessionMeanwhile ? test.SessionMeanwhile : "");
+        SignIn("Bearer first");
+    }
 }
 
 TEST_F(ErrorHandlingTest, ACallCancelledAtLogoutIsSilent) {
