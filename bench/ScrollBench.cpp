@@ -1,4 +1,5 @@
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "bench/BigAccount.h"
 #include "bench/Frames.h"
@@ -84,6 +85,42 @@ void PlayerListScrollingFrame(benchmark::State& state) {
     Glide(state, screen.Scroll(), [&] { screen.Step(); });
 }
 BENCHMARK(PlayerListScrollingFrame)->Arg(50)->Arg(500)->Arg(5000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+/// The player list's reserve shown for the first time, its tab tapped on the open screen: `longest_ms`, the main
+/// thread's longest stretch, the tap's or that of one of the second's frames after it, and `rows_made` at its end.
+void PlayerListReserveFirstOpening(benchmark::State& state) {
+    struct OpenList final : Bench::BigAccountJourney {
+        using BigAccountJourney::Advance;
+        using BigAccountJourney::BigAccountJourney;
+        using BigAccountJourney::Find;
+        using BigAccountJourney::Screens;
+        using BigAccountJourney::Step;
+        using BigAccountJourney::WaitUntilOnTop;
+    };
+    double longest = 0;
+    std::size_t rowsMade = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        OpenList journey(static_cast<std::size_t>(state.range()));
+        journey.EnterHub();
+        journey.Screens().Navigate(Game::ScreenNames::PlayerManagementScreen);
+        journey.WaitUntilOnTop(Game::ScreenNames::PlayerManagementScreen);
+        journey.Advance(1_s);
+        state.ResumeTiming();
+        const auto stretch = [&](const auto& work) {
+            const double start = Bench::ThreadMilliseconds();
+            work();
+            longest = std::max(longest, Bench::ThreadMilliseconds() - start);
+        };
+        stretch([&] { journey.Find("reserveTabButton").GetComponent<Game::UI::TabButton>()->InvokeOnClick(); });
+        for (int frame = 0; frame < 60; ++frame)
+            stretch([&] { journey.Step(); });
+        rowsMade = journey.Find("reserveTab/scroll").GetComponent<Game::UI::AdaptiveScroll>()->GetCreatedItems().size();
+    }
+    state.counters["longest_ms"] = longest;
+    state.counters["rows_made"] = static_cast<double>(rowsMade);
+}
+BENCHMARK(PlayerListReserveFirstOpening)->Arg(30000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// One frame of a glide up and down the market's list of the account's open orders (`Bench::OpenOrders`): `p99_ms`
 /// stays under 2, and `length_px` shows that the whole list is there.

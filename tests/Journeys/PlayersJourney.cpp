@@ -13,6 +13,8 @@
 #include "Game/Store/Tutorial/TutorialActions.h"
 #include "Game/Store/Tutorial/TutorialState.h"
 #include "Game/Tutorial/TutorialGuideInfo.h"
+#include "Game/UI/CommonComponents/Sorters.h"
+#include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Server/ErrorCodes.h"
@@ -121,6 +123,12 @@ protected:
         }
     }
 
+    void SignInWithAThousandReserveCards() {
+        SeedReserve(SeedClub(LocalServer), 1000);
+        SignIn();
+        ASSERT_TRUE(RunUntil([] { return Stores().GetState<PlayersState>().Cards().size() > 1000; }));
+    }
+
     Handle<PlayerManagementTab> TabNamed(const std::string& name) {
         return Find(name).GetComponent<PlayerManagementTab>();
     }
@@ -148,11 +156,7 @@ protected:
 };
 
 TEST_F(PlayersJourney, AThousandCardsOpenSortAndScrollWithoutAStall) {
-    const auto user = SeedClub(LocalServer);
-    SeedReserve(user, 1000);
-    SignIn();
-    ASSERT_TRUE(RunUntil([] { return Stores().GetState<PlayersState>().Cards().size() > 1000; }));
-
+    SignInWithAThousandReserveCards();
     Tap("clubTeamButton");
     WaitForScreen(ScreenNames::ClubTeamMainScreen);
     const auto opening = LongestStretch([&] { Tap("playersButton"); });
@@ -180,6 +184,34 @@ TEST_F(PlayersJourney, AThousandCardsOpenSortAndScrollWithoutAStall) {
     // Each stretch is one tap or one frame; sanitized and unoptimised, a whole tap takes a few hundred milliseconds.
     for (const auto stretch : {opening, switching, sorting, scrolling})
         EXPECT_LT(stretch.count(), 2500) << "ms of the main thread's work";
+}
+
+/// The reserve is rated off the main thread: until it is, its tab says that it is loading, and an order chosen
+/// meanwhile is the one that its rows come in.
+TEST_F(PlayersJourney, TheUnregisteredTabShowsItsLoadingStateUntilItsRowsAreInInTheOrderChosenMeanwhile) {
+    SignInWithAThousandReserveCards();
+    Tap("clubTeamButton");
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+    Tap("playersButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+
+    // Tapped between two frames, as the worker's answer comes in a later one.
+    Find("reserveTabButton").GetComponent<TabButton>()->InvokeOnClick();
+    const auto reserve = TabNamed("reserveTab");
+    const Node list = Find("reserveTab/scroll");
+    const auto shown = [&] { return list.GetComponent<AdaptiveScroll>()->GetCreatedItems().size(); };
+    EXPECT_TRUE(reserve->IsOpened());
+    EXPECT_TRUE(list.Get("loading").ToBool());
+    EXPECT_EQ(shown(), 0u);
+    EXPECT_TRUE(reserve->FilteredPlayersData().empty());
+    Find("reserveTab/ovrSorter").GetComponent<Sorter>()->GetToggle().SetIsOn(true);
+
+    ASSERT_TRUE(RunUntil([&] { return shown() > 0; }));
+    EXPECT_FALSE(list.Get("loading").ToBool());
+    const auto& rows = reserve->FilteredPlayersData();
+    EXPECT_EQ(rows.size(), Stores().GetState<PlayersState>().ReserveCards->size());
+    EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater{}, &PlayerManagementScrollItemContent::Ovr));
+    EXPECT_TRUE(reserve->SelectedPlayerId().empty());
 }
 
 TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTheWarningIsConfirmed) {

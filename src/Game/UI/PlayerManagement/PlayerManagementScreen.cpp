@@ -1,4 +1,5 @@
 #include "Core/UI/Slice.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
@@ -134,8 +135,27 @@ private:
                                              refreshScroll);
     }
 
+    /// A reserve of thousands is rated on a worker while its tab shows its loading state; a later change makes its
+    /// own rows, and the earlier ones are dropped. The tab sorts them as it shows them, by the order chosen meanwhile.
     void OnReservePlayersUpdate(bool refreshScroll) {
-        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(ConvertPlayerData(_reserveItemsData, _reservePlayers)), refreshScroll);
+        PlayerRowsMadeOf madeOf = PlayerRowsMadeOf::Of(_reservePlayers, _squadData, _simulatedTeamColorBoosts);
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+        if (const PlayerRowMap* kept = _reserveItemsData.Kept(madeOf, now)) {
+            ++_reserveMakings;
+            _tabs.ReserveTab->OnPlayersUpdate(RowsOf(*kept), refreshScroll);
+            return;
+        }
+        MakeReserveRows(std::move(madeOf)).Forget();
+    }
+
+    Task<> MakeReserveRows(PlayerRowsMadeOf madeOf) {
+        const std::uint64_t making = ++_reserveMakings;
+        _tabs.ReserveTab->ShowLoading();
+        PlayerRowMap rows = co_await RunOnWorker([madeOf] { return madeOf.Unmarked(); });
+        if (making != _reserveMakings)
+            co_return;
+        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(_reserveItemsData.Keep(madeOf, std::move(rows), now)), true);
     }
 
     const PlayerRowMap& ConvertPlayerData(RememberedPlayerRows& rows, const Ref<const PlayerList>& cards) const {
@@ -379,6 +399,8 @@ private:
     Ref<const PlayerList> _reservePlayers = MakeRef<PlayerList>();
     RememberedPlayerRows _registeredItemsData;
     RememberedPlayerRows _reserveItemsData;
+    /// Counts the reserve's rows asked for; an answer from the worker is taken only when it is the latest.
+    std::uint64_t _reserveMakings = 0;
     std::int64_t _fantasyTeamSalary = 0;
     Tab _tabOpened = Tab::Registered;
     Tab _focusInitialTab = Tab::Registered;

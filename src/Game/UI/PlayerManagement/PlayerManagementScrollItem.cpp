@@ -32,14 +32,19 @@ std::int64_t TradedGrade(const PlayerExpanded& player) {
 
 PlayerManagementScrollItemContent
 PlayerManagementScrollItemContent::Of(Ref<PlayerExpanded> card, PlayerPosition position, int ovr, DateTime now) {
-    const PlayerExpanded& player = *card;
-    PlayerManagementScrollItemContent row{.Player = std::move(card),
-                                          .Position = position,
-                                          .Ovr = ovr,
-                                          .IsTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(player),
-                                          .IsBound = BoundPlayerHandler::IsBoundPlayer(player)};
+    PlayerManagementScrollItemContent row = Unmarked(std::move(card), position, ovr);
     row.MarkAt(now);
     return row;
+}
+
+PlayerManagementScrollItemContent PlayerManagementScrollItemContent::Unmarked(Ref<PlayerExpanded> card,
+                                                                              PlayerPosition position, int ovr) {
+    const PlayerExpanded& player = *card;
+    return {.Player = std::move(card),
+            .Position = position,
+            .Ovr = ovr,
+            .IsTimeLimited = TimeLimitedPlayerHandler::IsPlayerTimeLimited(player),
+            .IsBound = BoundPlayerHandler::IsBoundPlayer(player)};
 }
 
 RowsRatedAgainst RowsRatedAgainst::Now(const Ref<TeamSquadData>& squad) {

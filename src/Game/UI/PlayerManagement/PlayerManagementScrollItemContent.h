@@ -11,6 +11,8 @@ struct PlayerManagementScrollItemContent {
     /// The row of a card, with the marks that follow from the card itself at `now`.
     static PlayerManagementScrollItemContent Of(Ref<PlayerExpanded> card, PlayerPosition position, int ovr,
                                                 DateTime now);
+    /// The same row without the marks that follow from the time, which `MarkAt` sets.
+    static PlayerManagementScrollItemContent Unmarked(Ref<PlayerExpanded> card, PlayerPosition position, int ovr);
     /// Sets the marks that follow from the time: the lock's state and whether a time-limited card has run out.
     void MarkAt(DateTime now);
 

@@ -56,15 +56,52 @@ PlayerRows RowsOf(const PlayerRowMap& map) {
     return rows;
 }
 
+PlayerRowsMadeOf PlayerRowsMadeOf::Of(Ref<const PlayerList> cards, const Ref<TeamSquadData>& squad,
+                                      const Ref<SimulatedTeamColorBoostData>& teamColorBoosts) {
+    return {.Cards = std::move(cards), .RatedAgainst = RowsRatedAgainst::Now(squad), .Boosts = teamColorBoosts};
+}
+
+PlayerRowMap PlayerRowsMadeOf::Unmarked() const {
+    const PlayerInfoOverrides overrides{.TeamColorBoostData = Boosts};
+    PlayerRowMap rows;
+    for (const Ref<PlayerExpanded>& card : *Cards) {
+        const std::string& id = card->ServerPlayerId();
+        // Rated where the squad plays the card: its slot, else its reserve position.
+        const PlayerPosition* slot = RatedAgainst.Slotted.TryGet(id);
+        const PlayerPosition rated = !RatedAgainst.HasSquad ? card->PreferredPosition1()
+                                     : slot                 ? *slot
+                                                            : card->ReservePosition();
+        rows.insert_or_assign(id, PlayerManagementScrollItemContent::Unmarked(
+                                      card, RatedAgainst.PositionOf(*card),
+                                      RatedAgainst.Rules.GetFinalOvrForPosition(*card, rated, overrides)));
+    }
+    return rows;
+}
+
+RememberedPlayerRows::Inputs RememberedPlayerRows::InputsOf(const PlayerRowsMadeOf& madeOf) {
+    return {.Cards = madeOf.Cards, .Boosts = madeOf.Boosts, .RatedAgainst = madeOf.RatedAgainst};
+}
+
 const PlayerRowMap& RememberedPlayerRows::Of(const Ref<const PlayerList>& cards, const Ref<TeamSquadData>& squad,
                                              const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now) {
-    Inputs inputs{.Cards = cards, .Boosts = teamColorBoosts, .RatedAgainst = RowsRatedAgainst::Now(squad)};
-    if (_inputs != inputs) {
-        _rows = MakePlayerRows(*cards, squad, teamColorBoosts, now);
-        _inputs = std::move(inputs);
-        ++_made;
-        return _rows;
-    }
+    const PlayerRowsMadeOf madeOf = PlayerRowsMadeOf::Of(cards, squad, teamColorBoosts);
+    if (const PlayerRowMap* kept = Kept(madeOf, now))
+        return *kept;
+    return Keep(madeOf, madeOf.Unmarked(), now);
+}
+
+const PlayerRowMap* RememberedPlayerRows::Kept(const PlayerRowsMadeOf& madeOf, DateTime now) {
+    if (_inputs != InputsOf(madeOf))
+        return nullptr;
+    for (auto& [id, row] : _rows)
+        row.MarkAt(now);
+    return &_rows;
+}
+
+const PlayerRowMap& RememberedPlayerRows::Keep(const PlayerRowsMadeOf& madeOf, PlayerRowMap rows, DateTime now) {
+    _rows = std::move(rows);
+    _inputs = InputsOf(madeOf);
+    ++_made;
     for (auto& [id, row] : _rows)
         row.MarkAt(now);
     return _rows;
@@ -133,6 +170,9 @@ PlayerStatus PlayerManagementTab::StatusOf(const PlayerManagementScrollItemConte
 }
 
 void PlayerManagementTab::OnPlayersUpdate(PlayerRows rows, bool refreshScroll) {
+    // Rows that end the loading state are shown at once, in the order chosen meanwhile.
+    if (std::exchange(_isLoading, false))
+        refreshScroll = true;
     _originalPlayersData = std::move(rows);
     _simulatedTeamColorBoosts = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
     const bool isFantasyTeam = IsFantasyTeam();
@@ -158,6 +198,14 @@ void PlayerManagementTab::OnPlayersUpdate(PlayerRows rows, bool refreshScroll) {
         DisplayPlayers();
 }
 
+void PlayerManagementTab::ShowLoading() {
+    _isLoading = true;
+    _originalPlayersData.clear();
+    _filteredPlayersData.clear();
+    if (_isOpened)
+        DisplayPlayers();
+}
+
 bool PlayerManagementTab::IsOpened() const {
     return _isOpened;
 }
@@ -167,6 +215,11 @@ void PlayerManagementTab::DisplayPlayers() {
     if (_scroll->IsInitialized()) {
         position = _scroll->GetPosition();
         _scroll->CleanUp();
+    }
+    if (_isLoading) {
+        _restorePosition = position;
+        _scroll->ShowLoading();
+        return;
     }
     _sorters->Sort(_filteredPlayersData);
     // A list shown afresh has no row selected: its rows are made at their sizes and bound once.

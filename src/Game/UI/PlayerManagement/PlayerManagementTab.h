@@ -73,6 +73,20 @@ PlayerRowMap MakePlayerRows(const PlayerList& cards, const Ref<TeamSquadData>& s
                             const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now);
 PlayerRows RowsOf(const PlayerRowMap& map);
 
+/// What the rows of a list of the user's cards are made of, copied so that a worker can make them: the list, which is
+/// never changed, the squad's cards and slots, the rating tables and the simulated boosts.
+struct PlayerRowsMadeOf {
+    static PlayerRowsMadeOf Of(Ref<const PlayerList> cards, const Ref<TeamSquadData>& squad,
+                               const Ref<SimulatedTeamColorBoostData>& teamColorBoosts);
+    /// The rows of `MakePlayerRows`, but for the marks that follow from the time: the store writes the locks into
+    /// the cards' records, so they are marked on its thread.
+    PlayerRowMap Unmarked() const;
+
+    Ref<const PlayerList> Cards;
+    RowsRatedAgainst RatedAgainst;
+    Ref<SimulatedTeamColorBoostData> Boosts;
+};
+
 /// The rows of one list of the user's cards, made again only when what places or rates them has changed: another
 /// list of cards, other cards or slots in the squad, other simulated boosts or other rating tables. Otherwise only the
 /// marks that follow from the time are renewed, so that showing a tab of thousands of cards again rates none of them.
@@ -81,6 +95,10 @@ public:
     /// The same rows as `MakePlayerRows` would make now.
     const PlayerRowMap& Of(const Ref<const PlayerList>& cards, const Ref<TeamSquadData>& squad,
                            const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now);
+    /// The rows kept for what `madeOf` holds, their marks renewed; none when they must be made again.
+    const PlayerRowMap* Kept(const PlayerRowsMadeOf& madeOf, DateTime now);
+    /// Keeps rows made elsewhere of `madeOf`, marking them at `now`.
+    const PlayerRowMap& Keep(const PlayerRowsMadeOf& madeOf, PlayerRowMap rows, DateTime now);
     const PlayerRowMap& Last() const { return _rows; }
     /// How many times it has made its rows afresh.
     int Made() const { return _made; }
@@ -93,6 +111,7 @@ private:
 
         bool operator==(const Inputs&) const = default;
     };
+    static Inputs InputsOf(const PlayerRowsMadeOf& madeOf);
 
     std::optional<Inputs> _inputs;
     PlayerRowMap _rows;
@@ -116,6 +135,8 @@ public:
     void Initialize(std::shared_ptr<PlayerRowPool> sharedPool = {});
     /// Rows given while the tab is closed are shown when it opens.
     void OnPlayersUpdate(PlayerRows rows, bool refreshScroll);
+    /// Until its next rows are given the tab holds none and, when open, shows its loading state.
+    void ShowLoading();
     void SetOpened(bool opened);
     bool IsOpened() const;
     /// With the salary of the squad's starters, which the list's owner works out once for both of its tabs.
@@ -193,6 +214,7 @@ private:
     Ref<TeamSquadData> _squadData;
     std::int64_t _teamSalary = 0;
     bool _isOpened = false;
+    bool _isLoading = false;
     float _restorePosition = 0;
     Ref<SimulatedTeamColorBoostData> _simulatedTeamColorBoosts;
 
