@@ -16,6 +16,7 @@
 #include "Game/UI/CommonComponents/Sorters.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/FieldManagement/Field.h"
+#include "Game/UI/PlayerManagement/PlayerManagementSorters.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Server/ErrorCodes.h"
 #include "Server/PlayerRecords.h"
@@ -212,6 +213,47 @@ TEST_F(PlayersJourney, TheUnregisteredTabShowsItsLoadingStateUntilItsRowsAreInIn
     EXPECT_EQ(rows.size(), Stores().GetState<PlayersState>().ReserveCards->size());
     EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater{}, &PlayerManagementScrollItemContent::Ovr));
     EXPECT_TRUE(reserve->SelectedPlayerId().empty());
+}
+
+/// The reserve's rows are marked and sorted on a worker too, by the order in use as they are asked for, the value
+/// order by the prices read before: they come in that order, or, once an order is tapped meanwhile, in that one.
+TEST_F(PlayersJourney, TheUnregisteredTabsRowsComeInTheOrderInUseWhetherTheWorkerOrTheTabSortedThem) {
+    SignInWithAThousandReserveCards();
+    Tap("clubTeamButton");
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+    const auto openReserve = [&](const char* sorterTappedMeanwhile) {
+        Tap("playersButton");
+        WaitForScreen(ScreenNames::PlayerManagementScreen);
+        Find("reserveTabButton").GetComponent<TabButton>()->InvokeOnClick();
+        EXPECT_TRUE(Find("reserveTab/scroll").Get("loading").ToBool());
+        if (sorterTappedMeanwhile)
+            Find(std::string("reserveTab/") + sorterTappedMeanwhile).GetComponent<Sorter>()->GetToggle().SetIsOn(true);
+        const Node list = Find("reserveTab/scroll");
+        EXPECT_TRUE(RunUntil([&] { return !list.GetComponent<AdaptiveScroll>()->GetCreatedItems().empty(); }));
+        return TabNamed("reserveTab")->FilteredPlayersData();
+    };
+    const auto inOrderOf = [](const auto& comparer, const PlayerRows& rows) {
+        return std::ranges::is_sorted(rows, [&](const auto& x, const auto& y) {
+            return comparer.Compare(comparer.KeyOf(x), comparer.KeyOf(y)) < 0;
+        });
+    };
+
+    const PlayerRows byDefault = openReserve(nullptr);
+    EXPECT_EQ(byDefault.size(), Stores().GetState<PlayersState>().ReserveCards->size());
+    EXPECT_TRUE(inOrderOf(PlayerManagementOrder::PlayerDefaultComparer(), byDefault));
+    PressBack();
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+
+    const PlayerRows byValue = openReserve("valueSorter");
+    EXPECT_EQ(byValue.size(), byDefault.size());
+    EXPECT_TRUE(inOrderOf(PlayerManagementOrder::PlayerValueComparer(), byValue));
+    std::set<std::string> prices;
+    for (const auto& row : byValue) {
+        ASSERT_TRUE(row.BasePrice);
+        EXPECT_EQ(*row.BasePrice, row.Player->BasePriceValue());
+        prices.insert(row.BasePrice->ToString());
+    }
+    EXPECT_GT(prices.size(), 10u) << "prices to order by";
 }
 
 TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTheWarningIsConfirmed) {
