@@ -201,21 +201,30 @@ void PlayerManagementTab::OnPlayersUpdate(PlayerRows rows, bool refreshScroll,
     const PlayerRows focused = _focusFilter ? _focusFilter(_originalPlayersData) : PlayerRows();
     const PlayerRows& source = _focusFilter ? focused : _originalPlayersData;
 
-    _filteredPlayersData.clear();
-    _filteredPlayersData.reserve(source.size());
-    const std::int64_t salary = isFantasyTeam ? _teamSalary : 0;
-    const std::int64_t cap = isFantasyTeam ? SalaryCap() : 0;
-    // The starters and the salary are found once for the whole list, not again for each of its rows.
-    const PlayerList starters = isFantasyTeam && !_focusedPlayer ? StartersIn(source) : PlayerList();
-    for (const PlayerManagementScrollItemContent& shown : source) {
-        PlayerManagementScrollItemContent& row = _filteredPlayersData.emplace_back(shown);
-        if (!isFantasyTeam)
+    _filteredPlayersData = source;
+    if (!isFantasyTeam) {
+        for (PlayerManagementScrollItemContent& row : _filteredPlayersData)
             row.SwapResultOverSalaryCap = false;
-        else if (_focusedPlayer)
-            row.SwapResultOverSalaryCap = PlayerSwapHandler::WillTeamSalaryBeOverCapAfterSwap(
-                *_focusedPlayer->Player, StatusOf(*_focusedPlayer), *row.Player, StatusOf(row), salary, cap);
-        else
-            row.SwapResultOverSalaryCap = WillAllSwapsBeOverSalaryCap(row, starters, salary);
+    } else {
+        // Each row's status, the starters and the salary are found once for the whole list, not again for each row.
+        std::vector<PlayerStatus> statuses;
+        statuses.reserve(source.size());
+        PlayerList starters;
+        for (const PlayerManagementScrollItemContent& row : source) {
+            statuses.push_back(StatusOf(row));
+            if (statuses.back() == PlayerStatus::Field)
+                starters.push_back(row.Player);
+        }
+        const std::int64_t cap = SalaryCap();
+        for (std::size_t index = 0; index < statuses.size(); ++index) {
+            PlayerManagementScrollItemContent& row = _filteredPlayersData[index];
+            if (_focusedPlayer)
+                row.SwapResultOverSalaryCap = PlayerSwapHandler::WillTeamSalaryBeOverCapAfterSwap(
+                    *_focusedPlayer->Player, StatusOf(*_focusedPlayer), *row.Player, statuses[index], _teamSalary, cap);
+            else
+                row.SwapResultOverSalaryCap = statuses[index] == PlayerStatus::Substitute &&
+                                              WillAllSwapsBeOverSalaryCap(row, starters, _teamSalary);
+        }
     }
     if (_isOpened && refreshScroll)
         DisplayPlayers();
@@ -302,10 +311,15 @@ void PlayerManagementTab::ScrollTo(float distance) {
 }
 
 std::vector<float> PlayerManagementTab::GetItemSizes() const {
-    std::vector<float> sizes;
-    sizes.reserve(_filteredPlayersData.size());
-    for (const auto& row : _filteredPlayersData)
-        sizes.push_back(row.Player->ServerPlayerId() == SelectedPlayerId() ? *_selectedItemSize : *_itemSize);
+    const std::string selected = SelectedPlayerId();
+    // Without a selection no row's card is read.
+    std::vector<float> sizes(_filteredPlayersData.size(), *_itemSize);
+    if (!selected.empty()) {
+        for (std::size_t index = 0; index < sizes.size(); ++index) {
+            if (_filteredPlayersData[index].Player->ServerPlayerId() == selected)
+                sizes[index] = *_selectedItemSize;
+        }
+    }
     return sizes;
 }
 
