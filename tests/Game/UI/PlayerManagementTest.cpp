@@ -200,7 +200,7 @@ TEST_F(RememberedPlayerRowsTest, AWorkerMakesTheSameRowsInTheOrderInUseByThePric
             pair.Sort(expected, reversed);
             // The store writes a price meanwhile: the worker orders by those read before.
             Players[0]->ServerPlayer->BasePrice = "99999999";
-            const SortedPlayerRows rows = madeOf.Sorted(now, prices, {.Is = {.Reversed = reversed}, .Comparers = pair});
+            const SortedPlayerRows rows = madeOf.Sorted(now, prices, {.Comparers = pair, .Reversed = reversed});
             Players[0]->ServerPlayer->BasePrice = "0";
             EXPECT_EQ(Shown(rows.ById), Shown(made)) << name;
             EXPECT_EQ(IdsOf(rows.InOrder), IdsOf(expected)) << name << (reversed ? ", reversed" : "");

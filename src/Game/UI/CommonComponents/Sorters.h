@@ -141,11 +141,11 @@ public:
     InUse OrderInUse() const { return {_used, CurrentSortReversed}; }
     /// The order in use, to sort by elsewhere, on a worker too: its comparers read only the items.
     struct Order {
-        InUse Is;
         ComparerPair<T> Comparers;
-        void Sort(std::vector<T>& items) const { Comparers.Sort(items, Is.Reversed); }
+        bool Reversed = false;
+        void Sort(std::vector<T>& items) const { Comparers.Sort(items, Reversed); }
     };
-    Order Current() const { return {OrderInUse(), CurrentSortComparer}; }
+    Order Current() const { return {CurrentSortComparer, CurrentSortReversed}; }
 
 protected:
     void SetUsedSorter(const Handle<Sorter>& used, bool ascending) {

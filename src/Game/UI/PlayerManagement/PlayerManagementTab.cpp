@@ -231,13 +231,13 @@ void PlayerManagementTab::OnPlayersUpdate(PlayerRows rows, bool refreshScroll,
 }
 
 PlayerManagementTab::RowsAsked PlayerManagementTab::AskRows() {
-    const PlayerRowOrder order = _sorters->Current();
+    RowsAsked asked{.Asking = _rowsAsked.Ask(_sorters->OrderInUse()), .Order = _sorters->Current()};
     _isLoading = true;
     _originalPlayersData.clear();
     _filteredPlayersData.clear();
     if (_isOpened)
         DisplayPlayers();
-    return {.Asking = _rowsAsked.Ask(order.Is), .Order = order};
+    return asked;
 }
 
 bool PlayerManagementTab::TakesRows(const RowsAsked& asked) {
