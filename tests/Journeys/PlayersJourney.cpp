@@ -216,7 +216,8 @@ TEST_F(PlayersJourney, TheUnregisteredTabShowsItsLoadingStateUntilItsRowsAreInIn
 }
 
 /// The reserve's rows are marked and sorted on a worker too, by the order in use as they are asked for, the value
-/// order by the prices read before: they come in that order, or, once an order is tapped meanwhile, in that one.
+/// order by the prices read before: they come in that order, or, once an order is tapped meanwhile, in that one; with
+/// the other tab tapped meanwhile, they wait for their own.
 TEST_F(PlayersJourney, TheUnregisteredTabsRowsComeInTheOrderInUseWhetherTheWorkerOrTheTabSortedThem) {
     SignInWithAThousandReserveCards();
     Tap("clubTeamButton");
@@ -254,6 +255,27 @@ TEST_F(PlayersJourney, TheUnregisteredTabsRowsComeInTheOrderInUseWhetherTheWorke
         prices.insert(row.BasePrice->ToString());
     }
     EXPECT_GT(prices.size(), 10u) << "prices to order by";
+    PressBack();
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+
+    // The other tab tapped meanwhile: the rows wait for the reserve's tab, which shows them in its order at once.
+    Tap("playersButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Find("reserveTabButton").GetComponent<TabButton>()->InvokeOnClick();
+    Find("registeredTabButton").GetComponent<TabButton>()->InvokeOnClick();
+    const auto reserve = TabNamed("reserveTab");
+    ASSERT_TRUE(RunUntil([&] { return !reserve->FilteredPlayersData().empty(); }));
+    EXPECT_TRUE(TabNamed("registeredTab")->IsOpened());
+    EXPECT_FALSE(reserve->IsOpened());
+    Find("reserveTabButton").GetComponent<TabButton>()->InvokeOnClick();
+    EXPECT_FALSE(Find("reserveTab/scroll").Get("loading").ToBool());
+    const auto idsOf = [](const PlayerRows& rows) {
+        std::vector<std::string> ids;
+        for (const auto& row : rows)
+            ids.push_back(row.Player->ServerPlayerId());
+        return ids;
+    };
+    EXPECT_EQ(idsOf(reserve->FilteredPlayersData()), idsOf(byDefault));
 }
 
 TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTheWarningIsConfirmed) {
