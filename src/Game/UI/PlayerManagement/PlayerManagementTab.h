@@ -90,11 +90,11 @@ std::vector<BigInteger> BasePricesOf(const PlayerList& cards);
 struct PlayerRowsMadeOf {
     static PlayerRowsMadeOf Of(Ref<const PlayerList> cards, const Ref<TeamSquadData>& squad,
                                const Ref<SimulatedTeamColorBoostData>& teamColorBoosts);
-    /// The rows of `MakePlayerRows`, but for the marks that follow from the time: the store writes the locks into
-    /// the cards' records, so they are marked on its thread.
+    /// The rows of `MakePlayerRows`, but for the marks that follow from the time (`MarkAt`).
     PlayerRowMap Unmarked() const;
-    /// The rows of `MakePlayerRows` at `now`, in `order` too, with the cards' base prices read beforehand
-    /// (`BasePricesOf`), so that a worker can make them.
+    /// The rows of `MakePlayerRows` at `now`, in `order` too, so that a worker can make them: the store writes the
+    /// base prices into the cards' records, so they are read beforehand (`BasePricesOf`), while a change of anything
+    /// else that the rows read replaces the record.
     SortedPlayerRows Sorted(DateTime now, const std::vector<BigInteger>& basePrices, const PlayerRowOrder& order) const;
 
     Ref<const PlayerList> Cards;
