@@ -16,6 +16,7 @@
 #include "Game/UI/CommonComponents/Sorters.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
 #include "Game/UI/FieldManagement/Field.h"
+#include "Game/UI/PlayerManagement/PlayerManagementSorters.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "Server/ErrorCodes.h"
 #include "Server/PlayerRecords.h"
@@ -212,6 +213,69 @@ TEST_F(PlayersJourney, TheUnregisteredTabShowsItsLoadingStateUntilItsRowsAreInIn
     EXPECT_EQ(rows.size(), Stores().GetState<PlayersState>().ReserveCards->size());
     EXPECT_TRUE(std::ranges::is_sorted(rows, std::greater{}, &PlayerManagementScrollItemContent::Ovr));
     EXPECT_TRUE(reserve->SelectedPlayerId().empty());
+}
+
+/// The reserve's rows are marked and sorted on a worker too, by the order in use as they are asked for, the value
+/// order by the prices read before: they come in that order, or, once an order is tapped meanwhile, in that one; with
+/// the other tab tapped meanwhile, they wait for their own.
+TEST_F(PlayersJourney, TheUnregisteredTabsRowsComeInTheOrderInUseWhetherTheWorkerOrTheTabSortedThem) {
+    SignInWithAThousandReserveCards();
+    Tap("clubTeamButton");
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+    const auto openReserve = [&](const char* sorterTappedMeanwhile) {
+        Tap("playersButton");
+        WaitForScreen(ScreenNames::PlayerManagementScreen);
+        Find("reserveTabButton").GetComponent<TabButton>()->InvokeOnClick();
+        EXPECT_TRUE(Find("reserveTab/scroll").Get("loading").ToBool());
+        if (sorterTappedMeanwhile)
+            Find(std::string("reserveTab/") + sorterTappedMeanwhile).GetComponent<Sorter>()->GetToggle().SetIsOn(true);
+        const Node list = Find("reserveTab/scroll");
+        EXPECT_TRUE(RunUntil([&] { return !list.GetComponent<AdaptiveScroll>()->GetCreatedItems().empty(); }));
+        return TabNamed("reserveTab")->FilteredPlayersData();
+    };
+    const auto inOrderOf = [](const auto& comparer, const PlayerRows& rows) {
+        return std::ranges::is_sorted(rows, [&](const auto& x, const auto& y) {
+            return comparer.Compare(comparer.KeyOf(x), comparer.KeyOf(y)) < 0;
+        });
+    };
+
+    const PlayerRows byDefault = openReserve(nullptr);
+    EXPECT_EQ(byDefault.size(), Stores().GetState<PlayersState>().ReserveCards->size());
+    EXPECT_TRUE(inOrderOf(PlayerManagementOrder::PlayerDefaultComparer(), byDefault));
+    PressBack();
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+
+    const PlayerRows byValue = openReserve("valueSorter");
+    EXPECT_EQ(byValue.size(), byDefault.size());
+    EXPECT_TRUE(inOrderOf(PlayerManagementOrder::PlayerValueComparer(), byValue));
+    std::set<std::string> prices;
+    for (const auto& row : byValue) {
+        ASSERT_TRUE(row.BasePrice);
+        EXPECT_EQ(*row.BasePrice, row.Player->BasePriceValue());
+        prices.insert(row.BasePrice->ToString());
+    }
+    EXPECT_GT(prices.size(), 10u) << "prices to order by";
+    PressBack();
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+
+    // The other tab tapped meanwhile: the rows wait for the reserve's tab, which shows them in its order at once.
+    Tap("playersButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Find("reserveTabButton").GetComponent<TabButton>()->InvokeOnClick();
+    Find("registeredTabButton").GetComponent<TabButton>()->InvokeOnClick();
+    const auto reserve = TabNamed("reserveTab");
+    ASSERT_TRUE(RunUntil([&] { return !reserve->FilteredPlayersData().empty(); }));
+    EXPECT_TRUE(TabNamed("registeredTab")->IsOpened());
+    EXPECT_FALSE(reserve->IsOpened());
+    Find("reserveTabButton").GetComponent<TabButton>()->InvokeOnClick();
+    EXPECT_FALSE(Find("reserveTab/scroll").Get("loading").ToBool());
+    const auto idsOf = [](const PlayerRows& rows) {
+        std::vector<std::string> ids;
+        for (const auto& row : rows)
+            ids.push_back(row.Player->ServerPlayerId());
+        return ids;
+    };
+    EXPECT_EQ(idsOf(reserve->FilteredPlayersData()), idsOf(byDefault));
 }
 
 TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTheWarningIsConfirmed) {

@@ -180,6 +180,34 @@ TEST_F(RememberedPlayerRowsTest, MakesItsRowsAgainOnlyWhenWhatPlacesOrRatesThemC
     expect(start, 5, "the new list again");
 }
 
+TEST_F(RememberedPlayerRowsTest, AWorkerMakesTheSameRowsInTheOrderInUseByThePricesReadBefore) {
+    const DateTime now = DateTime::Utc(2026, 5, 1, 12);
+    for (std::size_t index = 0; index < Players.size(); ++index)
+        Players[index]->ServerPlayer->BasePrice = std::to_string(index * 7 % 5 * 1000);
+    Players[3]->ServerPlayer->Lockinfo = RefOf(Server::Lock{.LockedAt = now - TimeSpan::FromDays(1)});
+    const auto cards = MakeRef<const PlayerList>(Players);
+    const PlayerRowsMadeOf madeOf = PlayerRowsMadeOf::Of(cards, Squad, nullptr);
+    const PlayerRowMap made = MakePlayerRows(*cards, Squad, nullptr, now);
+    const std::vector<BigInteger> prices = BasePricesOf(*cards);
+
+    const std::pair<const char*, ComparerPair<Row>> pairs[] = {
+        {"default", PairOf<PlayerDefaultComparer, PlayerDefaultReverseComparer>()},
+        {"lock", PairOf<PlayerLockComparer, PlayerLockReverseComparer>()},
+        {"value", PairOf<PlayerValueComparer, PlayerValueReverseComparer>()}};
+    for (const auto& [name, pair] : pairs) {
+        for (const bool reversed : {false, true}) {
+            PlayerRows expected = RowsOf(made);
+            pair.Sort(expected, reversed);
+            // The store writes a price meanwhile: the worker orders by those read before.
+            Players[0]->ServerPlayer->BasePrice = "99999999";
+            const SortedPlayerRows rows = madeOf.Sorted(now, prices, {.Comparers = pair, .Reversed = reversed});
+            Players[0]->ServerPlayer->BasePrice = "0";
+            EXPECT_EQ(Shown(rows.ById), Shown(made)) << name;
+            EXPECT_EQ(IdsOf(rows.InOrder), IdsOf(expected)) << name << (reversed ? ", reversed" : "");
+        }
+    }
+}
+
 TEST(ClubHouseRefund, IsTheRoundedUpShareOfTheTrainingsPrice) {
     struct Case {
         std::vector<int> Points;

@@ -124,6 +124,8 @@ public:
     struct SortKey {
         SortingType Type = SortingType::Default;
         bool Ascending = false;
+
+        bool operator==(const SortKey&) const = default;
     };
 
     /// Ignores letter case and width.

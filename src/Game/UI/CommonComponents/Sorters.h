@@ -132,6 +132,21 @@ public:
 
     void Sort(std::vector<T>& players) const { CurrentSortComparer.Sort(players, CurrentSortReversed); }
 
+    /// Which order is in use: the sorter and its direction.
+    struct InUse {
+        Handle<Sorter> Used;
+        bool Reversed = false;
+        bool operator==(const InUse&) const = default;
+    };
+    InUse OrderInUse() const { return {_used, CurrentSortReversed}; }
+    /// The order in use, to sort by elsewhere, on a worker too: its comparers read only the items.
+    struct Order {
+        ComparerPair<T> Comparers;
+        bool Reversed = false;
+        void Sort(std::vector<T>& items) const { Comparers.Sort(items, Reversed); }
+    };
+    Order Current() const { return {CurrentSortComparer, CurrentSortReversed}; }
+
 protected:
     void SetUsedSorter(const Handle<Sorter>& used, bool ascending) {
         for (const auto& [sorter, comparers] : Comparers) {
@@ -139,6 +154,7 @@ protected:
             if (sorter == used)
                 CurrentSortComparer = comparers;
         }
+        _used = used;
         CurrentSortReversed = !ascending;
         // The arrow tells the order of the list, whichever of the pair's orders gives it.
         ascending != CurrentSortComparer.AscendingPutsGreaterFirst ? used->SetAscending() : used->SetDescending();
@@ -159,6 +175,7 @@ private:
     }
 
     std::vector<Subscription> _listeners;
+    Handle<Sorter> _used;
 };
 
 /// The index beside a long list: a tap on a sign, or a finger sliding over it, scrolls to that section.

@@ -135,13 +135,13 @@ private:
                                              refreshScroll);
     }
 
-    /// A reserve of thousands is rated on a worker while its tab shows its loading state; a later change makes its
-    /// own rows, and the earlier ones are dropped. The tab sorts them as it shows them, by the order chosen meanwhile.
+    /// A reserve of thousands is rated, marked and sorted on a worker while its tab shows its loading state; a later
+    /// change makes its own rows, and the earlier ones are dropped. An order tapped meanwhile sorts them again.
     void OnReservePlayersUpdate(bool refreshScroll) {
         PlayerRowsMadeOf madeOf = PlayerRowsMadeOf::Of(_reservePlayers, _squadData, _simulatedTeamColorBoosts);
         const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
         if (const PlayerRowMap* kept = _reserveItemsData.Kept(madeOf, now)) {
-            ++_reserveMakings;
+            _tabs.ReserveTab->DropAskedRows();
             _tabs.ReserveTab->OnPlayersUpdate(RowsOf(*kept), refreshScroll);
             return;
         }
@@ -149,13 +149,16 @@ private:
     }
 
     Task<> MakeReserveRows(PlayerRowsMadeOf madeOf) {
-        const std::uint64_t making = ++_reserveMakings;
-        _tabs.ReserveTab->ShowLoading();
-        PlayerRowMap rows = co_await RunOnWorker([madeOf] { return madeOf.Unmarked(); });
-        if (making != _reserveMakings)
-            co_return;
+        const PlayerManagementTab::RowsAsked asked = _tabs.ReserveTab->AskRows();
         const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
-        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(_reserveItemsData.Keep(madeOf, std::move(rows), now)), true);
+        SortedPlayerRows rows =
+            co_await RunOnWorker([madeOf, now, prices = BasePricesOf(*madeOf.Cards), order = asked.Order] {
+                return madeOf.Sorted(now, prices, order);
+            });
+        if (!_tabs.ReserveTab->TakesRows(asked))
+            co_return;
+        _reserveItemsData.Keep(madeOf, std::move(rows.ById));
+        _tabs.ReserveTab->OnPlayersUpdate(std::move(rows.InOrder), true, asked.Asking.SortedBy);
     }
 
     const PlayerRowMap& ConvertPlayerData(RememberedPlayerRows& rows, const Ref<const PlayerList>& cards) const {
@@ -399,8 +402,6 @@ private:
     Ref<const PlayerList> _reservePlayers = MakeRef<PlayerList>();
     RememberedPlayerRows _registeredItemsData;
     RememberedPlayerRows _reserveItemsData;
-    /// Counts the reserve's rows asked for; an answer from the worker is taken only when it is the latest.
-    std::uint64_t _reserveMakings = 0;
     std::int64_t _fantasyTeamSalary = 0;
     Tab _tabOpened = Tab::Registered;
     Tab _focusInitialTab = Tab::Registered;

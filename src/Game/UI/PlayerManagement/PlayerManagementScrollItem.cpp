@@ -61,6 +61,12 @@ PlayerPosition RowsRatedAgainst::PositionOf(const PlayerExpanded& card) const {
 void PlayerManagementScrollItemContent::MarkAt(DateTime now) {
     LockState = PlayerLockHandler::GetLockState(Player->LockInfo(), now);
     IsDimmed = TimeLimitedPlayerHandler::IsPlayerExpired(*Player, now);
+    BasePrice.reset();
+}
+
+void PlayerManagementScrollItemContent::MarkAt(DateTime now, BigInteger basePrice) {
+    MarkAt(now);
+    BasePrice = std::move(basePrice);
 }
 
 void PlayerManagementScrollItem::OnCreate() {

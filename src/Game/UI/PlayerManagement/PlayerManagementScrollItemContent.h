@@ -13,8 +13,12 @@ struct PlayerManagementScrollItemContent {
                                                 DateTime now);
     /// The same row without the marks that follow from the time, which `MarkAt` sets.
     static PlayerManagementScrollItemContent Unmarked(Ref<PlayerExpanded> card, PlayerPosition position, int ovr);
-    /// Sets the marks that follow from the time: the lock's state and whether a time-limited card has run out.
+    /// Sets the marks that follow from the time: the lock's state and whether a time-limited card has run out. The
+    /// value order then reads the card's base price from its record.
     void MarkAt(DateTime now);
+    /// The same on a worker, with the card's base price read beforehand on the store's thread, which writes the prices
+    /// into the records: the value order reads that one.
+    void MarkAt(DateTime now, BigInteger basePrice);
 
     Ref<PlayerExpanded> Player;
     /// In the current squad: a pitch slot, `SUB`, or `CANDIDATE` when the squad's tactic does not hold the card.
@@ -29,6 +33,8 @@ struct PlayerManagementScrollItemContent {
     bool IsActive = true;
     /// A time-limited card that has run out.
     bool IsDimmed = false;
+    /// The base price read beforehand for a sort on a worker; none to read it from the card.
+    std::optional<BigInteger> BasePrice;
 };
 
 using PlayerRows = std::vector<PlayerManagementScrollItemContent>;

@@ -60,8 +60,11 @@ int PlayerLockComparer::Compare(const Key& x, const Key& y) const {
 }
 
 PlayerValueComparer::Key PlayerValueComparer::KeyOf(const Row& row) {
-    return {.Value = row.IsTimeLimited ? BigInteger(0) : row.Player->BasePriceValue(),
-            .Base = PlayerBaseComparer::KeyOf(row)};
+    // The card's record is not read where the price was read beforehand.
+    const BigInteger value = row.IsTimeLimited ? BigInteger(0)
+                             : row.BasePrice   ? *row.BasePrice
+                                               : row.Player->BasePriceValue();
+    return {.Value = value, .Base = PlayerBaseComparer::KeyOf(row)};
 }
 
 int PlayerValueComparer::Compare(const Key& x, const Key& y) const {

@@ -78,6 +78,24 @@ PlayerRowMap PlayerRowsMadeOf::Unmarked() const {
     return rows;
 }
 
+SortedPlayerRows PlayerRowsMadeOf::Sorted(DateTime now, const std::vector<BigInteger>& basePrices,
+                                          const PlayerRowOrder& order) const {
+    SortedPlayerRows rows{.ById = Unmarked()};
+    for (std::size_t index = 0; index < Cards->size(); ++index)
+        rows.ById.at((*Cards)[index]->ServerPlayerId()).MarkAt(now, basePrices.at(index));
+    rows.InOrder = RowsOf(rows.ById);
+    order.Sort(rows.InOrder);
+    return rows;
+}
+
+std::vector<BigInteger> BasePricesOf(const PlayerList& cards) {
+    std::vector<BigInteger> prices;
+    prices.reserve(cards.size());
+    for (const Ref<PlayerExpanded>& card : cards)
+        prices.push_back(card->BasePriceValue());
+    return prices;
+}
+
 RememberedPlayerRows::Inputs RememberedPlayerRows::InputsOf(const PlayerRowsMadeOf& madeOf) {
     return {.Cards = madeOf.Cards, .Boosts = madeOf.Boosts, .RatedAgainst = madeOf.RatedAgainst};
 }
@@ -87,7 +105,10 @@ const PlayerRowMap& RememberedPlayerRows::Of(const Ref<const PlayerList>& cards,
     const PlayerRowsMadeOf madeOf = PlayerRowsMadeOf::Of(cards, squad, teamColorBoosts);
     if (const PlayerRowMap* kept = Kept(madeOf, now))
         return *kept;
-    return Keep(madeOf, madeOf.Unmarked(), now);
+    PlayerRowMap rows = madeOf.Unmarked();
+    for (auto& [id, row] : rows)
+        row.MarkAt(now);
+    return Keep(madeOf, std::move(rows));
 }
 
 const PlayerRowMap* RememberedPlayerRows::Kept(const PlayerRowsMadeOf& madeOf, DateTime now) {
@@ -98,12 +119,10 @@ const PlayerRowMap* RememberedPlayerRows::Kept(const PlayerRowsMadeOf& madeOf, D
     return &_rows;
 }
 
-const PlayerRowMap& RememberedPlayerRows::Keep(const PlayerRowsMadeOf& madeOf, PlayerRowMap rows, DateTime now) {
+const PlayerRowMap& RememberedPlayerRows::Keep(const PlayerRowsMadeOf& madeOf, PlayerRowMap rows) {
     _rows = std::move(rows);
     _inputs = InputsOf(madeOf);
     ++_made;
-    for (auto& [id, row] : _rows)
-        row.MarkAt(now);
     return _rows;
 }
 
@@ -151,7 +170,7 @@ void PlayerManagementTab::SetupSorters() {
         // A list out of sight is sorted as it is shown: a tab opening sets its default order first.
         if (!_scroll->IsInitialized())
             return;
-        _sorters->Sort(_filteredPlayersData);
+        SortRows();
         UpdateScroll();
     });
 }
@@ -169,41 +188,72 @@ PlayerStatus PlayerManagementTab::StatusOf(const PlayerManagementScrollItemConte
     return PlayerPositionHandler::GetPlayerStatus(*row.Player, row.Position, *_squadData);
 }
 
-void PlayerManagementTab::OnPlayersUpdate(PlayerRows rows, bool refreshScroll) {
+void PlayerManagementTab::OnPlayersUpdate(PlayerRows rows, bool refreshScroll,
+                                          std::optional<PlayerRowOrderInUse> sortedAs) {
     // Rows that end the loading state are shown at once, in the order chosen meanwhile.
     if (std::exchange(_isLoading, false))
         refreshScroll = true;
     _originalPlayersData = std::move(rows);
+    // The focus's filter keeps the order of the rows that it lets through.
+    _rowsSortedAs = std::move(sortedAs);
     _simulatedTeamColorBoosts = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
     const bool isFantasyTeam = IsFantasyTeam();
-    const PlayerRows source = _focusFilter ? _focusFilter(_originalPlayersData) : _originalPlayersData;
+    const PlayerRows focused = _focusFilter ? _focusFilter(_originalPlayersData) : PlayerRows();
+    const PlayerRows& source = _focusFilter ? focused : _originalPlayersData;
 
-    _filteredPlayersData.clear();
-    _filteredPlayersData.reserve(source.size());
-    const std::int64_t salary = isFantasyTeam ? _teamSalary : 0;
-    const std::int64_t cap = isFantasyTeam ? SalaryCap() : 0;
-    // The starters and the salary are found once for the whole list, not again for each of its rows.
-    const PlayerList starters = isFantasyTeam && !_focusedPlayer ? StartersIn(source) : PlayerList();
-    for (PlayerManagementScrollItemContent row : source) {
-        if (!isFantasyTeam)
+    _filteredPlayersData = source;
+    if (!isFantasyTeam) {
+        for (PlayerManagementScrollItemContent& row : _filteredPlayersData)
             row.SwapResultOverSalaryCap = false;
-        else if (_focusedPlayer)
-            row.SwapResultOverSalaryCap = PlayerSwapHandler::WillTeamSalaryBeOverCapAfterSwap(
-                *_focusedPlayer->Player, StatusOf(*_focusedPlayer), *row.Player, StatusOf(row), salary, cap);
-        else
-            row.SwapResultOverSalaryCap = WillAllSwapsBeOverSalaryCap(row, starters, salary);
-        _filteredPlayersData.push_back(std::move(row));
+    } else {
+        // Each row's status, the starters and the salary are found once for the whole list, not again for each row.
+        std::vector<PlayerStatus> statuses;
+        statuses.reserve(source.size());
+        PlayerList starters;
+        for (const PlayerManagementScrollItemContent& row : source) {
+            statuses.push_back(StatusOf(row));
+            if (statuses.back() == PlayerStatus::Field)
+                starters.push_back(row.Player);
+        }
+        const std::int64_t cap = SalaryCap();
+        for (std::size_t index = 0; index < statuses.size(); ++index) {
+            PlayerManagementScrollItemContent& row = _filteredPlayersData[index];
+            if (_focusedPlayer)
+                row.SwapResultOverSalaryCap = PlayerSwapHandler::WillTeamSalaryBeOverCapAfterSwap(
+                    *_focusedPlayer->Player, StatusOf(*_focusedPlayer), *row.Player, statuses[index], _teamSalary, cap);
+            else
+                row.SwapResultOverSalaryCap = statuses[index] == PlayerStatus::Substitute &&
+                                              WillAllSwapsBeOverSalaryCap(row, starters, _teamSalary);
+        }
     }
     if (_isOpened && refreshScroll)
         DisplayPlayers();
 }
 
-void PlayerManagementTab::ShowLoading() {
+PlayerManagementTab::RowsAsked PlayerManagementTab::AskRows() {
+    RowsAsked asked{.Asking = _rowsAsked.Ask(_sorters->OrderInUse()), .Order = _sorters->Current()};
     _isLoading = true;
     _originalPlayersData.clear();
     _filteredPlayersData.clear();
     if (_isOpened)
         DisplayPlayers();
+    return asked;
+}
+
+bool PlayerManagementTab::TakesRows(const RowsAsked& asked) {
+    return _rowsAsked.Take(asked.Asking);
+}
+
+void PlayerManagementTab::DropAskedRows() {
+    _rowsAsked.Drop();
+}
+
+void PlayerManagementTab::SortRows() {
+    const PlayerRowOrderInUse inUse = _sorters->OrderInUse();
+    if (_rowsSortedAs == inUse)
+        return;
+    _sorters->Sort(_filteredPlayersData);
+    _rowsSortedAs = inUse;
 }
 
 bool PlayerManagementTab::IsOpened() const {
@@ -221,7 +271,7 @@ void PlayerManagementTab::DisplayPlayers() {
         _scroll->ShowLoading();
         return;
     }
-    _sorters->Sort(_filteredPlayersData);
+    SortRows();
     // A list shown afresh has no row selected: its rows are made at their sizes and bound once.
     DeselectPlayer();
     _scroll->Initialize([this](int index) { return CreateItem(index); },
@@ -261,10 +311,15 @@ void PlayerManagementTab::ScrollTo(float distance) {
 }
 
 std::vector<float> PlayerManagementTab::GetItemSizes() const {
-    std::vector<float> sizes;
-    sizes.reserve(_filteredPlayersData.size());
-    for (const auto& row : _filteredPlayersData)
-        sizes.push_back(row.Player->ServerPlayerId() == SelectedPlayerId() ? *_selectedItemSize : *_itemSize);
+    const std::string selected = SelectedPlayerId();
+    // Without a selection no row's card is read.
+    std::vector<float> sizes(_filteredPlayersData.size(), *_itemSize);
+    if (!selected.empty()) {
+        for (std::size_t index = 0; index < sizes.size(); ++index) {
+            if (_filteredPlayersData[index].Player->ServerPlayerId() == selected)
+                sizes[index] = *_selectedItemSize;
+        }
+    }
     return sizes;
 }
 

@@ -3,7 +3,9 @@
 #include "Engine/Base/ObjectPool.h"
 #include "Game/Players/PlayerInfoOverrides.h"
 #include "Game/Teams/TeamModel.h"
+#include "Game/UI/CommonComponents/Sorters.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/Lists/SortedOnWorker.h"
 #include "Game/UI/PlayerManagement/PlayerManagementScrollItemContent.h"
 #include "Game/UI/Players/PlayerDisplays.h"
 
@@ -72,15 +74,28 @@ using PlayerRowMap = OrderedMap<std::string, PlayerManagementScrollItemContent>;
 PlayerRowMap MakePlayerRows(const PlayerList& cards, const Ref<TeamSquadData>& squad,
                             const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now);
 PlayerRows RowsOf(const PlayerRowMap& map);
+/// The order of a list's rows, to sort by on a worker, and which one it is.
+using PlayerRowOrder = SortersGroup<PlayerManagementScrollItemContent>::Order;
+using PlayerRowOrderInUse = SortersGroup<PlayerManagementScrollItemContent>::InUse;
+/// The rows of a list of cards as a worker makes them for a tab: by card id, and in the tab's order.
+struct SortedPlayerRows {
+    PlayerRowMap ById;
+    PlayerRows InOrder;
+};
+/// Each card's base price, read where the store writes them, for a worker to sort by.
+std::vector<BigInteger> BasePricesOf(const PlayerList& cards);
 
 /// What the rows of a list of the user's cards are made of, copied so that a worker can make them: the list, which is
 /// never changed, the squad's cards and slots, the rating tables and the simulated boosts.
 struct PlayerRowsMadeOf {
     static PlayerRowsMadeOf Of(Ref<const PlayerList> cards, const Ref<TeamSquadData>& squad,
                                const Ref<SimulatedTeamColorBoostData>& teamColorBoosts);
-    /// The rows of `MakePlayerRows`, but for the marks that follow from the time: the store writes the locks into
-    /// the cards' records, so they are marked on its thread.
+    /// The rows of `MakePlayerRows`, but for the marks that follow from the time (`MarkAt`).
     PlayerRowMap Unmarked() const;
+    /// The rows of `MakePlayerRows` at `now`, in `order` too, so that a worker can make them: the store writes the
+    /// base prices into the cards' records, so they are read beforehand (`BasePricesOf`), while a change of anything
+    /// else that the rows read replaces the record.
+    SortedPlayerRows Sorted(DateTime now, const std::vector<BigInteger>& basePrices, const PlayerRowOrder& order) const;
 
     Ref<const PlayerList> Cards;
     RowsRatedAgainst RatedAgainst;
@@ -97,8 +112,8 @@ public:
                            const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now);
     /// The rows kept for what `madeOf` holds, their marks renewed; none when they must be made again.
     const PlayerRowMap* Kept(const PlayerRowsMadeOf& madeOf, DateTime now);
-    /// Keeps rows made elsewhere of `madeOf`, marking them at `now`.
-    const PlayerRowMap& Keep(const PlayerRowsMadeOf& madeOf, PlayerRowMap rows, DateTime now);
+    /// Keeps rows made and marked elsewhere of `madeOf`.
+    const PlayerRowMap& Keep(const PlayerRowsMadeOf& madeOf, PlayerRowMap rows);
     const PlayerRowMap& Last() const { return _rows; }
     /// How many times it has made its rows afresh.
     int Made() const { return _made; }
@@ -133,10 +148,21 @@ public:
 
     /// Without a pool the tab makes its own.
     void Initialize(std::shared_ptr<PlayerRowPool> sharedPool = {});
-    /// Rows given while the tab is closed are shown when it opens.
-    void OnPlayersUpdate(PlayerRows rows, bool refreshScroll);
-    /// Until its next rows are given the tab holds none and, when open, shows its loading state.
-    void ShowLoading();
+    /// Rows given while the tab is closed are shown when it opens; rows already in the order `sortedAs` are not sorted
+    /// again while it stays in use.
+    void OnPlayersUpdate(PlayerRows rows, bool refreshScroll,
+                         std::optional<PlayerRowOrderInUse> sortedAs = std::nullopt);
+    /// Rows that a worker makes in the order in use meanwhile: until they are given the tab holds none and, when
+    /// open, shows its loading state, and an order tapped meanwhile sorts them again once they are in.
+    struct RowsAsked {
+        SortedOnWorker<PlayerRowOrderInUse>::Asking Asking;
+        PlayerRowOrder Order;
+    };
+    RowsAsked AskRows();
+    /// Whether the rows are those asked for last, which are then to be given.
+    bool TakesRows(const RowsAsked& asked);
+    /// Rows asked for and still to come will not be taken.
+    void DropAskedRows();
     void SetOpened(bool opened);
     bool IsOpened() const;
     /// With the salary of the squad's starters, which the list's owner works out once for both of its tabs.
@@ -170,6 +196,8 @@ private:
     void OnDestroy() override;
     void SetupSorters();
     void DisplayPlayers();
+    /// Sorts the shown rows unless they are in the order in use already.
+    void SortRows();
     void PlayerSelected(int index);
     void DeselectPlayer();
     void HandleWarningTip(int index);
@@ -215,6 +243,9 @@ private:
     std::int64_t _teamSalary = 0;
     bool _isOpened = false;
     bool _isLoading = false;
+    SortedOnWorker<PlayerRowOrderInUse> _rowsAsked;
+    /// The order that the shown rows are in, when known.
+    std::optional<PlayerRowOrderInUse> _rowsSortedAs;
     float _restorePosition = 0;
     Ref<SimulatedTeamColorBoostData> _simulatedTeamColorBoosts;
 

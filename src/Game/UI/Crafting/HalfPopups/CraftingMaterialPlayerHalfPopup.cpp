@@ -22,6 +22,7 @@
 #include "Game/UI/CommonComponents/LinkButton.h"
 #include "Game/UI/CommonComponents/SortingTabs.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
+#include "Game/UI/Lists/SortedOnWorker.h"
 #include "Game/UI/Players/OwnTeamOvr.h"
 #include "Server/EventRecords.h"
 
@@ -282,22 +283,21 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
 
     /// A change that comes before the answer asks again, and only the latest answer is shown.
     Task<> FindCandidatesOnWorker(CandidateSources sources) {
-        const std::uint64_t finding = ++_findings;
-        _isFinding = true;
+        const auto asking =
+            _finding.Ask(sources.ByPointsAscending
+                             ? std::optional(PlayerSortingHandler::SortKey{PlayerSortingHandler::SortingType::Default,
+                                                                           *sources.ByPointsAscending})
+                             : std::nullopt);
         _list->ShowLoading();
-        const std::optional<bool> sortedAscending = sources.ByPointsAscending;
         FoundCandidates found =
             co_await RunOnWorker([sources = std::move(sources)] { return FindCandidates(sources); });
-        if (finding != _findings || !_currentCraftingData)
+        if (!_currentCraftingData || !_finding.Take(asking))
             co_return;
-        _isFinding = false;
         _candidates = std::move(found.Cards);
         _candidatePoints = std::move(found.Points);
         _currentCraftingData->HasAllPoints = found.HasAllPoints;
         // The order may have been changed meanwhile.
-        const PlayerSortingHandler::SortKey order = CurrentOrder();
-        if (sortedAscending && order.Type == PlayerSortingHandler::SortingType::Default &&
-            order.Ascending == *sortedAscending) {
+        if (asking.IsSortedAs(CurrentOrder())) {
             _displayedPlayers = std::move(found.Sorted);
             ShowRows();
         } else {
@@ -324,7 +324,7 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
         if (choice == _currentCraftingData->Choice)
             return;
         _currentCraftingData->Choice = std::move(choice);
-        if (!_isFinding && _currentCraftingData->HasAllPoints)
+        if (!_finding.IsWaiting() && _currentCraftingData->HasAllPoints)
             _list->Refresh();
     }
 
@@ -344,7 +344,7 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
     }
 
     void RebuildOwnedList() {
-        if (!_currentCraftingData || _isFinding)
+        if (!_currentCraftingData || _finding.IsWaiting())
             return;
         const auto& clock = GetStore<SyncTimeState::Store>();
         const PlayerSortingHandler::DisplayedOvr ovr = OwnTeamOvr(1);
@@ -419,8 +419,7 @@ class CraftingMaterialPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craft
                                     .BulkPurchaseTab = "bulkPurchaseTab"}};
     std::optional<CraftingMaterialPlayersData> _currentCraftingData;
     std::optional<std::string> _currentlySelectedPlayerServerPlayerId;
-    std::uint64_t _findings = 0;
-    bool _isFinding = false;
+    SortedOnWorker<PlayerSortingHandler::SortKey> _finding;
     PlayerList _candidates;
     /// The points of each candidate, in its order: the default order's keys.
     std::vector<double> _candidatePoints;

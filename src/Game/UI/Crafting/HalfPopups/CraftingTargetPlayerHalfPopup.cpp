@@ -15,6 +15,7 @@
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/SortingTabs.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
+#include "Game/UI/Lists/SortedOnWorker.h"
 #include "Game/UI/MainMenu/HubView.h"
 #include "Game/UI/Players/OwnTeamOvr.h"
 
@@ -66,6 +67,13 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
     enum class PlayerCategory { StartTeam, Unregistered };
     static constexpr int CategoryCount = 2;
     static constexpr int SortingTypeCount = static_cast<int>(PlayerSortingHandler::SortingType::Lock) + 1;
+
+    /// The order of the list: the sorting tab's and the category on show.
+    struct ListOrder {
+        PlayerSortingHandler::SortKey Order;
+        PlayerCategory Category = PlayerCategory::StartTeam;
+        bool operator==(const ListOrder&) const = default;
+    };
 
     struct CraftingTargetPlayersData {
         /// The cards that may be upgraded, in the store's order, of the club team and of the reserve.
@@ -136,22 +144,20 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
 
     /// A change that comes before the answer asks again, and only the latest answer is shown.
     Task<> FindCandidatesOnWorker(TargetSources sources, Ref<TeamSquadData> squad) {
-        const std::uint64_t finding = ++_findings;
-        _isFinding = true;
+        const auto asking = _finding.Ask(
+            sources.ByOvrAscending
+                ? std::optional(ListOrder{
+                      .Order = {PlayerSortingHandler::SortingType::Default, *sources.ByOvrAscending},
+                      .Category = sources.SortsRegistered ? PlayerCategory::StartTeam : PlayerCategory::Unregistered})
+                : std::nullopt);
         _list->ShowLoading();
-        const bool sortedRegistered = sources.SortsRegistered;
-        const std::optional<bool> sortedAscending = sources.ByOvrAscending;
         FoundTargets found = co_await RunOnWorker([sources = std::move(sources)] { return FindTargets(sources); });
-        if (finding != _findings)
+        if (!_finding.Take(asking))
             co_return;
-        _isFinding = false;
         _currentCraftingData = CraftingTargetPlayersData{
             .Registered = std::move(found.Registered), .Reserve = std::move(found.Reserve), .TeamSquadData = squad};
         // The tab or the order may have been changed meanwhile.
-        const PlayerSortingHandler::SortKey order = CurrentOrder();
-        if (sortedAscending && order.Type == PlayerSortingHandler::SortingType::Default &&
-            order.Ascending == *sortedAscending &&
-            sortedRegistered == (CurrentCategory() == PlayerCategory::StartTeam)) {
+        if (asking.IsSortedAs({.Order = CurrentOrder(), .Category = CurrentCategory()})) {
             _currentlyDisplayedPlayers = std::move(found.Sorted);
             ShowRows();
         } else {
@@ -169,7 +175,7 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
     }
 
     void RebuildList() {
-        if (!_currentCraftingData || _isFinding)
+        if (!_currentCraftingData || _finding.IsWaiting())
             return;
         // The category is taken before the sort, which then rates only the cards on show: the order is the same, as
         // the sort keeps the order of equal cards, and a season's reserve is not rated for the club team's tab.
@@ -232,8 +238,7 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
     std::optional<CraftingTargetPlayersData> _currentCraftingData;
     std::optional<std::string> _currentlySelectedPlayerServerPlayerId;
     PlayerList _currentlyDisplayedPlayers;
-    std::uint64_t _findings = 0;
-    bool _isFinding = false;
+    SortedOnWorker<ListOrder> _finding;
     bool _hasTargetPlayerBeenSelected = false;
     bool _openAnimationFinished = false;
     bool _isClosing = false;
