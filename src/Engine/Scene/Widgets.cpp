@@ -75,6 +75,7 @@ void Draw(const Drawing& drawing, DrawingItem::Shape shape) {
 Text::Text(const Node& node) : Node(LabelOf(node)) {}
 
 void Text::SetText(const std::string& text) const {
+    MeasureAsLaidOut(ItemOf(*this));
     SetKey({});
     Set("markup", "");
     Set("textFormat", Qt::PlainText);

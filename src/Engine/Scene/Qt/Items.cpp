@@ -16,6 +16,7 @@
 #include <QSGRenderNode>
 #include <QSGRendererInterface>
 #include <private/qquickrectangle_p_p.h>
+#include <private/qquicktext_p_p.h>
 
 #include <algorithm>
 #include <array>
@@ -465,7 +466,13 @@ QString LabelKeys::resolve(const QString& key, int) const {
     return markup;
 }
 
+void MeasureAsLaidOut(QQuickItem& label) {
+    if (auto* text = qobject_cast<QQuickText*>(&label))
+        static_cast<QQuickTextPrivate&>(*QQuickItemPrivate::get(text)).requireImplicitSize = true;
+}
+
 void LabelKeys::show(QQuickItem* label, const QString& markup) const {
+    MeasureAsLaidOut(*label);
     const std::string source = markup.toStdString();
     const bool hasTags = markup.contains('<');
     const auto links = label->property("links").toBool() ? Markup::Links::Keep : Markup::Links::Drop;

@@ -208,6 +208,11 @@ private:
     QMetaObject::Connection _windowHeight;
 };
 
+/// Has a text find its implicit width whenever it is laid out. Qt's finds it only once it is asked for, by laying the
+/// text out once more, and every layout around a label asks for it: set before the text is, it takes no layout of its
+/// own.
+void MeasureAsLaidOut(QQuickItem& label);
+
 /// What `Label` calls to show its key.
 class LabelKeys : public QObject {
     Q_OBJECT
