@@ -34,12 +34,14 @@
 // The game's programs are linked with jemalloc (CMakeLists.txt), which reads its settings from `malloc_conf` and is
 // asked through `mallctl`; where the C library's allocator or the sanitizers' stands, as in the game's tests, `mallctl`
 // is null. With jemalloc's defaults, four heaps a core and large blocks kept for reuse, a match's peak was 10 MB over
-// the C library's: three heaps take 4 MB of that off, and handing blocks of 1 MB or more back as they are freed 2 MB
-// more. Handing back those of 128 KB or more, as the C library does, made the login slower. No thread of its own wakes
-// to purge: the game hands freed pages back where it lets memory go.
+// the C library's: three heaps take 4 MB of that off, handing blocks of 1 MB or more back as they are freed 2 MB, and
+// each thread's cache kept to blocks of 4 KB or less and half as many of each size 2 MB more, with the login as fast.
+// Handing back blocks of 128 KB or more, as the C library does, made the login slower. No thread of its own wakes to
+// purge: the game hands freed pages back where it lets memory go.
 extern "C" {
 int mallctl(const char* name, void* old, std::size_t* oldLength, void* value, std::size_t length) __attribute__((weak));
-const char* malloc_conf = "narenas:3,oversize_threshold:1048576,background_thread:false";
+const char* malloc_conf =
+    "narenas:3,oversize_threshold:1048576,tcache_max:4096,lg_tcache_nslots_mul:-1,background_thread:false";
 }
 
 namespace VEXO::inline Engine {
