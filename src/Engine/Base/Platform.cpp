@@ -31,8 +31,33 @@
 #include <unistd.h>
 #include <vector>
 
+// The game's programs are linked with jemalloc (CMakeLists.txt), which reads its settings from `malloc_conf` and is
+// asked through `mallctl`; where the C library's allocator or the sanitizers' stands, as in the game's tests, `mallctl`
+// is null. With jemalloc's defaults, four heaps a core and large blocks kept for reuse, a match's peak was 10 MB over
+// the C library's: three heaps take 4 MB of that off, handing blocks of 1 MB or more back as they are freed 2 MB, and
+// each thread's cache kept to blocks of 4 KB or less and half as many of each size 2 MB more, with the login as fast.
+// Handing back blocks of 128 KB or more, as the C library does, made the login slower. No thread of its own wakes to
+// purge: the game hands freed pages back where it lets memory go.
+extern "C" {
+int mallctl(const char* name, void* old, std::size_t* oldLength, void* value, std::size_t length) __attribute__((weak));
+const char* malloc_conf =
+    "narenas:3,oversize_threshold:1048576,tcache_max:4096,lg_tcache_nslots_mul:-1,background_thread:false";
+}
+
 namespace VEXO::inline Engine {
 namespace {
+
+bool IsJemalloc() {
+    return mallctl != nullptr;
+}
+
+/// Hands the pages that every heap holds free back to the system.
+void ReleaseFreedPages() {
+    if (IsJemalloc())
+        mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0); // 4096: MALLCTL_ARENAS_ALL
+    else
+        malloc_trim(0);
+}
 
 /// Mesa reaches a graphics card through its render node, and without one draws OpenGL on the processor. Asking OpenGL
 /// itself would load that renderer, which takes 80 to 150 ms.
@@ -168,11 +193,14 @@ Platform::Platform(Display display) {
     // By default every thread that allocates may get a heap of its own, up to eight per core, and what a worker frees
     // stays in its heap for it alone. A heap for each worker and the database's threads is enough: with fewer, the
     // workers that parse and build a large account's cards at once spend most of their time waiting for a heap's lock.
-    mallopt(M_ARENA_MAX, 8);
-    // Blocks this large (pictures, replies, a database being unpacked) are mapped on their own and go back to the
-    // system when freed. By default the limit rises with every such block freed, up to 32 MB, and later ones of that
-    // size are cut from the heap, where they leave holes that the heap keeps.
-    mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    // Blocks of 128 KB or more (pictures, replies, a database being unpacked) are mapped on their own and go back to
+    // the system when freed. By default the limit rises with every such block freed, up to 32 MB, and later ones of
+    // that size are cut from the heap, where they leave holes that the heap keeps. Both settings are the C library's,
+    // and jemalloc has its own above.
+    if (!IsJemalloc()) {
+        mallopt(M_ARENA_MAX, 8);
+        mallopt(M_MMAP_THRESHOLD, 128 << 10);
+    }
     if (display == Display::None) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qputenv("QT_QUICK_BACKEND", "software");
@@ -221,7 +249,7 @@ void Platform::ReleaseFreedMemory(std::function<void()> trimmed) {
             seen = asked;
             co_await DelayFrames(RestingFrames);
         }
-        co_await WorkerPool::Shared().RunAhead([] { malloc_trim(0); });
+        co_await WorkerPool::Shared().RunAhead([] { ReleaseFreedPages(); });
         for (const auto& call : std::exchange(waiting, {}))
             call();
     }()
@@ -229,7 +257,7 @@ void Platform::ReleaseFreedMemory(std::function<void()> trimmed) {
 }
 
 void Platform::ReleaseFreedMemoryNow() {
-    WorkerPool::Shared().RunAside([] { malloc_trim(0); });
+    WorkerPool::Shared().RunAside([] { ReleaseFreedPages(); });
 }
 
 void Platform::ReleaseIdleCode(std::function<void()> done) {

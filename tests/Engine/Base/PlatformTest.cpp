@@ -83,6 +83,42 @@ TEST(PlatformTest, FreedMemoryIsHandedBackOnlyOnceNothingIsUnderWay) {
     EXPECT_TRUE(engine.WaitFor([&] { return isTrimmed && loading.IsCompleted(); }));
 }
 
+/// The anonymous memory that the process holds, in kB.
+long ResidentAnonymousKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:"))
+            return std::stol(line.substr(std::strlen("RssAnon:")));
+    }
+    return -1;
+}
+
+// Blocks freed between blocks that stay leave pages that neither allocator hands back by itself soon: the C library's
+// never, jemalloc's only as they age. The sanitizers' allocator keeps what is freed for a while, to catch a late use.
+TEST(PlatformTest, FreedMemoryBetweenLiveBlocksGoesBackToTheSystem) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizers' allocator";
+#endif
+#endif
+    Tests::TestEngine engine;
+    constexpr std::size_t Blocks = 512;
+    constexpr std::size_t BlockLength = 64 << 10;
+    std::vector<std::unique_ptr<char[]>> freed;
+    std::vector<std::unique_ptr<char[]>> kept;
+    for (std::size_t block = 0; block < Blocks; ++block) {
+        freed.push_back(std::make_unique<char[]>(BlockLength));
+        std::memset(freed.back().get(), 1, BlockLength);
+        kept.push_back(std::make_unique<char[]>(64));
+    }
+    freed.clear();
+    const long before = ResidentAnonymousKilobytes();
+    bool isTrimmed = false;
+    Platform::ReleaseFreedMemory([&] { isTrimmed = true; });
+    EXPECT_TRUE(engine.WaitFor([&] { return isTrimmed; }));
+    EXPECT_GT(before - ResidentAnonymousKilobytes(), static_cast<long>(Blocks * BlockLength / 2 / 1024));
+}
+
 // Code is dropped only where the file holds the same: a page written over, or code written in memory, would be lost.
 TEST(PlatformTest, IdleCodeIsDroppedOnlyWhereItsFileHoldsTheSame) {
     Tests::TestEngine engine;
