@@ -40,6 +40,38 @@ Ref<PlayerExpanded> FindBySpid(const PlayerList& players, std::int64_t spid) {
     return found == players.end() ? nullptr : *found;
 }
 
+/// The records of the cards whose row has another week's form than `forms` gives; a card without a row in it has none.
+ServerPlayerList WithStaleForm(const Rows<SQLite::PlayerLp>& forms, const PlayerList& cards) {
+    using Form = std::pair<int, int>;
+    std::unordered_map<std::int64_t, Form> formBySpid;
+    formBySpid.reserve(forms.size());
+    for (const auto& row : forms)
+        formBySpid.emplace(row->SpId, Form(row->CurrWeekLp.value_or(0), row->LpWeekDiff.value_or(0)));
+    ServerPlayerList stale;
+    for (const auto& card : cards) {
+        const auto& row = *card->DatabasePlayer;
+        const auto form = formBySpid.find(card->SpId());
+        if (Form(row.CurrWeekLp.value_or(0), row.LpWeekDiff.value_or(0)) !=
+            (form == formBySpid.end() ? Form() : form->second))
+            stale.push_back(card->ServerPlayer);
+    }
+    return stale;
+}
+
+/// `cards` with each card whose record one of `built` is made from replaced by that one.
+PlayerList WithCardsBuiltAgain(const PlayerList& cards, const PlayerList& built) {
+    std::unordered_map<const Server::Player*, Ref<PlayerExpanded>> cardBySource;
+    cardBySource.reserve(built.size());
+    for (const auto& card : built)
+        cardBySource.emplace(card->ServerPlayer.Get(), card);
+    PlayerList replaced = cards;
+    for (auto& card : replaced) {
+        if (const auto found = cardBySource.find(card->ServerPlayer.Get()); found != cardBySource.end())
+            card = found->second;
+    }
+    return replaced;
+}
+
 } // namespace
 
 void PlayersFlow::OnActivated() {
@@ -103,38 +135,28 @@ Task<AnyAction> PlayersFlow::OnLivePerformanceTableReady(LivePerformanceTableRea
 Task<std::optional<PlayersUpdatedAction>> PlayersFlow::ApplyWeeklyForm() {
     const CancellationToken signedIn = FlowCancellationToken();
     const auto lock = co_await _expandingLock.AsyncGetLock(signedIn);
-    const auto forms = co_await _playersSqlApi->ReadWeeklyForms();
+    Rows<SQLite::PlayerLp> forms = co_await _playersSqlApi->ReadWeeklyForms();
     signedIn.ThrowIfCancellationRequested();
 
-    using Form = std::pair<int, int>;
-    std::unordered_map<std::int64_t, Form> formBySpid;
-    for (const auto& row : forms)
-        formBySpid.emplace(row->SpId, Form(row->CurrWeekLp.value_or(0), row->LpWeekDiff.value_or(0)));
-    const PlayersState& state = Players();
-    ServerPlayerList stale;
-    for (const auto& card : state.Cards()) {
-        const auto& row = *card->DatabasePlayer;
-        const auto form = formBySpid.find(card->SpId());
-        if (Form(row.CurrWeekLp.value_or(0), row.LpWeekDiff.value_or(0)) !=
-            (form == formBySpid.end() ? Form() : form->second))
-            stale.push_back(card->ServerPlayer);
-    }
+    // The list of cards is never changed, and a card's row and record are replaced, never written in place: a worker
+    // compares the forms over the state's list, which stays the state's under the lock until this update, and lets go
+    // of the rows there.
+    const Ref<const PlayerList> cards = Players().ExpandedPlayers.Get();
+    ServerPlayerList stale = co_await RunOnWorker([forms = std::move(forms), cards]() mutable {
+        ServerPlayerList found = WithStaleForm(forms, *cards);
+        forms = {};
+        return found;
+    });
+    signedIn.ThrowIfCancellationRequested();
     if (stale.empty())
         co_return std::nullopt;
 
-    PlayersUpdatedAction update{.ServerPlayers = state.ServerPlayers,
-                                .ExpandedPlayers = state.Cards(),
-                                .MissingPlayers = state.PlayersMissingFromDB};
+    const PlayersState& state = Players();
+    PlayersUpdatedAction update{.ServerPlayers = state.ServerPlayers, .MissingPlayers = state.PlayersMissingFromDB};
     const PlayerExpansion fresh = co_await ExpandPlayers(std::move(stale));
     signedIn.ThrowIfCancellationRequested();
-
-    std::unordered_map<const Server::Player*, Ref<PlayerExpanded>> cardBySource;
-    for (const auto& card : fresh.Cards)
-        cardBySource.emplace(card->ServerPlayer.Get(), card);
-    for (auto& card : update.ExpandedPlayers) {
-        if (const auto found = cardBySource.find(card->ServerPlayer.Get()); found != cardBySource.end())
-            card = found->second;
-    }
+    update.ExpandedPlayers =
+        co_await RunOnWorker([cards, built = fresh.Cards] { return WithCardsBuiltAgain(*cards, built); });
     co_return update;
 }
 
