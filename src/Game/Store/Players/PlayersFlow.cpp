@@ -58,6 +58,14 @@ ServerPlayerList WithStaleForm(const Rows<SQLite::PlayerLp>& forms, const Player
     return stale;
 }
 
+/// Splits the update's cards on a worker, which owns the update meanwhile.
+Task<PlayersUpdatedAction> SplitOnWorker(PlayersUpdatedAction update) {
+    co_return co_await RunOnWorker([update = std::move(update)]() mutable {
+        update.Split = CardsByState::Of(update.ExpandedPlayers);
+        return std::move(update);
+    });
+}
+
 /// `cards` with each card whose record one of `built` is made from replaced by that one.
 PlayerList WithCardsBuiltAgain(const PlayerList& cards, const PlayerList& built) {
     std::unordered_map<const Server::Player*, Ref<PlayerExpanded>> cardBySource;
@@ -113,9 +121,12 @@ Task<PlayersUpdatedAction> PlayersFlow::Expand(ServerPlayerList players, std::op
         const Ref<const PlayerList> cards = Players().ExpandedPlayers.Get();
         PlayerPatch patch = co_await PatchPlayers(players, Players().ServerPlayers, cards, std::exchange(ahead, {}));
         signedIn.ThrowIfCancellationRequested();
+        PlayersUpdatedAction update =
+            co_await SplitOnWorker({std::move(patch.Records), std::move(patch.Cards), std::move(patch.MissingSpids)});
+        signedIn.ThrowIfCancellationRequested();
         // The week's form may have built some of the kept cards again meanwhile.
         if (Players().ExpandedPlayers.Get() == cards)
-            co_return {std::move(patch.Records), std::move(patch.Cards), std::move(patch.MissingSpids)};
+            co_return update;
     }
 }
 
@@ -157,7 +168,7 @@ Task<std::optional<PlayersUpdatedAction>> PlayersFlow::ApplyWeeklyForm() {
     signedIn.ThrowIfCancellationRequested();
     update.ExpandedPlayers =
         co_await RunOnWorker([cards, built = fresh.Cards] { return WithCardsBuiltAgain(*cards, built); });
-    co_return update;
+    co_return co_await SplitOnWorker(std::move(update));
 }
 
 Task<UpdatedPlayerBasePriceAction> PlayersFlow::RefreshBasePrices() {
