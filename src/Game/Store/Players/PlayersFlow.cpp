@@ -35,6 +35,18 @@ namespace {
 
 constexpr auto UnregisteredMessage = "$M_GROUPMGT_UNREGISTED_SUCCESS";
 
+/// From this many cards on, a walk over all of them goes to a worker; a shorter one is done here, in less time than the
+/// hand-over would take.
+constexpr std::size_t WorkerCards = 4096;
+
+/// `work` over that many cards, on a worker or here.
+template <class Work>
+auto OverCards(std::size_t cards, Work work) -> Task<decltype(work())> {
+    if (cards < WorkerCards)
+        co_return work();
+    co_return co_await RunOnWorker(std::move(work));
+}
+
 Ref<PlayerExpanded> FindBySpid(const PlayerList& players, std::int64_t spid) {
     const auto found = std::ranges::find(players, spid, &PlayerExpanded::SpId);
     return found == players.end() ? nullptr : *found;
@@ -60,7 +72,8 @@ ServerPlayerList WithStaleForm(const Rows<SQLite::PlayerLp>& forms, const Player
 
 /// Splits the update's cards on a worker, which owns the update meanwhile.
 Task<PlayersUpdatedAction> SplitOnWorker(PlayersUpdatedAction update) {
-    co_return co_await RunOnWorker([update = std::move(update)]() mutable {
+    const std::size_t cards = update.ExpandedPlayers.size();
+    co_return co_await OverCards(cards, [update = std::move(update)]() mutable {
         update.Split = CardsByState::Of(update.ExpandedPlayers);
         return std::move(update);
     });
@@ -153,7 +166,7 @@ Task<std::optional<PlayersUpdatedAction>> PlayersFlow::ApplyWeeklyForm() {
     // compares the forms over the state's list, which stays the state's under the lock until this update, and lets go
     // of the rows there.
     const Ref<const PlayerList> cards = Players().ExpandedPlayers.Get();
-    ServerPlayerList stale = co_await RunOnWorker([forms = std::move(forms), cards]() mutable {
+    ServerPlayerList stale = co_await OverCards(cards->size(), [forms = std::move(forms), cards]() mutable {
         ServerPlayerList found = WithStaleForm(forms, *cards);
         forms = {};
         return found;
@@ -167,7 +180,7 @@ Task<std::optional<PlayersUpdatedAction>> PlayersFlow::ApplyWeeklyForm() {
     const PlayerExpansion fresh = co_await ExpandPlayers(std::move(stale));
     signedIn.ThrowIfCancellationRequested();
     update.ExpandedPlayers =
-        co_await RunOnWorker([cards, built = fresh.Cards] { return WithCardsBuiltAgain(*cards, built); });
+        co_await OverCards(cards->size(), [cards, built = fresh.Cards] { return WithCardsBuiltAgain(*cards, built); });
     co_return co_await SplitOnWorker(std::move(update));
 }
 
