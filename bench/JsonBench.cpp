@@ -70,21 +70,23 @@ void CardsDecodeInSlices(benchmark::State& state) {
 BENCHMARK(CardsDecodeInSlices)->ArgName("kept")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 /// The main thread's share of a large reply as it arrives: finding its slices, which workers parse meanwhile. It must
-/// stay a small part of the bare parse.
+/// stay a small part of the bare parse. With `kept`, the reply's room is kept for the workers, which copy nothing.
 void CardsSlicesFoundAsTheyArrive(benchmark::State& state) {
     constexpr std::size_t Piece = 64 * 1024;
-    const std::string text = MakeCardsText();
+    const auto kept = std::make_shared<const std::string>(MakeCardsText());
+    const std::string& text = *kept;
+    const std::shared_ptr<const void> keeper = state.range(0) != 0 ? kept : nullptr;
     for (auto _ : state) {
         SlicedParser parser;
         for (std::size_t end = Piece; end < text.size() + Piece; end += Piece)
-            parser.Read(std::string_view(text).substr(0, std::min(end, text.size())));
+            parser.Read(std::string_view(text).substr(0, std::min(end, text.size())), keeper);
         state.PauseTiming();
         benchmark::DoNotOptimize(parser.Finish(text));
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(CardsSlicesFoundAsTheyArrive)->Unit(benchmark::kMillisecond);
+BENCHMARK(CardsSlicesFoundAsTheyArrive)->ArgName("kept")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 /// The last card, which is the slowest to find.
 void CardsPatchOne(benchmark::State& state) {

@@ -56,6 +56,13 @@ ResponseContext::ResponseContext(HttpResponse response, std::optional<RestError>
                                  Rest::ErrorHandlingConfig errorHandling)
     : _response(RefOf(std::move(response))), _error(std::move(error)), _errorHandling(errorHandling) {}
 
+ResponseContext ResponseContext::Sharing(Ref<const HttpResponse> response, std::optional<RestError> error,
+                                         Rest::ErrorHandlingConfig errorHandling) {
+    ResponseContext context({}, std::move(error), errorHandling);
+    context._response = std::move(response);
+    return context;
+}
+
 const Json& ResponseContext::Body() const {
     if (!_body)
         _body = Hold(Json::Parse(Data()), Data().size());
@@ -158,16 +165,17 @@ Task<ResponseContext> RestClient::SendAsyncRequest(RequestContext context, Cance
                         .Timeout = TimeSpan::FromSeconds(std::trunc(context.Timeout.TotalSeconds()))};
     if (context.Value.HasValue())
         request.Body = context.Value.Dump();
-    // A large reply is read as it arrives, and its slices are parsed on workers meanwhile.
+    // A large reply is read as it arrives, and its slices are parsed on workers meanwhile, from the reply's own room.
     const auto slices = std::make_shared<SlicedParser>(SliceBytes, /*keepsText=*/true);
-    request.OnArrived = [slices](std::string_view body) {
+    request.OnArrived = [slices](std::string_view body, const std::shared_ptr<const void>& keeper) {
         if (body.empty() || body.size() >= ReadAheadBytes)
-            slices->Read(body);
+            slices->Read(body, keeper);
     };
 
-    HttpResponse response = co_await Http::Send(std::move(request), std::move(token));
-    auto error = ErrorOf(response);
-    ResponseContext answer(std::move(response), std::move(error), context.ErrorHandlingConfig);
+    Ref<const HttpResponse> response = co_await Http::SendShared(std::move(request), std::move(token));
+    auto error = ErrorOf(*response);
+    ResponseContext answer =
+        ResponseContext::Sharing(std::move(response), std::move(error), context.ErrorHandlingConfig);
     // Replies are handed on in the order of their arrival, which is the order in which the server gave them: a large
     // one read on a worker must not be overtaken by a small one that came after it, whose records are newer.
     const CompletionSource<> read;

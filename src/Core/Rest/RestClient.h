@@ -61,6 +61,9 @@ struct RequestContext {
 class ResponseContext {
 public:
     ResponseContext(HttpResponse response, std::optional<RestError> error, Rest::ErrorHandlingConfig errorHandling);
+    /// For a response that others share, such as the keepers of its body's room.
+    static ResponseContext Sharing(Ref<const HttpResponse> response, std::optional<RestError> error,
+                                   Rest::ErrorHandlingConfig errorHandling);
 
     /// 0 when no response arrived.
     int StatusCode() const { return _response->Status; }

@@ -119,8 +119,14 @@ std::optional<SliceItems> ReadSlice(std::string_view items, std::size_t depth, b
 /// A slice read on a worker while the rest of the text arrives. Whoever needs it first reads it.
 class SliceAhead {
 public:
-    SliceAhead(std::string items, std::size_t depth, bool keepsText)
-        : _items(std::move(items)), _depth(depth), KeepsText(keepsText) {}
+    /// The items are copied, unless `keeper` keeps them where they are.
+    SliceAhead(std::string_view items, std::shared_ptr<const void> keeper, std::size_t depth, bool keepsText)
+        : _copy(keeper ? std::string() : std::string(items)),
+          _items(keeper ? items : _copy),
+          _keeper(std::move(keeper)),
+          _depth(depth),
+          KeepsText(keepsText) {}
+    SliceAhead(const SliceAhead&) = delete;
 
     /// Reads it, unless another thread has begun to or it is no longer wanted.
     void RunIfWaiting() {
@@ -134,7 +140,7 @@ public:
         {
             const std::scoped_lock guard(_lock);
             _read = std::move(read);
-            _items = {};
+            LetGo();
             _stage = Stage::Done;
         }
         _done.notify_all();
@@ -151,7 +157,7 @@ public:
     void Abandon() {
         const std::scoped_lock guard(_lock);
         if (_stage == Stage::Waiting) {
-            _items = {};
+            LetGo();
             _stage = Stage::Done;
         }
     }
@@ -159,10 +165,18 @@ public:
 private:
     enum class Stage { Waiting, Running, Done };
 
+    void LetGo() {
+        _items = {};
+        _copy = {};
+        _keeper = nullptr;
+    }
+
     std::mutex _lock;
     std::condition_variable _done;
     Stage _stage = Stage::Waiting;
-    std::string _items;
+    std::string _copy;
+    std::string_view _items;
+    std::shared_ptr<const void> _keeper;
     std::size_t _depth;
     std::optional<SliceItems> _read;
 
@@ -320,7 +334,7 @@ struct SlicedParser::Scan {
     std::shared_ptr<SliceAhead> StartAhead(std::string_view items) {
         if (!Ahead || items.size() > MostAheadSlices * SliceBytes)
             return nullptr;
-        auto ahead = std::make_shared<SliceAhead>(std::string(items), Levels.size(), *Ahead);
+        auto ahead = std::make_shared<SliceAhead>(items, Keeper, Levels.size(), *Ahead);
         WorkerPool::Shared().Run([ahead] { ahead->RunIfWaiting(); }).Forget();
         return ahead;
     }
@@ -336,6 +350,9 @@ struct SlicedParser::Scan {
     const std::size_t SliceBytes;
     /// Whether slices are read ahead, and whether they keep their text.
     const std::optional<bool> Ahead;
+    /// Keeps the text that is read where it is, so that the slices read ahead need no copy of their own; null when
+    /// the text may move or go.
+    std::shared_ptr<const void> Keeper;
     std::vector<Level> Levels;
     /// In the text's order, none inside another.
     std::vector<LongArray> Arrays;
@@ -450,8 +467,17 @@ Json ParseInSlices(std::string_view text, std::size_t sliceBytes, std::shared_pt
     return found.empty() ? Json::Parse(text) : ParseAround(text, found, std::move(owner));
 }
 
-/// The pieces of the text on their way to the worker that scans them, and its own copy of what it has been given.
+/// The pieces of the text on their way to the worker that scans them, and what it has been given: its own copy, or the
+/// bytes where their keeper keeps them.
 struct SlicedParser::Feed {
+    /// The bytes that are new, copied; or, with a keeper, the whole text so far, where it is kept. An empty one without
+    /// a keeper begins afresh.
+    struct Piece {
+        std::string Copied;
+        std::string_view Kept;
+        std::shared_ptr<const void> Keeper;
+    };
+
     Feed(std::size_t sliceBytes, bool keepsText) : Scanned(sliceBytes, keepsText) {}
 
     /// Scans what has come since the last time, and then whatever comes meanwhile, until nothing is left. One job at
@@ -464,7 +490,7 @@ struct SlicedParser::Feed {
             State = JobState::Running;
         }
         for (;;) {
-            std::vector<std::string> pieces;
+            std::vector<Piece> pieces;
             {
                 const std::scoped_lock guard(Lock);
                 if (IsClosed || Pieces.empty()) {
@@ -473,29 +499,51 @@ struct SlicedParser::Feed {
                 }
                 pieces = std::exchange(Pieces, {});
             }
-            for (const std::string& piece : pieces) {
-                if (piece.empty()) {
-                    Text.clear();
-                    Scanned.Reset();
-                } else {
-                    Text.append(piece);
-                }
-            }
+            for (Piece& piece : pieces)
+                Take(std::move(piece));
             Scanned.Read(Text);
         }
         Idle.notify_all();
+    }
+
+    void Take(Piece piece) {
+        if (piece.Keeper) {
+            Text = piece.Kept;
+            Scanned.Keeper = std::move(piece.Keeper);
+            Own = {};
+            return;
+        }
+        if (piece.Copied.empty()) {
+            LetGo();
+            Scanned.Reset();
+            return;
+        }
+        // The kept bytes become a copy of its own, which it then grows.
+        if (Scanned.Keeper) {
+            Own.assign(Text);
+            Scanned.Keeper = nullptr;
+        }
+        Own.append(piece.Copied);
+        Text = Own;
+    }
+
+    void LetGo() {
+        Text = {};
+        Own = {};
+        Scanned.Keeper = nullptr;
     }
 
     enum class JobState { None, Queued, Running };
 
     std::mutex Lock;
     std::condition_variable Idle;
-    /// What the worker has not taken yet; an empty piece begins afresh.
-    std::vector<std::string> Pieces;
+    /// What the worker has not taken yet.
+    std::vector<Piece> Pieces;
     JobState State = JobState::None;
     bool IsClosed = false;
-    /// The worker's own: the text so far, and the scan of it.
-    std::string Text;
+    /// The worker's own: the text so far, in its copy or where the scan's keeper keeps it, and the scan of it.
+    std::string_view Text;
+    std::string Own;
     Scan Scanned;
 };
 
@@ -509,12 +557,15 @@ SlicedParser::~SlicedParser() {
     _feed->Pieces.clear();
 }
 
-void SlicedParser::Read(std::string_view text) {
-    std::string piece;
+void SlicedParser::Read(std::string_view text, std::shared_ptr<const void> keeper) {
+    Feed::Piece piece;
     if (!text.empty()) {
         if (text.size() <= _handed)
             return;
-        piece.assign(text.substr(_handed));
+        if (keeper)
+            piece = {.Kept = text, .Keeper = std::move(keeper)};
+        else
+            piece.Copied.assign(text.substr(_handed));
     }
     _handed = text.size();
     {
@@ -540,10 +591,12 @@ Json SlicedParser::Finish(std::string_view text, std::shared_ptr<const void> own
         _feed->Idle.wait(guard, [this] { return _feed->State == Feed::JobState::None; });
     }
     // The scan's offsets are the text's, whose first bytes are the ones it was given.
-    _feed->Text = {};
+    _feed->LetGo();
     Scan& scan = _feed->Scanned;
+    scan.Keeper = owner;
     const std::vector<LongArray> found = scan.Found(text);
     scan.Reset();
+    scan.Keeper = nullptr;
     return found.empty() ? Json::Parse(text) : ParseAround(text, found, std::move(owner));
 }
 

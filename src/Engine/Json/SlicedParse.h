@@ -28,8 +28,10 @@ public:
     ~SlicedParser();
 
     /// `text` is all that has arrived so far: the same bytes as the time before, and more. An empty text starts
-    /// afresh, for a text that began again. Only the bytes that are new are copied here, for the worker to scan.
-    void Read(std::string_view text);
+    /// afresh, for a text that began again. Only the bytes that are new are copied here, for the worker to scan, unless
+    /// `keeper` keeps `text`'s bytes where they are, unchanged, for as long as it is held: the worker then reads them
+    /// there, and copies nothing.
+    void Read(std::string_view text, std::shared_ptr<const void> keeper = nullptr);
     /// The whole text, which ends what `Read` was given. It scans whatever the worker has not come to. With the
     /// text's owner, long arrays keep their items as text, as with `ParseInSlices`.
     Json Finish(std::string_view text, std::shared_ptr<const void> owner = nullptr);

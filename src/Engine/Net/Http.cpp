@@ -75,8 +75,11 @@ private:
 /// One request, from joining the line to its outcome. Destroying it abandons the request.
 class Exchange {
 public:
-    explicit Exchange(HttpRequest request)
-        : _request(std::move(request)), _url(QUrl::fromEncoded(QByteArray::fromStdString(_request.Url))) {}
+    /// `sharesRoom` gives `OnArrived` keepers of the body's room.
+    Exchange(HttpRequest request, bool sharesRoom)
+        : _request(std::move(request)),
+          _url(QUrl::fromEncoded(QByteArray::fromStdString(_request.Url))),
+          _sharesRoom(sharesRoom) {}
     Exchange(const Exchange&) = delete;
     ~Exchange() { Leave(); }
 
@@ -93,17 +96,18 @@ public:
     void End(Outcome outcome, std::string error) {
         if (!_pending)
             return;
-        Response.Result = outcome;
-        Response.Error = std::move(error);
+        _response->Result = outcome;
+        _response->Error = std::move(error);
         if (_reply)
-            Response.Status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            _response->Status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         Leave();
         FrameLoop::Post([ended = _ended, pending = *_pending] { ended.TrySetResult(); });
         _pending.reset();
         StartWaiting();
     }
 
-    HttpResponse Response;
+    /// Shared with the keepers of its body's room, if any were given.
+    std::shared_ptr<HttpResponse> Response() const { return _response; }
 
 private:
     bool IsWellFormed() const {
@@ -152,9 +156,10 @@ private:
 
         Handle(&QNetworkReply::readyRead, [this] { TakeArrived(); });
         Handle(&QNetworkReply::redirected, [this](const QUrl&) {
-            if (std::exchange(_arrived, {}).empty() || !_request.OnArrived)
-                return;
-            Console::Guarded([&] { _request.OnArrived({}); });
+            const bool hadArrived = !_response->Body.empty();
+            TakeFreshRoom(/*keepsBody=*/false);
+            if (hadArrived && _request.OnArrived)
+                Console::Guarded([&] { _request.OnArrived({}, nullptr); });
         });
         Handle(&QNetworkReply::finished, [this] { OnFinished(); });
         if (_request.OnProgress) {
@@ -181,32 +186,58 @@ private:
     }
 
     /// Copies what has arrived of the body as it comes: a body of many megabytes is then copied once, beside its
-    /// arrival, instead of gathered and copied again after its last byte.
+    /// arrival, instead of gathered and copied again after its last byte. Its room, made for its announced length,
+    /// stays in place, so that the bytes already there can be read elsewhere while more arrive.
     void TakeArrived() {
         const qint64 available = _reply->bytesAvailable();
         if (available <= 0)
             return;
-        if (_arrived.empty()) {
+        if (_response->Body.empty()) {
             bool isKnown = false;
             const qint64 length = _reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&isKnown);
             if (isKnown && length > 0 && length <= MostReservedBytes) {
-                _arrived.reserve(static_cast<std::size_t>(length));
-                FaultInAhead(_arrived.data(), _arrived.capacity());
+                _announced = static_cast<std::size_t>(length);
+                _response->Body.reserve(_announced);
+                FaultInAhead(_response->Body.data(), _response->Body.capacity());
             }
         }
-        const std::size_t size = _arrived.size();
-        _arrived.resize(size + static_cast<std::size_t>(available));
-        const qint64 read = _reply->read(_arrived.data() + size, available);
-        _arrived.resize(size + static_cast<std::size_t>(std::max<qint64>(read, 0)));
-        if (read > 0 && _request.OnArrived)
-            Console::Guarded([&] { _request.OnArrived(_arrived); });
+        const std::size_t size = _response->Body.size();
+        const auto wanted = size + static_cast<std::size_t>(available);
+        // More than was announced: a room that keepers hold must not move under them.
+        if (wanted > _response->Body.capacity() && _isRoomKept)
+            TakeFreshRoom(/*keepsBody=*/true);
+        std::string& body = _response->Body;
+        body.resize(wanted);
+        const qint64 read = _reply->read(body.data() + size, available);
+        body.resize(size + static_cast<std::size_t>(std::max<qint64>(read, 0)));
+        if (read <= 0 || !_request.OnArrived)
+            return;
+        std::shared_ptr<const void> keeper;
+        if (_sharesRoom && body.size() <= _announced) {
+            keeper = _response;
+            _isRoomKept = true;
+        }
+        Console::Guarded([&] { _request.OnArrived(body, keeper); });
+    }
+
+    /// Leaves the response, whose room its keepers may hold, to them, and goes on in a copy of it, or in a fresh one
+    /// with no body.
+    void TakeFreshRoom(bool keepsBody) {
+        if (!_isRoomKept) {
+            if (!keepsBody)
+                _response->Body = {};
+            return;
+        }
+        _response = std::make_shared<HttpResponse>(keepsBody ? *_response : HttpResponse());
+        _isRoomKept = false;
+        if (!keepsBody)
+            _announced = 0;
     }
 
     void OnFinished() {
         for (const auto& [name, value] : _reply->rawHeaderPairs())
-            Response.Headers.insert_or_assign(name.toLower().toStdString(), value.toStdString());
+            _response->Headers.insert_or_assign(name.toLower().toStdString(), value.toStdString());
         TakeArrived();
-        Response.Body = std::move(_arrived);
 
         // Qt counts an error status among its errors; the connection's own errors are numbered below those.
         const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -242,8 +273,12 @@ private:
     HttpRequest _request;
     QUrl _url;
     QPointer<QNetworkReply> _reply;
-    /// The body so far.
-    std::string _arrived;
+    /// The response so far, its body included.
+    std::shared_ptr<HttpResponse> _response = std::make_shared<HttpResponse>();
+    const bool _sharesRoom;
+    /// Whether a keeper of the body's room was given, and the length that the room was made for.
+    bool _isRoomKept = false;
+    std::size_t _announced = 0;
     QObject _connections;
     /// How many of the reply's signals are being handled.
     int _handling = 0;
@@ -265,14 +300,28 @@ void Http::Shutdown() {
     delete manager;
 }
 
-Task<HttpResponse> Http::Send(HttpRequest request, CancellationToken token) {
-    if (token.IsCancellationRequested())
-        co_return HttpResponse{.Result = Outcome::Canceled, .Error = "Request canceled"};
+namespace {
 
-    Exchange exchange(std::move(request));
+Task<std::shared_ptr<HttpResponse>> Exchanged(HttpRequest request, CancellationToken token, bool sharesRoom) {
+    if (token.IsCancellationRequested())
+        co_return std::make_shared<HttpResponse>(
+            HttpResponse{.Result = Outcome::Canceled, .Error = "Request canceled"});
+
+    Exchange exchange(std::move(request), sharesRoom);
     const Subscription canceled = token.OnCanceled([&] { exchange.End(Outcome::Canceled, "Request canceled"); });
     co_await exchange.Join();
-    co_return std::move(exchange.Response);
+    co_return exchange.Response();
+}
+
+} // namespace
+
+Task<HttpResponse> Http::Send(HttpRequest request, CancellationToken token) {
+    // No keeper was given, so nobody else holds the response.
+    co_return std::move(*co_await Exchanged(std::move(request), std::move(token), /*sharesRoom=*/false));
+}
+
+Task<std::shared_ptr<const HttpResponse>> Http::SendShared(HttpRequest request, CancellationToken token) {
+    co_return co_await Exchanged(std::move(request), std::move(token), /*sharesRoom=*/true);
 }
 
 } // namespace VEXO::inline Engine

@@ -21,8 +21,10 @@ struct HttpRequest {
     /// Told how many bytes of the response have arrived, and of how many (-1 when unknown).
     std::function<void(std::int64_t received, std::int64_t total)> OnProgress;
     /// Given the body so far each time more of it has arrived: the same bytes as the time before, and more; or an
-    /// empty text when it begins again, as after a redirect.
-    std::function<void(std::string_view body)> OnArrived;
+    /// empty text when it begins again, as after a redirect. Under `Http::SendShared`, while the body fits the room
+    /// made for its announced length, `keeper` is given too: whoever holds it keeps `body`'s bytes where they are, and
+    /// they are never written again, so that a worker may read them without a copy. Otherwise it is null.
+    std::function<void(std::string_view body, const std::shared_ptr<const void>& keeper)> OnArrived;
 };
 
 struct HttpResponse {
@@ -54,6 +56,8 @@ namespace Http {
 /// One exchange, with certificate checks on and without cache or cookies. Whatever the network does, a cancellation
 /// included, is an outcome and not a failure of the task. Six requests to one host run at a time; the others wait.
 Task<HttpResponse> Send(HttpRequest request, CancellationToken token = {});
+/// The same, with the response shared from its first byte: its body is the room that `OnArrived`'s keepers keep.
+Task<std::shared_ptr<const HttpResponse>> SendShared(HttpRequest request, CancellationToken token = {});
 
 /// Abandons whatever requests remain and closes every connection, for the end of the program, after the frame loop's.
 /// A request sent afterwards opens them anew.

@@ -151,11 +151,14 @@ TEST(Json, ASlicedParseGivesWhatAWholeOneGivesAndFailsAsItDoes) {
                     parser.Read(std::string_view(text).substr(0, end));
                 EXPECT_EQ(Outcome([&] { return parser.Finish(text); }), whole)
                     << sliceBytes << " " << piece << " " << text.substr(0, 80);
-                SlicedParser keeping(sliceBytes, /*keepsText=*/true);
-                for (std::size_t end = piece; end < text.size(); end += piece)
-                    keeping.Read(std::string_view(text).substr(0, end));
-                EXPECT_EQ(Outcome([&] { return keeping.Finish(*owner, owner); }), whole)
-                    << sliceBytes << " " << piece << " " << text.substr(0, 80);
+                // Read from a room whose keeper keeps it, until `keptUntil`, then copied, as a room outgrown is.
+                for (const std::size_t keptUntil : {std::size_t{0}, text.size() / 2, text.size()}) {
+                    SlicedParser keeping(sliceBytes, /*keepsText=*/true);
+                    for (std::size_t end = piece; end < text.size(); end += piece)
+                        keeping.Read(std::string_view(*owner).substr(0, end), end <= keptUntil ? owner : nullptr);
+                    EXPECT_EQ(Outcome([&] { return keeping.Finish(*owner, owner); }), whole)
+                        << sliceBytes << " " << piece << " " << keptUntil << " " << text.substr(0, 80);
+                }
             }
         }
     }
@@ -168,11 +171,16 @@ TEST(Json, ASlicedParseGivesWhatAWholeOneGivesAndFailsAsItDoes) {
         parser.Read(std::string_view(reply).substr(0, end));
     EXPECT_EQ(Outcome([&] { return parser.Finish(reply); }), Outcome([&] { return Json::Parse(reply); }));
 
-    // Parsers let go before their end, while their pieces are being scanned, leave nothing behind that runs on.
+    // Parsers let go before their end, while their pieces are being scanned, leave nothing behind that runs on; a room
+    // that one read where its keeper kept it stays as long as its worker reads there.
     for (std::size_t end = 1000; end < reply.size(); end += 1000) {
         SlicedParser dropped(100);
         dropped.Read(std::string_view(reply).substr(0, end / 2));
         dropped.Read(std::string_view(reply).substr(0, end));
+        auto room = std::make_shared<const std::string>(reply);
+        SlicedParser droppedKeeping(100, /*keepsText=*/true);
+        droppedKeeping.Read(std::string_view(*room).substr(0, end), room);
+        room = nullptr;
     }
     WorkerPool::Shared().WaitUntilIdle();
 }

@@ -308,6 +308,33 @@ TEST_F(ApiTest, ALargeBodyArrivesWholeAndARedirectLeavesOnlyItsTarget) {
         EXPECT_EQ(response.Body.size(), large.size()) << path;
         EXPECT_TRUE(response.Body == large) << path;
     }
+
+    // Shared, each piece's bytes stay where they are for its keeper, the redirect's own too, and are never written
+    // again: after the end, every kept piece is still the start of the body it came in.
+    for (const std::string path : {"/large", "/moved"}) {
+        struct Kept {
+            std::string_view Body;
+            std::shared_ptr<const void> Keeper;
+            int Room;
+        };
+        std::vector<Kept> kept;
+        int room = 0;
+        const auto response =
+            Await(Http::SendShared({.Url = server.Url() + path,
+                                    .Timeout = 10_s,
+                                    .OnArrived = [&](std::string_view body, const std::shared_ptr<const void>& keeper) {
+                                        room += body.empty() ? 1 : 0;
+                                        if (keeper)
+                                            kept.push_back({body, keeper, room});
+                                    }}));
+        EXPECT_TRUE(response->Body == large) << path;
+        ASSERT_FALSE(kept.empty()) << path;
+        EXPECT_EQ(kept.back().Keeper.get(), response.get()) << path;
+        for (const auto& [body, keeper, keptRoom] : kept) {
+            const std::string_view whole = keptRoom == room ? std::string_view(large) : "moved";
+            EXPECT_TRUE(body == whole.substr(0, body.size())) << path << " " << body.size();
+        }
+    }
 }
 
 /// Qt's network thread holds a request's connection and buffers until it has taken in the request's end. The sanitizer

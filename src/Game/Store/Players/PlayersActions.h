@@ -12,12 +12,22 @@ struct PicturedClub {
     SQLite::PlayerClubHistory History;
 };
 
+/// The registered cards and the reserve of a list of cards, in its order.
+struct CardsByState {
+    Ref<const PlayerList> Registered;
+    Ref<const PlayerList> Reserve;
+
+    /// Any thread.
+    static CardsByState Of(const PlayerList& cards);
+};
 struct PlayersUpdatedAction {
     ServerPlayerList ServerPlayers;
     /// The cards of records that did not change are those of the list before.
     PlayerList ExpandedPlayers;
     /// The spids that have no row, and so no card.
     std::vector<std::int64_t> MissingPlayers;
+    /// `ExpandedPlayers` split already, on a worker; the store splits them itself when it is absent.
+    std::optional<CardsByState> Split;
 };
 struct BlacklistedPlayersReceivedAction {
     Ref<Server::BlockedPlayerInfo> BlacklistedPlayers;

@@ -35,9 +35,62 @@ namespace {
 
 constexpr auto UnregisteredMessage = "$M_GROUPMGT_UNREGISTED_SUCCESS";
 
+/// From this many cards on, a walk over all of them goes to a worker; a shorter one is done here, in less time than the
+/// hand-over would take.
+constexpr std::size_t WorkerCards = 4096;
+
+/// `work` over that many cards, on a worker or here.
+template <class Work>
+auto OverCards(std::size_t cards, Work work) -> Task<decltype(work())> {
+    if (cards < WorkerCards)
+        co_return work();
+    co_return co_await RunOnWorker(std::move(work));
+}
+
 Ref<PlayerExpanded> FindBySpid(const PlayerList& players, std::int64_t spid) {
     const auto found = std::ranges::find(players, spid, &PlayerExpanded::SpId);
     return found == players.end() ? nullptr : *found;
+}
+
+/// The records of the cards whose row has another week's form than `forms` gives; a card without a row in it has none.
+ServerPlayerList WithStaleForm(const Rows<SQLite::PlayerLp>& forms, const PlayerList& cards) {
+    using Form = std::pair<int, int>;
+    std::unordered_map<std::int64_t, Form> formBySpid;
+    formBySpid.reserve(forms.size());
+    for (const auto& row : forms)
+        formBySpid.emplace(row->SpId, Form(row->CurrWeekLp.value_or(0), row->LpWeekDiff.value_or(0)));
+    ServerPlayerList stale;
+    for (const auto& card : cards) {
+        const auto& row = *card->DatabasePlayer;
+        const auto form = formBySpid.find(card->SpId());
+        if (Form(row.CurrWeekLp.value_or(0), row.LpWeekDiff.value_or(0)) !=
+            (form == formBySpid.end() ? Form() : form->second))
+            stale.push_back(card->ServerPlayer);
+    }
+    return stale;
+}
+
+/// Splits the update's cards on a worker, which owns the update meanwhile.
+Task<PlayersUpdatedAction> SplitOnWorker(PlayersUpdatedAction update) {
+    const std::size_t cards = update.ExpandedPlayers.size();
+    co_return co_await OverCards(cards, [update = std::move(update)]() mutable {
+        update.Split = CardsByState::Of(update.ExpandedPlayers);
+        return std::move(update);
+    });
+}
+
+/// `cards` with each card whose record one of `built` is made from replaced by that one.
+PlayerList WithCardsBuiltAgain(const PlayerList& cards, const PlayerList& built) {
+    std::unordered_map<const Server::Player*, Ref<PlayerExpanded>> cardBySource;
+    cardBySource.reserve(built.size());
+    for (const auto& card : built)
+        cardBySource.emplace(card->ServerPlayer.Get(), card);
+    PlayerList replaced = cards;
+    for (auto& card : replaced) {
+        if (const auto found = cardBySource.find(card->ServerPlayer.Get()); found != cardBySource.end())
+            card = found->second;
+    }
+    return replaced;
 }
 
 } // namespace
@@ -81,9 +134,12 @@ Task<PlayersUpdatedAction> PlayersFlow::Expand(ServerPlayerList players, std::op
         const Ref<const PlayerList> cards = Players().ExpandedPlayers.Get();
         PlayerPatch patch = co_await PatchPlayers(players, Players().ServerPlayers, cards, std::exchange(ahead, {}));
         signedIn.ThrowIfCancellationRequested();
+        PlayersUpdatedAction update =
+            co_await SplitOnWorker({std::move(patch.Records), std::move(patch.Cards), std::move(patch.MissingSpids)});
+        signedIn.ThrowIfCancellationRequested();
         // The week's form may have built some of the kept cards again meanwhile.
         if (Players().ExpandedPlayers.Get() == cards)
-            co_return {std::move(patch.Records), std::move(patch.Cards), std::move(patch.MissingSpids)};
+            co_return update;
     }
 }
 
@@ -103,39 +159,29 @@ Task<AnyAction> PlayersFlow::OnLivePerformanceTableReady(LivePerformanceTableRea
 Task<std::optional<PlayersUpdatedAction>> PlayersFlow::ApplyWeeklyForm() {
     const CancellationToken signedIn = FlowCancellationToken();
     const auto lock = co_await _expandingLock.AsyncGetLock(signedIn);
-    const auto forms = co_await _playersSqlApi->ReadWeeklyForms();
+    Rows<SQLite::PlayerLp> forms = co_await _playersSqlApi->ReadWeeklyForms();
     signedIn.ThrowIfCancellationRequested();
 
-    using Form = std::pair<int, int>;
-    std::unordered_map<std::int64_t, Form> formBySpid;
-    for (const auto& row : forms)
-        formBySpid.emplace(row->SpId, Form(row->CurrWeekLp.value_or(0), row->LpWeekDiff.value_or(0)));
-    const PlayersState& state = Players();
-    ServerPlayerList stale;
-    for (const auto& card : state.Cards()) {
-        const auto& row = *card->DatabasePlayer;
-        const auto form = formBySpid.find(card->SpId());
-        if (Form(row.CurrWeekLp.value_or(0), row.LpWeekDiff.value_or(0)) !=
-            (form == formBySpid.end() ? Form() : form->second))
-            stale.push_back(card->ServerPlayer);
-    }
+    // The list of cards is never changed, and a card's row and record are replaced, never written in place: a worker
+    // compares the forms over the state's list, which stays the state's under the lock until this update, and lets go
+    // of the rows there.
+    const Ref<const PlayerList> cards = Players().ExpandedPlayers.Get();
+    ServerPlayerList stale = co_await OverCards(cards->size(), [forms = std::move(forms), cards]() mutable {
+        ServerPlayerList found = WithStaleForm(forms, *cards);
+        forms = {};
+        return found;
+    });
+    signedIn.ThrowIfCancellationRequested();
     if (stale.empty())
         co_return std::nullopt;
 
-    PlayersUpdatedAction update{.ServerPlayers = state.ServerPlayers,
-                                .ExpandedPlayers = state.Cards(),
-                                .MissingPlayers = state.PlayersMissingFromDB};
+    const PlayersState& state = Players();
+    PlayersUpdatedAction update{.ServerPlayers = state.ServerPlayers, .MissingPlayers = state.PlayersMissingFromDB};
     const PlayerExpansion fresh = co_await ExpandPlayers(std::move(stale));
     signedIn.ThrowIfCancellationRequested();
-
-    std::unordered_map<const Server::Player*, Ref<PlayerExpanded>> cardBySource;
-    for (const auto& card : fresh.Cards)
-        cardBySource.emplace(card->ServerPlayer.Get(), card);
-    for (auto& card : update.ExpandedPlayers) {
-        if (const auto found = cardBySource.find(card->ServerPlayer.Get()); found != cardBySource.end())
-            card = found->second;
-    }
-    co_return update;
+    update.ExpandedPlayers =
+        co_await OverCards(cards->size(), [cards, built = fresh.Cards] { return WithCardsBuiltAgain(*cards, built); });
+    co_return co_await SplitOnWorker(std::move(update));
 }
 
 Task<UpdatedPlayerBasePriceAction> PlayersFlow::RefreshBasePrices() {

@@ -10,9 +10,9 @@ namespace VEXO::Game {
 namespace {
 
 /// Keeps the list when it holds the same cards.
-void Replace(Ref<const PlayerList>& list, PlayerList cards) {
-    if (*list != cards)
-        list = RefFreedOnWorker(std::move(cards));
+void Replace(Ref<const PlayerList>& list, const Ref<const PlayerList>& cards) {
+    if (*list != *cards)
+        list = cards;
 }
 
 void OnPlayersUpdated(const PlayersUpdatedAction& action, PlayersState& state) {
@@ -20,8 +20,9 @@ void OnPlayersUpdated(const PlayersUpdatedAction& action, PlayersState& state) {
     ++state.ServerPlayersChanges;
     state.PlayersMissingFromDB = action.MissingPlayers;
     state.ExpandedPlayers = RefFreedOnWorker(action.ExpandedPlayers);
-    Replace(state.RegisteredCards, PlayersHandler::GetRegisteredPlayers(action.ExpandedPlayers));
-    Replace(state.ReserveCards, PlayersHandler::GetReservePlayers(action.ExpandedPlayers));
+    const CardsByState split = action.Split ? *action.Split : CardsByState::Of(action.ExpandedPlayers);
+    Replace(state.RegisteredCards, split.Registered);
+    Replace(state.ReserveCards, split.Reserve);
 }
 
 void OnBasePricesUpdated(const UpdatedPlayerBasePriceAction& action, PlayersState& state) {
@@ -43,6 +44,11 @@ void OnBasePricesUpdated(const UpdatedPlayerBasePriceAction& action, PlayersStat
 }
 
 } // namespace
+
+CardsByState CardsByState::Of(const PlayerList& cards) {
+    return {.Registered = RefFreedOnWorker(PlayersHandler::GetRegisteredPlayers(cards)),
+            .Reserve = RefFreedOnWorker(PlayersHandler::GetReservePlayers(cards))};
+}
 
 void PlayersState::Store::OnActivated() {
     Register(OnPlayersUpdated);
