@@ -215,6 +215,10 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
     ASSERT_EQ(materials.size(), 2u);
     Advance(500_ms);
     EXPECT_TRUE(Button(Find("craftButton")).IsInteractable());
+    // With a target the boost's line shows its end too, and the column still holds the button whole on a phone's
+    // screen (the world's y grows upward).
+    EXPECT_TRUE(IsShown("remainTimeText"));
+    EXPECT_GE(Find("craftButton").Rect().WorldBounds().Min.Y, Stage::SafeArea().Min.Y);
     Screenshot("CraftingPreparationScreenWithMaterials");
 
     Tap("craftButton");

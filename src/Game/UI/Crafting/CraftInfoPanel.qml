@@ -43,12 +43,9 @@ Card {
         id: boostLine
         icon: "bolt"
         Label { id: boostRateText; weight: Font.Bold; color: Theme.gold }
-        VStack {
-            Layout.fillWidth: true
-            spacing: 0
-            Label { id: boostDescriptionText; Layout.fillWidth: true; color: boostLine.active ? Theme.accent : Theme.muted }
-            Caption { id: remainTimeText; property bool urgent; Layout.fillWidth: true; color: urgent ? Theme.danger : Theme.accent }
-        }
+        // The end date stands at the line's end: a second row would push the upgrade button off a phone's screen.
+        Label { id: boostDescriptionText; Layout.fillWidth: true; color: boostLine.active ? Theme.accent : Theme.muted }
+        Caption { id: remainTimeText; property bool urgent; color: urgent ? Theme.danger : Theme.accent }
     }
 
     component Line: HStack {
