@@ -80,7 +80,13 @@ PlayerRowMap PlayerRowsMadeOf::Unmarked() const {
 
 SortedPlayerRows PlayerRowsMadeOf::Sorted(DateTime now, const std::vector<BigInteger>& basePrices,
                                           const PlayerRowOrder& order) const {
-    SortedPlayerRows rows{.ById = Unmarked()};
+    return Sorted(Unmarked(), now, basePrices, order);
+}
+
+SortedPlayerRows PlayerRowsMadeOf::Sorted(PlayerRowMap unmarked, DateTime now,
+                                          const std::vector<BigInteger>& basePrices,
+                                          const PlayerRowOrder& order) const {
+    SortedPlayerRows rows{.ById = std::move(unmarked)};
     for (std::size_t index = 0; index < Cards->size(); ++index)
         rows.ById.at((*Cards)[index]->ServerPlayerId()).MarkAt(now, basePrices.at(index));
     rows.InOrder = RowsOf(rows.ById);
@@ -114,16 +120,28 @@ const PlayerRowMap& RememberedPlayerRows::Of(const Ref<const PlayerList>& cards,
 const PlayerRowMap* RememberedPlayerRows::Kept(const PlayerRowsMadeOf& madeOf, DateTime now) {
     if (_inputs != InputsOf(madeOf))
         return nullptr;
-    for (auto& [id, row] : _rows)
+    if (std::exchange(_isLent, false))
+        _rows = std::make_shared<PlayerRowMap>(*_rows);
+    for (auto& [id, row] : *_rows)
         row.MarkAt(now);
-    return &_rows;
+    return _rows.get();
+}
+
+std::shared_ptr<const PlayerRowMap> RememberedPlayerRows::Lent(const PlayerRowsMadeOf& madeOf) {
+    if (_inputs != InputsOf(madeOf))
+        return nullptr;
+    _isLent = true;
+    return _rows;
 }
 
 const PlayerRowMap& RememberedPlayerRows::Keep(const PlayerRowsMadeOf& madeOf, PlayerRowMap rows) {
-    _rows = std::move(rows);
+    // Rows of the same make, marked anew, are not made afresh.
+    if (_inputs != InputsOf(madeOf))
+        ++_made;
+    _rows = std::make_shared<PlayerRowMap>(std::move(rows));
+    _isLent = false;
     _inputs = InputsOf(madeOf);
-    ++_made;
-    return _rows;
+    return *_rows;
 }
 
 const PlayerManagementScrollItemContent* RowOfCard(const PlayerRowMap& registered, const PlayerRowMap& reserve,

@@ -96,6 +96,9 @@ struct PlayerRowsMadeOf {
     /// base prices into the cards' records, so they are read beforehand (`BasePricesOf`), while a change of anything
     /// else that the rows read replaces the record.
     SortedPlayerRows Sorted(DateTime now, const std::vector<BigInteger>& basePrices, const PlayerRowOrder& order) const;
+    /// The same of rows made of it before, whose marks are renewed.
+    SortedPlayerRows Sorted(PlayerRowMap unmarked, DateTime now, const std::vector<BigInteger>& basePrices,
+                            const PlayerRowOrder& order) const;
 
     Ref<const PlayerList> Cards;
     RowsRatedAgainst RatedAgainst;
@@ -112,9 +115,12 @@ public:
                            const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now);
     /// The rows kept for what `madeOf` holds, their marks renewed; none when they must be made again.
     const PlayerRowMap* Kept(const PlayerRowsMadeOf& madeOf, DateTime now);
+    /// The rows kept for what `madeOf` holds, as they are, for a worker to copy and mark; none when they must be made
+    /// again. Marking them here later renews a copy.
+    std::shared_ptr<const PlayerRowMap> Lent(const PlayerRowsMadeOf& madeOf);
     /// Keeps rows made and marked elsewhere of `madeOf`.
     const PlayerRowMap& Keep(const PlayerRowsMadeOf& madeOf, PlayerRowMap rows);
-    const PlayerRowMap& Last() const { return _rows; }
+    const PlayerRowMap& Last() const { return *_rows; }
     /// How many times it has made its rows afresh.
     int Made() const { return _made; }
 
@@ -129,7 +135,9 @@ private:
     static Inputs InputsOf(const PlayerRowsMadeOf& madeOf);
 
     std::optional<Inputs> _inputs;
-    PlayerRowMap _rows;
+    std::shared_ptr<PlayerRowMap> _rows = std::make_shared<PlayerRowMap>();
+    /// A worker may be reading `_rows`.
+    bool _isLent = false;
     int _made = 0;
 };
 /// The card's row in the squad's list or else in the reserve's; none when neither holds it.
