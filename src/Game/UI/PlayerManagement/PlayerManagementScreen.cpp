@@ -137,10 +137,13 @@ private:
 
     /// A reserve of thousands is rated, marked and sorted on a worker while its tab shows its loading state; a later
     /// change makes its own rows, and the earlier ones are dropped. An order tapped meanwhile sorts them again. Rows
-    /// kept of the same cards, squad and boosts are not rated again, but still marked and sorted there.
+    /// kept of the same cards, squad and boosts are not rated again, but still marked and sorted there, unless the tab
+    /// holds them with the marks that they would be given now.
     void OnReservePlayersUpdate() {
         PlayerRowsMadeOf madeOf = PlayerRowsMadeOf::Of(_reservePlayers, _squadData, _simulatedTeamColorBoosts);
         std::shared_ptr<const PlayerRowMap> kept = _reserveItemsData.Lent(madeOf);
+        if (kept && _tabs.ReserveTab->HoldsRowsMarkedAsAt(GetStore<SyncTimeState::Store>().SynchronizedDate()))
+            return;
         MakeReserveRows(std::move(madeOf), std::move(kept)).Forget();
     }
 
@@ -154,7 +157,7 @@ private:
         if (!_tabs.ReserveTab->TakesRows(asked))
             co_return;
         _reserveItemsData.Keep(madeOf, std::move(rows.ById));
-        _tabs.ReserveTab->OnPlayersUpdate(std::move(rows.InOrder), true, asked.Asking.SortedBy);
+        _tabs.ReserveTab->OnPlayersUpdate(std::move(rows.Shown), asked.Asking.SortedBy);
     }
 
     const PlayerRowMap& ConvertPlayerData(RememberedPlayerRows& rows, const Ref<const PlayerList>& cards) const {
