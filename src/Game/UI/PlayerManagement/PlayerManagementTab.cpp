@@ -241,7 +241,11 @@ void PlayerManagementTab::SetRows(PlayerRowsToShow rows, bool refreshScroll,
     // The copy and the statuses made with the rows hold for them unfiltered.
     const bool madeWith = !_focusFilter && rows.ToMark.size() == source.size();
 
-    _filteredPlayersData = madeWith ? std::move(rows.ToMark) : source;
+    // Not a conditional expression, which would copy the rows made too.
+    if (madeWith)
+        _filteredPlayersData = std::move(rows.ToMark);
+    else
+        _filteredPlayersData = source;
     if (!isFantasyTeam) {
         for (PlayerManagementScrollItemContent& row : _filteredPlayersData)
             row.SwapResultOverSalaryCap = false;
