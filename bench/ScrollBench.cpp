@@ -86,9 +86,10 @@ void PlayerListScrollingFrame(benchmark::State& state) {
 }
 BENCHMARK(PlayerListScrollingFrame)->Arg(50)->Arg(500)->Arg(5000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
-/// The player list's reserve shown for the first time, its tab tapped on the open screen: `longest_ms`, the main
-/// thread's longest stretch, the tap's or that of one of the second's frames after it, and `rows_made` at its end.
-void PlayerListReserveFirstOpening(benchmark::State& state) {
+/// The player list's reserve shown as its tab is tapped on the open screen: `longest_ms`, the main thread's longest
+/// stretch, the tap's or that of one of the second's frames after it, and `rows_made` at its end. `openedBefore` first
+/// shows the reserve and then the registered tab, so that the reserve's rows are kept and shown again.
+void TimeReserveTabOpening(benchmark::State& state, bool openedBefore) {
     struct OpenList final : Bench::BigAccountJourney {
         using BigAccountJourney::Advance;
         using BigAccountJourney::BigAccountJourney;
@@ -106,13 +107,22 @@ void PlayerListReserveFirstOpening(benchmark::State& state) {
         journey.Screens().Navigate(Game::ScreenNames::PlayerManagementScreen);
         journey.WaitUntilOnTop(Game::ScreenNames::PlayerManagementScreen);
         journey.Advance(1_s);
+        const auto tap = [&](const char* tab) {
+            journey.Find(tab).GetComponent<Game::UI::TabButton>()->InvokeOnClick();
+        };
+        if (openedBefore) {
+            for (const char* tab : {"reserveTabButton", "registeredTabButton"}) {
+                tap(tab);
+                journey.Advance(1_s);
+            }
+        }
         state.ResumeTiming();
         const auto stretch = [&](const auto& work) {
             const double start = Bench::ThreadMilliseconds();
             work();
             longest = std::max(longest, Bench::ThreadMilliseconds() - start);
         };
-        stretch([&] { journey.Find("reserveTabButton").GetComponent<Game::UI::TabButton>()->InvokeOnClick(); });
+        stretch([&] { tap("reserveTabButton"); });
         for (int frame = 0; frame < 60; ++frame)
             stretch([&] { journey.Step(); });
         rowsMade = journey.Find("reserveTab/scroll").GetComponent<Game::UI::AdaptiveScroll>()->GetCreatedItems().size();
@@ -120,7 +130,17 @@ void PlayerListReserveFirstOpening(benchmark::State& state) {
     state.counters["longest_ms"] = longest;
     state.counters["rows_made"] = static_cast<double>(rowsMade);
 }
+
+void PlayerListReserveFirstOpening(benchmark::State& state) {
+    TimeReserveTabOpening(state, /*openedBefore=*/false);
+}
 BENCHMARK(PlayerListReserveFirstOpening)->Arg(30000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// The reserve's tab tapped again after the registered one, its rows kept.
+void PlayerListReserveOpenedAgain(benchmark::State& state) {
+    TimeReserveTabOpening(state, /*openedBefore=*/true);
+}
+BENCHMARK(PlayerListReserveOpenedAgain)->Arg(30000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// One frame of a glide up and down the market's list of the account's open orders (`Bench::OpenOrders`): `p99_ms`
 /// stays under 2, and `length_px` shows that the whole list is there.

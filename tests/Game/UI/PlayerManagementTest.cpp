@@ -134,6 +134,13 @@ struct RememberedPlayerRowsTest : Tests::EngineTest, Tests::HandMadeSquad {
     RememberedPlayerRowsTest() { Core::ServiceLocator::Emplace<PlayerOvrCalculator>(Calculator); }
 
     /// What a row shows of its card, in the list's order.
+    std::vector<PlayerStatus> StatusesOf(const PlayerRows& rows) const {
+        std::vector<PlayerStatus> statuses;
+        for (const auto& row : rows)
+            statuses.push_back(PlayerPositionHandler::GetPlayerStatus(*row.Player, row.Position, *Squad));
+        return statuses;
+    }
+
     static auto Shown(const PlayerRowMap& rows) {
         std::vector<std::tuple<std::string, PlayerPosition, int, PlayerLockState, bool>> shown;
         for (const auto& [id, row] : rows)
@@ -203,9 +210,42 @@ TEST_F(RememberedPlayerRowsTest, AWorkerMakesTheSameRowsInTheOrderInUseByThePric
             const SortedPlayerRows rows = madeOf.Sorted(now, prices, {.Comparers = pair, .Reversed = reversed});
             Players[0]->ServerPlayer->BasePrice = "0";
             EXPECT_EQ(Shown(rows.ById), Shown(made)) << name;
-            EXPECT_EQ(IdsOf(rows.InOrder), IdsOf(expected)) << name << (reversed ? ", reversed" : "");
+            EXPECT_EQ(IdsOf(rows.Shown.InOrder), IdsOf(expected)) << name << (reversed ? ", reversed" : "");
+            EXPECT_EQ(IdsOf(rows.Shown.ToMark), IdsOf(expected)) << name;
+            EXPECT_EQ(rows.Shown.Statuses, StatusesOf(expected)) << name;
         }
     }
+}
+
+TEST_F(RememberedPlayerRowsTest, KeptRowsShownAgainAreMarkedAnewAndSortedByTheirNewMarks) {
+    const DateTime start = DateTime::Utc(2026, 5, 1, 12);
+    const DateTime later = start + TimeSpan::FromMinutes(2);
+    // The card outside the squad waits for an unlock that completes a minute later.
+    Players[18]->ServerPlayer->Lockinfo =
+        RefOf(Server::Lock{.LockedAt = start - TimeSpan::FromDays(1), .UnlockAt = start + TimeSpan::FromMinutes(1)});
+    const auto cards = MakeRef<const PlayerList>(Players);
+    const PlayerRowsMadeOf madeOf = PlayerRowsMadeOf::Of(cards, Squad, nullptr);
+    const PlayerRowOrder byLock{.Comparers = PairOf<PlayerLockComparer, PlayerLockReverseComparer>()};
+    RememberedPlayerRows remembered;
+    remembered.Keep(madeOf, madeOf.Sorted(start, BasePricesOf(*cards), byLock).ById);
+
+    const std::shared_ptr<const PlayerRowMap> kept = remembered.Lent(madeOf);
+    ASSERT_TRUE(kept);
+    SortedPlayerRows again = madeOf.Sorted(*kept, later, BasePricesOf(*cards), byLock);
+    const PlayerRowMap made = MakePlayerRows(*cards, Squad, nullptr, later);
+    PlayerRows expected = RowsOf(made);
+    byLock.Sort(expected);
+    EXPECT_EQ(Shown(again.ById), Shown(made));
+    EXPECT_EQ(IdsOf(again.Shown.InOrder), IdsOf(expected));
+    EXPECT_EQ(kept->at("p18").LockState, PlayerLockState::UnlockWaiting) << "the rows lent are left as they were";
+
+    // Marked here meanwhile, the kept rows are renewed in a copy, and a new make is not lent.
+    ASSERT_TRUE(remembered.Kept(madeOf, later));
+    EXPECT_EQ(kept->at("p18").LockState, PlayerLockState::UnlockWaiting);
+    EXPECT_EQ(remembered.Last().at("p18").LockState, PlayerLockState::Unlocked);
+    remembered.Keep(madeOf, std::move(again.ById));
+    EXPECT_EQ(remembered.Made(), 1) << "rows of the same make, marked anew, are not made afresh";
+    EXPECT_FALSE(remembered.Lent(PlayerRowsMadeOf::Of(MakeRef<const PlayerList>(Players), Squad, nullptr)));
 }
 
 TEST(ClubHouseRefund, IsTheRoundedUpShareOfTheTrainingsPrice) {

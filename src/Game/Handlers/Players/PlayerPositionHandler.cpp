@@ -49,9 +49,14 @@ PlayerPosition PositionByIndex(const PlayerExpanded& player, const std::vector<s
 
 PlayerStatus PlayerPositionHandler::GetPlayerStatus(const PlayerExpanded& player, PlayerPosition position,
                                                     const TeamSquadData& squad) {
+    return GetPlayerStatus(player, position, squad.PlayerIds());
+}
+
+PlayerStatus PlayerPositionHandler::GetPlayerStatus(const PlayerExpanded& player, PlayerPosition position,
+                                                    const std::vector<std::string>& squadCards) {
     if (player.IsReserve() || player.State() == PlayerStates::Transfer || player.State() == PlayerStates::Transfered)
         return PlayerStatus::Unregistered;
-    if (IsPlayerStatusReserved(player, squad))
+    if (player.IsRegistered() && std::ranges::find(squadCards, player.ServerPlayerId()) == squadCards.end())
         return PlayerStatus::Reserved;
     return IsFieldPlayerPosition(position) ? PlayerStatus::Field : PlayerStatus::Substitute;
 }

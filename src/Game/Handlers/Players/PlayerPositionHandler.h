@@ -32,6 +32,9 @@ public:
 
     static PlayerStatus GetPlayerStatus(const PlayerExpanded& player, PlayerPosition position,
                                         const TeamSquadData& squad);
+    /// The same against a copy of the squad's cards.
+    static PlayerStatus GetPlayerStatus(const PlayerExpanded& player, PlayerPosition position,
+                                        const std::vector<std::string>& squadCards);
     static bool IsPlayerRegistered(const PlayerExpanded& player) { return player.IsRegistered(); }
     static bool IsPlayerStatusReserved(const PlayerExpanded& player, const TeamSquadData& squad);
     static bool IsBest11OrSub7(const PlayerExpanded& player, PlayerPosition position, const TeamSquadData& squad);

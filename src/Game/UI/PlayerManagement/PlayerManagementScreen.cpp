@@ -124,7 +124,7 @@ private:
                                                            _currentTeam);
 
         if (_tabOpened == Tab::Reserve)
-            OnReservePlayersUpdate(true);
+            OnReservePlayersUpdate();
         else
             OnRegisteredPlayersUpdate(true);
         UpdateTabButtons();
@@ -136,29 +136,28 @@ private:
     }
 
     /// A reserve of thousands is rated, marked and sorted on a worker while its tab shows its loading state; a later
-    /// change makes its own rows, and the earlier ones are dropped. An order tapped meanwhile sorts them again.
-    void OnReservePlayersUpdate(bool refreshScroll) {
+    /// change makes its own rows, and the earlier ones are dropped. An order tapped meanwhile sorts them again. Rows
+    /// kept of the same cards, squad and boosts are not rated again, but still marked and sorted there, unless the tab
+    /// holds them with the marks that they would be given now.
+    void OnReservePlayersUpdate() {
         PlayerRowsMadeOf madeOf = PlayerRowsMadeOf::Of(_reservePlayers, _squadData, _simulatedTeamColorBoosts);
-        const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
-        if (const PlayerRowMap* kept = _reserveItemsData.Kept(madeOf, now)) {
-            _tabs.ReserveTab->DropAskedRows();
-            _tabs.ReserveTab->OnPlayersUpdate(RowsOf(*kept), refreshScroll);
+        std::shared_ptr<const PlayerRowMap> kept = _reserveItemsData.Lent(madeOf);
+        if (kept && _tabs.ReserveTab->HoldsRowsMarkedAsAt(GetStore<SyncTimeState::Store>().SynchronizedDate()))
             return;
-        }
-        MakeReserveRows(std::move(madeOf)).Forget();
+        MakeReserveRows(std::move(madeOf), std::move(kept)).Forget();
     }
 
-    Task<> MakeReserveRows(PlayerRowsMadeOf madeOf) {
+    Task<> MakeReserveRows(PlayerRowsMadeOf madeOf, std::shared_ptr<const PlayerRowMap> kept) {
         const PlayerManagementTab::RowsAsked asked = _tabs.ReserveTab->AskRows();
         const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
-        SortedPlayerRows rows =
-            co_await RunOnWorker([madeOf, now, prices = BasePricesOf(*madeOf.Cards), order = asked.Order] {
-                return madeOf.Sorted(now, prices, order);
+        SortedPlayerRows rows = co_await RunOnWorker(
+            [madeOf, kept = std::move(kept), now, prices = BasePricesOf(*madeOf.Cards), order = asked.Order] {
+                return kept ? madeOf.Sorted(*kept, now, prices, order) : madeOf.Sorted(now, prices, order);
             });
         if (!_tabs.ReserveTab->TakesRows(asked))
             co_return;
         _reserveItemsData.Keep(madeOf, std::move(rows.ById));
-        _tabs.ReserveTab->OnPlayersUpdate(std::move(rows.InOrder), true, asked.Asking.SortedBy);
+        _tabs.ReserveTab->OnPlayersUpdate(std::move(rows.Shown), asked.Asking.SortedBy);
     }
 
     const PlayerRowMap& ConvertPlayerData(RememberedPlayerRows& rows, const Ref<const PlayerList>& cards) const {
@@ -169,7 +168,7 @@ private:
     void OnTabOpened(Tab tab) {
         _tabOpened = tab;
         if (_expandedPlayers)
-            tab == Tab::Reserve ? OnReservePlayersUpdate(false) : OnRegisteredPlayersUpdate(false);
+            tab == Tab::Reserve ? OnReservePlayersUpdate() : OnRegisteredPlayersUpdate(false);
         UpdateTabButtons();
         const Tab other = tab == Tab::Registered ? Tab::Reserve : Tab::Registered;
         TabOf(tab)->ScrollTo(TabOf(other)->ScrollPosition());

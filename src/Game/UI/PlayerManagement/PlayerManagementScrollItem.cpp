@@ -64,6 +64,11 @@ void PlayerManagementScrollItemContent::MarkAt(DateTime now) {
     BasePrice.reset();
 }
 
+bool PlayerManagementScrollItemContent::MarksHoldAt(DateTime now) const {
+    return LockState == PlayerLockHandler::GetLockState(Player->LockInfo(), now) &&
+           IsDimmed == TimeLimitedPlayerHandler::IsPlayerExpired(*Player, now);
+}
+
 void PlayerManagementScrollItemContent::MarkAt(DateTime now, BigInteger basePrice) {
     MarkAt(now);
     BasePrice = std::move(basePrice);

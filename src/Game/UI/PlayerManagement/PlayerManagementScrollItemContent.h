@@ -19,6 +19,8 @@ struct PlayerManagementScrollItemContent {
     /// The same on a worker, with the card's base price read beforehand on the store's thread, which writes the prices
     /// into the records: the value order reads that one.
     void MarkAt(DateTime now, BigInteger basePrice);
+    /// Whether `MarkAt(now)` would leave the marks as they are.
+    bool MarksHoldAt(DateTime now) const;
 
     Ref<PlayerExpanded> Player;
     /// In the current squad: a pitch slot, `SUB`, or `CANDIDATE` when the squad's tactic does not hold the card.

@@ -80,12 +80,29 @@ PlayerRowMap PlayerRowsMadeOf::Unmarked() const {
 
 SortedPlayerRows PlayerRowsMadeOf::Sorted(DateTime now, const std::vector<BigInteger>& basePrices,
                                           const PlayerRowOrder& order) const {
-    SortedPlayerRows rows{.ById = Unmarked()};
+    return Sorted(Unmarked(), now, basePrices, order);
+}
+
+SortedPlayerRows PlayerRowsMadeOf::Sorted(PlayerRowMap unmarked, DateTime now,
+                                          const std::vector<BigInteger>& basePrices,
+                                          const PlayerRowOrder& order) const {
+    SortedPlayerRows rows{.ById = std::move(unmarked)};
     for (std::size_t index = 0; index < Cards->size(); ++index)
         rows.ById.at((*Cards)[index]->ServerPlayerId()).MarkAt(now, basePrices.at(index));
-    rows.InOrder = RowsOf(rows.ById);
-    order.Sort(rows.InOrder);
+    PlayerRowsToShow& shown = rows.Shown;
+    shown.InOrder = RowsOf(rows.ById);
+    order.Sort(shown.InOrder);
+    shown.ToMark = shown.InOrder;
+    shown.Statuses.reserve(shown.InOrder.size());
+    for (const PlayerManagementScrollItemContent& row : shown.InOrder)
+        shown.Statuses.push_back(StatusOf(row));
     return rows;
+}
+
+PlayerStatus PlayerRowsMadeOf::StatusOf(const PlayerManagementScrollItemContent& row) const {
+    if (!RatedAgainst.HasSquad)
+        return row.Player->IsRegistered() ? PlayerStatus::Reserved : PlayerStatus::Unregistered;
+    return PlayerPositionHandler::GetPlayerStatus(*row.Player, row.Position, RatedAgainst.SquadCards);
 }
 
 std::vector<BigInteger> BasePricesOf(const PlayerList& cards) {
@@ -114,16 +131,28 @@ const PlayerRowMap& RememberedPlayerRows::Of(const Ref<const PlayerList>& cards,
 const PlayerRowMap* RememberedPlayerRows::Kept(const PlayerRowsMadeOf& madeOf, DateTime now) {
     if (_inputs != InputsOf(madeOf))
         return nullptr;
-    for (auto& [id, row] : _rows)
+    if (std::exchange(_isLent, false))
+        _rows = std::make_shared<PlayerRowMap>(*_rows);
+    for (auto& [id, row] : *_rows)
         row.MarkAt(now);
-    return &_rows;
+    return _rows.get();
+}
+
+std::shared_ptr<const PlayerRowMap> RememberedPlayerRows::Lent(const PlayerRowsMadeOf& madeOf) {
+    if (_inputs != InputsOf(madeOf))
+        return nullptr;
+    _isLent = true;
+    return _rows;
 }
 
 const PlayerRowMap& RememberedPlayerRows::Keep(const PlayerRowsMadeOf& madeOf, PlayerRowMap rows) {
-    _rows = std::move(rows);
+    // Rows of the same make, marked anew, are not made afresh.
+    if (_inputs != InputsOf(madeOf))
+        ++_made;
+    _rows = std::make_shared<PlayerRowMap>(std::move(rows));
+    _isLent = false;
     _inputs = InputsOf(madeOf);
-    ++_made;
-    return _rows;
+    return *_rows;
 }
 
 const PlayerManagementScrollItemContent* RowOfCard(const PlayerRowMap& registered, const PlayerRowMap& reserve,
@@ -190,30 +219,50 @@ PlayerStatus PlayerManagementTab::StatusOf(const PlayerManagementScrollItemConte
 
 void PlayerManagementTab::OnPlayersUpdate(PlayerRows rows, bool refreshScroll,
                                           std::optional<PlayerRowOrderInUse> sortedAs) {
+    SetRows({.InOrder = std::move(rows)}, refreshScroll, std::move(sortedAs));
+}
+
+void PlayerManagementTab::OnPlayersUpdate(PlayerRowsToShow rows, std::optional<PlayerRowOrderInUse> sortedAs) {
+    SetRows(std::move(rows), true, std::move(sortedAs));
+}
+
+void PlayerManagementTab::SetRows(PlayerRowsToShow rows, bool refreshScroll,
+                                  std::optional<PlayerRowOrderInUse> sortedAs) {
     // Rows that end the loading state are shown at once, in the order chosen meanwhile.
     if (std::exchange(_isLoading, false))
         refreshScroll = true;
-    _originalPlayersData = std::move(rows);
+    _originalPlayersData = std::move(rows.InOrder);
     // The focus's filter keeps the order of the rows that it lets through.
     _rowsSortedAs = std::move(sortedAs);
     _simulatedTeamColorBoosts = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
     const bool isFantasyTeam = IsFantasyTeam();
     const PlayerRows focused = _focusFilter ? _focusFilter(_originalPlayersData) : PlayerRows();
     const PlayerRows& source = _focusFilter ? focused : _originalPlayersData;
+    // The copy and the statuses made with the rows hold for them unfiltered.
+    const bool madeWith = !_focusFilter && rows.ToMark.size() == source.size();
 
-    _filteredPlayersData = source;
+    // Not a conditional expression, which would copy the rows made too.
+    if (madeWith)
+        _filteredPlayersData = std::move(rows.ToMark);
+    else
+        _filteredPlayersData = source;
     if (!isFantasyTeam) {
         for (PlayerManagementScrollItemContent& row : _filteredPlayersData)
             row.SwapResultOverSalaryCap = false;
     } else {
         // Each row's status, the starters and the salary are found once for the whole list, not again for each row.
         std::vector<PlayerStatus> statuses;
-        statuses.reserve(source.size());
+        if (madeWith && rows.Statuses.size() == source.size()) {
+            statuses = std::move(rows.Statuses);
+        } else {
+            statuses.reserve(source.size());
+            for (const PlayerManagementScrollItemContent& row : source)
+                statuses.push_back(StatusOf(row));
+        }
         PlayerList starters;
-        for (const PlayerManagementScrollItemContent& row : source) {
-            statuses.push_back(StatusOf(row));
-            if (statuses.back() == PlayerStatus::Field)
-                starters.push_back(row.Player);
+        for (std::size_t index = 0; index < statuses.size(); ++index) {
+            if (statuses[index] == PlayerStatus::Field)
+                starters.push_back(source[index].Player);
         }
         const std::int64_t cap = SalaryCap();
         for (std::size_t index = 0; index < statuses.size(); ++index) {
@@ -246,6 +295,11 @@ bool PlayerManagementTab::TakesRows(const RowsAsked& asked) {
 
 void PlayerManagementTab::DropAskedRows() {
     _rowsAsked.Drop();
+}
+
+bool PlayerManagementTab::HoldsRowsMarkedAsAt(DateTime now) const {
+    return !_rowsAsked.IsWaiting() &&
+           std::ranges::all_of(_originalPlayersData, [now](const auto& row) { return row.MarksHoldAt(now); });
 }
 
 void PlayerManagementTab::SortRows() {

@@ -77,10 +77,17 @@ PlayerRows RowsOf(const PlayerRowMap& map);
 /// The order of a list's rows, to sort by on a worker, and which one it is.
 using PlayerRowOrder = SortersGroup<PlayerManagementScrollItemContent>::Order;
 using PlayerRowOrderInUse = SortersGroup<PlayerManagementScrollItemContent>::InUse;
-/// The rows of a list of cards as a worker makes them for a tab: by card id, and in the tab's order.
+/// Rows for a tab to show, in its order, as a worker makes them: with a copy for the tab's salary marks and each row's
+/// status in the squad, which the marks read.
+struct PlayerRowsToShow {
+    PlayerRows InOrder;
+    PlayerRows ToMark;
+    std::vector<PlayerStatus> Statuses;
+};
+/// The rows of a list of cards as a worker makes them for a tab: by card id, and to show in the tab's order.
 struct SortedPlayerRows {
     PlayerRowMap ById;
-    PlayerRows InOrder;
+    PlayerRowsToShow Shown;
 };
 /// Each card's base price, read where the store writes them, for a worker to sort by.
 std::vector<BigInteger> BasePricesOf(const PlayerList& cards);
@@ -96,6 +103,11 @@ struct PlayerRowsMadeOf {
     /// base prices into the cards' records, so they are read beforehand (`BasePricesOf`), while a change of anything
     /// else that the rows read replaces the record.
     SortedPlayerRows Sorted(DateTime now, const std::vector<BigInteger>& basePrices, const PlayerRowOrder& order) const;
+    /// The same of rows made of it before, whose marks are renewed.
+    SortedPlayerRows Sorted(PlayerRowMap unmarked, DateTime now, const std::vector<BigInteger>& basePrices,
+                            const PlayerRowOrder& order) const;
+    /// The row's status as a tab with the same squad finds it.
+    PlayerStatus StatusOf(const PlayerManagementScrollItemContent& row) const;
 
     Ref<const PlayerList> Cards;
     RowsRatedAgainst RatedAgainst;
@@ -112,9 +124,12 @@ public:
                            const Ref<SimulatedTeamColorBoostData>& teamColorBoosts, DateTime now);
     /// The rows kept for what `madeOf` holds, their marks renewed; none when they must be made again.
     const PlayerRowMap* Kept(const PlayerRowsMadeOf& madeOf, DateTime now);
+    /// The rows kept for what `madeOf` holds, as they are, for a worker to copy and mark; none when they must be made
+    /// again. Marking them here later renews a copy.
+    std::shared_ptr<const PlayerRowMap> Lent(const PlayerRowsMadeOf& madeOf);
     /// Keeps rows made and marked elsewhere of `madeOf`.
     const PlayerRowMap& Keep(const PlayerRowsMadeOf& madeOf, PlayerRowMap rows);
-    const PlayerRowMap& Last() const { return _rows; }
+    const PlayerRowMap& Last() const { return *_rows; }
     /// How many times it has made its rows afresh.
     int Made() const { return _made; }
 
@@ -129,7 +144,9 @@ private:
     static Inputs InputsOf(const PlayerRowsMadeOf& madeOf);
 
     std::optional<Inputs> _inputs;
-    PlayerRowMap _rows;
+    std::shared_ptr<PlayerRowMap> _rows = std::make_shared<PlayerRowMap>();
+    /// A worker may be reading `_rows`.
+    bool _isLent = false;
     int _made = 0;
 };
 /// The card's row in the squad's list or else in the reserve's; none when neither holds it.
@@ -152,6 +169,8 @@ public:
     /// again while it stays in use.
     void OnPlayersUpdate(PlayerRows rows, bool refreshScroll,
                          std::optional<PlayerRowOrderInUse> sortedAs = std::nullopt);
+    /// The same of rows that a worker made, shown at once.
+    void OnPlayersUpdate(PlayerRowsToShow rows, std::optional<PlayerRowOrderInUse> sortedAs);
     /// Rows that a worker makes in the order in use meanwhile: until they are given the tab holds none and, when
     /// open, shows its loading state, and an order tapped meanwhile sorts them again once they are in.
     struct RowsAsked {
@@ -163,6 +182,8 @@ public:
     bool TakesRows(const RowsAsked& asked);
     /// Rows asked for and still to come will not be taken.
     void DropAskedRows();
+    /// Whether the tab holds the rows last asked for, their marks as they would be made at `now`.
+    bool HoldsRowsMarkedAsAt(DateTime now) const;
     void SetOpened(bool opened);
     bool IsOpened() const;
     /// With the salary of the squad's starters, which the list's owner works out once for both of its tabs.
@@ -194,6 +215,7 @@ public:
 
 private:
     void OnDestroy() override;
+    void SetRows(PlayerRowsToShow rows, bool refreshScroll, std::optional<PlayerRowOrderInUse> sortedAs);
     void SetupSorters();
     void DisplayPlayers();
     /// Sorts the shown rows unless they are in the order in use already.
