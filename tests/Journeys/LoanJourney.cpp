@@ -4,6 +4,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/Items/PlayerPackScrollItem.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
@@ -61,6 +62,16 @@ protected:
         ASSERT_GT(pool, 0U);
     }
 
+    /// Opens one of the loan packs that a new club holds, from its screen.
+    void OpenALoanPack() {
+        const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+        const auto pack = std::ranges::find(items, Sandbox::Items::Codes::LoanPlayerPack, &ItemExpanded::ItemCode);
+        ASSERT_NE(pack, items.end()) << "a new club holds loan packs";
+        Stores().Dispatch(InventoryItemSelectedAction{*pack});
+        WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+        Tap("whiteButton");
+    }
+
     Sandbox::TestUser user = SeedClub(LocalServer);
 };
 
@@ -112,17 +123,22 @@ TEST_F(LoanJourney, ABoughtLoanIsReceivedThroughThePopupThatNamesItsFee) {
     EXPECT_EQ(Find("playersScroll").GetComponent<UI::AdaptiveScroll>()->GetCreatedItems().size(), 1U);
 }
 
+TEST_F(LoanJourney, ALoanFromAPackIsValuedAtNothingAboveItsRowAsInIt) {
+    EnterHub();
+    OpenALoanPack();
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    Advance(1_s);
+    const auto rows = Find("scroll").GetComponent<UI::AdaptiveScroll>()->GetVisibleItems<UI::PlayerPackScrollItem>();
+    ASSERT_EQ(rows.size(), 1U);
+    EXPECT_EQ(TextOf(rows.front()->GetNode().Find("price")), "0");
+    EXPECT_EQ(TextOf("priceCurrencyDisplay"), "0") << "the selected card's value, which it cannot be sold for";
+}
+
 TEST_F(LoanJourney, ALoanPackOfAPlayerAlreadyOnLoanLengthensHisLoanAndSaysByHowMuch) {
-    using Codes = Sandbox::Items::Codes;
     LoanEveryPlayerOfThePack();
     EnterHub();
     const auto cardsBefore = Stores().GetState<PlayersState>().Cards().size();
-    const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
-    const auto pack = std::ranges::find(items, Codes::LoanPlayerPack, &ItemExpanded::ItemCode);
-    ASSERT_NE(pack, items.end()) << "a new club holds loan packs";
-    Stores().Dispatch(InventoryItemSelectedAction{*pack});
-    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
-    Tap("whiteButton");
+    OpenALoanPack();
     // Over the result screen.
     WaitForScreen("TimeLimitedExtendedPlayerTransferConfirmPopup");
     Advance(1_s);

@@ -16,6 +16,10 @@ bool TimeLimitedPlayerHandler::IsPlayerTimeLimited(const PlayerExpanded& player)
     return player.IsTimeLimited() && player.TimeLimitedInfo();
 }
 
+std::optional<std::string> TimeLimitedPlayerHandler::ValueOf(const PlayerExpanded& player) {
+    return IsPlayerTimeLimited(player) ? std::optional<std::string>("0") : player.BasePrice();
+}
+
 std::optional<TimeLimitedPlayerRemainCondition>
 TimeLimitedPlayerHandler::GetTimeLimitedPlayerRemainCondition(const PlayerExpanded& player, DateTime now) {
     if (!IsPlayerTimeLimited(player))

@@ -38,6 +38,8 @@ class TimeLimitedPlayerHandler {
 public:
     /// The flag alone is not enough: the card must carry its limits.
     static bool IsPlayerTimeLimited(const PlayerExpanded& player);
+    /// What the card is worth to its club: a lent card is worth nothing, as it cannot be sold.
+    static std::optional<std::string> ValueOf(const PlayerExpanded& player);
     static std::optional<TimeLimitedPlayerRemainCondition>
     GetTimeLimitedPlayerRemainCondition(const PlayerExpanded& player, DateTime now);
     static bool IsPlayerExpired(const PlayerExpanded& player, DateTime now);

@@ -1,4 +1,5 @@
 #include "Game/Handlers/Items/ItemLocalization.h"
+#include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/Handlers/Trade/TradeHandler.h"
 #include "Game/Localization/LocalizedText.h"
@@ -225,7 +226,7 @@ private:
     void ShowDetails(int index) override {
         const auto& entry = _playersData.at(index);
         if (ShowsSelectedPrice())
-            _priceCurrencyDisplay->SetValue(entry.Player->BasePrice().value_or(""));
+            _priceCurrencyDisplay->SetValue(TimeLimitedPlayerHandler::ValueOf(*entry.Player).value_or(""));
         _derivedFromText->SetActive(_isFromMultiOpen);
         if (_isFromMultiOpen)
             ItemLocalization::SetMultiUseOriginText(**_derivedFromText, GetState<StaticDataState>(),

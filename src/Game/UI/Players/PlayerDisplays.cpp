@@ -122,8 +122,7 @@ class PlayerNationNameDisplay final : public PlayerDisplay {
 
 class PlayerValueDisplay final : public PlayerDisplay {
     void RefreshDisplay(const Ref<PlayerExpanded>& player) override {
-        const bool isLent = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*player);
-        _priceCurrencyDisplay->SetValue(isLent ? std::string("0") : player->BasePrice().value_or("0"));
+        _priceCurrencyDisplay->SetValue(TimeLimitedPlayerHandler::ValueOf(*player).value_or("0"));
     }
 
     Bound<CurrencyValueDisplay> _priceCurrencyDisplay{this, "price"};
