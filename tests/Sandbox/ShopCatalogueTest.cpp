@@ -134,7 +134,7 @@ double SaleWorth(std::int64_t spid, int grade) {
         return 0;
     const std::int64_t bid = Market::BestBid(spid, grade, DateTime::Utc(2027, 1, 1));
     const std::int64_t dearest =
-        std::min(bid + Market::Unit(bid) * Market::FarthestFilledSteps, Market::Limits(spid, grade).second);
+        std::min(bid + Market::Unit(bid) * Market::FarthestMet(bid), Market::Limits(spid, grade).second);
     return static_cast<double>(dearest - Market::Fee(dearest));
 }
 
