@@ -299,14 +299,14 @@ std::vector<BookedOrder> OrdersOf(const Account& account) {
 
 /// Why the order book would not have met the order at its contract price; empty when it would. An order at or beyond
 /// the best counter-offer of its time is met at once at that offer's price; any other is met at its own price, and
-/// only once a minute for each price step it lay away has passed, up to five.
+/// only once a minute for each price step it lay away has passed, as far as the market meets one.
 std::string JudgedDeal(const BookedOrder& order) {
     const std::int64_t counter = order.IsSale ? Market::BestBid(order.Spid, order.Grade, order.PlacedAt)
                                               : Market::BestAsk(order.Spid, order.Grade, order.PlacedAt);
     const std::int64_t steps = Market::StepsAway(order.Price, counter, order.IsSale);
     if (steps == 0 && order.ContractPrice == counter)
         return {};
-    if (steps > 0 && steps <= Market::FarthestFilledSteps && order.ContractPrice == order.Price &&
+    if (steps > 0 && steps <= Market::FarthestMet(counter) && order.ContractPrice == order.Price &&
         order.MetAt >= order.PlacedAt + Market::FillStep * static_cast<double>(steps))
         return {};
     return fmt::format("the market met a {} of card {} grade {} at {} BP, {:g} minutes after it was placed at {} BP, "

@@ -128,9 +128,10 @@ void CheckCapacity(Backend& host, const Book& book, std::int64_t adding) {
 }
 
 void Schedule(Backend& host, Book& book, const std::string& accountId, const std::string& orderId, DateTime from,
-              std::int64_t steps, DateTime expireAt) {
+              std::int64_t price, std::int64_t counter, bool sell, DateTime expireAt) {
     book.FillAt.erase(orderId);
-    if (steps > FarthestFilledSteps)
+    const std::int64_t steps = StepsAway(price, counter, sell);
+    if (steps > FarthestMet(counter))
         return;
     const DateTime at = from + FillStep * static_cast<double>(steps);
     if (at >= expireAt)
@@ -228,7 +229,7 @@ Server::TradeBuyOrder& PlaceBuyOrder(Call& call, std::int64_t spid, std::int64_t
     if (price >= ask)
         FillBuy(me, order, std::min(price, ask), now);
     else
-        Schedule(call.Host, book, me.Id(), order.Id, now, StepsAway(price, ask, false), order.ExpireAt);
+        Schedule(call.Host, book, me.Id(), order.Id, now, price, ask, false, order.ExpireAt);
     return order;
 }
 
@@ -290,7 +291,7 @@ void Sell(Call& call) {
         if (order.Price <= bid) {
             FillSell(call, me, order, bid, now);
         } else {
-            Schedule(call.Host, book, me.Id(), order.Id, now, StepsAway(order.Price, bid, true), order.ExpireAt);
+            Schedule(call.Host, book, me.Id(), order.Id, now, order.Price, bid, true, order.ExpireAt);
             Cards::SendPlayer(call, *card);
         }
     }
@@ -370,7 +371,7 @@ void Reorder(Call& call) {
             else
                 FillBuy(me, order, counter, now);
         } else {
-            Schedule(call.Host, book, me.Id(), order.Id, now, StepsAway(price, counter, sell), order.ExpireAt);
+            Schedule(call.Host, book, me.Id(), order.Id, now, price, counter, sell, order.ExpireAt);
         }
     };
     if (request.OrderType == static_cast<int>(OrderKind::Buy)) {
@@ -558,6 +559,10 @@ const Feature feature([](Routes& routes) {
 std::int64_t StepsAway(std::int64_t price, std::int64_t counter, bool sell) {
     const std::int64_t gap = sell ? price - counter : counter - price;
     return gap <= 0 ? 0 : (gap + Unit(counter) - 1) / Unit(counter);
+}
+
+std::int64_t FarthestMet(std::int64_t counter) {
+    return std::min(FarthestFilledSteps, counter * FeePercent / 200 / Unit(counter));
 }
 
 Server::TradeBuyOrder PlaceBuy(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price) {

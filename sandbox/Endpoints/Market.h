@@ -20,7 +20,7 @@ enum class OrderKind { Sell, Buy };
 /// The share of a sale's price that the market keeps, in percent.
 inline constexpr std::int64_t FeePercent = 5;
 /// How long the market takes to meet an order one price step away from its best counter-offer; each further step adds
-/// as much again. Farther than `FarthestFilledSteps` nobody meets it before it expires.
+/// as much again. Farther than `FarthestMet` nobody meets it before it expires.
 inline constexpr TimeSpan FillStep = 1_min;
 inline constexpr std::int64_t FarthestFilledSteps = 5;
 
@@ -44,6 +44,10 @@ std::pair<std::int64_t, std::int64_t> Limits(std::int64_t spid, std::int64_t gra
 std::int64_t Fee(std::int64_t contractPrice);
 /// How many price steps an order lies from being met at once, against the best counter-offer; 0 when it is met now.
 std::int64_t StepsAway(std::int64_t price, std::int64_t counter, bool sell);
+/// How many price steps away from that counter-offer the market still meets an order: up to `FarthestFilledSteps`, and
+/// no farther than half the fee's share of the offer, so that a buy met below the sellers and a sale met above the
+/// buyers never together make up the fee.
+std::int64_t FarthestMet(std::int64_t counter);
 /// Whether the fictional traders offer the card at that grade at all; about a third of the cards find no seller.
 bool TradersSell(std::int64_t spid, std::int64_t grade);
 /// The fictional traders' orders of the day, best first: the sellers cheapest first, the buyers dearest first.

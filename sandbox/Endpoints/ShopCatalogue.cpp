@@ -474,15 +474,15 @@ const std::vector<Offer>& Offers() {
          200000,
          {{Codes::CrestCard, 1}, {Codes::LockerRoomTheme, 1}},
          {.PerAccount = 1}},
-        // Offered by the web mall's draws when their tickets run out; no tab shows it. A draw gives about 217,000 BP
-        // on average once its prizes are opened and sold, so a ticket costs more.
+        // Offered by the web mall's draws when their tickets run out; no tab shows it. A draw gives about 335,000 BP
+        // on average once its prizes are opened and sold and the MC among them spent on packs, so a ticket costs more.
         {7001,
          "webmall",
          "Cup Draw Tickets",
          "Three tickets for the cup's prize board.",
          "default",
          "BP",
-         750000,
+         1050000,
          {{Codes::CupDrawTicket, 3}},
          {}},
         // VIP grades, thirty days each.

@@ -1,4 +1,5 @@
 #include "sandbox/Endpoints/ShopCatalogue.h"
+#include "Game/ConstantData/CurrencyItemID.h"
 #include "Server/ItemRecords.h"
 #include "Server/ResourceEnums.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -134,7 +135,7 @@ double SaleWorth(std::int64_t spid, int grade) {
         return 0;
     const std::int64_t bid = Market::BestBid(spid, grade, DateTime::Utc(2027, 1, 1));
     const std::int64_t dearest =
-        std::min(bid + Market::Unit(bid) * Market::FarthestFilledSteps, Market::Limits(spid, grade).second);
+        std::min(bid + Market::Unit(bid) * Market::FarthestMet(bid), Market::Limits(spid, grade).second);
     return static_cast<double>(dearest - Market::Fee(dearest));
 }
 
@@ -159,9 +160,29 @@ double PackWorth(const Server::StaticITEM& pack) {
     return measured[pack.ItemId] = worth;
 }
 
+double WorthIn(std::int64_t itemCode);
+
+/// The BP that one MC brings in at the best rate of the products that the shop sells for MC more than once: the MC
+/// that a draw gives buys packs, whose cards are sold.
+double McWorth() {
+    double best = 0;
+    for (const auto& product : ShopCatalogue::Products()) {
+        const bool once = product->Limit && product->Limit->CountPerAccount == 1;
+        if (product->Currency != "MOBILECASH" || !product->Price || once)
+            continue;
+        double worth = 0;
+        for (const auto& item : product->Items)
+            worth += WorthIn(item->Id) * static_cast<double>(item->Count);
+        best = std::max(best, worth / std::stod(product->Price->ToString()));
+    }
+    return best;
+}
+
 /// The BP that one of the item brings in on average when it is opened and what it gives is sold: a BP card's amounts,
-/// a player pack's cards, and what a package or a box holds of them.
+/// a player pack's cards, what a package or a box holds of them, and MC spent at its best rate.
 double WorthIn(std::int64_t itemCode) {
+    if (itemCode == static_cast<std::int64_t>(Game::CurrencyItemID::MobileCash))
+        return McWorth();
     const auto row = Tables::FindItem(itemCode);
     if (!row)
         return 0;

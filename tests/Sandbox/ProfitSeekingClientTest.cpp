@@ -1,0 +1,129 @@
+// A client that wants profit and can reckon: it goes round the loops between the economy's routes that a rule allows
+// step by step, and counts what it put in against what it took out. Each step is booked by its rule, so only the sum
+// shows the fault: no loop may bring in more than it cost.
+
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Ledger.h"
+#include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/TestSandbox.h"
+
+#include <gmock/gmock.h>
+
+namespace VEXO::Sandbox {
+namespace {
+
+class ProfitSeekingClientTest : public testing::Test {
+protected:
+    ProfitSeekingClientTest() {
+        server.Run([&](Backend& host) { AddBp(Me(host), 100'000'000); });
+    }
+
+    Account& Me(Backend& host) { return *host.Accounts().Find(user.Id); }
+
+    BigInteger Bp() {
+        BigInteger bp;
+        server.Run([&](Backend& host) { bp = BpOf(Me(host)); });
+        return bp;
+    }
+
+    std::vector<Server::TradeBuyOrder> Buys() {
+        std::vector<Server::TradeBuyOrder> orders;
+        server.Run([&](Backend& host) { orders = Market::BuyOrders(Me(host)); });
+        return orders;
+    }
+
+    std::vector<Server::TradeSellOrder> Sells() {
+        std::vector<Server::TradeSellOrder> orders;
+        server.Run([&](Backend& host) { orders = Market::SellOrders(Me(host)); });
+        return orders;
+    }
+
+    /// Waits for the queue to meet what it will; whether the order was met.
+    bool Met(const std::string& orderId) {
+        server.AdvanceClock(Market::FillStep * static_cast<double>(Market::FarthestFilledSteps + 1));
+        server.Ask("POST /queue/process", user);
+        const auto met = [&](const auto& orders) {
+            return std::ranges::any_of(orders,
+                                       [&](const auto& order) { return order.Id == orderId && order.State != 0; });
+        };
+        return met(Buys()) || met(Sells());
+    }
+
+    /// Places the order that `body` gives for a number of price steps from the best counter-offer, from the farthest
+    /// in, until the market meets one; the id of the order met. Those that it does not meet are cancelled.
+    std::optional<std::string> MetFarthest(std::int64_t spid, const std::string& route,
+                                           const std::function<Json(std::int64_t)>& body) {
+        const bool sell = route.ends_with("sell");
+        for (std::int64_t steps = Market::FarthestFilledSteps; steps > 0; --steps) {
+            server.Ask(route, user, body(steps));
+            const std::string orderId = sell ? Sells().back().Id : Buys().back().Id;
+            if (Met(orderId))
+                return orderId;
+            server.Ask(
+                "PUT /trade/cancel", user,
+                {{"order_infos", Json::Array{{{"orderid", orderId}, {"spid", spid}}}}, {"ordertype", sell ? 0 : 1}});
+        }
+        return std::nullopt;
+    }
+
+    std::vector<std::string> Audit() {
+        std::vector<std::string> faults;
+        server.Run([&](Backend& host) { faults = Ledger::Audit(Me(host)); });
+        return faults;
+    }
+
+    TestSandbox server;
+    TestUser user = server.SeedAccount();
+};
+
+/// The market meets an order short of its best counter-offer at the order's own price after a while. A buy below the
+/// sellers and a sale above the buyers, each as far away as the market still meets, must not together make up the fee:
+/// otherwise buying a card and selling it straight back is a profit without end, for every card whose price steps are
+/// large beside its price.
+TEST_F(ProfitSeekingClientTest, ABuyAndASaleMetAwayFromTheBookDoNotBeatTheFee) {
+    std::vector<std::int64_t> spids;
+    for (const World::Card& card : World::Cards()) {
+        const std::int64_t base = World::PriceOf(card, 1);
+        // A step of nearly a hundredth of the price: a price just past a power of ten.
+        const std::int64_t unit = Market::Unit(base);
+        if (!Cards::IsLoan(card.Spid) && base >= unit * 105 && base <= unit * 125 && spids.size() < 3)
+            spids.push_back(card.Spid);
+    }
+    ASSERT_EQ(spids.size(), 3U);
+
+    for (const std::int64_t spid : spids) {
+        SCOPED_TRACE(spid);
+        const BigInteger before = Bp();
+        const auto bought = MetFarthest(spid, "POST /trade/buy", [&](std::int64_t steps) {
+            const std::int64_t ask = Market::BestAsk(spid, 1, server.Now());
+            const auto price = std::max(ask - Market::Unit(ask) * steps, Market::Limits(spid, 1).first);
+            return Json{{"spid", spid}, {"grade", 1}, {"price", std::to_string(price)}};
+        });
+        ASSERT_TRUE(bought) << "a buy one step below the sellers is met";
+        server.Ask("PUT /trade/bought", user, {{"orderids", Json::Array{*bought}}});
+        std::string cardId;
+        server.Run([&](Backend& host) {
+            for (const auto& card : Cards::All(Me(host)))
+                if (card->Spid == spid && card->State == std::string(Cards::Reserve))
+                    cardId = card->Id;
+        });
+        ASSERT_FALSE(cardId.empty());
+
+        const auto sold = MetFarthest(spid, "POST /trade/sell", [&](std::int64_t steps) {
+            const std::int64_t bid = Market::BestBid(spid, 1, server.Now());
+            const auto price = std::min(bid + Market::Unit(bid) * steps, Market::Limits(spid, 1).second);
+            return Json{{"players", Json::Array{{{"playerid", cardId}, {"price", std::to_string(price)}}}},
+                        {"sell_type", 0},
+                        {"price_type", 1}};
+        });
+        ASSERT_TRUE(sold) << "a sale one step above the buyers is met";
+        server.Ask("PUT /trade/sold", user, {{"orders", Json::Array{{{"id", *sold}}}}});
+        EXPECT_LT(Bp(), before) << "bought and sold back, with the fee paid";
+    }
+    EXPECT_THAT(Audit(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace VEXO::Sandbox
