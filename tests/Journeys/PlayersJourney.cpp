@@ -278,6 +278,37 @@ TEST_F(PlayersJourney, TheUnregisteredTabsRowsComeInTheOrderInUseWhetherTheWorke
     EXPECT_EQ(idsOf(reserve->FilteredPlayersData()), idsOf(byDefault));
 }
 
+/// The reserve's rows kept while the other tab is shown are shown again as they are only while their marks still hold:
+/// a lock that has run out meanwhile shows as run out.
+TEST_F(PlayersJourney, TheUnregisteredTabShownAgainMarksACardWhoseUnlockCameMeanwhile) {
+    const Sandbox::TestUser& user = SeedClub(LocalServer);
+    std::string unlocking;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto card = Sandbox::Cards::Grant(
+            host, account, {.Spid = Sandbox::World::Cards().front().Spid, .State = Sandbox::Cards::Reserve});
+        card->Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now() - TimeSpan::FromDays(1),
+                                            .UnlockAt = host.Now() + TimeSpan::FromMinutes(1)});
+        unlocking = card->Id;
+    });
+    SignIn();
+    OpenPlayers();
+    const auto reserve = TabNamed("reserveTab");
+    const auto lockOf = [&] {
+        const int index = reserve->IndexOf(unlocking);
+        return index < 0 ? std::optional<PlayerLockState>() : reserve->FilteredPlayersData().at(index).LockState;
+    };
+    Tap("reserveTabButton");
+    ASSERT_TRUE(RunUntil([&] { return lockOf().has_value(); }));
+    EXPECT_EQ(lockOf(), PlayerLockState::UnlockWaiting);
+
+    Tap("registeredTabButton");
+    Skip(2_min);
+    Tap("reserveTabButton");
+    ASSERT_TRUE(RunUntil([&] { return lockOf().has_value(); }));
+    EXPECT_EQ(lockOf(), PlayerLockState::Unlocked);
+}
+
 TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTheWarningIsConfirmed) {
     const auto user = SeedClub(LocalServer);
     const auto [shared, reserveCard] = SeedSharedStarterAndReserveCard(user);
