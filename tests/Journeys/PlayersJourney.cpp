@@ -452,6 +452,17 @@ TEST_F(PlayersJourney, TheButtonsOfARowOpenTheCardsPopups) {
 
     Tap(CardRowOf("registeredTab", starter));
     Advance(500_ms);
+    // The selected row stands taller, with its buttons, and the rows beside it make room.
+    const auto& rows = Find("registeredTab/scroll").GetComponent<AdaptiveScroll>()->GetCreatedItems();
+    const int selected = TabNamed("registeredTab")->IndexOf(starter);
+    const Bounds tall = rows.at(selected)->GetNode().Rect().WorldBounds();
+    for (const int beside : {selected - 1, selected + 1}) {
+        if (!rows.contains(beside))
+            continue;
+        const Bounds row = rows.at(beside)->GetNode().Rect().WorldBounds();
+        EXPECT_GT(tall.Size().Y, row.Size().Y + 50) << beside;
+        EXPECT_TRUE(row.Max.Y <= tall.Min.Y + 1 || row.Min.Y >= tall.Max.Y - 1) << "row " << beside << " lies under it";
+    }
     Tap("registeredTab/infoButton");
     WaitForScreen("PlayerInfoPopup");
     EXPECT_TRUE(ShowsText(FindPlayer(Stores().GetState<PlayersState>().Cards(), starter)->Name));
