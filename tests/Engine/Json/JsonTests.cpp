@@ -156,8 +156,18 @@ TEST(Json, ASlicedParseGivesWhatAWholeOneGivesAndFailsAsItDoes) {
                     SlicedParser keeping(sliceBytes, /*keepsText=*/true);
                     for (std::size_t end = piece; end < text.size(); end += piece)
                         keeping.Read(std::string_view(*owner).substr(0, end), end <= keptUntil ? owner : nullptr);
-                    EXPECT_EQ(Outcome([&] { return keeping.Finish(*owner, owner); }), whole)
+                    bool keptAsText = false;
+                    EXPECT_EQ(Outcome([&] {
+                                  Json parsed = keeping.Finish(*owner, owner);
+                                  keptAsText = text == reply && parsed["resources"][0]["body"].KeptText();
+                                  return parsed;
+                              }),
+                              whole)
                         << sliceBytes << " " << piece << " " << keptUntil << " " << text.substr(0, 80);
+                    // The reply's cards stay in the slices that the scan found as the text came, not left to a whole
+                    // parse, which would give the same value.
+                    if (text == reply && sliceBytes < (1 << 20))
+                        EXPECT_TRUE(keptAsText) << sliceBytes << " " << piece << " " << keptUntil;
                 }
             }
         }
