@@ -506,6 +506,7 @@ TEST_F(CraftingJourney, TheMaterialListShowsItsLoadingStateUntilItsCandidatesAre
     // The grade order, chosen before the candidates are in, is the one that they come in.
     const auto sorter = Find("sortingTab").GetComponent<SortingTab>();
     sorter->SelectTab(3, SortingOrder::Ascending);
+    EXPECT_TRUE(list.Get("loading").ToBool()) << "sorted before its candidates are in";
     ASSERT_TRUE(RunUntil([&] { return !scroll->GetCreatedItems().empty(); }));
     EXPECT_FALSE(list.Get("loading").ToBool());
     Advance(300_ms);

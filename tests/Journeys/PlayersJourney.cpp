@@ -278,6 +278,37 @@ TEST_F(PlayersJourney, TheUnregisteredTabsRowsComeInTheOrderInUseWhetherTheWorke
     EXPECT_EQ(idsOf(reserve->FilteredPlayersData()), idsOf(byDefault));
 }
 
+/// The reserve's rows kept while the other tab is shown are shown again as they are only while their marks still hold:
+/// a lock that has run out meanwhile shows as run out.
+TEST_F(PlayersJourney, TheUnregisteredTabShownAgainMarksACardWhoseUnlockCameMeanwhile) {
+    const Sandbox::TestUser& user = SeedClub(LocalServer);
+    std::string unlocking;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto card = Sandbox::Cards::Grant(
+            host, account, {.Spid = Sandbox::World::Cards().front().Spid, .State = Sandbox::Cards::Reserve});
+        card->Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now() - TimeSpan::FromDays(1),
+                                            .UnlockAt = host.Now() + TimeSpan::FromMinutes(1)});
+        unlocking = card->Id;
+    });
+    SignIn();
+    OpenPlayers();
+    const auto reserve = TabNamed("reserveTab");
+    const auto lockOf = [&] {
+        const int index = reserve->IndexOf(unlocking);
+        return index < 0 ? std::optional<PlayerLockState>() : reserve->FilteredPlayersData().at(index).LockState;
+    };
+    Tap("reserveTabButton");
+    ASSERT_TRUE(RunUntil([&] { return lockOf().has_value(); }));
+    EXPECT_EQ(lockOf(), PlayerLockState::UnlockWaiting);
+
+    Tap("registeredTabButton");
+    Skip(2_min);
+    Tap("reserveTabButton");
+    ASSERT_TRUE(RunUntil([&] { return lockOf().has_value(); }));
+    EXPECT_EQ(lockOf(), PlayerLockState::Unlocked);
+}
+
 TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTheWarningIsConfirmed) {
     const auto user = SeedClub(LocalServer);
     const auto [shared, reserveCard] = SeedSharedStarterAndReserveCard(user);
@@ -421,6 +452,17 @@ TEST_F(PlayersJourney, TheButtonsOfARowOpenTheCardsPopups) {
 
     Tap(CardRowOf("registeredTab", starter));
     Advance(500_ms);
+    // The selected row stands taller, with its buttons, and the rows beside it make room.
+    const auto& rows = Find("registeredTab/scroll").GetComponent<AdaptiveScroll>()->GetCreatedItems();
+    const int selected = TabNamed("registeredTab")->IndexOf(starter);
+    const Bounds tall = rows.at(selected)->GetNode().Rect().WorldBounds();
+    for (const int beside : {selected - 1, selected + 1}) {
+        if (!rows.contains(beside))
+            continue;
+        const Bounds row = rows.at(beside)->GetNode().Rect().WorldBounds();
+        EXPECT_GT(tall.Size().Y, row.Size().Y + 50) << beside;
+        EXPECT_TRUE(row.Max.Y <= tall.Min.Y + 1 || row.Min.Y >= tall.Max.Y - 1) << "row " << beside << " lies under it";
+    }
     Tap("registeredTab/infoButton");
     WaitForScreen("PlayerInfoPopup");
     EXPECT_TRUE(ShowsText(FindPlayer(Stores().GetState<PlayersState>().Cards(), starter)->Name));

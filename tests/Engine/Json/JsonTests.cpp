@@ -156,8 +156,18 @@ TEST(Json, ASlicedParseGivesWhatAWholeOneGivesAndFailsAsItDoes) {
                     SlicedParser keeping(sliceBytes, /*keepsText=*/true);
                     for (std::size_t end = piece; end < text.size(); end += piece)
                         keeping.Read(std::string_view(*owner).substr(0, end), end <= keptUntil ? owner : nullptr);
-                    EXPECT_EQ(Outcome([&] { return keeping.Finish(*owner, owner); }), whole)
+                    bool keptAsText = false;
+                    EXPECT_EQ(Outcome([&] {
+                                  Json parsed = keeping.Finish(*owner, owner);
+                                  keptAsText = text == reply && parsed["resources"][0]["body"].KeptText();
+                                  return parsed;
+                              }),
+                              whole)
                         << sliceBytes << " " << piece << " " << keptUntil << " " << text.substr(0, 80);
+                    // The reply's cards stay in the slices that the scan found as the text came, not left to a whole
+                    // parse, which would give the same value.
+                    if (text == reply && sliceBytes < (1 << 20))
+                        EXPECT_TRUE(keptAsText) << sliceBytes << " " << piece << " " << keptUntil;
                 }
             }
         }
@@ -268,6 +278,16 @@ TEST(Json, RecordsReadFromKeptTextAreThoseOfATreeAndFailAsTheyDo) {
             EXPECT_EQ(kept, whole) << sliceBytes << " " << text.substr(0, 80);
         }
     }
+    // Appended to a list that holds cards already, as a delta appends them, after those.
+    const auto owner = std::make_shared<const std::string>(reply);
+    const Json kept = ParseInSlices(*owner, 100, owner)["resources"][0]["body"];
+    ASSERT_NE(kept.KeptText(), nullptr);
+    const auto appended = [](const Json& body) {
+        auto cards = FromJson<std::vector<Ref<Card>>>(Json::Parse(R"([{"_id":-1},{"_id":-2}])"));
+        ShapeOf<std::vector<Ref<Card>>>().Read(&cards, body, Merge::Delta);
+        return ToJson(cards).Dump();
+    };
+    EXPECT_EQ(appended(kept), appended(Json::Parse(reply)["resources"][0]["body"]));
     // Long integers keep their digits, as a record's money and as any value.
     EXPECT_THAT(CardsOutcome(Json::Parse(reply)), testing::HasSubstr(R"("tags":[18446744073709551616,)"));
 }

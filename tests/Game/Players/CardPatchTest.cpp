@@ -242,10 +242,15 @@ TEST_F(CardPatchTest, WhatWasReadAheadIsTakenOnlyForTheSameRecordsFromTheSameTab
     const PlayerExpansion fresh = Await(ExpandPlayers(records));
     CardReading fitting = ReadForCards(records);
     CardReading ofFewer = ReadForCards(ServerPlayerList(records.begin() + 1, records.end()));
+    // As many records, one of them another's.
+    ServerPlayerList others(records.begin() + 1, records.end());
+    others.push_back(records[1]);
+    CardReading ofOthers = ReadForCards(others);
     CardReading ofTheOtherTable = ReadForCards(records);
     ofTheOtherTable.WithForm = !ofTheOtherTable.WithForm;
     ASSERT_TRUE(RunUntil([&] {
-        return fitting.Rows.IsCompleted() && ofFewer.Rows.IsCompleted() && ofTheOtherTable.Rows.IsCompleted();
+        return fitting.Rows.IsCompleted() && ofFewer.Rows.IsCompleted() && ofOthers.Rows.IsCompleted() &&
+               ofTheOtherTable.Rows.IsCompleted();
     }));
 
     // With the database gone, only cards that need no reading can be built.
@@ -256,6 +261,7 @@ TEST_F(CardPatchTest, WhatWasReadAheadIsTakenOnlyForTheSameRecordsFromTheSameTab
         EXPECT_EQ(Describe(*ahead.Cards[index]), Describe(*fresh.Cards[index])) << index;
     EXPECT_EQ(ahead.MissingSpids, fresh.MissingSpids);
     EXPECT_THROW(Await(ExpandPlayers(records, std::move(ofFewer))), InvalidOperationError);
+    EXPECT_THROW(Await(ExpandPlayers(records, std::move(ofOthers))), InvalidOperationError);
     EXPECT_THROW(Await(ExpandPlayers(records, std::move(ofTheOtherTable))), InvalidOperationError);
 
     // A reading that found no database gives nothing, and the cards are read again.

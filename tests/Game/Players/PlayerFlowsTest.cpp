@@ -519,6 +519,18 @@ TEST_F(LivePerformanceTest, ARebuildNeverBringsBackCardsThatChangedMeanwhile) {
     EXPECT_EQ(Card(id)->DatabasePlayer->CurrWeekLp, 3);
 }
 
+TEST_F(LivePerformanceTest, AWeekThatTakesACardsFormAwayBuildsItAgainWithout) {
+    const auto& players = ServiceLocator::Get<PlayersSqlApi>();
+    Await(players.UpdateDB({{std::to_string(spid), {3, 1}}}));
+    Do(LivePerformanceTableReadyAction{true});
+    ASSERT_EQ(Card(id)->DatabasePlayer->CurrWeekLp, 3);
+
+    Await(players.UpdateDB({{std::to_string(spid), {0, 0}}}));
+    Do(LivePerformanceTableReadyAction{true});
+    EXPECT_EQ(Card(id)->DatabasePlayer->CurrWeekLp.value_or(0), 0);
+    EXPECT_EQ(Card(id)->DatabasePlayer->LpWeekDiff.value_or(0), 0);
+}
+
 TEST_F(LivePerformanceTest, ALogoutWhileTheVersionIsAskedForAsksForNoTable) {
     bool signedOut = false;
     registry.Dispatcher().Register(this, typeid(LivePerformanceVersionClientAction),

@@ -219,11 +219,15 @@ TEST(PlayerRules, LoansExpireAndAreWorthNothing) {
     loan->ServerPlayer->IsTimeLimited = true;
     EXPECT_EQ(PlayersHandler::GetBpSum(PlayerList{owned, loan, owned, MakeCard("b", 2, ST)}).ToString(),
               "36893488147419103232");
+    // A card's shown value is nothing only where its row marks it lent, which takes the loan's limits too.
+    EXPECT_EQ(TimeLimitedPlayerHandler::ValueOf(*owned), "18446744073709551616");
+    EXPECT_EQ(TimeLimitedPlayerHandler::ValueOf(*loan), "18446744073709551616") << "flagged, without limits";
 
     const std::pair<Server::TimeLimitedInfo, bool> cases[] = {
         {{}, false}, {{Now + 1_h, 0}, true}, {{Now, 3}, true}, {{Now + 1_s, 3}, false}};
     for (const auto& [limits, isExpired] : cases) {
         loan->ServerPlayer->TimeLimitedInfo = RefOf(limits);
+        EXPECT_EQ(TimeLimitedPlayerHandler::ValueOf(*loan), "0");
         EXPECT_EQ(TimeLimitedPlayerHandler::IsSquadContainsExpiredPlayer({loan}, *MakeSquad("s", {{"a", SUB}}), Now),
                   isExpired);
     }

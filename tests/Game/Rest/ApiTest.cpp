@@ -337,6 +337,20 @@ TEST_F(ApiTest, ALargeBodyArrivesWholeAndARedirectLeavesOnlyItsTarget) {
     }
 }
 
+/// A large reply's long lists are not held as trees: they stay text in the reply, read from there as the tree reads.
+TEST_F(ApiTest, ALargeReplysLongListStaysTextInTheReply) {
+    std::string items;
+    for (int index = 0; items.size() < 1'500'000; ++index)
+        items += (index ? ",{\"id\":" : "{\"id\":") + std::to_string(index) + R"(,"name":"item, [)" +
+                 std::to_string(index) + R"(]"})";
+    const std::string body = R"({"result":true,"items":[)" + items + "]}";
+    server.Answer("GET /long", {.Body = body});
+    const Core::Rest::ResponseContext reply = Await(provider.SendGetAsync("/long").Send());
+    const Json& list = reply.Body()["items"];
+    EXPECT_NE(list.KeptText(), nullptr);
+    EXPECT_TRUE(list.Dump() == Json::Parse(body)["items"].Dump());
+}
+
 /// Qt's network thread holds a request's connection and buffers until it has taken in the request's end. The sanitizer
 /// finds whatever it still holds when the program ends, so this test is judged there: it ends with requests under way
 /// and one not yet sent, as when a player quits in the middle of a purchase.

@@ -3,6 +3,7 @@
 #include "Game/UI/Graph/Graph.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Lists/Carousel.h"
+#include "Game/UI/Lists/SortedOnWorker.h"
 #include "Game/UI/Pitch/TrapezoidField.h"
 #include "tests/Support/TestStage.h"
 
@@ -370,6 +371,29 @@ TEST_F(ListsTest, AGraphKnowsItsExtremesAndTheFingerOverIt) {
         Step(3);
     }
     EXPECT_EQ(events, "++-");
+}
+
+/// Two askings in flight, answered in either order: only the latest one's answer is taken, and the list waits until it
+/// is, however late the earlier answer comes.
+TEST(SortedOnWorkerTest, OnlyTheLatestAskingsAnswerIsTakenWhicheverComesFirst) {
+    for (const bool latestFirst : {false, true}) {
+        SortedOnWorker<int> sorting;
+        const auto earlier = sorting.Ask(1);
+        const auto latest = sorting.Ask(std::nullopt);
+        EXPECT_TRUE(sorting.IsWaiting());
+        if (latestFirst) {
+            EXPECT_TRUE(sorting.Take(latest));
+            EXPECT_FALSE(sorting.Take(earlier)) << "an earlier answer after the latest";
+        } else {
+            EXPECT_FALSE(sorting.Take(earlier)) << "an earlier answer before the latest";
+            EXPECT_TRUE(sorting.IsWaiting());
+            EXPECT_TRUE(sorting.Take(latest));
+        }
+        EXPECT_FALSE(sorting.IsWaiting());
+        EXPECT_TRUE(earlier.IsSortedAs(1));
+        EXPECT_FALSE(earlier.IsSortedAs(2));
+        EXPECT_FALSE(latest.IsSortedAs(1)) << "left to the list, sorted by none";
+    }
 }
 
 } // namespace

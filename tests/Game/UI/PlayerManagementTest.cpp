@@ -176,8 +176,9 @@ TEST_F(RememberedPlayerRowsTest, MakesItsRowsAgainOnlyWhenWhatPlacesOrRatesThemC
     std::swap(slots[0]->Idx, slots[1]->Idx);
     expect(start, 3, "two slots swapped");
 
+    // A table under which the first slot's card rates otherwise there than anywhere else.
     OvrFormulas stronger = Formulas();
-    stronger[PlayerPosition(Formation->Positions()[0])] = {{PlayerAttributeId::Finishing, 100}};
+    stronger[PlayerPosition(Formation->Positions()[0])] = {{PlayerAttributeId::Finishing, 50}};
     auto& rules = Core::ServiceLocator::Get<PlayerOvrCalculator>();
     rules.UpdateOvrFormulas(stronger);
     expect(start, 4, "other rating tables");
