@@ -1,5 +1,6 @@
 #include "Engine/Base/Platform.h"
 
+#include "Engine/Base/Console.h"
 #include "Engine/Base/ScopeExit.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Tasks/FrameLoop.h"
@@ -53,9 +54,11 @@ bool IsJemalloc() {
 
 /// Hands the pages that every heap holds free back to the system.
 void ReleaseFreedPages() {
-    if (IsJemalloc())
-        mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0); // 4096: MALLCTL_ARENAS_ALL
-    else
+    if (IsJemalloc()) {
+        // 4096: MALLCTL_ARENAS_ALL. A refusal would otherwise keep every freed page without a sign.
+        if (const int error = mallctl("arena.4096.purge", nullptr, nullptr, nullptr, 0); error != 0)
+            Console::Write(LogType::Warning, "[Platform] The allocator refused to purge: " + std::to_string(error));
+    } else
         malloc_trim(0);
 }
 

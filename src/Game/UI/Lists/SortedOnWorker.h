@@ -38,11 +38,6 @@ public:
         _isWaiting = false;
         return true;
     }
-    /// Drops the answers still to come, for rows that the list was given otherwise.
-    void Drop() {
-        ++_askings;
-        _isWaiting = false;
-    }
     bool IsWaiting() const { return _isWaiting; }
 
 private:

@@ -293,10 +293,6 @@ bool PlayerManagementTab::TakesRows(const RowsAsked& asked) {
     return _rowsAsked.Take(asked.Asking);
 }
 
-void PlayerManagementTab::DropAskedRows() {
-    _rowsAsked.Drop();
-}
-
 bool PlayerManagementTab::HoldsRowsMarkedAsAt(DateTime now) const {
     return !_rowsAsked.IsWaiting() &&
            std::ranges::all_of(_originalPlayersData, [now](const auto& row) { return row.MarksHoldAt(now); });

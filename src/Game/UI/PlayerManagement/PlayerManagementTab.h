@@ -180,8 +180,6 @@ public:
     RowsAsked AskRows();
     /// Whether the rows are those asked for last, which are then to be given.
     bool TakesRows(const RowsAsked& asked);
-    /// Rows asked for and still to come will not be taken.
-    void DropAskedRows();
     /// Whether the tab holds the rows last asked for, their marks as they would be made at `now`.
     bool HoldsRowsMarkedAsAt(DateTime now) const;
     void SetOpened(bool opened);
