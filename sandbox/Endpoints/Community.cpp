@@ -106,7 +106,7 @@ Ref<Server::UserProfile_GroupRankedManagerLeague> ManagerLeagueOf(const Account&
         .Division = league.Division,
         .Record = RecordOf(records.Wons, records.Draws, records.Losts),
         .Rank = Leaderboards::RankOf(league),
-        .Maxstreaks = account.Read<Ladder::Standing>().WinStreak,
+        .Maxstreaks = records.Maxstreaks,
         .Goals = records.Goals,
         .Maxgoals = records.Maxgoals,
         .Elorating = league.Elorating,

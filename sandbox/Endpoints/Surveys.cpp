@@ -43,7 +43,10 @@ void StartSurvey(Call& call) {
 }
 
 void SendSurveyPage(Call& call) {
-    call.AnswerRaw({.Body = "Thank you. The sandbox has no questions to ask.", .ContentType = "text/plain"});
+    // A page that a browser and the platform's web view both read.
+    call.AnswerRaw({.Body = "<!doctype html><title>First impressions</title>"
+                            "<p>Thank you. The sandbox has no questions to ask.</p>",
+                    .ContentType = "text/html; charset=utf-8"});
 }
 
 const Feature feature([](Routes& routes) {

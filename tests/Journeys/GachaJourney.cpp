@@ -324,6 +324,13 @@ TEST_F(GachaJourney, ARefusedDrawIsExplainedAndABannerOpensOnlyAWebPage) {
     ASSERT_TRUE(RunUntil([&] { return IsShown("banner2"); }));
     Tap("banner2");
     ASSERT_TRUE(RunUntil([&] { return SimulatedDevice.LastOpenedUrl == "https://vexo.example/rules/spring-cup"; }));
+    // Without a browser a banner's page opens in the platform's own view.
+    SimulatedDevice.HasBrowser = false;
+    Tap("banner1");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("PlatformWebView"); }));
+    SimulatedDevice.HasBrowser = true;
+    PressBack();
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("PlatformWebView"); }));
     auto tabs = Stores().GetState<WebMallState>().EventTabs->Tabs;
     Server::WebmallEventTabBanner unsafe = *tabs.front()->Banners.at(1);
     unsafe.LinkInfo = "javascript:alert(1)";

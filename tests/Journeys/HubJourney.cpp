@@ -623,6 +623,11 @@ TEST_F(HubJourney, NewsBannersTakeRoomOnlyWhenThereAreSome) {
     Advance(400_ms);
     Tap("bannerTitle");
     EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "https://example.org/b");
+    // Without a browser the page opens in the platform's own view.
+    SimulatedDevice.HasBrowser = false;
+    Tap("bannerTitle");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("PlatformWebView"); }));
+    SimulatedDevice.HasBrowser = true;
 }
 
 TEST_F(HubJourney, ACrashReportSaysWhoWasWhere) {

@@ -795,6 +795,8 @@ TEST_F(RolesJourney, ANewCaptainIsSavedAtOnceAndStaysAfterARestart) {
     WaitForScreen("PlayerRolePopup");
     const std::string captain = PickAnotherCaptain();
     Advance(500_ms);
+    // A set piece's grade has no meaning for the captain, whose leadership is told beside his rating.
+    EXPECT_FALSE(IsShown("competencyText"));
     Screenshot("PlayerRolePopup_Captain");
     Tap("closeButton");
     WaitForScreen(ScreenNames::PlayerRoleScreen);
@@ -803,6 +805,7 @@ TEST_F(RolesJourney, ANewCaptainIsSavedAtOnceAndStaysAfterARestart) {
 
     Tap(ListRow(1));
     WaitForScreen("PlayerRolePopup");
+    EXPECT_TRUE(IsShown("competencyText"));
     Screenshot("PlayerRolePopup_Kicker");
     Tap("closeButton");
     WaitForScreen(ScreenNames::PlayerRoleScreen);

@@ -203,6 +203,15 @@ TEST_F(PublisherJourney, PromotionSupportAndDeletingTheAccount) {
     Stores().Dispatch(PubCustomerOneOne{});
     ASSERT_TRUE(RunUntil(
         [&] { return SimulatedDevice.LastOpenedUrl.starts_with(LocalServer.Url() + "/qel/Inquiry/Write?key="); }));
+    // Without a browser the form opens in the platform's own page, and closing it asks nothing more.
+    SimulatedDevice.HasBrowser = false;
+    Stores().Dispatch(PubCustomerOneOne{});
+    WaitForText("Contact us");
+    SimulatedDevice.HasBrowser = true;
+    PressBack();
+    Step(3);
+    EXPECT_FALSE(IsShown("PlatformWebView"));
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
 
     Stores().Dispatch(PubCustomerSupport{});
     Photograph("PlatformSupport");

@@ -24,6 +24,16 @@ TEST_F(SurveyJourney, ASurveyFromTheHubOpensItsPageAndItsStartIsReportedOnce) {
     EXPECT_EQ(LocalServer.Requests("POST /survey/start/first-impressions").size(), 1u);
 }
 
+TEST_F(SurveyJourney, WithoutABrowserTheSurveyOpensInThePlatformsPage) {
+    EnterHub();
+    SimulatedDevice.HasBrowser = false;
+    ASSERT_TRUE(RunUntil([&] { return IsShown("surveyButton"); }));
+    Tap("surveyButton");
+    WaitForScreen("SurveyPopup");
+    Tap("openButton");
+    WaitForText("Thank you. The sandbox has no questions to ask.");
+}
+
 TEST_F(SurveyJourney, APageThatIsNoWebPageIsNotOpenedAndTheIdIsEncodedInThePath) {
     const auto user = EnterHub();
     ASSERT_TRUE(RunUntil([&] { return LocalServer.IsConnected(user.Id); }));

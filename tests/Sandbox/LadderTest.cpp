@@ -48,6 +48,9 @@ TEST_F(LadderTest, TheLastPlacementMatchShowsNoVerdictButTheNextRequestDoes) {
     EXPECT_EQ(placed.Division, 2800);
     EXPECT_TRUE(placed.Divisions->CycleResults.empty());
     EXPECT_EQ(placed.SeasonRecords->Maxstreaks, 2);
+    // The owner's profile gives the same best run, not the one that the loss has ended.
+    const auto profile = Fetch<Server::UserProfile>("GET /user/profile/" + user.Id, ResourceEnums::UserProfile);
+    EXPECT_EQ(profile.GroupRankedManagerLeague->Maxstreaks, 2);
 }
 
 TEST_F(LadderTest, ACycleEndsByItsScoreAndPays) {

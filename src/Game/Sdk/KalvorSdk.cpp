@@ -348,10 +348,13 @@ Task<CommonResult> KalvorSdk::ShowCustomerOneOne(std::string userName, std::int6
 
     const Json answer = Json::TryParse(response.Body).value_or(Json());
     const CommonResult outcome = CheckInquiryToken(answer);
-    if (outcome.IsSuccess()) {
-        const std::string key = answer["extraData"]["retKey"].ToString();
-        Device::OpenUrl(_inquiryHost + "/qel/Inquiry/Write?key=" + Encoding::PercentEncode(key));
-    }
+    if (!outcome.IsSuccess())
+        co_return outcome;
+    // A machine without a browser shows the form in the platform's own page instead.
+    const std::string form =
+        _inquiryHost + "/qel/Inquiry/Write?key=" + Encoding::PercentEncode(answer["extraData"]["retKey"].ToString());
+    if (Device::OpenUrl(form) == Device::UrlOpening::NoBrowser)
+        co_return co_await ShowWebPage(form);
     co_return outcome;
 }
 

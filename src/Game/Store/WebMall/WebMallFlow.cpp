@@ -1,7 +1,6 @@
 #include "Game/Store/WebMall/WebMallFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
-#include "Engine/Device/Device.h"
 #include "Game/Handlers/Shop/WebMallHandler.h"
 #include "Game/Localization/LocalizationKeys.h"
 #include "Game/Logger/Loggers.h"
@@ -13,6 +12,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/ShopUpdatesNotificationsDerivativeState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Publisher/PublisherActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
@@ -165,7 +165,7 @@ Task<> WebMallFlow::HandleUrlBannerNavigation(Ref<Server::WebmallEventTabBanner>
                                                                .WithInterceptor(BannerValidationHandledErrors())
                                                                .Send());
     if (result.IsSuccess)
-        Device::OpenUrl(banner->LinkInfo);
+        Dispatch(PubWebPageAction{banner->LinkInfo});
     else if (WasIntercepted(result))
         ShowMessage(GetBannerURLValidationFailedString(result.Error->Code));
 }

@@ -1,5 +1,5 @@
-#include "Engine/Device/Device.h"
 #include "Game/Store/NewsCenter/NewsCenterState.h"
+#include "Game/Store/Publisher/PublisherActions.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
 #include "Game/UI/CommonComponents/Gestures.h"
 #include "Game/UI/Lists/Carousel.h"
@@ -20,7 +20,7 @@ public:
 
 private:
     void Start() override {
-        Observe(_gestures->OnTap, [this] { Device::OpenUrl(_url); });
+        Observe(_gestures->OnTap, [this] { Dispatch(PubWebPageAction{_url}); });
         Observe(_gestures->OnSwipeLeft, [this] { _carousel->MoveRight(); });
         Observe(_gestures->OnSwipeRight, [this] { _carousel->MoveLeft(); });
     }

@@ -209,6 +209,8 @@ class PlayerRolePopup final : public Core::UI::HalfPopupOf<PlayerRolePopupConfig
         _detail->RefreshComponents(card);
         _detailName->SetData(*card);
         const bool isCaptain = data.IsCaptain;
+        // A captain is rated by his leadership alone, which has no grade.
+        _competencyText->SetActive(!isCaptain);
         _detailCompetency->GetNode().SetActive(!isCaptain);
         _normalPanel->SetActive(!isCaptain);
         _captainContainer->GetNode().SetActive(isCaptain);

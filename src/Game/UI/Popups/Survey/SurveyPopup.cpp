@@ -1,7 +1,7 @@
 #include "Core/UI/Popup.h"
-#include "Engine/Device/Device.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MainMenuPopups.h"
+#include "Game/Store/Publisher/PublisherActions.h"
 #include "Game/Store/Survey/SurveyInfoState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 
@@ -24,7 +24,7 @@ private:
 };
 VEXO_COMPONENT(SurveyPopupItem)
 
-/// The open surveys. Each is answered in the system's browser.
+/// The open surveys. Each is answered in the system's browser, or in the platform's web view where there is none.
 class SurveyPopup final : public Core::UI::PopupOf<SurveyPopupConfig> {
     void Start() override {
         _closeButton->OnClick([] { Close(); });
@@ -39,7 +39,7 @@ class SurveyPopup final : public Core::UI::PopupOf<SurveyPopupConfig> {
     Task<> OpenSurvey(Ref<Server::Survey> survey) {
         if (SurveyHandler::IsSurveyActive(*survey, GetStore<SyncTimeState::Store>().SynchronizedDate())) {
             Dispatch(SurveyStartedAction{survey->Id});
-            Device::OpenUrl(survey->Url);
+            Dispatch(PubWebPageAction{survey->Url});
         } else {
             auto message = GenericInfoPopupConfig::Message("$M_SURVEY_ERROR_POPUP_DESC");
             message.PopupTitle = "$M_SURVEY_ERROR_POPUP_TITLE";
