@@ -6,6 +6,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Audio/AudioState.h"
+#include "Game/Store/Boot/BootActions.h"
 #include "Game/Store/Login/LoginActions.h"
 #include "Game/Store/Login/LoginState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -292,6 +293,31 @@ TEST_F(LoginJourney, OtherEditionsHaveLoginScreensOfTheirOwn) {
     TapText("West");
     Tap("confirmButton");
     EXPECT_TRUE(RunUntil([&] { return LocalServer.Requests("GET /info/common").size() == 2; }));
+}
+
+TEST_F(LoginJourney, TheTermsLinksOpenTheirPagesWithOrWithoutABrowser) {
+    // That edition's own start-up shows its login screen. Here the server is known from the start, so a login of
+    // nobody is tried and refused first.
+    Sdk::LocalPlatform::RememberSignIn("");
+    Config->SDK = SDK::Dorvane;
+    Launch();
+    Stores().Dispatch(BootStartedAction{});
+    Confirm("Something went wrong");
+    WaitForScreen(ScreenNames::LoginScreenDorvane);
+    const Text terms(Find("policyText"));
+    const Bounds area = terms.Rect().WorldBounds();
+    std::optional<Vector2> link;
+    for (float x = area.Min.X; !link && x < area.Max.X; x += 4)
+        for (float y = area.Min.Y; !link && y < area.Max.Y; y += 4)
+            if (terms.LinkAt({x, y}) == "M_LOGIN_TERM_SERVICE_LINK")
+                link = Vector2{x, y};
+    ASSERT_TRUE(link);
+    TapAt(*link);
+    ASSERT_TRUE(RunUntil([&] { return SimulatedDevice.LastOpenedUrl == "https://dorvane.example/terms"; }));
+    SimulatedDevice.HasBrowser = false;
+    TapAt(*link);
+    ASSERT_TRUE(RunUntil([&] { return IsShown("PlatformWebView"); }));
+    SimulatedDevice.HasBrowser = true;
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "Core/UI/Slice.h"
 #include "Core/Utils/PlatformUtil.h"
-#include "Engine/Device/Device.h"
 #include "Engine/Device/Preferences.h"
 #include "Engine/Scene/Pointer.h"
 #include "Game/GameConfig.h"
@@ -68,7 +67,7 @@ class PublisherLoginScreen final : public Core::UI::Slice {
                                LocalizeKey("M_LOGIN_TERM_AND_2") + CreateTextLink("M_LOGIN_TERM_3RD_PARTY"));
         _policyText->OnPointer(PointerEventType::Click, [this](const PointerEvent& event) {
             if (const std::string linkKey = _policyText->LinkAt(event.Position); !linkKey.empty())
-                Device::OpenUrl(LocalizeKey(linkKey));
+                Dispatch(PubWebPageAction{LocalizeKey(linkKey)});
         });
         Preferences::SetInt(PolicyAcceptedPrefsKey, 0);
         _policyToggle->OnValueChanged([this](bool isOn) {
