@@ -313,7 +313,7 @@ const std::vector<Offer>& Offers() {
         {3006,
          "use",
          "Transfer Coupon",
-         "One transfer without a fee.",
+         "Takes 30% off the fee of one sale.",
          "default",
          "BP",
          70000,
