@@ -6,10 +6,12 @@
 #include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -80,6 +82,27 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
                 .value());
     ASSERT_TRUE(RunUntil([&] { return Pack().Filters.LeagueId == league; }));
     EXPECT_TRUE(Button(Find("teamFilter")).IsInteractable());
+    // In the lists, the chosen league shows its dark emblem and every other choice its light picture.
+    for (const auto& [filter, shown] :
+         {std::pair{"leagueFilter", "common/league/"}, {"teamFilter", "common/crests/"}}) {
+        Tap(filter);
+        const auto emblems = [shown] {
+            std::vector<std::string> paths;
+            for (const Node& emblem : Node::Canvas().FindAll("emblem")) {
+                const std::string& path = emblem.GetComponent<UI::CdnImage>()->RelativePath();
+                if (emblem.IsActive() && path.starts_with(shown))
+                    paths.push_back(path);
+            }
+            return paths;
+        };
+        ASSERT_TRUE(RunUntil([&] { return emblems().size() > 1; })) << filter;
+        const std::string marked = fmt::format("common/league/dark/hc/d{}.png", league);
+        for (const std::string& path : emblems())
+            EXPECT_EQ(path.find("/light/") == std::string::npos, path == marked) << path;
+        Screenshot(fmt::format("DraftPackSearchList_{}", filter));
+        PressBack();
+        WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+    }
     Tap("ovrMin");
     WaitForScreen("SearchIntInputPopup");
     EXPECT_EQ(Find("ovrMin/selectionFrame").Get("opacity").ToNumber(), 1.0) << "the side asked for is marked";

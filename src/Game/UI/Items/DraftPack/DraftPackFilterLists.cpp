@@ -52,21 +52,21 @@ Task<> ShowDraftPackFilterList(DraftPackPopupType type, CancellationToken token)
 
 class DesignatedPlayerFilterNationScrollItem final : public ClubTeamCreationScrollItemClass {
     LocalizationTables NameTable() const override { return LocalizationTables::NationNames; }
-    CdnSpriteTask EmblemOf(std::int64_t id) const override { return CdnManager::GetLargeFlag(id); }
+    CdnSpriteTask EmblemOf(std::int64_t id, bool) const override { return CdnManager::GetLargeFlag(id); }
     void OnPicked(std::int64_t id) const override { Dispatch(NationalityFilterChangedAction{id}); }
 };
 VEXO_COMPONENT(DesignatedPlayerFilterNationScrollItem)
 
 class DesignatedPlayerFilterLeagueScrollItem final : public ClubTeamCreationScrollItemClass {
     LocalizationTables NameTable() const override { return LocalizationTables::LeagueNames; }
-    CdnSpriteTask EmblemOf(std::int64_t id) const override { return CdnManager::GetLeagueEmblemLightHc(id); }
+    CdnSpriteTask EmblemOf(std::int64_t id, bool isSelected) const override { return LeagueEmblemOf(id, isSelected); }
     void OnPicked(std::int64_t id) const override { Dispatch(LeagueFilterChangedAction{id}); }
 };
 VEXO_COMPONENT(DesignatedPlayerFilterLeagueScrollItem)
 
 class DesignatedPlayerFilterClubScrollItem final : public ClubTeamCreationScrollItemClass {
     LocalizationTables NameTable() const override { return LocalizationTables::TeamNames; }
-    CdnSpriteTask EmblemOf(std::int64_t id) const override { return CdnManager::GetTeamCrestSmallDark(id); }
+    CdnSpriteTask EmblemOf(std::int64_t id, bool isSelected) const override { return ClubCrestOf(id, isSelected); }
     void OnPicked(std::int64_t id) const override { Dispatch(TeamFilterChangedAction{id}); }
 };
 VEXO_COMPONENT(DesignatedPlayerFilterClubScrollItem)

@@ -93,16 +93,24 @@ void ClubTeamCreationScrollItemClass::SetData(const ClubTeamCreationScrollItemCo
     const std::int64_t id = content.TableId;
     GetNode().Set("selected", content.IsSelected);
     _text->SetTable(NameTable()).SetKey(std::to_string(id));
-    _emblem->SetSpriteAsync(EmblemOf(id));
+    _emblem->SetSpriteAsync(EmblemOf(id, content.IsSelected));
     Button(GetNode()).SetOnClick([this, id] {
         OnPicked(id);
         NavigateBack();
     });
 }
 
+CdnSpriteTask ClubTeamCreationScrollItemClass::LeagueEmblemOf(std::int64_t leagueId, bool isSelected) {
+    return isSelected ? CdnManager::GetLeagueEmblemDarkHc(leagueId) : CdnManager::GetLeagueEmblemLightHc(leagueId);
+}
+
+CdnSpriteTask ClubTeamCreationScrollItemClass::ClubCrestOf(std::int64_t teamId, bool isSelected) {
+    return isSelected ? CdnManager::GetTeamCrestSmallDark(teamId) : CdnManager::GetTeamCrestSmallLight(teamId);
+}
+
 class ClubTeamCreationNationScrollItem final : public ClubTeamCreationScrollItemClass {
     LocalizationTables NameTable() const override { return LocalizationTables::NationNames; }
-    CdnSpriteTask EmblemOf(std::int64_t id) const override { return CdnManager::GetLargeFlag(id); }
+    CdnSpriteTask EmblemOf(std::int64_t id, bool) const override { return CdnManager::GetLargeFlag(id); }
     void OnPicked(std::int64_t id) const override {
         Dispatch(RequestNationChangeAction{id});
         Dispatch(RosterUpdateClubTeamFiltersUnlockedAction{});
@@ -112,14 +120,14 @@ VEXO_COMPONENT(ClubTeamCreationNationScrollItem)
 
 class ClubTeamCreationLeagueScrollItem final : public ClubTeamCreationScrollItemClass {
     LocalizationTables NameTable() const override { return LocalizationTables::LeagueNames; }
-    CdnSpriteTask EmblemOf(std::int64_t id) const override { return CdnManager::GetLeagueEmblemDarkHc(id); }
+    CdnSpriteTask EmblemOf(std::int64_t id, bool isSelected) const override { return LeagueEmblemOf(id, isSelected); }
     void OnPicked(std::int64_t id) const override { Dispatch(RequestLeagueChangeAction{id}); }
 };
 VEXO_COMPONENT(ClubTeamCreationLeagueScrollItem)
 
 class ClubTeamCreationClubScrollItem final : public ClubTeamCreationScrollItemClass {
     LocalizationTables NameTable() const override { return LocalizationTables::TeamNames; }
-    CdnSpriteTask EmblemOf(std::int64_t id) const override { return CdnManager::GetTeamCrestSmallDark(id); }
+    CdnSpriteTask EmblemOf(std::int64_t id, bool isSelected) const override { return ClubCrestOf(id, isSelected); }
     void OnPicked(std::int64_t id) const override { Dispatch(RequestTeamChangeAction{id}); }
 };
 VEXO_COMPONENT(ClubTeamCreationClubScrollItem)

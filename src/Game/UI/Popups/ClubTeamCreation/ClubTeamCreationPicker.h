@@ -26,7 +26,10 @@ public:
 
 protected:
     virtual LocalizationTables NameTable() const = 0;
-    virtual CdnSpriteTask EmblemOf(std::int64_t id) const = 0;
+    /// A marked row takes the dark version of an emblem or a crest, the others the light one.
+    virtual CdnSpriteTask EmblemOf(std::int64_t id, bool isSelected) const = 0;
+    static CdnSpriteTask LeagueEmblemOf(std::int64_t leagueId, bool isSelected);
+    static CdnSpriteTask ClubCrestOf(std::int64_t teamId, bool isSelected);
     virtual void OnPicked(std::int64_t id) const = 0;
 
 private:
