@@ -5,9 +5,12 @@
 #include "Game/Store/ManagerSelection/ManagerSelectionState.h"
 #include "Game/Store/Managers/ManagersState.h"
 #include "Game/Store/Team/TeamState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Server/ErrorCodes.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
+
+#include <fmt/format.h>
 
 namespace VEXO::Tests {
 namespace {
@@ -110,6 +113,26 @@ TEST_F(ManagerJourney, AManagerIsFoundByFiltersAppointedAndKept) {
     Filter("leaguesButton", ManagerSelectionCustomizableListPopupConfig::PopupName, league.Name);
     EXPECT_EQ(TextOf("countriesButton"), World::FindNation(league.NationId)->Name);
     Filter("formationsButton", ManagerSelectionGridPopupConfig::PopupName, shape);
+
+    // The chosen league's row shows its dark emblem, every other row the light one.
+    Tap("leaguesButton");
+    WaitForScreen(ManagerSelectionCustomizableListPopupConfig::PopupName);
+    const auto emblems = [] {
+        std::vector<std::string> paths;
+        for (const Node& emblem : Node::Canvas().FindAll("emblem")) {
+            const std::string& path = emblem.GetComponent<UI::CdnImage>()->RelativePath();
+            if (emblem.IsActive() && path.starts_with("common/league/"))
+                paths.push_back(path);
+        }
+        return paths;
+    };
+    ASSERT_TRUE(RunUntil([&] { return emblems().size() > 1; }));
+    for (const std::string& path : emblems())
+        EXPECT_EQ(path.find("/light/") == std::string::npos,
+                  path == fmt::format("common/league/dark/hc/d{}.png", league.LeagueId))
+            << path;
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::ManagerSelectionMainScreen);
 
     const std::int64_t wanted = Listed().at(0);
     Tap("infoButton");

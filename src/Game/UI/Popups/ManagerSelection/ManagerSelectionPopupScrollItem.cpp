@@ -31,7 +31,8 @@ void ManagerSelectionPopupScrollItem::SetData(const Content& content, std::funct
         break;
     case FilterPopupType::Leagues:
         _text->SetTable(LeagueNames).SetKey(std::to_string(id));
-        _emblem->SetSpriteAsync(CdnManager::GetLeagueEmblemDarkHc(id));
+        _emblem->SetSpriteAsync(content.IsSelected ? CdnManager::GetLeagueEmblemDarkHc(id)
+                                                   : CdnManager::GetLeagueEmblemLightHc(id));
         break;
     case FilterPopupType::Abilities:
         _text->SetTable(MLanguageString).SetKey("$" + content.AbilityKey);
