@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <ranges>
 
 namespace VEXO::Sandbox::ItemDraws {
 
@@ -160,6 +161,21 @@ std::vector<ItemGrant> Unpack(const Server::StaticITEM& package) {
     if (grants.empty())
         Unopenable(package, "holds nothing");
     return grants;
+}
+
+std::vector<PlayerGrant> TeamPackage() {
+    constexpr std::size_t size = 3;
+    constexpr int grade = 3;
+    const auto club = std::ranges::find_if(World::Teams(), &World::Team::IsClub)->TeamId;
+    std::vector<const World::Card*> cards;
+    for (const auto& card : World::Cards())
+        if (card.TeamId == club)
+            cards.push_back(&card);
+    std::ranges::stable_sort(cards, std::greater{}, &World::Card::Overall);
+    std::vector<PlayerGrant> players;
+    for (const auto* card : cards | std::views::take(size))
+        players.push_back({.Spid = card->Spid, .Grade = grade, .Level = 1, .Bound = true});
+    return players;
 }
 
 std::vector<std::string> Chances(const Server::StaticITEM& item) {

@@ -14,6 +14,8 @@ struct PlayerGrant {
     std::int64_t Spid = 0;
     int Grade = 1;
     int Level = 1;
+    /// Neither sold nor handed to a scouter while the served switches keep bound cards off the market.
+    bool Bound = false;
 };
 
 struct ItemGrant {
@@ -53,6 +55,11 @@ ItemGrant DrawFromBox(const Server::StaticITEM& box, Random& luck);
 
 /// Everything a package holds.
 std::vector<ItemGrant> Unpack(const Server::StaticITEM& package);
+
+/// What a team package gives: the three best players of the world's first club, at grade 3 and level 1, bound as the
+/// agents' rewards are. They are worth a thousand times the package's price in the shop: tradable, they would be
+/// bought only to be sold again.
+std::vector<PlayerGrant> TeamPackage();
 
 /// The odds of what the item gives, a line for each outcome, by the rules above; none for an item that draws nothing.
 std::vector<std::string> Chances(const Server::StaticITEM& item);

@@ -15,7 +15,6 @@
 #include "sandbox/World/World.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace VEXO::Sandbox {
 
@@ -27,10 +26,6 @@ using Server::ResourceEnums;
 constexpr std::int64_t MostOpenedAtOnce = 10;
 /// Of a pack's candidates.
 constexpr std::size_t MostCandidatesShown = 50;
-
-/// A team package's players, their grade and level.
-constexpr std::size_t TeamPackageSize = 3;
-constexpr int TeamPackageGrade = 3;
 
 /// The two digits after the first two.
 int TypeOf(std::int64_t itemCode) {
@@ -75,20 +70,15 @@ void TakeKeys(Account& account, std::int64_t keyCode, std::int64_t count) {
     Items::Take(account, (*key)->Id, count);
 }
 
-/// A team package gives the best players of the first club of the world.
+/// A team package's players, as its preview and its opening name them.
 std::vector<Ref<Server::TeamPackagePlayer>> TeamPackagePlayers() {
-    const auto club = std::ranges::find_if(World::Teams(), &World::Team::IsClub)->TeamId;
-    std::vector<const World::Card*> cards;
-    for (const auto& card : World::Cards())
-        if (card.TeamId == club)
-            cards.push_back(&card);
-    std::ranges::stable_sort(cards, std::greater{}, &World::Card::Overall);
     std::vector<Ref<Server::TeamPackagePlayer>> players;
-    for (const auto* card : cards | std::views::take(TeamPackageSize))
-        players.push_back(RefOf(Server::TeamPackagePlayer{.Spid = card->Spid,
-                                                          .Grade = TeamPackageGrade,
-                                                          .Level = 1,
-                                                          .Price = World::PriceOf(*card, TeamPackageGrade)}));
+    for (const auto& player : ItemDraws::TeamPackage())
+        players.push_back(
+            RefOf(Server::TeamPackagePlayer{.Spid = player.Spid,
+                                            .Grade = player.Grade,
+                                            .Level = player.Level,
+                                            .Price = World::PriceOf(World::GetCard(player.Spid), player.Grade)}));
     return players;
 }
 
@@ -200,7 +190,7 @@ void UsePlayerPack(Call& call) {
     // Players come only out of what holds players; any other item opens where it is meant to, or nowhere.
     if (!isTeamPackage && TypeOf(opened.Item->Itemcode) != 2)
         throw Refusal::BadRequest("ITEM_NOT_USABLE_HERE");
-    const auto package = isTeamPackage ? TeamPackagePlayers() : std::vector<Ref<Server::TeamPackagePlayer>>();
+    const auto package = isTeamPackage ? ItemDraws::TeamPackage() : std::vector<ItemDraws::PlayerGrant>();
     const auto reserve = std::ranges::count(Cards::All(account), std::string(Cards::Reserve), &Server::Player::State);
     const auto room = Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value - reserve;
     if ((isTeamPackage ? opened.Count * std::ssize(package) : opened.Count) > room)
@@ -217,11 +207,10 @@ void UsePlayerPack(Call& call) {
     OrderedMap<std::string, Ref<Server::Player>> cards;
     for (std::int64_t each = 0; isTeamPackage && each < opened.Count; ++each) {
         for (const auto& player : package) {
-            const auto card = Cards::Grant(call.Host, account,
-                                           {.Spid = player->Spid,
-                                            .Grade = static_cast<int>(player->Grade),
-                                            .Level = static_cast<int>(player->Level),
-                                            .State = Cards::Reserve});
+            const auto card = Cards::Grant(
+                call.Host, account,
+                {.Spid = player.Spid, .Grade = player.Grade, .Level = player.Level, .State = Cards::Reserve});
+            card->Bound = player.Bound;
             card->IsNew = true;
             cards[card->Id] = card;
         }

@@ -368,8 +368,9 @@ Counts ExplainedByTheMarket(const std::vector<BookedOrder>& before, const std::v
     return explained;
 }
 
-/// Finds each card that stands in two places at once: on the transfer list and out of the club or in a squad, sold and
-/// still held, listed at another grade than it has, or marked as listed with no order of it.
+/// Finds each card that stands in two places at once: on the transfer list and out of the club or in a squad, in a
+/// squad and not registered, sold and still held, listed at another grade than it has, or marked as listed with no
+/// order of it.
 std::vector<std::string> CardsInTwoPlaces(const Account& account) {
     std::vector<std::string> found;
     std::unordered_map<std::string_view, const Server::Player*> held;
@@ -408,6 +409,9 @@ std::vector<std::string> CardsInTwoPlaces(const Account& account) {
                 found.push_back(fmt::format("card {} is in squad {}, and out of the club", pid, squad->Id));
             else if (card->second->State == Cards::Listed)
                 found.push_back(fmt::format("card {} is in squad {}, and on the transfer list", pid, squad->Id));
+            else if (card->second->State != Cards::Registered)
+                found.push_back(
+                    fmt::format("card {} is in squad {}, and in the {}", pid, squad->Id, card->second->State));
         }
     }
     std::ranges::sort(found);

@@ -36,6 +36,10 @@ void ReplaceRegistered(Call& call) {
     Server::Player& leaving = Cards::Edit(account, request.OutPid);
     if (leaving.State != Cards::Registered || !Cards::Allows(leaving, Cards::Use::Register, call.Host.Now()))
         throw Refusal::BadRequest("The card is not registered.");
+    // Named in its own place, it would stay in that squad as it went to the reserve.
+    for (const auto& [squadId, joiningId] : request.InPids)
+        if (joiningId == leaving.Id)
+            throw Refusal::BadRequest("A card cannot take its own place.");
 
     if (const auto* joiningId = request.InPids.TryGet(request.CurrentSquadId)) {
         Server::Player& joining = Cards::Edit(account, *joiningId);

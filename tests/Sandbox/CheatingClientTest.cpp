@@ -4,6 +4,7 @@
 // tell; each must be refused, or end where the rule ends, and the books must hold no fault.
 
 #include "Server/AgentRecords.h"
+#include "Server/TeamRecords.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
@@ -193,6 +194,33 @@ TEST_F(CheatingClientTest, TheDefendersChainIsDoneAFewTimesOnly) {
         server.AdvanceClock(TimeSpan::FromMinutes(11));
     }
     EXPECT_EQ(chains, 3);
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
+/// A registered card leaves the registry for the reserve, and each of its squads takes the card named for it, or a
+/// stand-in. Named in its own place, it stayed in that squad and went to the reserve as well.
+TEST_F(CheatingClientTest, ACardTakesNoPlaceOfItsOwn) {
+    std::string id;
+    std::vector<std::string> squads;
+    server.Run([&](Backend& host) {
+        for (const auto& card : Cards::All(host.Accounts().At(user.Id)))
+            if (card->State == Cards::Registered && card->Squads.size() > 1 && id.empty()) {
+                id = card->Id;
+                squads = card->Squads;
+            }
+    });
+    ASSERT_FALSE(id.empty());
+    for (const std::string& named : {squads.front(), squads.back()}) {
+        SCOPED_TRACE(named);
+        EXPECT_FALSE(Accepts("PUT", "/players/registry/replace",
+                             ToJson(Server::SwapOutRegisteredPlayerRequest{
+                                 .CurrentSquadId = squads.front(), .OutPid = id, .InPids = {{named, id}}})));
+        server.Run([&](Backend& host) {
+            const auto card = Cards::Find(host.Accounts().At(user.Id), id);
+            EXPECT_EQ(card->State, Cards::Registered);
+            EXPECT_EQ(card->Squads, squads);
+        });
+    }
     EXPECT_THAT(Audit(), IsEmpty());
 }
 

@@ -3,13 +3,17 @@
 // shows the fault: no loop may bring in more than it cost.
 
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
+#include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
 
 namespace VEXO::Sandbox {
 namespace {
@@ -122,6 +126,58 @@ TEST_F(ProfitSeekingClientTest, ABuyAndASaleMetAwayFromTheBookDoNotBeatTheFee) {
         server.Ask("PUT /trade/sold", user, {{"orders", Json::Array{{{"id", *sold}}}}});
         EXPECT_LT(Bp(), before) << "bought and sold back, with the fee paid";
     }
+    EXPECT_THAT(Audit(), testing::IsEmpty());
+}
+
+/// The shop's Club Package, 350,000 BP, gives the three best players of a club at grade 3, whom the market buys for
+/// 72 to 110 million BP each: sold again, they would make a fortune of every purchase and of the package that each
+/// newcomer finds. They come bound, and are neither sold nor handed to a scouter.
+TEST_F(ProfitSeekingClientTest, TheClubPackagesPlayersAreNotSoldAgain) {
+    const BigInteger before = Bp();
+    ASSERT_TRUE(server.Ask("POST /m/shop/buy/3011", user, {{"count", 1}})["result"].AsBool());
+    EXPECT_EQ(Bp(), before - BigInteger(350'000));
+    ASSERT_TRUE(server.Ask("POST /inbox/open/all", user)["result"].AsBool());
+    const BigInteger opened = Bp();
+    std::string packageId;
+    std::int64_t packages = 0;
+    std::set<std::string> held;
+    std::string version;
+    server.Run([&](Backend& host) {
+        for (const auto& item : Me(host).Read<Items::Inventory>().Items)
+            if (item->Itemcode == Items::Codes::ClubTeamPackage) {
+                packageId = item->Id;
+                packages = item->Count;
+            }
+        for (const auto& card : Cards::All(Me(host)))
+            held.insert(card->Id);
+        version = LivePerformance::CurrentVersion(host);
+    });
+    ASSERT_EQ(packages, 2) << "the newcomer's and the one bought";
+    ASSERT_TRUE(
+        server.Ask("POST /item/" + packageId + "/use/2/lp/" + version, user, {{"id", packageId}})["result"].AsBool());
+
+    Json::Array materials;
+    std::vector<Ref<const Server::Player>> given;
+    server.Run([&](Backend& host) {
+        for (const auto& card : Cards::All(Me(host)))
+            if (!held.contains(card->Id))
+                given.push_back(card);
+    });
+    ASSERT_EQ(given.size(), 6U);
+    for (const auto& card : given) {
+        SCOPED_TRACE(card->Spid);
+        const std::int64_t bid = Market::BestBid(card->Spid, card->Grade, server.Now());
+        server.Ask("POST /trade/sell", user,
+                   {{"players", Json::Array{{{"playerid", card->Id}, {"price", std::to_string(bid)}}}},
+                    {"sell_type", 0},
+                    {"price_type", 1}});
+        EXPECT_TRUE(Sells().empty()) << "sold at " << bid;
+        if (materials.size() < 3)
+            materials.push_back(Json{{"pid", card->Id}, {"baseprice", card->BasePrice}});
+    }
+    EXPECT_FALSE(server.Ask("POST /recycle/scouter/use/youth", user, {{"material_players", Json(materials)}})["result"]
+                     .AsBool());
+    EXPECT_EQ(Bp(), opened);
     EXPECT_THAT(Audit(), testing::IsEmpty());
 }
 

@@ -179,7 +179,8 @@ double McWorth() {
 }
 
 /// The BP that one of the item brings in on average when it is opened and what it gives is sold: a BP card's amounts,
-/// a player pack's cards, what a package or a box holds of them, and MC spent at its best rate.
+/// a player pack's cards, a team package's players, what a package or a box holds of them, and MC spent at its best
+/// rate. A bound card is worth nothing here while bound cards may not trade.
 double WorthIn(std::int64_t itemCode) {
     if (itemCode == static_cast<std::int64_t>(Game::CurrencyItemID::MobileCash))
         return McWorth();
@@ -223,6 +224,11 @@ double WorthIn(std::int64_t itemCode) {
         }
         return worth / (1 - again);
     }
+    case 25:
+        for (const auto& player : ItemDraws::TeamPackage())
+            if (!player.Bound || Cards::BoundCardsMay("enable_trade"))
+                worth += SaleWorth(player.Spid, player.Grade);
+        return worth;
     default:
         return 0;
     }
