@@ -139,6 +139,14 @@ TEST_F(ManagerJourney, AManagerIsFoundByFiltersAppointedAndKept) {
     WaitForScreen(ManagerInformationPopupConfig::PopupName);
     EXPECT_EQ(TextOf("managerName"), NameOf(wanted));
     EXPECT_FALSE(IsShown("appointment"));
+    // The popup shows the manager's club and league in their light pictures, which the rows below it do not.
+    const auto shown = Catalogue().FindManager(wanted);
+    const auto pictureOf = [](const Node& image) { return image.GetComponent<UI::CdnImage>()->RelativePath(); };
+    const Node popup = Find(ManagerInformationPopupConfig::PopupName);
+    EXPECT_EQ(pictureOf(popup.Find("clubImage")), fmt::format("common/crests/light/large/l{}.png", shown->ClubId));
+    EXPECT_EQ(pictureOf(popup.Find("leagueLogo")), fmt::format("common/league/light/hc/l{}.png", shown->LeagueId));
+    EXPECT_EQ(pictureOf(Find("chosenManager/clubImage")).find("/light/"), std::string::npos);
+    Screenshot(ManagerInformationPopupConfig::PopupName);
     Tap("closeButton");
     WaitForScreen(ScreenNames::ManagerSelectionMainScreen);
     TapText(NameOf(wanted));

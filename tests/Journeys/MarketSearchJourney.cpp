@@ -87,12 +87,21 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
         return min.contains(MinMaxFilterType::Ovr) && min.at(MinMaxFilterType::Ovr) == best;
     }));
     EXPECT_EQ(TextOf("ovrFilter/minInput/value"), std::to_string(best));
-    Tap("maxLevel");
-    Find("craftLevelDropdown");
+    // A bound's arrow points up while its levels are open, and a second tap puts them away.
+    Tap("maxLevelButton");
+    EXPECT_TRUE(IsShown("craftLevelDropdown"));
+    EXPECT_TRUE(Find("maxLevelButton").Get("expanded").ToBool());
+    EXPECT_FALSE(Find("minLevelButton").Get("expanded").ToBool());
+    Tap("maxLevelButton");
+    EXPECT_FALSE(IsShown("craftLevelDropdown"));
+    EXPECT_FALSE(Find("maxLevelButton").Get("expanded").ToBool());
+    Tap("maxLevelButton");
     Screenshot("TransferMarketSearchCraftLevels");
     // The levels are in order, the first being +1.
     Tap(Find("craftLevelParent").Children().at(2));
     ASSERT_TRUE(RunUntil([] { return Market().MaxFiltersValues.contains(MinMaxFilterType::CraftLevel); }));
+    EXPECT_FALSE(IsShown("craftLevelDropdown"));
+    EXPECT_FALSE(Find("maxLevelButton").Get("expanded").ToBool());
     // The search has one title, the market's own, which names it while it is open.
     EXPECT_EQ(TextOf("screenTitle"), "Player search");
     EXPECT_EQ(TextOf("searchScreen").find("Player search"), std::string::npos);
@@ -337,6 +346,8 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     Tap("advancedFiltersButton");
     ASSERT_TRUE(RunUntil([] { return Market().AdvancedSearchFiltersActive; }));
     Tap("leftFootButton");
+    EXPECT_TRUE(Find("leftFootButton").Get("expanded").ToBool());
+    Screenshot("TransferMarketSearchFootLevels");
     Tap("level5");
     ASSERT_TRUE(RunUntil([] {
         const auto& min = Market().MinFiltersValues;

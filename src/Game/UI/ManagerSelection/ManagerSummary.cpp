@@ -20,7 +20,8 @@ void ManagerSummary::SetManager(std::int64_t managerId) {
     _managerName->SetText(Core::ServiceLocator::Get<Localization>().GetManagerName(managerId, managers).value_or(""));
     _managerImage->SetSpriteAsync(CdnManager::GetManager(managerId));
     _clubName->SetTable(LocalizationTables::TeamNames).SetKey(std::to_string(manager->ClubId));
-    _clubImage->SetSpriteAsync(CdnManager::GetTeamCrestLargeDark(manager->ClubId));
+    _clubImage->SetSpriteAsync(*_lightCrest ? CdnManager::GetTeamCrestLargeLight(manager->ClubId)
+                                            : CdnManager::GetTeamCrestLargeDark(manager->ClubId));
     for (int slot = 0; slot < Manager::NumberOfFavouriteFormations; ++slot)
         _formationTexts->at(slot).SetText(manager->Formations.at(slot).FormationName);
     for (int slot = 0; slot < Manager::NumberOfAttributes; ++slot) {

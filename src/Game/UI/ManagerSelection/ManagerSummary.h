@@ -19,6 +19,7 @@ private:
     Bound<CdnImage> _clubImage{this, "clubImage"};
     Bound<std::vector<Text>> _formationTexts{this, "formations"};
     Bound<std::vector<LocalizedText>> _abilityTexts{this, "abilities"};
+    Bound<bool> _lightCrest{this, "lightCrest"};
     std::optional<std::int64_t> _managerId;
 };
 

@@ -8,6 +8,8 @@ HStack {
     // False leaves out the formations and abilities.
     property bool detailed: true
     property bool appointed
+    // The club's crest in its light picture, in place of the dark one.
+    property bool lightCrest
     // Set by code.
     property bool vacant
 

@@ -52,7 +52,7 @@ class ManagerInformationPopup final : public Core::UI::PopupOf<ManagerInformatio
         if (!manager)
             return;
 
-        _leagueLogo->SetSpriteAsync(CdnManager::GetLeagueEmblemDarkHc(manager->LeagueId));
+        _leagueLogo->SetSpriteAsync(CdnManager::GetLeagueEmblemLightHc(manager->LeagueId));
         for (int slot = 0; slot < Manager::NumberOfAttributes; ++slot)
             _abilities->at(slot)->SetAbility(managers.AbilityIdToLocalizationKey.at(manager->EffectStringKeyIds[slot]));
         _kit = KitOf(config->TeamOverride, *manager);

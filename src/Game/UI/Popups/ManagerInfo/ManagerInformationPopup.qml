@@ -19,7 +19,7 @@ DialogFrame {
         HStack {
             spacing: Theme.gapSmall
 
-            ManagerSummary { id: summary; large: true; detailed: false }
+            ManagerSummary { id: summary; large: true; detailed: false; lightCrest: true }
             Picture { id: leagueLogo; Layout.preferredWidth: 88; Layout.preferredHeight: 88; visible: !popup.vacant }
         }
         HStack {

@@ -215,8 +215,8 @@ class TransferMarketCraftLevelFilter final : public MinMaxFilterBase {
 
     Bound<Node> _craftLevelDropdown{this, "craftLevelDropdown"};
     Bound<Button> _searchScreenDim{this, "searchScreenDim"};
-    Bound<Button> _minLevelButton{this, "minLevel"};
-    Bound<Button> _maxLevelButton{this, "maxLevel"};
+    Bound<Button> _minLevelButton{this, "minLevelButton"};
+    Bound<Button> _maxLevelButton{this, "maxLevelButton"};
     Bound<Grade2> _minLevel{this, "minLevel"};
     Bound<Grade2> _maxLevel{this, "maxLevel"};
     Bound<Template> _levelTemplate{this, "levelTemplate"};

@@ -6,15 +6,20 @@ VStack {
     Layout.fillWidth: true
     spacing: Theme.gapSmall
 
-    Script { type: "TransferMarketCraftLevelFilter"; property Component levelTemplate: Grade2 { Layout.fillWidth: true } }
+    Script {
+        type: "TransferMarketCraftLevelFilter"
+        property Component levelTemplate: Grade2 { Layout.fillWidth: true }
+        property Item minLevel: minLevelButton.grade
+        property Item maxLevel: maxLevelButton.grade
+    }
 
     Overline { key: "$M_TM_SEARCH_CRAFT_TITLE" }
     HStack {
         spacing: Theme.gap
 
-        Grade2 { id: minLevel; Layout.fillWidth: true; property bool expanded }
+        TransferMarketCraftLevelButton { id: minLevelButton }
         Icon { name: "arrow_forward"; color: Theme.muted; size: 40 }
-        Grade2 { id: maxLevel; Layout.fillWidth: true; property bool expanded }
+        TransferMarketCraftLevelButton { id: maxLevelButton }
     }
     Item {
         id: craftLevelDropdown

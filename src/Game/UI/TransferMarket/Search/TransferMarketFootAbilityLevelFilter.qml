@@ -15,8 +15,8 @@ VStack {
     HStack {
         spacing: Theme.gapSmall
 
-        SecondaryButton { id: leftFootButton; Layout.fillWidth: true; icon: "directions_walk"; property bool chosen; property bool expanded; textColor: chosen ? Theme.accent : Theme.text }
-        SecondaryButton { id: rightFootButton; Layout.fillWidth: true; icon: "directions_walk"; property bool chosen; property bool expanded; textColor: chosen ? Theme.accent : Theme.text }
+        TransferMarketFootButton { id: leftFootButton }
+        TransferMarketFootButton { id: rightFootButton }
     }
     Card {
         id: footAbilityLevelDropdown
