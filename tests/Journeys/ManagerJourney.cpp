@@ -139,18 +139,30 @@ TEST_F(ManagerJourney, AManagerIsFoundByFiltersAppointedAndKept) {
     WaitForScreen(ManagerInformationPopupConfig::PopupName);
     EXPECT_EQ(TextOf("managerName"), NameOf(wanted));
     EXPECT_FALSE(IsShown("appointment"));
-    // The popup shows the manager's club and league in their light pictures, which the rows below it do not.
+    // The popup shows the manager's club and league in their light pictures.
     const auto shown = Catalogue().FindManager(wanted);
     const auto pictureOf = [](const Node& image) { return image.GetComponent<UI::CdnImage>()->RelativePath(); };
     const Node popup = Find(ManagerInformationPopupConfig::PopupName);
     EXPECT_EQ(pictureOf(popup.Find("clubImage")), fmt::format("common/crests/light/large/l{}.png", shown->ClubId));
     EXPECT_EQ(pictureOf(popup.Find("leagueLogo")), fmt::format("common/league/light/hc/l{}.png", shown->LeagueId));
-    EXPECT_EQ(pictureOf(Find("chosenManager/clubImage")).find("/light/"), std::string::npos);
     Screenshot(ManagerInformationPopupConfig::PopupName);
     Tap("closeButton");
     WaitForScreen(ScreenNames::ManagerSelectionMainScreen);
     TapText(NameOf(wanted));
     EXPECT_EQ(TextOf("chosenManager/managerName"), NameOf(wanted));
+    // The panel above and the picked row show the club's light crest, every other row its dark one.
+    const auto crests = [&] {
+        std::pair<int, int> lightAndDark;
+        for (const Node& image : Node::Canvas().FindAll("clubImage"))
+            if (image.IsActive() && !pictureOf(image).empty())
+                ++(pictureOf(image).find("/light/") == std::string::npos ? lightAndDark.second : lightAndDark.first);
+        return lightAndDark;
+    };
+    ASSERT_TRUE(RunUntil([&] { return crests().first == 2 && crests().second > 0; }))
+        << crests().first << " light, " << crests().second << " dark";
+    EXPECT_EQ(pictureOf(Find("chosenManager/clubImage")),
+              fmt::format("common/crests/light/large/l{}.png", shown->ClubId));
+    Screenshot("ManagerSelectionMainScreen-picked");
 
     // Were the back key to work during the save, its success would leave a second screen.
     LocalServer.Stall("PUT /team/{tid}/manager/{manager}");

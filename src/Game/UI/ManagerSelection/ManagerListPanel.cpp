@@ -34,6 +34,7 @@ public:
     void SetSelection(bool isPicked, bool isAppointed) const {
         GetNode().Set("selected", isPicked);
         GetNode().Set("appointed", isAppointed);
+        _summary->SetLightCrest(isPicked);
     }
 
     std::int64_t ManagerId() const { return _managerId; }

@@ -10,7 +10,7 @@ ScreenFrame {
         padding: Theme.gapLarge
 
         Script { type: "ManagerSelectionManagerItem" }
-        ManagerSummary { id: chosenManager; large: true }
+        ManagerSummary { id: chosenManager; large: true; lightCrest: true }
     }
     ManagerListPanel { id: managers }
     HStack {

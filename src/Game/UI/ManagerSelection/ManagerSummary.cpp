@@ -20,14 +20,26 @@ void ManagerSummary::SetManager(std::int64_t managerId) {
     _managerName->SetText(Core::ServiceLocator::Get<Localization>().GetManagerName(managerId, managers).value_or(""));
     _managerImage->SetSpriteAsync(CdnManager::GetManager(managerId));
     _clubName->SetTable(LocalizationTables::TeamNames).SetKey(std::to_string(manager->ClubId));
-    _clubImage->SetSpriteAsync(*_lightCrest ? CdnManager::GetTeamCrestLargeLight(manager->ClubId)
-                                            : CdnManager::GetTeamCrestLargeDark(manager->ClubId));
+    ShowCrest();
     for (int slot = 0; slot < Manager::NumberOfFavouriteFormations; ++slot)
         _formationTexts->at(slot).SetText(manager->Formations.at(slot).FormationName);
     for (int slot = 0; slot < Manager::NumberOfAttributes; ++slot) {
         const std::string& key = managers.AbilityIdToLocalizationKey.at(manager->EffectStringKeyIds.at(slot));
         _abilityTexts->at(slot)->SetKey("$" + key, {""});
     }
+}
+
+void ManagerSummary::SetLightCrest(bool light) {
+    if (std::exchange(*_lightCrest, light) != light)
+        ShowCrest();
+}
+
+void ManagerSummary::ShowCrest() const {
+    const Ref<Manager> manager = _managerId ? GetState<ManagersState>().FindManager(*_managerId) : nullptr;
+    if (!manager)
+        return;
+    _clubImage->SetSpriteAsync(*_lightCrest ? CdnManager::GetTeamCrestLargeLight(manager->ClubId)
+                                            : CdnManager::GetTeamCrestLargeDark(manager->ClubId));
 }
 
 VEXO_COMPONENT(ManagerSummary)

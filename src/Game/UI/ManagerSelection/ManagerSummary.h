@@ -11,8 +11,12 @@ class ManagerSummary final : public Core::UI::ComponentEx {
 public:
     /// An id that the catalogue lacks shows a vacant post.
     void SetManager(std::int64_t managerId);
+    /// The club's crest in its light picture (on a selected row) or its dark one.
+    void SetLightCrest(bool light);
 
 private:
+    void ShowCrest() const;
+
     Bound<Text> _managerName{this, "managerName"};
     Bound<LocalizedText> _clubName{this, "clubName"};
     Bound<CdnImage> _managerImage{this, "managerImage"};
