@@ -105,7 +105,13 @@ struct TradeBasePriceSummaryUpdateRequestedAction {
 struct TradeBasePriceSummaryUpdatedAction {
     TradeBasePriceSummaryData SummaryData;
 };
+/// The sale popup's card has its book and price; with `BulkToFollow`, the bulk tab waits for its cards' own.
 struct TradeBasePriceSummaryUpdatedForSalePopupAction {
+    TradeBasePriceSummaryData SummaryData;
+    bool BulkToFollow = false;
+};
+/// The sale popup's card's summaries again, with those of every card that its bulk tab may offer.
+struct BulkSaleSummariesUpdatedAction {
     TradeBasePriceSummaryData SummaryData;
 };
 

@@ -43,8 +43,10 @@ private:
     };
     /// With an interceptor, a failed order-book request ends it with the error.
     static Task<OrderSummaryData> RequestOrderSummaryData(Ref<PlayerExpanded> player, std::int64_t grade,
-                                                          std::vector<Ref<PlayerExpanded>> bulkPlayers,
                                                           std::function<bool(const ApiError&)> interceptor);
+    /// `data` with the order books and price summaries of the cards that a bulk sale may offer.
+    static Task<TradeBasePriceSummaryData> RequestBulkSummaries(TradeBasePriceSummaryData data,
+                                                                std::vector<Ref<PlayerExpanded>> bulkPlayers);
 
     // Buying.
     void OpenCraftInfoPopup(TransferMarketCraftInfoPopupRequestedAction action) const;
@@ -81,7 +83,7 @@ private:
     Task<AnyAction> OnPlayerScrollItemSellButtonClicked(PlayerScrollItemSellButtonClickedAction action);
     Task<> ShowSalePopup(Ref<PlayerExpanded> player, std::int64_t grade, TransferOrderSellPlace orderSource,
                          Ref<Server::BasePriceSummary> summary, std::vector<Ref<Server::OrderSummary>> orderSummaries);
-    Task<TradeBasePriceHistoryUpdateAction> OnShowPlayerSellPopup(PlayerSellPopupScreenUpdateFinishedAction action);
+    Task<AnyAction> OnShowPlayerSellPopup(PlayerSellPopupScreenUpdateFinishedAction action);
     Task<> HandleFailureToOpenPlayerSalePopup(Ref<PlayerExpanded> player, ApiError error);
     /// Asks first when the card is worth a question; then opens the release.
     Task<> OfferRelease(Ref<PlayerExpanded> player, bool awaitRelease);
@@ -112,6 +114,12 @@ public:
                           const std::vector<Ref<BuyOrderExpanded>>& orders);
 
 private:
+    /// What the sale popup that is opening asks for once its own card's price history is in.
+    struct BulkSummariesToAsk {
+        TradeBasePriceSummaryData Data;
+        std::vector<Ref<PlayerExpanded>> Players;
+    };
+    std::optional<BulkSummariesToAsk> _bulkSummariesToAsk;
     bool _buyPopupOpenedByAgent = false;
     /// Of two expansions of one kind that overlap, only the later one is kept.
     int _sellExpansion = 0;

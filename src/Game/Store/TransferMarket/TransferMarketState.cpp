@@ -87,6 +87,11 @@ void TransferMarketState::Store::RegisterSummaries() {
     });
     Register([](const TradeBasePriceSummaryUpdatedForSalePopupAction& action, MarketState& state) {
         state.UpdateSummaries(action.SummaryData);
+        state.BulkSaleSummariesAwaited = action.BulkToFollow;
+    });
+    Register([](const BulkSaleSummariesUpdatedAction& action, MarketState& state) {
+        state.UpdateSummaries(action.SummaryData);
+        state.BulkSaleSummariesAwaited = false;
     });
     Register([](const TransferMarketSellRestartOrderServerDataReceivedAction& action, MarketState& state) {
         state.UpdateSummaries(

@@ -51,6 +51,8 @@ struct TransferMarketState : Core::Store::BaseState {
     /// The base price and limits of the card that a popup is about.
     Ref<Server::BasePriceSummary> SelectedPlayerBaseSummary;
     std::vector<Ref<Server::BasePriceSummary>> BulkSaleBaseSummaries;
+    /// The sale popup's bulk tab still waits for the books and prices of its cards.
+    bool BulkSaleSummariesAwaited = false;
 
     DataGroup<bool> IsSearchScreenOpen{this, DataGroupSearchScreenVisibility};
     bool AdvancedSearchFiltersActive = false;
