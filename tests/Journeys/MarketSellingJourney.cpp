@@ -341,6 +341,10 @@ TEST_F(MarketSellingJourney, TheSalePopupOpensBeforeTheReservesBooksAndItsBulkTa
     ASSERT_NE(history, requests.end());
     EXPECT_LT(history, books);
     EXPECT_TRUE(Market().BulkSaleSummariesAwaited) << "the bulk tab shows its loading state meanwhile";
+    // Another card's price taken in meanwhile (as another popup's would be) stays when the reserve's books come.
+    constexpr std::int64_t OtherSpid = 1;
+    Stores().Dispatch(TradeBasePriceSummaryUpdatedAction{
+        {.SelectedPlayerBasePriceSummary = RefOf(Server::BasePriceSummary{.Spid = OtherSpid, .Grade = 1})}});
 
     LocalServer.Heal();
     Tap("bulkTabButton");
@@ -348,6 +352,27 @@ TEST_F(MarketSellingJourney, TheSalePopupOpensBeforeTheReservesBooksAndItsBulkTa
     ASSERT_TRUE(RunUntil([&] { return !scroll->GetCreatedItems().empty(); }));
     EXPECT_FALSE(Find("bulkSellTab/scroll").Get("loading").ToBool());
     EXPECT_FALSE(Market().BulkSaleSummariesAwaited);
+    ASSERT_TRUE(Market().SelectedPlayerBaseSummary);
+    EXPECT_EQ(Market().SelectedPlayerBaseSummary->Spid, OtherSpid);
+}
+
+TEST_F(MarketSellingJourney, TheBulkTabShowsNoEndlessWaitWhenTheReservesBooksAreRefused) {
+    const std::string cardId = GiveReserveCards(TradedSpid(1), 3).front();
+    EnterHub();
+    OpenOwnedReserve();
+    Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
+    Advance(500_ms);
+    LocalServer.Refuse("POST /trade/orders/bulk",
+                       Sandbox::Refusal(Sandbox::Refusal::InternalErrorCode, "The books are not served now."), 1);
+    Tap("ownedPlayersTab/reserveTab/sellButton");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("confirmButton"); })); // The refusal's notice, over the popup.
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([&] { return !Market().BulkSaleSummariesAwaited; }));
+    WaitForScreen("TransferMarketPopUpSale");
+    Tap("bulkTabButton");
+    Step(10);
+    EXPECT_FALSE(Find("bulkSellTab/scroll").Get("loading").ToBool());
+    TakeLogs("The books are not served now");
 }
 
 TEST_F(MarketSellingJourney, OnceTheBulkSaleFillsTheTransferListOnlyTheTickedCardsKeepTheirCheckBoxes) {

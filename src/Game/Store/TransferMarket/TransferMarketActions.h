@@ -110,7 +110,7 @@ struct TradeBasePriceSummaryUpdatedForSalePopupAction {
     TradeBasePriceSummaryData SummaryData;
     bool BulkToFollow = false;
 };
-/// The sale popup's card's summaries again, with those of every card that its bulk tab may offer.
+/// The books and prices of every card that the sale popup's bulk tab may offer (none of them if a request failed).
 struct BulkSaleSummariesUpdatedAction {
     TradeBasePriceSummaryData SummaryData;
 };

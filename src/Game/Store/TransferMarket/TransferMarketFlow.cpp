@@ -266,10 +266,8 @@ TransferMarketFlow::RequestOrderSummaryData(Ref<PlayerExpanded> player, std::int
     co_return OrderSummaryData{.Data = std::move(data)};
 }
 
-Task<TradeBasePriceSummaryData> TransferMarketFlow::RequestBulkSummaries(TradeBasePriceSummaryData data,
-                                                                         std::vector<Ref<PlayerExpanded>> bulkPlayers) {
-    if (bulkPlayers.empty())
-        co_return data;
+Task<TradeBasePriceSummaryData> TransferMarketFlow::RequestBulkSummaries(std::vector<Ref<PlayerExpanded>> bulkPlayers) {
+    TradeBasePriceSummaryData data;
     std::vector<std::int64_t> spids;
     std::vector<std::int64_t> grades;
     for (const auto& bulk : bulkPlayers) {

@@ -44,9 +44,8 @@ private:
     /// With an interceptor, a failed order-book request ends it with the error.
     static Task<OrderSummaryData> RequestOrderSummaryData(Ref<PlayerExpanded> player, std::int64_t grade,
                                                           std::function<bool(const ApiError&)> interceptor);
-    /// `data` with the order books and price summaries of the cards that a bulk sale may offer.
-    static Task<TradeBasePriceSummaryData> RequestBulkSummaries(TradeBasePriceSummaryData data,
-                                                                std::vector<Ref<PlayerExpanded>> bulkPlayers);
+    /// The order books and price summaries of the cards that a bulk sale may offer, and nothing of the selected card.
+    static Task<TradeBasePriceSummaryData> RequestBulkSummaries(std::vector<Ref<PlayerExpanded>> bulkPlayers);
 
     // Buying.
     void OpenCraftInfoPopup(TransferMarketCraftInfoPopupRequestedAction action) const;
@@ -114,12 +113,10 @@ public:
                           const std::vector<Ref<BuyOrderExpanded>>& orders);
 
 private:
-    /// What the sale popup that is opening asks for once its own card's price history is in.
-    struct BulkSummariesToAsk {
-        TradeBasePriceSummaryData Data;
-        std::vector<Ref<PlayerExpanded>> Players;
-    };
-    std::optional<BulkSummariesToAsk> _bulkSummariesToAsk;
+    /// The cards whose books and prices the sale popup that is opening asks for once its own card's price history is
+    /// in; an answer counts only for the latest asking, as the popup may have closed and another opened meanwhile.
+    std::vector<Ref<PlayerExpanded>> _bulkSalePlayersToAsk;
+    int _bulkSaleAsking = 0;
     bool _buyPopupOpenedByAgent = false;
     /// Of two expansions of one kind that overlap, only the later one is kept.
     int _sellExpansion = 0;

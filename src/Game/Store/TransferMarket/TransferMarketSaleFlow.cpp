@@ -88,8 +88,8 @@ TransferMarketFlow::OnPlayerScrollItemSellButtonClicked(PlayerScrollItemSellButt
     // bulk tab shows its loading state until the whole reserve's books and prices are in: some 1,200 requests at 30,000
     // cards, which go one at a time and are queued behind the history (`OnShowPlayerSellPopup`).
     const bool bulkToFollow = !action.BulkSalePlayers.empty();
-    if (bulkToFollow)
-        _bulkSummariesToAsk = BulkSummariesToAsk{*summary.Data, std::move(action.BulkSalePlayers)};
+    _bulkSalePlayersToAsk = std::move(action.BulkSalePlayers);
+    ++_bulkSaleAsking;
     Dispatch(TradeBasePriceSummaryUpdatedForSalePopupAction{*summary.Data, bulkToFollow});
     ShowSalePopup(player, action.Grade, action.OrderSource, summary.Data->SelectedPlayerBasePriceSummary,
                   summary.Data->SelectedPlayerOrderSummaries.value_or(std::vector<Ref<Server::OrderSummary>>{}))
@@ -122,12 +122,15 @@ Task<> TransferMarketFlow::ShowSalePopup(Ref<PlayerExpanded> player, std::int64_
 
 Task<TransferMarketFlow::AnyAction>
 TransferMarketFlow::OnShowPlayerSellPopup(PlayerSellPopupScreenUpdateFinishedAction action) {
-    auto toAsk = std::exchange(_bulkSummariesToAsk, std::nullopt);
+    auto players = std::exchange(_bulkSalePlayersToAsk, {});
+    const int asking = _bulkSaleAsking;
     Dispatch(co_await RequestPlayerPriceHistory(action.Player->SpId(), action.Grade));
-    if (!toAsk)
+    if (players.empty())
         co_return std::nullopt;
-    co_return BulkSaleSummariesUpdatedAction{
-        co_await RequestBulkSummaries(std::move(toAsk->Data), std::move(toAsk->Players))};
+    auto summaries = co_await RequestBulkSummaries(std::move(players));
+    if (asking != _bulkSaleAsking)
+        co_return std::nullopt;
+    co_return BulkSaleSummariesUpdatedAction{std::move(summaries)};
 }
 
 Task<> TransferMarketFlow::HandleFailureToOpenPlayerSalePopup(Ref<PlayerExpanded> player, ApiError error) {

@@ -23,6 +23,10 @@ void TransferMarketState::UpdateSummaries(const TradeBasePriceSummaryData& data)
         for (const auto& summary : *data.SelectedPlayerOrderSummaries)
             grades.insert_or_assign(summary->Grade, summary);
     }
+    UpdateBulkSummaries(data);
+}
+
+void TransferMarketState::UpdateBulkSummaries(const TradeBasePriceSummaryData& data) {
     if (data.BulkPlayersPriceSummaries)
         BulkSaleBaseSummaries = *data.BulkPlayersPriceSummaries;
     if (data.BulkPlayersOrderSummaries)
@@ -90,7 +94,7 @@ void TransferMarketState::Store::RegisterSummaries() {
         state.BulkSaleSummariesAwaited = action.BulkToFollow;
     });
     Register([](const BulkSaleSummariesUpdatedAction& action, MarketState& state) {
-        state.UpdateSummaries(action.SummaryData);
+        state.UpdateBulkSummaries(action.SummaryData);
         state.BulkSaleSummariesAwaited = false;
     });
     Register([](const TransferMarketSellRestartOrderServerDataReceivedAction& action, MarketState& state) {

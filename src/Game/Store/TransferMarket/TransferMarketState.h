@@ -92,6 +92,8 @@ struct TransferMarketState : Core::Store::BaseState {
 private:
     friend class Store;
     void UpdateSummaries(const TradeBasePriceSummaryData& data);
+    /// Only the bulk sale's cards' books and prices, leaving the selected card's as they are.
+    void UpdateBulkSummaries(const TradeBasePriceSummaryData& data);
     void ResetFilters();
 
     bool _transferMarketActiveTabIndexUpdated = false;

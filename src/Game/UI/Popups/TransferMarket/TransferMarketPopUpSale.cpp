@@ -312,8 +312,8 @@ private:
             TransferMarketHandler::GetRemainingOrderCapacity(0, ListedOrderCount(), MaxTradeList());
         if (!_rowsBuilt) {
             _rowsBuilt = BuildRows();
-            if (_rowsBuilt)
-                ShowRows();
+            if (_rowsBuilt || !GetState<TransferMarketState>().BulkSaleSummariesAwaited)
+                ShowRows(); // With no rows when the reserve's books did not come.
             else if (!_scroll->IsInitialized())
                 _scroll->ShowLoading();
         } else {
