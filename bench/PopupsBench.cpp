@@ -5,6 +5,7 @@
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "bench/BigAccount.h"
@@ -30,6 +31,8 @@ struct CardPopup {
     std::function<void()> ReachItsScreen;
     std::function<void()> Open;
     std::function<bool()> HasItsRows;
+    /// What comes in after it is on top, for a popup that shows its loading state meanwhile; none for the others.
+    std::function<bool()> HasEverything;
 };
 
 class PopupTour final : public Bench::BigAccountJourney {
@@ -54,7 +57,8 @@ public:
              [this] { Screens().OpenPopup(PlayerReleasePopupConfig{.PlayerSelected = ACardOfTheReserve()}).Forget(); },
              rowsIn("list")},
             {"TransferMarketPopUpSale", [this] { ReachTheMarketsReserve(); },
-             [this] { Tap("ownedPlayersTab/reserveTab/sellButton"); }, [] { return true; }},
+             [this] { Tap("ownedPlayersTab/reserveTab/sellButton"); }, [] { return true; },
+             [] { return !Stores().GetState<TransferMarketState>().BulkSaleSummariesAwaited; }},
             {"MaterialPlayersTradeSelectionHalfPopup", [this] { ReachTheYouthScout(); }, [this] { Tap("slot0"); },
              rowsIn("list")},
             {"AgentPlayerSelectHalfPopup", [this] { ReachTheStrikersRequest(); },
@@ -69,6 +73,8 @@ public:
         double LongestFrame = 0;
         /// From the tap until the popup is on top with its rows in, sleeps included: what the player waits for.
         double Wait = 0;
+        /// From the tap until it `HasEverything`, sleeps included; `Wait` for a popup without.
+        double WaitForEverything = 0;
     };
 
     /// Opens the popup from its screen, lets it settle and closes it.
@@ -90,6 +96,9 @@ public:
             throw InvalidOperationError(popup.Name + " did not open; the top screen is " +
                                         Screens().GetTopScreenName());
         opening.Wait = Bench::WallMilliseconds() - tapped;
+        if (popup.HasEverything && !RunUntil(popup.HasEverything, 60_s))
+            throw InvalidOperationError(popup.Name + " did not get all that it shows");
+        opening.WaitForEverything = Bench::WallMilliseconds() - tapped;
         Advance(SettlingTime);
         CloseThePopups();
         return opening;
@@ -215,20 +224,23 @@ void OpenCardPopups(benchmark::State& state) {
 BENCHMARK(OpenCardPopups)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// `wait_ms` is the mean wait from the sale button of the market's reserve until the sale popup is on top, in ms of
-/// wall time: the order books and the price summaries of the whole reserve come first, which the popup's bulk tab
-/// offers. `wait_max_ms` is the longest of the openings.
+/// wall time, `wait_max_ms` the longest of the openings; `bulk_ms` the mean wait until the order books and the price
+/// summaries of the whole reserve, which the popup's bulk tab offers, are in as well.
 void SalePopupWait(benchmark::State& state) {
     PopupTour tour;
     const auto popups = tour.Popups();
     const auto sale = std::ranges::find(popups, std::string("TransferMarketPopUpSale"), &CardPopup::Name);
     double total = 0;
     double longest = 0;
+    double bulk = 0;
     for (auto _ : state) {
-        const double wait = tour.Open(*sale).Wait;
-        total += wait;
-        longest = std::max(longest, wait);
+        const auto opening = tour.Open(*sale);
+        total += opening.Wait;
+        longest = std::max(longest, opening.Wait);
+        bulk += opening.WaitForEverything;
     }
     state.counters["wait_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["bulk_ms"] = bulk / static_cast<double>(state.iterations());
     state.counters["wait_max_ms"] = longest;
 }
 BENCHMARK(SalePopupWait)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -259,14 +259,25 @@ Task<> OpenPack() {
         provider.SendPostAsync(Core::Rest::RestPath::Verbatim("/item/" + id + "/use/1/lp/w1"), {{"id", id}}));
 }
 
-/// Buys a card at its upper limit, which a seller meets at once, and receives it, as the market's screens do.
-Task<> BuyCard(int round) {
+/// A card to buy and the price that a seller meets at once.
+struct Purchase {
+    std::int64_t Spid = 0;
+    std::int64_t Price = 0;
+};
+
+/// The round's card, chosen from the sandbox's world. Its first use makes that world in the client's process, some
+/// 40 ms that are the probe's and not the game's, so it is chosen before the purchase is timed.
+Purchase ChoosePurchase(int round) {
     const auto& cards = Sandbox::World::CardsRated(70, 200);
     const std::int64_t spid = cards.at(static_cast<std::size_t>(round) * 13 % cards.size())->Spid;
+    return {spid, Sandbox::Market::Limits(spid, 1).second};
+}
+
+/// Buys a card at its upper limit, which a seller meets at once, and receives it, as the market's screens do.
+Task<> BuyCard(Purchase purchase) {
     auto& provider = Core::ServiceLocator::Get<Core::Rest::RestProvider>();
     const auto placed = co_await Game::GetResult<Server::ExtendedBaseResponse>(provider.SendPostAsync(
-        "/trade/buy",
-        {{"spid", spid}, {"grade", 1}, {"price", std::to_string(Sandbox::Market::Limits(spid, 1).second)}}));
+        "/trade/buy", {{"spid", purchase.Spid}, {"grade", 1}, {"price", std::to_string(purchase.Price)}}));
     if (!placed.IsSuccess)
         Finish(1, "vexo-probe: the purchase was refused\n");
     for (const Json& record : placed.Data->Resources) {
@@ -686,12 +697,13 @@ private:
                 _arrival = now;
                 _steps.push_back(Pause(Settling));
                 for (int round = 0; round < _seconds; ++round) {
+                    const Purchase purchase = ChoosePurchase(round);
                     for (const char* trade : {"pack_opening", "market_purchase"}) {
                         _steps.insert(
                             _steps.end(),
-                            {[this, trade, round](auto) {
+                            {[this, trade, round, purchase](auto) {
                                  _timed.emplace(trade, round);
-                                 (trade == std::string("pack_opening") ? OpenPack() : BuyCard(round)).Forget();
+                                 (trade == std::string("pack_opening") ? OpenPack() : BuyCard(purchase)).Forget();
                                  return true;
                              },
                              Pause(TradeSettling),

@@ -317,6 +317,64 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
     EXPECT_EQ(ClientBp(), ServerBp());
 }
 
+TEST_F(MarketSellingJourney, TheSalePopupOpensBeforeTheReservesBooksAndItsBulkTabWaitsForThem) {
+    const std::string cardId = GiveReserveCards(TradedSpid(1), 3).front();
+    EnterHub();
+    OpenOwnedReserve();
+    Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
+    Advance(500_ms);
+    constexpr auto BulkBooks = "POST /trade/orders/bulk";
+    LocalServer.Stall(BulkBooks);
+    Tap("ownedPlayersTab/reserveTab/sellButton");
+    // The card's own sale is on top and takes input while the reserve's books are held.
+    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] {
+        return Screens().GetTopScreenName() == "TransferMarketPopUpSale" && IsReadyForInput() &&
+               !LocalServer.Requests(BulkBooks).empty();
+    }));
+    // The reserve's books are asked after the card's price history, which the open tab shows.
+    const auto requests = LocalServer.Requests();
+    const auto history = std::ranges::find_if(requests, [](const Sandbox::HttpRequest& request) {
+        return request.Path().starts_with("/trade/daily/price/history/");
+    });
+    const auto books = std::ranges::find_if(
+        requests, [](const Sandbox::HttpRequest& request) { return request.Path() == "/trade/orders/bulk"; });
+    ASSERT_NE(history, requests.end());
+    EXPECT_LT(history, books);
+    EXPECT_TRUE(Market().BulkSaleSummariesAwaited) << "the bulk tab shows its loading state meanwhile";
+    // Another card's price taken in meanwhile (as another popup's would be) stays when the reserve's books come.
+    constexpr std::int64_t OtherSpid = 1;
+    Stores().Dispatch(TradeBasePriceSummaryUpdatedAction{
+        {.SelectedPlayerBasePriceSummary = RefOf(Server::BasePriceSummary{.Spid = OtherSpid, .Grade = 1})}});
+
+    LocalServer.Heal();
+    Tap("bulkTabButton");
+    const auto scroll = Find("bulkSellTab/scroll").GetComponent<AdaptiveScroll>();
+    ASSERT_TRUE(RunUntil([&] { return !scroll->GetCreatedItems().empty(); }));
+    EXPECT_FALSE(Find("bulkSellTab/scroll").Get("loading").ToBool());
+    EXPECT_FALSE(Market().BulkSaleSummariesAwaited);
+    ASSERT_TRUE(Market().SelectedPlayerBaseSummary);
+    EXPECT_EQ(Market().SelectedPlayerBaseSummary->Spid, OtherSpid);
+}
+
+TEST_F(MarketSellingJourney, TheBulkTabShowsNoEndlessWaitWhenTheReservesBooksAreRefused) {
+    const std::string cardId = GiveReserveCards(TradedSpid(1), 3).front();
+    EnterHub();
+    OpenOwnedReserve();
+    Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
+    Advance(500_ms);
+    LocalServer.Refuse("POST /trade/orders/bulk",
+                       Sandbox::Refusal(Sandbox::Refusal::InternalErrorCode, "The books are not served now."), 1);
+    Tap("ownedPlayersTab/reserveTab/sellButton");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("confirmButton"); })); // The refusal's notice, over the popup.
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([&] { return !Market().BulkSaleSummariesAwaited; }));
+    WaitForScreen("TransferMarketPopUpSale");
+    Tap("bulkTabButton");
+    Step(10);
+    EXPECT_FALSE(Find("bulkSellTab/scroll").Get("loading").ToBool());
+    TakeLogs("The books are not served now");
+}
+
 TEST_F(MarketSellingJourney, OnceTheBulkSaleFillsTheTransferListOnlyTheTickedCardsKeepTheirCheckBoxes) {
     // 29 open orders leave room for one more.
     LocalServer.Run(

@@ -105,7 +105,13 @@ struct TradeBasePriceSummaryUpdateRequestedAction {
 struct TradeBasePriceSummaryUpdatedAction {
     TradeBasePriceSummaryData SummaryData;
 };
+/// The sale popup's card has its book and price; with `BulkToFollow`, the bulk tab waits for its cards' own.
 struct TradeBasePriceSummaryUpdatedForSalePopupAction {
+    TradeBasePriceSummaryData SummaryData;
+    bool BulkToFollow = false;
+};
+/// The books and prices of every card that the sale popup's bulk tab may offer (none of them if a request failed).
+struct BulkSaleSummariesUpdatedAction {
     TradeBasePriceSummaryData SummaryData;
 };
 

@@ -236,19 +236,18 @@ std::optional<GroupExpandedBuyOrdersAction> TransferMarketFlow::OnHandleBuyOrder
 
 Task<TradeBasePriceSummaryUpdatedAction>
 TransferMarketFlow::RequestOrderSummary(TransferMarketBuyPopUpDataRequestedAction action) {
-    auto result = co_await RequestOrderSummaryData(action.Player, action.Grade, {}, {});
+    auto result = co_await RequestOrderSummaryData(action.Player, action.Grade, {});
     co_return TradeBasePriceSummaryUpdatedAction{result.Data.value_or(TradeBasePriceSummaryData{})};
 }
 
 Task<TradeBasePriceSummaryUpdatedAction>
 TransferMarketFlow::RequestOrderSummary(TradeBasePriceSummaryUpdateRequestedAction action) {
-    auto result = co_await RequestOrderSummaryData(action.Player, action.Grade, {}, {});
+    auto result = co_await RequestOrderSummaryData(action.Player, action.Grade, {});
     co_return TradeBasePriceSummaryUpdatedAction{result.Data.value_or(TradeBasePriceSummaryData{})};
 }
 
 Task<TransferMarketFlow::OrderSummaryData>
 TransferMarketFlow::RequestOrderSummaryData(Ref<PlayerExpanded> player, std::int64_t grade,
-                                            std::vector<Ref<PlayerExpanded>> bulkPlayers,
                                             std::function<bool(const ApiError&)> interceptor) {
     using Core::UI::WithLoadingOverlay;
     auto request = Api().GetOrderSummary(player->SpId());
@@ -264,9 +263,11 @@ TransferMarketFlow::RequestOrderSummaryData(Ref<PlayerExpanded> player, std::int
             data.SelectedPlayerOrderSummaries = *books;
     data.SelectedPlayerBasePriceSummary =
         co_await WithLoadingOverlay(Api().GetPlayerBasePriceSummary(player->SpId(), grade, true));
-    if (bulkPlayers.empty())
-        co_return OrderSummaryData{.Data = std::move(data)};
+    co_return OrderSummaryData{.Data = std::move(data)};
+}
 
+Task<TradeBasePriceSummaryData> TransferMarketFlow::RequestBulkSummaries(std::vector<Ref<PlayerExpanded>> bulkPlayers) {
+    TradeBasePriceSummaryData data;
     std::vector<std::int64_t> spids;
     std::vector<std::int64_t> grades;
     for (const auto& bulk : bulkPlayers) {
@@ -275,11 +276,11 @@ TransferMarketFlow::RequestOrderSummaryData(Ref<PlayerExpanded> player, std::int
     }
     // Both are queued at once: they still reach the server one at a time, the order books first, and the prices'
     // requests follow the last order book's reply without waiting for its records to be read.
-    auto orderSummaries = WithLoadingOverlay(Api().GetOrderSummaries(spids, grades));
-    auto priceSummaries = WithLoadingOverlay(Api().GetBasePriceSummaries(spids, grades, true));
+    auto orderSummaries = Api().GetOrderSummaries(spids, grades);
+    auto priceSummaries = Api().GetBasePriceSummaries(spids, grades, true);
     data.BulkPlayersOrderSummaries = co_await std::move(orderSummaries);
     data.BulkPlayersPriceSummaries = co_await std::move(priceSummaries);
-    co_return OrderSummaryData{.Data = std::move(data)};
+    co_return data;
 }
 
 // Buying.
@@ -287,7 +288,7 @@ TransferMarketFlow::RequestOrderSummaryData(Ref<PlayerExpanded> player, std::int
 Task<> TransferMarketFlow::ShowBuyPopup(TransferMarketBuyPopUpRequestedAction action) {
     using Server::ErrorCodeGameServer;
     const auto check = co_await RequestOrderSummaryData(
-        action.Player, action.Grade, {},
+        action.Player, action.Grade,
         InterceptCodes(ErrorCodeGameServer::BLACKLISTED_PLAYER, ErrorCodeGameServer::BLACKLISTED_PLAYER_BY_OPTOOL));
     if (check.Error) {
         co_await HandleFailureToOpenPlayerBuyPopup(*check.Error);

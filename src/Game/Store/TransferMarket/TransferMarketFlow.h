@@ -43,8 +43,9 @@ private:
     };
     /// With an interceptor, a failed order-book request ends it with the error.
     static Task<OrderSummaryData> RequestOrderSummaryData(Ref<PlayerExpanded> player, std::int64_t grade,
-                                                          std::vector<Ref<PlayerExpanded>> bulkPlayers,
                                                           std::function<bool(const ApiError&)> interceptor);
+    /// The order books and price summaries of the cards that a bulk sale may offer, and nothing of the selected card.
+    static Task<TradeBasePriceSummaryData> RequestBulkSummaries(std::vector<Ref<PlayerExpanded>> bulkPlayers);
 
     // Buying.
     void OpenCraftInfoPopup(TransferMarketCraftInfoPopupRequestedAction action) const;
@@ -81,7 +82,7 @@ private:
     Task<AnyAction> OnPlayerScrollItemSellButtonClicked(PlayerScrollItemSellButtonClickedAction action);
     Task<> ShowSalePopup(Ref<PlayerExpanded> player, std::int64_t grade, TransferOrderSellPlace orderSource,
                          Ref<Server::BasePriceSummary> summary, std::vector<Ref<Server::OrderSummary>> orderSummaries);
-    Task<TradeBasePriceHistoryUpdateAction> OnShowPlayerSellPopup(PlayerSellPopupScreenUpdateFinishedAction action);
+    Task<AnyAction> OnShowPlayerSellPopup(PlayerSellPopupScreenUpdateFinishedAction action);
     Task<> HandleFailureToOpenPlayerSalePopup(Ref<PlayerExpanded> player, ApiError error);
     /// Asks first when the card is worth a question; then opens the release.
     Task<> OfferRelease(Ref<PlayerExpanded> player, bool awaitRelease);
@@ -112,6 +113,10 @@ public:
                           const std::vector<Ref<BuyOrderExpanded>>& orders);
 
 private:
+    /// The cards whose books and prices the sale popup that is opening asks for once its own card's price history is
+    /// in; an answer counts only for the latest asking, as the popup may have closed and another opened meanwhile.
+    std::vector<Ref<PlayerExpanded>> _bulkSalePlayersToAsk;
+    int _bulkSaleAsking = 0;
     bool _buyPopupOpenedByAgent = false;
     /// Of two expansions of one kind that overlap, only the later one is kept.
     int _sellExpansion = 0;

@@ -78,16 +78,23 @@ TransferMarketFlow::OnPlayerScrollItemSellButtonClicked(PlayerScrollItemSellButt
     }
 
     auto summary = co_await RequestOrderSummaryData(
-        player, action.Grade, action.BulkSalePlayers,
+        player, action.Grade,
         InterceptCodes(ErrorCodeGameServer::BLACKLISTED_PLAYER, ErrorCodeGameServer::BLACKLISTED_PLAYER_BY_OPTOOL));
     if (summary.Error || !summary.Data) {
         co_await HandleFailureToOpenPlayerSalePopup(player, summary.Error ? *summary.Error : ApiError{});
         co_return FailureToOpenPlayerSellPopupAction{};
     }
+    // The popup opens on the card's own sale, which needs only its book, its price and then its price history. The
+    // bulk tab shows its loading state until the whole reserve's books and prices are in: some 1,200 requests at 30,000
+    // cards, which go one at a time and are queued behind the history (`OnShowPlayerSellPopup`).
+    const bool bulkToFollow = !action.BulkSalePlayers.empty();
+    _bulkSalePlayersToAsk = std::move(action.BulkSalePlayers);
+    ++_bulkSaleAsking;
+    Dispatch(TradeBasePriceSummaryUpdatedForSalePopupAction{*summary.Data, bulkToFollow});
     ShowSalePopup(player, action.Grade, action.OrderSource, summary.Data->SelectedPlayerBasePriceSummary,
                   summary.Data->SelectedPlayerOrderSummaries.value_or(std::vector<Ref<Server::OrderSummary>>{}))
         .Forget();
-    co_return TradeBasePriceSummaryUpdatedForSalePopupAction{std::move(*summary.Data)};
+    co_return std::nullopt;
 }
 
 Task<> TransferMarketFlow::ShowSalePopup(Ref<PlayerExpanded> player, std::int64_t grade,
@@ -113,9 +120,17 @@ Task<> TransferMarketFlow::ShowSalePopup(Ref<PlayerExpanded> player, std::int64_
         .OrderSource = orderSource});
 }
 
-Task<TradeBasePriceHistoryUpdateAction>
+Task<TransferMarketFlow::AnyAction>
 TransferMarketFlow::OnShowPlayerSellPopup(PlayerSellPopupScreenUpdateFinishedAction action) {
-    return RequestPlayerPriceHistory(action.Player->SpId(), action.Grade);
+    auto players = std::exchange(_bulkSalePlayersToAsk, {});
+    const int asking = _bulkSaleAsking;
+    Dispatch(co_await RequestPlayerPriceHistory(action.Player->SpId(), action.Grade));
+    if (players.empty())
+        co_return std::nullopt;
+    auto summaries = co_await RequestBulkSummaries(std::move(players));
+    if (asking != _bulkSaleAsking)
+        co_return std::nullopt;
+    co_return BulkSaleSummariesUpdatedAction{std::move(summaries)};
 }
 
 Task<> TransferMarketFlow::HandleFailureToOpenPlayerSalePopup(Ref<PlayerExpanded> player, ApiError error) {

@@ -23,6 +23,10 @@ void TransferMarketState::UpdateSummaries(const TradeBasePriceSummaryData& data)
         for (const auto& summary : *data.SelectedPlayerOrderSummaries)
             grades.insert_or_assign(summary->Grade, summary);
     }
+    UpdateBulkSummaries(data);
+}
+
+void TransferMarketState::UpdateBulkSummaries(const TradeBasePriceSummaryData& data) {
     if (data.BulkPlayersPriceSummaries)
         BulkSaleBaseSummaries = *data.BulkPlayersPriceSummaries;
     if (data.BulkPlayersOrderSummaries)
@@ -87,6 +91,11 @@ void TransferMarketState::Store::RegisterSummaries() {
     });
     Register([](const TradeBasePriceSummaryUpdatedForSalePopupAction& action, MarketState& state) {
         state.UpdateSummaries(action.SummaryData);
+        state.BulkSaleSummariesAwaited = action.BulkToFollow;
+    });
+    Register([](const BulkSaleSummariesUpdatedAction& action, MarketState& state) {
+        state.UpdateBulkSummaries(action.SummaryData);
+        state.BulkSaleSummariesAwaited = false;
     });
     Register([](const TransferMarketSellRestartOrderServerDataReceivedAction& action, MarketState& state) {
         state.UpdateSummaries(

@@ -51,6 +51,8 @@ struct TransferMarketState : Core::Store::BaseState {
     /// The base price and limits of the card that a popup is about.
     Ref<Server::BasePriceSummary> SelectedPlayerBaseSummary;
     std::vector<Ref<Server::BasePriceSummary>> BulkSaleBaseSummaries;
+    /// The sale popup's bulk tab still waits for the books and prices of its cards.
+    bool BulkSaleSummariesAwaited = false;
 
     DataGroup<bool> IsSearchScreenOpen{this, DataGroupSearchScreenVisibility};
     bool AdvancedSearchFiltersActive = false;
@@ -90,6 +92,8 @@ struct TransferMarketState : Core::Store::BaseState {
 private:
     friend class Store;
     void UpdateSummaries(const TradeBasePriceSummaryData& data);
+    /// Only the bulk sale's cards' books and prices, leaving the selected card's as they are.
+    void UpdateBulkSummaries(const TradeBasePriceSummaryData& data);
     void ResetFilters();
 
     bool _transferMarketActiveTabIndexUpdated = false;

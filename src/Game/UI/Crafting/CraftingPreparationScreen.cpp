@@ -1,5 +1,6 @@
 #include "Core/UI/Slice.h"
 #include "Engine/Base/Time.h"
+#include "Engine/Scene/Node.h"
 #include "Engine/Scene/Tween.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
@@ -347,6 +348,14 @@ class CraftingPreparationScreen final : public Core::UI::Slice {
     void OnShow() override {
         _isClosing = false;
         _craftingMaterials->PlayerCardButtonsEnabled = true;
+    }
+
+    void OnOpenAnimationFinished() override {
+        // The choices of the target and of the materials are compiled on Qt's loader thread while the screen waits
+        // for a tap; their first opening would otherwise wait for that thread.
+        for (const char* popup :
+             {CraftingTargetPlayerHalfPopupConfig::PopupName, CraftingMaterialPlayerHalfPopupConfig::PopupName})
+            Template::LoadAhead(popup);
     }
 
     void OnAndroidBackButton() override {

@@ -312,19 +312,23 @@ private:
             TransferMarketHandler::GetRemainingOrderCapacity(0, ListedOrderCount(), MaxTradeList());
         if (!_rowsBuilt) {
             _rowsBuilt = BuildRows();
-            if (_rowsBuilt)
-                ShowRows();
+            if (_rowsBuilt || !GetState<TransferMarketState>().BulkSaleSummariesAwaited)
+                ShowRows(); // With no rows when the reserve's books did not come.
+            else if (!_scroll->IsInitialized())
+                _scroll->ShowLoading();
         } else {
             ShowRows();
         }
         UpdateCounters();
     }
 
-    /// False while some reserve card still lacks its order book.
+    /// False while the reserve's books and prices are still on their way, or some reserve card lacks its book.
     bool BuildRows() {
         _items.clear();
         _itemOf.clear();
         _selectableCount = 0;
+        if (GetState<TransferMarketState>().BulkSaleSummariesAwaited)
+            return false;
         for (const auto& player : _reservePlayers)
             if (!GetState<TransferMarketState>().OrderSummaries.TryGet(player->SpId()))
                 return false;
