@@ -159,6 +159,7 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     Advance(1_s);
     Screenshot("PlayerPackResultScreen-single");
+    EXPECT_EQ(TextOf("playerValueText"), "Value");
     ExpectSelectedCardInItsPlace();
     ExpectRowsHoldTheirCards();
 
@@ -213,6 +214,8 @@ TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     Advance(2_s);
     EXPECT_EQ(TextOf("cardCounter"), "1 / 10");
+    // The value shown is the selected card's, not the ten's together, and says so.
+    EXPECT_EQ(TextOf("playerValueText"), "Value of the selected card");
     EXPECT_TRUE(IsShown("carouselRightButton"));
     EXPECT_EQ(CardsInTheCarousel(), (std::vector{9, 0, 1})) << "the row wraps round from the last card";
     Screenshot("PlayerPackResultScreen-ten");
