@@ -190,6 +190,9 @@ protected:
 
         EXPECT_EQ(TextOf("activeOffersCount"), "3") << "ten cards reach the third offer";
         EXPECT_EQ(TextOf("selectedPlayerCount"), "10/10");
+        // The scout says what his grid and his tiers of offers hold.
+        EXPECT_EQ(TextOf("description"),
+                  "Takes three to ten reserve players and finds a new face: more players, more offers.");
         EXPECT_TRUE(Find("part0/fulfilledCheckmark").Get("fulfilled").ToBool()) << "ten cards of grade 1 or more";
         Screenshot("TradeMaterialScreen");
     }
