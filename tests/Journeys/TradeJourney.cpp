@@ -310,6 +310,13 @@ TEST_F(TradeJourney, TenCardsBuyAnOfferAndTheClaimedPlayerJoinsTheReserveWhileTh
     EXPECT_TRUE(TradeHandler::IsInCooldown(*youth, LocalServer.Now()));
     Find("unavailableOverlay");
     EXPECT_TRUE(ShowsText("Back in 30 min"));
+    // A resting scouter takes no trade, so his slot opens no choice that the server would refuse.
+    const auto overlays = Find("list").FindAll("unavailableOverlay");
+    const auto resting = std::ranges::find_if(overlays, &Node::IsActive);
+    ASSERT_NE(resting, overlays.end());
+    Tap(*resting);
+    Advance(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::TradeScoutScreen);
 }
 
 TEST_F(TradeJourney, TheScoutersOddsLinkLinesUpWithHisDescription) {
