@@ -312,6 +312,21 @@ TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
     EXPECT_EQ(HeldCount(Codes::StarterPackage), 0);
 }
 
+TEST_F(ItemOpeningJourney, AnExpiringStackTellsTheDayAndTheClockTimeOfItsEnd) {
+    EnterItems();
+    const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto expiring = std::ranges::find_if(items, [](const auto& held) {
+        return held->ItemCode() == Sandbox::Items::Codes::BronzeBpCard && held->ExpireTime();
+    });
+    ASSERT_NE(expiring, items.end()) << "a new account holds the agents' bronze BP cards apart";
+    Stores().Dispatch(InventoryItemSelectedAction{*expiring});
+    WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    // A time of day, as the other dates write theirs, not a length of time.
+    const DateTime end = (*expiring)->ExpireTime()->ToLocalTime();
+    EXPECT_EQ(TextOf("expirationDate"), fmt::format("Expires {}/{}/{} at {}:{:02}", end.Month(), end.Day(), end.Year(),
+                                                    end.Hour(), end.Minute()));
+}
+
 TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     using Codes = Sandbox::Items::Codes;
     EnterItems();
