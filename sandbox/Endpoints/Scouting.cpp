@@ -88,7 +88,7 @@ std::vector<Server::Scouter> Catalogue(DateTime now) {
     const DateTime week = now.Date().AddDays(-static_cast<double>(now.Date().DayOfWeek()));
     std::vector<Server::Scouter> scouters;
     scouters.push_back({.Name = "Youth scout",
-                        .Desc = "Takes any three reserve players and finds a new face.",
+                        .Desc = "Takes three to ten reserve players and finds a new face: more players, more offers.",
                         .ScouterId = "youth",
                         .Image = "scouter_1.png",
                         .UseSlotId = 1,

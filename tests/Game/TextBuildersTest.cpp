@@ -89,6 +89,7 @@ TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
         {CraftingLocalization::GetExpirationTimeString(DateTime::UtcNow() + 49_h), "2 d left"},
         {ShopLocalization::CalculateLeftTime(server.Now() + 51_h, server.Now()), "2d 3h"},
         {ShopLocalization::GetTimeString(0_s), ""},
+        {ShopLocalization::GetChainTimeLimit(DateTime::Utc(2027, 1, 9, 5, 0)), "On sale until 1/9/2027 at 5:00"},
         {EventsLocalization::GetEventRemainingTimeString({}, 99_h, true, true, 26_h + 10_min), "26h 10m left"},
         {EventsLocalization::GetEventRemainingTimeString({}, 99_h, true, true, 1_h + 5_min), "1h 5m left"},
         {EventsLocalization::GetEventRemainingTimeString({}, 29_h, true, false, {}), "1d left"},

@@ -796,6 +796,9 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
     Stores().Dispatch(CraftLevelProtectionItemSelectedAction{shield});
     Force(Sandbox::Crafting::Outcome::Failure);
     Advance(300_ms);
+    // The protection's line now offers its page, and the column still holds the button whole on a phone's screen.
+    EXPECT_TRUE(IsShown("custodyButton"));
+    EXPECT_GE(Find("craftButton").Rect().WorldBounds().Min.Y, Stage::SafeArea().Min.Y);
     Screenshot("CraftingPreparationScreenWithProtection");
 
     Tap("craftButton");

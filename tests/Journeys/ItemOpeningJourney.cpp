@@ -159,6 +159,7 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     Advance(1_s);
     Screenshot("PlayerPackResultScreen-single");
+    EXPECT_EQ(TextOf("playerValueText"), "Value");
     ExpectSelectedCardInItsPlace();
     ExpectRowsHoldTheirCards();
 
@@ -213,6 +214,8 @@ TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
     Advance(2_s);
     EXPECT_EQ(TextOf("cardCounter"), "1 / 10");
+    // The value shown is the selected card's, not the ten's together, and says so.
+    EXPECT_EQ(TextOf("playerValueText"), "Value of the selected card");
     EXPECT_TRUE(IsShown("carouselRightButton"));
     EXPECT_EQ(CardsInTheCarousel(), (std::vector{9, 0, 1})) << "the row wraps round from the last card";
     Screenshot("PlayerPackResultScreen-ten");
@@ -307,6 +310,21 @@ TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
     EXPECT_EQ(TextOf("scrollQuantityText"), "Quantity: 3");
     EXPECT_EQ(Lasting(Codes::BronzeBpCard)->Count(), bpCards + 2);
     EXPECT_EQ(HeldCount(Codes::StarterPackage), 0);
+}
+
+TEST_F(ItemOpeningJourney, AnExpiringStackTellsTheDayAndTheClockTimeOfItsEnd) {
+    EnterItems();
+    const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto expiring = std::ranges::find_if(items, [](const auto& held) {
+        return held->ItemCode() == Sandbox::Items::Codes::BronzeBpCard && held->ExpireTime();
+    });
+    ASSERT_NE(expiring, items.end()) << "a new account holds the agents' bronze BP cards apart";
+    Stores().Dispatch(InventoryItemSelectedAction{*expiring});
+    WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    // A time of day, as the other dates write theirs, not a length of time.
+    const DateTime end = (*expiring)->ExpireTime()->ToLocalTime();
+    EXPECT_EQ(TextOf("expirationDate"), fmt::format("Expires {}/{}/{} at {}:{:02}", end.Month(), end.Day(), end.Year(),
+                                                    end.Hour(), end.Minute()));
 }
 
 TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {

@@ -190,6 +190,9 @@ protected:
 
         EXPECT_EQ(TextOf("activeOffersCount"), "3") << "ten cards reach the third offer";
         EXPECT_EQ(TextOf("selectedPlayerCount"), "10/10");
+        // The scout says what his grid and his tiers of offers hold.
+        EXPECT_EQ(TextOf("description"),
+                  "Takes three to ten reserve players and finds a new face: more players, more offers.");
         EXPECT_TRUE(Find("part0/fulfilledCheckmark").Get("fulfilled").ToBool()) << "ten cards of grade 1 or more";
         Screenshot("TradeMaterialScreen");
     }
@@ -307,6 +310,13 @@ TEST_F(TradeJourney, TenCardsBuyAnOfferAndTheClaimedPlayerJoinsTheReserveWhileTh
     EXPECT_TRUE(TradeHandler::IsInCooldown(*youth, LocalServer.Now()));
     Find("unavailableOverlay");
     EXPECT_TRUE(ShowsText("Back in 30 min"));
+    // A resting scouter takes no trade, so his slot opens no choice that the server would refuse.
+    const auto overlays = Find("list").FindAll("unavailableOverlay");
+    const auto resting = std::ranges::find_if(overlays, &Node::IsActive);
+    ASSERT_NE(resting, overlays.end());
+    Tap(*resting);
+    Advance(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::TradeScoutScreen);
 }
 
 TEST_F(TradeJourney, TheScoutersOddsLinkLinesUpWithHisDescription) {

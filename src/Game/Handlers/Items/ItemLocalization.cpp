@@ -8,6 +8,7 @@
 #include "Game/Localization/KeyTable.h"
 #include "Game/Localization/LocalizationKeys.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Localization/TimeLocalization.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Theme/ColorTheme.h"
 
@@ -328,8 +329,7 @@ std::string GetCraftItemFullDesc(const ItemExpanded& item) {
 std::optional<std::string> GetExpirationDateText(const std::optional<DateTime>& expireTime) {
     if (!ItemsHandler::HasExpireTime(expireTime))
         return std::nullopt;
-    const DateTime local = expireTime->ToLocalTime();
-    return LocalizeKey("M_ITEM_LIMITDATE", {local.Year(), local.Month(), local.Day(), local.Hour(), local.Minute()});
+    return LocalizeKey("M_ITEM_LIMITDATE", CraftingLocalization::DateAndClock(expireTime->ToLocalTime()));
 }
 
 std::string GetNominatedPlayersCountKey(int nominated, int required) {

@@ -3,6 +3,7 @@
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/KeyTable.h"
 #include "Game/Localization/Localization.h"
+#include "Game/Localization/TimeLocalization.h"
 
 namespace VEXO::Game {
 
@@ -65,8 +66,7 @@ std::string GetChainServerLimit(const ItemRemainInfo& serverLimitInfo, bool chai
 }
 
 std::string GetChainTimeLimit(DateTime limit) {
-    return LocalizeKey("CASHSHOP_TOOLTIP_LIMITTIME_PURCHASE",
-                       {limit.Year(), limit.Month(), limit.Day(), limit.Hour(), limit.Minute()});
+    return LocalizeKey("CASHSHOP_TOOLTIP_LIMITTIME_PURCHASE", CraftingLocalization::DateAndClock(limit));
 }
 
 std::string CalculateLeftTime(const std::optional<DateTime>& limit, DateTime currentDate) {

@@ -29,14 +29,15 @@ Card {
         id: custodyLine
         icon: "shield"
         Label { id: custodyText; Layout.fillWidth: true; color: custodyLine.active ? Theme.text : Theme.muted }
-        // Only a protection item has a page to open; the arrow shows only then.
+        // Only a protection item has a page to open; the arrow shows only then, no taller than the line's text, since
+        // a taller line would push the upgrade button off a phone's screen.
         IconButton {
             id: custodyButton
             visible: interactable
             icon: "chevron_right"
             glyph.size: 40
             Layout.preferredWidth: 64
-            Layout.preferredHeight: 56
+            Layout.preferredHeight: custodyText.implicitHeight
         }
     }
     Line {

@@ -178,9 +178,10 @@ private:
         _isFromMultiOpen = _itemResult->IsFromMultiOpen;
         _title->SetKey(ItemLocalization::GetItemOpenTitle(GetItemType(), nullptr, false));
         RefreshCarousel();
-        // The cards of a multi-open come from several packs and the value is the selected card's, not theirs all
-        // together: it says so, as its origin below names the pack of that card alone.
-        const bool valuesSelectedCard = _isFromMultiOpen && ShowsSelectedPrice();
+        // Of several cards, from one pack opened many times or from a multi-open's several packs, the value is the
+        // selected card's, not theirs all together: it says so, as a multi-open's origin below names the pack of that
+        // card alone.
+        const bool valuesSelectedCard = (_isFromMultiOpen || _playersData.size() > 1) && ShowsSelectedPrice();
         _playerValueText->SetActive(!_isFromMultiOpen || valuesSelectedCard);
         if (valuesSelectedCard)
             _playerValueText->SetKey("$M_ITEM_RESULT_SELECTED_VALUE");

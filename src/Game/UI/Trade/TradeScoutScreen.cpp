@@ -144,7 +144,9 @@ private:
     }
 
     void OnClicked() const {
-        if (!_scouter || IsNavigating())
+        // A resting scouter, or one whose window has not opened, takes no trade: his overlay says so, and a choice
+        // of players would end in the server's refusal.
+        if (!_scouter || IsNavigating() || !TradeHandler::IsUsable(_scouter, TradeNow(), VipLevel()))
             return;
         Dispatch(TradeScouterSelectedAction{_scouter});
         Navigate(ScreenNames::TradeMaterialScreen);
