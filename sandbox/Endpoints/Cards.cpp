@@ -3,6 +3,7 @@
 #include "Server/ErrorCodes.h"
 #include "Server/TransferMarketRecords.h"
 #include "Server/TransferPriceRecords.h"
+#include "sandbox/Endpoints/Matches.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
@@ -158,6 +159,21 @@ void ResetTraining(Call& call) {
     }
 }
 
+/// A loan counts down one match for each that it was in the line-up for, on the pitch or on the bench, whatever the
+/// result.
+void CountLoanMatches(Call& call, const Matches::Outcome& outcome) {
+    for (const auto& player : outcome.Facts.Players) {
+        const auto card = FindIn(call.Me().Edit<OwnedCards>().Players, player->Id);
+        if (!card || !card->IsTimeLimited || !card->TimeLimitedInfo || !card->TimeLimitedInfo->MatchCount)
+            continue;
+        auto& left = *card->TimeLimitedInfo->MatchCount;
+        left = std::max<std::int64_t>(left - 1, 0);
+        SendPlayer(call, *card);
+    }
+}
+
+const Matches::Listener loans({.OnFinished = CountLoanMatches});
+
 const Feature feature([](Routes& routes) {
     routes.OnNewAccount(Stage::Cards, GiveSpareCards);
     routes.OnGetAccount(Stage::Cards, [](Call& call) { SendPlayers(call, call.Me()); });
@@ -213,6 +229,13 @@ bool BoundCardsMay(std::string_view use) {
 
 bool IsLoan(std::int64_t spid) {
     return spid / World::SpidsPerClass == LoanClassId;
+}
+
+bool HasLoanEnded(const Server::Player& card, DateTime now) {
+    if (!card.IsTimeLimited || !card.TimeLimitedInfo)
+        return false;
+    const auto& limits = *card.TimeLimitedInfo;
+    return (limits.MatchCount && *limits.MatchCount <= 0) || (limits.EndDate && *limits.EndDate <= now);
 }
 
 void MakeLoan(Backend& host, Server::Player& card) {
