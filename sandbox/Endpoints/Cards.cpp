@@ -3,6 +3,7 @@
 #include "Server/ErrorCodes.h"
 #include "Server/TransferMarketRecords.h"
 #include "Server/TransferPriceRecords.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Matches.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Static/Tables.h"
@@ -68,8 +69,8 @@ struct Permit {
 };
 
 /// One row for each `Use`, in its order. A lock keeps a card in the club, a loan is only played, trained, moved and
-/// released, and a squad keeps its members until they are replaced.
-constexpr std::array<Permit, 7> Permits = {{
+/// released, a squad keeps its members until they are replaced, and a coach trains a registered card only.
+constexpr std::array<Permit, 8> Permits = {{
     /* Release */ {.Registered = true, .InSquad = false, .Reserve = true, .Locked = false, .Lent = true},
     /* Spend */ {.Registered = false, .InSquad = false, .Reserve = true, .Locked = false, .Lent = false},
     /* Sell */ {.Registered = false, .InSquad = false, .Reserve = true, .Locked = false, .Lent = false},
@@ -77,8 +78,9 @@ constexpr std::array<Permit, 7> Permits = {{
     /* Register */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = true},
     /* Lock */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = false},
     /* Train */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = true},
+    /* Coach */ {.Registered = true, .InSquad = true, .Reserve = false, .Locked = true, .Lent = true},
 }};
-static_assert(Permits.size() == static_cast<std::size_t>(Use::Train) + 1);
+static_assert(Permits.size() == static_cast<std::size_t>(Use::Coach) + 1);
 
 /// The first of each batch is a goalkeeper, so that one can always stand in for another.
 void GiveSpareCards(Backend& host, Account& account) {
@@ -103,6 +105,8 @@ void Move(Call& call, const char* state) {
         throw Refusal::BadRequest("The card is there already.");
     if (!card.Squads.empty())
         throw Refusal::BadRequest("The card is in a squad.");
+    if (state != std::string_view(Registered))
+        Coaches::WithdrawFrom(call, call.Me(), card.Id);
     SetState(call.Me(), card.Id, state);
     SendPlayer(call, card);
 }
@@ -112,6 +116,7 @@ void Release(Call& call) {
         const Server::Player& card = Edit(call.Me(), cardId);
         if (!Allows(card, Use::Release, call.Host.Now()))
             throw Refusal::BadRequest("A card that is locked, listed or in a squad cannot be released.");
+        Coaches::WithdrawFrom(call, call.Me(), cardId);
         Remove(call.Me(), cardId);
         call.SendRemoval(ResourceEnums::Players, cardId);
     }

@@ -27,6 +27,8 @@ enum class Use {
     Lock,
     /// Trains it in the club house.
     Train,
+    /// Appoints a coach to it.
+    Coach,
 };
 
 /// Whether the card, where it stands now (registered, in a squad, in the reserve, listed, locked, on loan), may be put

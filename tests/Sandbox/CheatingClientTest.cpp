@@ -7,8 +7,10 @@
 #include "Server/TeamRecords.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
+#include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Roster.h"
 #include "sandbox/World/Geography.h"
 #include "sandbox/World/World.h"
@@ -221,6 +223,61 @@ TEST_F(CheatingClientTest, ACardTakesNoPlaceOfItsOwn) {
             EXPECT_EQ(card->Squads, squads);
         });
     }
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
+/// The client offers a coach the registered cards alone. Appointed to a card of the reserve or of the transfer list, he
+/// would train a card that plays nowhere; and a coached card that leaves the registry leaves its coaches.
+TEST_F(CheatingClientTest, ACoachTrainsRegisteredCardsOnly) {
+    std::string coach;
+    std::string squad;
+    std::string coached;
+    std::string uncoached;
+    server.Run([&](Backend& host) {
+        const Account& account = host.Accounts().At(user.Id);
+        const auto& trainer = *Coaches::TrainersOf(account).front();
+        coach = trainer.Id;
+        std::tie(squad, coached) = *trainer.Train->Players.begin();
+        for (const auto& card : Cards::All(account))
+            if (card->State == Cards::Registered && !card->TrainersInfo.contains(squad))
+                uncoached = card->Id;
+    });
+    ASSERT_FALSE(uncoached.empty());
+    const auto appoint = [&](const std::string& cardId) {
+        return Accepts("PUT", "/trainer/appointment/" + coach + "/" + squad, {{"playerid", cardId}});
+    };
+    const auto coachesOf = [&](const std::string& cardId) {
+        std::size_t posts = 0;
+        server.Run([&](Backend& host) {
+            const Account& account = host.Accounts().At(user.Id);
+            for (const auto& trainer : Coaches::TrainersOf(account))
+                for (const auto& [squadId, trained] : trainer->Train->Players)
+                    posts += trained == cardId ? 1 : 0;
+            posts += Cards::Find(account, cardId)->TrainersInfo.size();
+        });
+        return posts;
+    };
+
+    const World::Card& player = *World::CardsRated(70, 80).front();
+    const std::string reserve = Give(player, /*bound=*/false);
+    EXPECT_FALSE(appoint(reserve));
+    const std::string listed = Give(player, /*bound=*/false);
+    const Json sale{{"players", Json::Array{{{"playerid", listed},
+                                             {"price", std::to_string(Market::Limits(player.Spid, 1).second)}}}},
+                    {"order_place", 0},
+                    {"sell_type", 0},
+                    {"price_type", 1},
+                    {"bundle_id", ""}};
+    ASSERT_TRUE(Accepts("POST", "/trade/sell", sale));
+    EXPECT_FALSE(appoint(listed));
+    EXPECT_EQ(coachesOf(reserve) + coachesOf(listed), 0U);
+
+    // The coached card leaves the registry, and a stand-in takes its places.
+    ASSERT_GT(coachesOf(coached), 0U);
+    ASSERT_TRUE(Accepts("PUT", "/players/registry/replace",
+                        ToJson(Server::SwapOutRegisteredPlayerRequest{.CurrentSquadId = squad, .OutPid = coached})));
+    EXPECT_EQ(coachesOf(coached), 0U);
+    EXPECT_TRUE(appoint(uncoached));
     EXPECT_THAT(Audit(), IsEmpty());
 }
 
