@@ -37,6 +37,9 @@ struct AgentProgress {
         /// The step to work on; it moves on when the list is next fetched.
         std::int64_t Step = 0;
         std::int64_t PendingStep = -1;
+        /// The completions of the day that began at `Day`, which a daily stock counts.
+        std::int64_t CompletedOnDay = 0;
+        std::optional<DateTime> Day;
         static const Schema& Keys();
     };
     OrderedMap<std::string, Request> Requests;
@@ -50,7 +53,8 @@ struct AgentProgress {
 VEXO_RECORD(AgentProgress::Request, Key("completed", &AgentProgress::Request::Completed),
             Key("resetAt", &AgentProgress::Request::ResetAt), Key("pin", &AgentProgress::Request::Pin),
             Key("order", &AgentProgress::Request::Order), Key("step", &AgentProgress::Request::Step),
-            Key("pendingStep", &AgentProgress::Request::PendingStep))
+            Key("pendingStep", &AgentProgress::Request::PendingStep),
+            Key("completedOnDay", &AgentProgress::Request::CompletedOnDay), Key("day", &AgentProgress::Request::Day))
 VEXO_RECORD(AgentProgress, Key("requests", &AgentProgress::Requests), Key("lastRepeats", &AgentProgress::LastRepeats),
             Key("repeatsReported", &AgentProgress::RepeatsReported), Key("luck", &AgentProgress::Luck))
 
@@ -107,9 +111,12 @@ struct Definition {
     std::optional<std::int64_t> ServerLimit = std::nullopt;
 };
 
-/// What is left of a limited request's daily stock for everyone, after the other clubs and this one.
-std::int64_t ServerRemaining(const Backend& host, const Definition& definition, std::int64_t takenHere) {
-    const auto hours = static_cast<std::int64_t>((host.Now() - host.Now().Date()).TotalHours());
+/// What is left of a limited request's daily stock for everyone, after the other clubs and this one today. The stock
+/// is renewed at midnight UTC, and with it what each club has taken.
+std::int64_t ServerRemaining(const Backend& host, const Definition& definition, const AgentProgress::Request& mine) {
+    const DateTime today = host.Now().Date();
+    const auto hours = static_cast<std::int64_t>((host.Now() - today).TotalHours());
+    const std::int64_t takenHere = mine.Day == today ? mine.CompletedOnDay : 0;
     return std::max<std::int64_t>(*definition.ServerLimit - OthersTakePerHour * hours - takenHere, 0);
 }
 
@@ -260,7 +267,7 @@ Server::AgentSummary Describe(const Backend& host, const Definition& definition,
     for (const auto& step : definition.Steps)
         summary.SubIds.push_back(step->Id);
     if (definition.ServerLimit)
-        summary.ServerRemainCount = ServerRemaining(host, definition, mine.Completed);
+        summary.ServerRemainCount = ServerRemaining(host, definition, mine);
     if (mine.ResetAt && host.Now() < *mine.ResetAt)
         summary.ResetAt = mine.ResetAt;
     return summary;
@@ -415,7 +422,7 @@ void Submit(Call& call) {
     const auto& target = definition->Target;
     if (target && target->TypeVip && target->Vip && Vip::GradeOf(call.Host, account) < target->Vip->MinValue)
         Refuse("AGENT_REQUEST_TARGET_NOT_MATCHED");
-    if (definition->ServerLimit && ServerRemaining(call.Host, *definition, mine.Completed) == 0)
+    if (definition->ServerLimit && ServerRemaining(call.Host, *definition, mine) == 0)
         Refuse("AGENT_REQUEST_COUNT_EXCEED");
     if (mine.ResetAt && call.Host.Now() < *mine.ResetAt)
         Refuse("AGENT_REQUEST_ON_COOLDOWN");
@@ -522,6 +529,11 @@ void Submit(Call& call) {
     // An attempt counts whether or not it succeeded.
     if (last || !won) {
         mine.Completed += repeat;
+        if (const DateTime today = call.Host.Now().Date(); mine.Day != today) {
+            mine.Day = today;
+            mine.CompletedOnDay = 0;
+        }
+        mine.CompletedOnDay += repeat;
         if (definition->Cooltime)
             mine.ResetAt = call.Host.Now().AddSeconds(static_cast<double>(*definition->Cooltime));
     }

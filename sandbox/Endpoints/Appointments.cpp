@@ -76,10 +76,14 @@ void Withdraw(Account& account, Server::Trainer& coach, const std::string& squad
 }
 
 /// The coach leaves any card he trained in the squad and takes this one, whose own coach there is left without it.
+/// The client offers the registered cards alone.
 void Appoint(Account& account, Server::Trainer& coach, const std::string& squadId, const std::string& cardId,
-             Changes& changes) {
-    if (!Cards::Find(account, cardId))
+             DateTime now, Changes& changes) {
+    const auto card = Cards::Find(account, cardId);
+    if (!card)
         throw Refusal::BadRequest("NO_SUCH_PLAYER");
+    if (!Cards::Allows(*card, Cards::Use::Coach, now))
+        throw Refusal::BadRequest("PLAYER_NOT_REGISTERED");
     const SquadPlace place = PlaceOf(account, squadId);
     Withdraw(account, coach, squadId, changes);
     for (auto& other : Coaches::EditTrainers(account)) {
@@ -109,7 +113,7 @@ void Assign(Call& call) {
     if (card && card->TrainersInfo.contains(squadId))
         throw Refusal::BadRequest("PLAYER_ALREADY_HAS_A_TRAINER");
     Changes changes;
-    Appoint(account, coach, squadId, cardId, changes);
+    Appoint(account, coach, squadId, cardId, call.Host.Now(), changes);
     changes.Send(call);
 }
 
@@ -154,9 +158,9 @@ void Swap(Call& call) {
     const std::optional<std::string> ownCard =
         own == chosen.Train->Players.end() ? std::nullopt : std::optional(own->second);
     Changes changes;
-    Appoint(account, chosen, squadId, targetCard, changes);
+    Appoint(account, chosen, squadId, targetCard, call.Host.Now(), changes);
     if (ownCard)
-        Appoint(account, present, squadId, *ownCard, changes);
+        Appoint(account, present, squadId, *ownCard, call.Host.Now(), changes);
     changes.Send(call);
 }
 

@@ -3,6 +3,8 @@
 #include "Server/ErrorCodes.h"
 #include "Server/TransferMarketRecords.h"
 #include "Server/TransferPriceRecords.h"
+#include "sandbox/Endpoints/Coaches.h"
+#include "sandbox/Endpoints/Matches.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
@@ -67,8 +69,8 @@ struct Permit {
 };
 
 /// One row for each `Use`, in its order. A lock keeps a card in the club, a loan is only played, trained, moved and
-/// released, and a squad keeps its members until they are replaced.
-constexpr std::array<Permit, 7> Permits = {{
+/// released, a squad keeps its members until they are replaced, and a coach trains a registered card only.
+constexpr std::array<Permit, 8> Permits = {{
     /* Release */ {.Registered = true, .InSquad = false, .Reserve = true, .Locked = false, .Lent = true},
     /* Spend */ {.Registered = false, .InSquad = false, .Reserve = true, .Locked = false, .Lent = false},
     /* Sell */ {.Registered = false, .InSquad = false, .Reserve = true, .Locked = false, .Lent = false},
@@ -76,8 +78,9 @@ constexpr std::array<Permit, 7> Permits = {{
     /* Register */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = true},
     /* Lock */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = false},
     /* Train */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = true},
+    /* Coach */ {.Registered = true, .InSquad = true, .Reserve = false, .Locked = true, .Lent = true},
 }};
-static_assert(Permits.size() == static_cast<std::size_t>(Use::Train) + 1);
+static_assert(Permits.size() == static_cast<std::size_t>(Use::Coach) + 1);
 
 /// The first of each batch is a goalkeeper, so that one can always stand in for another.
 void GiveSpareCards(Backend& host, Account& account) {
@@ -102,6 +105,8 @@ void Move(Call& call, const char* state) {
         throw Refusal::BadRequest("The card is there already.");
     if (!card.Squads.empty())
         throw Refusal::BadRequest("The card is in a squad.");
+    if (state != std::string_view(Registered))
+        Coaches::WithdrawFrom(call, call.Me(), card.Id);
     SetState(call.Me(), card.Id, state);
     SendPlayer(call, card);
 }
@@ -111,6 +116,7 @@ void Release(Call& call) {
         const Server::Player& card = Edit(call.Me(), cardId);
         if (!Allows(card, Use::Release, call.Host.Now()))
             throw Refusal::BadRequest("A card that is locked, listed or in a squad cannot be released.");
+        Coaches::WithdrawFrom(call, call.Me(), cardId);
         Remove(call.Me(), cardId);
         call.SendRemoval(ResourceEnums::Players, cardId);
     }
@@ -157,6 +163,21 @@ void ResetTraining(Call& call) {
         SendProfile(call, call.Me());
     }
 }
+
+/// A loan counts down one match for each that it was in the line-up for, on the pitch or on the bench, whatever the
+/// result.
+void CountLoanMatches(Call& call, const Matches::Outcome& outcome) {
+    for (const auto& player : outcome.Facts.Players) {
+        const auto card = FindIn(call.Me().Edit<OwnedCards>().Players, player->Id);
+        if (!card || !card->IsTimeLimited || !card->TimeLimitedInfo || !card->TimeLimitedInfo->MatchCount)
+            continue;
+        auto& left = *card->TimeLimitedInfo->MatchCount;
+        left = std::max<std::int64_t>(left - 1, 0);
+        SendPlayer(call, *card);
+    }
+}
+
+const Matches::Listener loans({.OnFinished = CountLoanMatches});
 
 const Feature feature([](Routes& routes) {
     routes.OnNewAccount(Stage::Cards, GiveSpareCards);
@@ -213,6 +234,13 @@ bool BoundCardsMay(std::string_view use) {
 
 bool IsLoan(std::int64_t spid) {
     return spid / World::SpidsPerClass == LoanClassId;
+}
+
+bool HasLoanEnded(const Server::Player& card, DateTime now) {
+    if (!card.IsTimeLimited || !card.TimeLimitedInfo)
+        return false;
+    const auto& limits = *card.TimeLimitedInfo;
+    return (limits.MatchCount && *limits.MatchCount <= 0) || (limits.EndDate && *limits.EndDate <= now);
 }
 
 void MakeLoan(Backend& host, Server::Player& card) {

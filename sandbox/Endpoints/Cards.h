@@ -27,6 +27,8 @@ enum class Use {
     Lock,
     /// Trains it in the club house.
     Train,
+    /// Appoints a coach to it.
+    Coach,
 };
 
 /// Whether the card, where it stands now (registered, in a squad, in the reserve, listed, locked, on loan), may be put
@@ -50,6 +52,9 @@ Ref<Server::Player> Grant(Backend& host, Account& account, const NewCard& card);
 /// Cards of the "On Fire" edition are loans wherever they come from: they leave the club after a number of matches
 /// or at a date, whichever comes first.
 bool IsLoan(std::int64_t spid);
+/// Whether the card is a loan that has run out: no match left, or its end date reached. The club keeps it, shown as
+/// ended, until it is released or lengthened; it takes the field no more.
+bool HasLoanEnded(const Server::Player& card, DateTime now);
 /// Turns a card just granted into a loan of the full length.
 void MakeLoan(Backend& host, Server::Player& card);
 /// Lengthens the account's own loan of the player by a new loan's length, from now if it has run out; null when it

@@ -197,6 +197,19 @@ Ref<Server::Trainer> HireFromVoucher(Backend& host, Account& account, const Serv
     return Hire(host, account, code, isSpecial ? "special_train" : "train", grade, traits);
 }
 
+void WithdrawFrom(ResourceList& list, Account& account, const std::string& cardId) {
+    for (const auto& coach : EditTrainers(account)) {
+        if (!coach->Train)
+            continue;
+        const std::size_t posts = coach->Train->Players.size();
+        coach->Train->Players.EraseIf(
+            [&](const std::string&, const std::string& trained) { return trained == cardId; });
+        if (coach->Train->Players.size() != posts)
+            list.SendAt(Server::ResourceEnums::Trainers, "$" + coach->Id, *coach);
+    }
+    Cards::Edit(account, cardId).TrainersInfo.clear();
+}
+
 void SendTrainers(ResourceList& list, const Account& account) {
     list.Send(Server::ResourceEnums::Trainers, account.Read<Coaches>().Trainers);
 }

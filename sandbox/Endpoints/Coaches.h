@@ -26,6 +26,10 @@ std::int64_t GradeCeiling(std::int64_t grade, const std::string& traitId);
 const std::vector<Ref<Server::Trainer>>& TrainersOf(const Account& account);
 std::vector<Ref<Server::Trainer>>& EditTrainers(Account& account);
 
+/// Takes the card's coaches off it in every squad and sends each coach that changed. A coach trains a registered card
+/// only, so a card that leaves the registry leaves its coaches.
+void WithdrawFrom(ResourceList& list, Account& account, const std::string& cardId);
+
 /// How the account's next growths turn out: by each level's chance, or every level reached, or none.
 enum class GrowthLuck { Dice, AlwaysGrows, NeverGrows };
 void SetGrowthLuck(Account& account, GrowthLuck luck);

@@ -1,6 +1,7 @@
 #include "sandbox/Endpoints/Ledger.h"
 
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -369,8 +370,8 @@ Counts ExplainedByTheMarket(const std::vector<BookedOrder>& before, const std::v
 }
 
 /// Finds each card that stands in two places at once: on the transfer list and out of the club or in a squad, in a
-/// squad and not registered, sold and still held, listed at another grade than it has, or marked as listed with no
-/// order of it.
+/// squad and not registered, sold and still held, listed at another grade than it has, marked as listed with no
+/// order of it, or coached and not registered; and a coach and a card that disagree on whether one trains the other.
 std::vector<std::string> CardsInTwoPlaces(const Account& account) {
     std::vector<std::string> found;
     std::unordered_map<std::string_view, const Server::Player*> held;
@@ -412,6 +413,33 @@ std::vector<std::string> CardsInTwoPlaces(const Account& account) {
             else if (card->second->State != Cards::Registered)
                 found.push_back(
                     fmt::format("card {} is in squad {}, and in the {}", pid, squad->Id, card->second->State));
+        }
+    }
+    std::set<std::pair<std::string_view, std::string_view>> posts;
+    for (const auto& coach : Coaches::TrainersOf(account)) {
+        if (!coach->Train)
+            continue;
+        for (const auto& [squadId, pid] : coach->Train->Players) {
+            const auto card = held.find(pid);
+            if (card == held.end()) {
+                found.push_back(fmt::format("card {} is coached in squad {}, and out of the club", pid, squadId));
+                continue;
+            }
+            const auto* info = card->second->TrainersInfo.TryGet(squadId);
+            if (info && *info && (*info)->Trainerid == coach->Id)
+                posts.emplace(pid, squadId);
+            else
+                found.push_back(
+                    fmt::format("card {} is coached by {} in squad {}, and names another", pid, coach->Id, squadId));
+            if (card->second->State != Cards::Registered)
+                found.push_back(
+                    fmt::format("card {} is coached in squad {}, and in the {}", pid, squadId, card->second->State));
+        }
+    }
+    for (const auto& [id, card] : held) {
+        for (const auto& [squadId, info] : card->TrainersInfo) {
+            if (!posts.contains({id, squadId}))
+                found.push_back(fmt::format("card {} names a coach in squad {} who does not train it", id, squadId));
         }
     }
     std::ranges::sort(found);
@@ -522,7 +550,8 @@ void Book(Backend& host, Account& account, const std::string& rule) {
     }
     const DateTime now = host.Now();
     std::vector<std::string> faults;
-    if (account.IsEdited("cards") || account.IsEdited("market") || account.IsEdited("teams"))
+    if (account.IsEdited("cards") || account.IsEdited("market") || account.IsEdited("teams") ||
+        account.IsEdited("coaches"))
         faults = CardsInTwoPlaces(account);
     Counts explained;
     if (account.IsEdited("market")) {

@@ -220,7 +220,7 @@ void RegisterForMatch(Call& call) {
     Fixture& fixture = call.Me().Edit<Fixture>();
     fixture = {.State = States::InMatchMaking,
                .Ticket = call.Host.NewId(),
-               .Entry = TeamSheet::RequestedSide(call.Me(), call.Body<Server::MatchRequest>())};
+               .Entry = TeamSheet::RequestedSide(call.Me(), call.Body<Server::MatchRequest>(), call.Host.Now())};
     call.Host.Service<TicketOffice>().Issued.insert(fixture.Ticket);
     call.Host.After(MatchmakingTime, [&host = call.Host, accountId = call.Me().Id(), ticket = fixture.Ticket] {
         FindOpponent(host, accountId, ticket);

@@ -1,4 +1,5 @@
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
 
@@ -54,6 +55,7 @@ void ReplaceRegistered(Call& call) {
             named ? *named : StandInFor(account, leaving.Id, Teams::EditSquad(account, squadId));
         Teams::ReplacePlayer(call, account, squadId, leaving.Id, incoming);
     }
+    Coaches::WithdrawFrom(call, account, leaving.Id);
     Cards::SetState(account, leaving.Id, Cards::Reserve);
     Cards::SendPlayer(call, leaving);
 }

@@ -156,7 +156,7 @@ std::string ManOfTheMatch(const Server::MobileManagerMatchFact& fact) {
 
 } // namespace
 
-Ref<Server::MatchSide> RequestedSide(const Account& account, const Server::MatchRequest& request) {
+Ref<Server::MatchSide> RequestedSide(const Account& account, const Server::MatchRequest& request, DateTime now) {
     const std::int64_t squadIndex = request.SquadId.value_or(0);
     const std::int64_t tacticIndex = request.TacticId.value_or(0);
     Server::TeamSquadList squad = Teams::GetSquad(account, TeamType::Group, squadIndex);
@@ -179,6 +179,10 @@ Ref<Server::MatchSide> RequestedSide(const Account& account, const Server::Match
 
     const Ref<Server::MatchSide> side = SideOf(account, squad, tacticIndex);
     CheckSalaryCap(*side);
+    for (int place = 0; place < World::MatchSquadSize; ++place) {
+        if (Cards::HasLoanEnded(*Cards::Find(account, PlayerInPlace(*side, place).Id), now))
+            throw Refusal::BadRequest("A loan that has ended cannot take the field.");
+    }
     side->SquadIdx = squadIndex;
     for (const auto& colour : request.TeamColors)
         side->Teamcolors.push_back(

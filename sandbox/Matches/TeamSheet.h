@@ -8,8 +8,9 @@
 namespace VEXO::Sandbox::TeamSheet {
 
 /// The user's side as the request sets it out, with the one tactic that it names.
-/// Refuses the request unless that squad could take the field and keeps to the salary cap.
-Ref<Server::MatchSide> RequestedSide(const Account& account, const Server::MatchRequest& request);
+/// Refuses the request unless that squad could take the field, keeps to the salary cap and fields no loan that has
+/// ended, on the pitch or on the bench.
+Ref<Server::MatchSide> RequestedSide(const Account& account, const Server::MatchRequest& request, DateTime now);
 /// A computer-run owner's side.
 Ref<Server::MatchSide> UsualSide(const Account& account);
 

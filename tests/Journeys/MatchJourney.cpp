@@ -357,7 +357,7 @@ TEST_F(MatchJourney, TheWorldsLongestClubNameFitsTheScoreBoard) {
     // Whichever club the squad can be drawn against goes by that name.
     LocalServer.Run([&](Sandbox::Backend& host) {
         const Sandbox::Account& account = host.Accounts().At(user.Id);
-        const auto side = Sandbox::TeamSheet::RequestedSide(account, {.SquadId = 0, .TacticId = 0});
+        const auto side = Sandbox::TeamSheet::RequestedSide(account, {.SquadId = 0, .TacticId = 0}, host.Now());
         for (const std::int64_t club : Sandbox::TeamSheet::Contenders(host, account, *side))
             Sandbox::SetOwnerName(Sandbox::Teams::Opponent(host, club), longest);
     });

@@ -172,6 +172,49 @@ TEST_F(AgentsTest, ARequestRefusesAStackThatIsExpiredOfAnotherItemOrTooSmall) {
     }
 }
 
+/// A limited request's stock is one day's, shared with the other clubs and renewed at midnight UTC: what this club took
+/// on the days before counts against none of it, or a club would be locked out for good once it had taken a stock's
+/// worth.
+TEST_F(AgentsTest, ALimitedStockCountsTheClubsCompletionsOfTheDayAlone) {
+    std::string bronze;
+    server.Edit(user.Id, [&](const Account& account) {
+        for (const auto& item : account.Read<Items::Inventory>().Items)
+            if (item->Itemcode == Items::Codes::BronzeBpCard && item->ExpireAt)
+                bronze = item->Id;
+    });
+    const auto submit = [&] {
+        const Json reply =
+            server.Ask(std::string("POST /agent/submit/") + Agents::StockRequest, user,
+                       {{"pids", Json::Array{}},
+                        {"items", Json::Array{ToJson(Server::AgentSubmitRequest::AgentItem{
+                                      .Count = 1, .ItemId = bronze, .ItemCode = Items::Codes::BronzeBpCard})}},
+                        {"repeat", 1}});
+        EXPECT_EQ(reply["result"], Json(true)) << reply.Dump();
+        return reply["result"] == Json(true);
+    };
+    const auto stock = [&] {
+        const Json reply = server.Ask("GET /agent?types[]=0", user);
+        for (const Json& summary : ResourceIn(reply, Server::ResourceEnums::AgentSummaries).Items())
+            if (summary["_id"] == Json(Agents::StockRequest))
+                return std::pair(summary["server_remain_count"].AsInt64(), summary["current_count"].AsInt64());
+        ADD_FAILURE() << "no limited request";
+        return std::pair<std::int64_t, std::int64_t>();
+    };
+
+    // Just past midnight the others have taken nothing yet.
+    server.AdvanceClock(server.Now().Date().AddDays(1) - server.Now() + 10_min);
+    const auto [full, none] = stock();
+    // The client reads the list again after each submission.
+    for (int taken = 1; taken <= 3; ++taken) {
+        ASSERT_TRUE(submit());
+        EXPECT_EQ(stock(), std::pair(full - taken, none + taken));
+    }
+    server.AdvanceClock(24_h);
+    EXPECT_EQ(stock(), std::pair(full, none + 3));
+    ASSERT_TRUE(submit());
+    EXPECT_EQ(stock(), std::pair(full - 1, none + 4));
+}
+
 /// A repeatable request takes its items once for each repetition, so the count asked for is judged by what the items
 /// pay: one that they cannot pay is refused, even where its product would overflow into a few cards, and takes nothing.
 TEST_F(AgentsTest, ARepetitionIsDoneOnlyAsOftenAsTheItemsPayForIt) {

@@ -7,8 +7,10 @@
 #include "Server/TeamRecords.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
+#include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Roster.h"
 #include "sandbox/World/Geography.h"
 #include "sandbox/World/World.h"
@@ -222,6 +224,130 @@ TEST_F(CheatingClientTest, ACardTakesNoPlaceOfItsOwn) {
         });
     }
     EXPECT_THAT(Audit(), IsEmpty());
+}
+
+/// The client offers a coach the registered cards alone. Appointed to a card of the reserve or of the transfer list, he
+/// would train a card that plays nowhere; and a coached card that leaves the registry leaves its coaches.
+TEST_F(CheatingClientTest, ACoachTrainsRegisteredCardsOnly) {
+    std::string coach;
+    std::string squad;
+    std::string coached;
+    std::string uncoached;
+    server.Run([&](Backend& host) {
+        const Account& account = host.Accounts().At(user.Id);
+        const auto& trainer = *Coaches::TrainersOf(account).front();
+        coach = trainer.Id;
+        std::tie(squad, coached) = *trainer.Train->Players.begin();
+        for (const auto& card : Cards::All(account))
+            if (card->State == Cards::Registered && !card->TrainersInfo.contains(squad))
+                uncoached = card->Id;
+    });
+    ASSERT_FALSE(uncoached.empty());
+    const auto appoint = [&](const std::string& cardId) {
+        return Accepts("PUT", "/trainer/appointment/" + coach + "/" + squad, {{"playerid", cardId}});
+    };
+    const auto coachesOf = [&](const std::string& cardId) {
+        std::size_t posts = 0;
+        server.Run([&](Backend& host) {
+            const Account& account = host.Accounts().At(user.Id);
+            for (const auto& trainer : Coaches::TrainersOf(account))
+                for (const auto& [squadId, trained] : trainer->Train->Players)
+                    posts += trained == cardId ? 1 : 0;
+            posts += Cards::Find(account, cardId)->TrainersInfo.size();
+        });
+        return posts;
+    };
+
+    const World::Card& player = *World::CardsRated(70, 80).front();
+    const std::string reserve = Give(player, /*bound=*/false);
+    EXPECT_FALSE(appoint(reserve));
+    const std::string listed = Give(player, /*bound=*/false);
+    const Json sale{{"players", Json::Array{{{"playerid", listed},
+                                             {"price", std::to_string(Market::Limits(player.Spid, 1).second)}}}},
+                    {"order_place", 0},
+                    {"sell_type", 0},
+                    {"price_type", 1},
+                    {"bundle_id", ""}};
+    ASSERT_TRUE(Accepts("POST", "/trade/sell", sale));
+    EXPECT_FALSE(appoint(listed));
+    EXPECT_EQ(coachesOf(reserve) + coachesOf(listed), 0U);
+
+    // The coached card leaves the registry, and a stand-in takes its places.
+    ASSERT_GT(coachesOf(coached), 0U);
+    ASSERT_TRUE(Accepts("PUT", "/players/registry/replace",
+                        ToJson(Server::SwapOutRegisteredPlayerRequest{.CurrentSquadId = squad, .OutPid = coached})));
+    EXPECT_EQ(coachesOf(coached), 0U);
+    EXPECT_TRUE(appoint(uncoached));
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
+/// The routes of coaches, loans and the agents' stock called as the client never calls them: with another club's ids,
+/// out of order, twice at once and across midnight. Each is refused or ends where its rule ends, and after each the
+/// books hold no fault and every card stands in one place.
+TEST_F(CheatingClientTest, CoachesLoansAndTheAgentsStockHoldAgainstCallsOutOfTurn) {
+    struct Posts {
+        std::string Coach;
+        std::string Squad;
+        std::string Coached;
+        std::string Spare;
+    };
+    const auto postsOf = [&](const std::string& accountId) {
+        Posts posts;
+        server.Run([&](Backend& host) {
+            const Account& account = host.Accounts().At(accountId);
+            const auto& coach = *Coaches::TrainersOf(account).front();
+            posts.Coach = coach.Id;
+            std::tie(posts.Squad, posts.Coached) = *coach.Train->Players.begin();
+            for (const auto& card : Cards::All(account))
+                if (card->State == Cards::Registered && card->Squads.empty() && card->TrainersInfo.empty())
+                    posts.Spare = card->Id;
+        });
+        return posts;
+    };
+    const Posts mine = postsOf(user.Id);
+    const Posts theirs = postsOf(Tests::SeedClub(server, "1002").Id);
+    ASSERT_FALSE(mine.Spare.empty());
+    const auto appointment = [](const std::string& coach, const std::string& squad) {
+        return "/trainer/appointment/" + coach + "/" + squad;
+    };
+    const auto expectSound = [&](const char* step) { EXPECT_THAT(Audit(), IsEmpty()) << step; };
+
+    EXPECT_FALSE(Accepts("PUT", appointment(mine.Coach, mine.Squad), {{"playerid", theirs.Spare}}));
+    EXPECT_FALSE(Accepts("PUT", appointment(mine.Coach, theirs.Squad), {{"playerid", mine.Spare}}));
+    EXPECT_FALSE(Accepts("PUT", appointment(theirs.Coach, mine.Squad), {{"playerid", mine.Spare}}));
+    EXPECT_FALSE(Accepts("PUT", "/trainer/withdrawal/" + mine.Coach + "/" + mine.Squad, {{"playerid", mine.Spare}}));
+    EXPECT_FALSE(Accepts("PUT", "/trainer/exchange/" + mine.Coach + "/" + mine.Squad, {{"targetid", mine.Coach}}));
+    expectSound("another club's ids");
+    EXPECT_EQ(AcceptsAtOnce("PUT", appointment(mine.Coach, mine.Squad), {{"playerid", mine.Spare}}), 1);
+    expectSound("an appointment made twice");
+
+    // A loan that has ended is only moved and released, once.
+    server.Run([&](Backend& host) {
+        auto& card = Cards::Edit(host.Accounts().At(user.Id), mine.Spare);
+        Cards::MakeLoan(host, card);
+        card.TimeLimitedInfo->MatchCount = 0;
+    });
+    EXPECT_TRUE(Accepts("DELETE", "/players/registry/" + mine.Spare));
+    expectSound("an ended loan with a coach, moved to the reserve");
+    EXPECT_EQ(AcceptsAtOnce("POST", "/players/delete", {{"pids", Json::Array{mine.Spare}}}), 1);
+    EXPECT_FALSE(Holds(mine.Spare));
+    expectSound("an ended loan released twice");
+
+    // The stock runs out at 20:00 and is renewed at midnight, and a submission waits for the list to move on.
+    const std::string bronze = ExpiringItem(Items::Codes::BronzeBpCard);
+    const Json stock{{"pids", Json::Array{}},
+                     {"items", Json::Array{ToJson(Server::AgentSubmitRequest::AgentItem{
+                                   .Count = 1, .ItemId = bronze, .ItemCode = Items::Codes::BronzeBpCard})}},
+                     {"repeat", 1}};
+    const std::string submit = std::string("/agent/submit/") + Agents::StockRequest;
+    server.AdvanceClock(server.Now().Date().AddDays(1) - server.Now() - 10_s);
+    EXPECT_FALSE(Accepts("POST", submit, stock));
+    server.AdvanceClock(20_s);
+    EXPECT_EQ(AcceptsAtOnce("POST", submit, stock), 1);
+    EXPECT_FALSE(Accepts("POST", submit, stock));
+    ASSERT_TRUE(Accepts("GET", "/agent?types[]=0"));
+    EXPECT_EQ(AcceptsAtOnce("POST", submit, stock), 1);
+    expectSound("the stock across midnight");
 }
 
 } // namespace

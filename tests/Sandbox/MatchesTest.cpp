@@ -1,5 +1,7 @@
 #include "sandbox/Endpoints/Matches.h"
+#include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Matches/TeamSheet.h"
+#include "sandbox/World/World.h"
 
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SeedClub.h"
@@ -85,6 +87,51 @@ TEST_F(SandboxMatches, RefusesASquadThatCannotPlayAndAnOwnerWhoHasPlayedEnough) 
     server.Edit(user.Id, [](Account& account) { account.Edit<Profile>().Record.Playlimit->Count = 0; });
     EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
     server.AdvanceClock(24_h);
+    EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
+}
+
+/// A loan counts down the matches that it was in the line-up for, on the pitch or on the bench. Once it has run out,
+/// by its matches or by its date, the club keeps it, which the client shows as ended, but it takes the field no more.
+TEST_F(SandboxMatches, ALoanCountsItsMatchesAndTakesTheFieldNoMoreOnceItHasEnded) {
+    const auto lendEveryCard = [&](std::int64_t matchesLeft, TimeSpan timeLeft) {
+        server.Run([&](Backend& host) {
+            Account& account = host.Accounts().At(user.Id);
+            for (const auto& card : Cards::All(account)) {
+                card->IsTimeLimited = true;
+                card->TimeLimitedInfo =
+                    RefOf(Server::TimeLimitedInfo{.EndDate = host.Now() + timeLeft, .MatchCount = matchesLeft});
+            }
+        });
+    };
+    const auto matchesLeft = [&] {
+        std::map<std::string, std::int64_t> left;
+        server.Run([&](Backend& host) {
+            for (const auto& card : Cards::All(host.Accounts().At(user.Id)))
+                left[card->Id] = card->TimeLimitedInfo->MatchCount.value();
+        });
+        return left;
+    };
+
+    lendEveryCard(2, 24_h);
+    const Json answer = matches.Play(user, Clock());
+    const auto match = FromJson<Server::Match>(ResourceIn(answer, ResourceEnums::Match));
+    const auto fact =
+        FromJson<Server::MobileManagerMatchFact>(ResourceIn(answer, ResourceEnums::MobileManagerMatchFact));
+    std::set<std::string> fielded;
+    for (const auto& player : (match.Home->IsPlayedBy(user.Id) ? fact.Home : fact.Away)->Players)
+        fielded.insert(player->Id);
+    ASSERT_EQ(fielded.size(), static_cast<std::size_t>(World::MatchSquadSize));
+    const auto left = matchesLeft();
+    ASSERT_GT(left.size(), fielded.size());
+    for (const auto& [card, count] : left)
+        EXPECT_EQ(count, fielded.contains(card) ? 1 : 2) << card;
+
+    matches.Play(user, Clock());
+    EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
+    lendEveryCard(5, 1_min);
+    server.AdvanceClock(1_min);
+    EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
+    lendEveryCard(5, 1_h);
     EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
 }
 
