@@ -752,6 +752,7 @@ TEST_F(MatchJourney, AMatchCalledOffWhileItLoadsFreesTheUserAndThePlayersForm) {
     matches->SetFaults({.Loss = 1});
     Tap("proceedButton");
     WaitForScreen(ScreenNames::MatchLoadingScreen);
+    WaitForText("Getting ready for kick-off…");
     EXPECT_TRUE(Stores().GetState<LivePerformanceState>().IsLock);
 
     Sandbox::ResourceList news;
