@@ -265,6 +265,7 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
     EXPECT_EQ(liveScore, ServerScore());
     EXPECT_EQ(ShownScore(), ServerScore());
+    EXPECT_EQ(TextOf("endLabel"), "Full time");
     EXPECT_TRUE(TextOf("pay/value").ends_with("BP"));
     // The pay is the whole of what the balance gains; the tickets are a part of it, not added to it.
     const auto digitsOf = [](std::string text) {
@@ -711,6 +712,7 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     Tap("confirmButton");
     WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
     EXPECT_EQ(ShownScore(), ServerScore());
+    EXPECT_EQ(TextOf("endLabel"), "Forfeited");
     Tap("playersTab");
     EXPECT_EQ(Find("names").Children().size(), 18u);
     EXPECT_EQ(TextOf("stats").find_first_not_of("- |"), std::string::npos);
@@ -752,6 +754,7 @@ TEST_F(MatchJourney, AMatchCalledOffWhileItLoadsFreesTheUserAndThePlayersForm) {
     matches->SetFaults({.Loss = 1});
     Tap("proceedButton");
     WaitForScreen(ScreenNames::MatchLoadingScreen);
+    WaitForText("Getting ready for kick-off…");
     EXPECT_TRUE(Stores().GetState<LivePerformanceState>().IsLock);
 
     Sandbox::ResourceList news;

@@ -30,6 +30,8 @@ TEST_F(MatchReentryJourney, AMatchInPlayIsRejoined) {
     Launch();
     ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::MatchLoadingScreen; }));
     EXPECT_TRUE(Stores().GetState<MatchupState>().IsReentry);
+    WaitForText("Rejoining the match in progress…");
+    EXPECT_FALSE(ShowsText("Getting ready for kick-off…"));
     EXPECT_EQ(Stores().GetState<MatchupPlayersState>().OpponentPlayers.size(), 18u);
     EXPECT_EQ(Stores().GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData->ServerTactics().size(), 10u);
 }

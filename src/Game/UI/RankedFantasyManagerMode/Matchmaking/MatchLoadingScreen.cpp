@@ -21,6 +21,7 @@ namespace {
 /// Shows the opponent's line-up while the link to the match is made. The loading flow opens the HUD.
 class MatchLoadingScreen final : public Core::UI::Slice {
     void Start() override {
+        Subscribe<MatchupState>(&MatchLoadingScreen::ShowStatus);
         Subscribe<MatchupPlayersState, OpposingTeamColorBoostingDerivativeState>(
             &MatchLoadingScreen::OnMatchupDataUpdate);
         Dispatch(LivePerformanceLockUpdateAction{true});
@@ -32,6 +33,13 @@ class MatchLoadingScreen final : public Core::UI::Slice {
     void OnDestroy() override {
         StartRelayServer();
         Dispatch(MatchupAnimationEndedAction{});
+    }
+
+    /// A match rejoined after a restart or a pause has long kicked off. The boot marks the rejoining only once it
+    /// has opened this screen.
+    void ShowStatus() {
+        _status->SetKey(GetState<MatchupState>().IsReentry ? "$M_MATCH_LOADING_STATUS_REENTRY"
+                                                           : "$M_MATCH_LOADING_STATUS");
     }
 
     void StartRelayServer() {
@@ -102,6 +110,7 @@ class MatchLoadingScreen final : public Core::UI::Slice {
     Bound<LocalizedText> _managerName{this, "managerName"};
     Bound<LocalizedText> _formationName{this, "formationName"};
     Bound<TeamColorEmblems> _teamColors{this, "teamColors"};
+    Bound<LocalizedText> _status{this, "status"};
     Bound<TimeSpan> _minimumTransitionDelay{this, "minimumTransitionDelay", 5_s};
 
     bool _initialized = false;

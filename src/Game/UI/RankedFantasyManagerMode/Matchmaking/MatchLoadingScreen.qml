@@ -50,6 +50,6 @@ ScreenFrame {
         Layout.alignment: Qt.AlignHCenter
 
         Spinner { size: 48 }
-        Caption { key: "$M_MATCH_LOADING_STATUS" }
+        Caption { id: status }
     }
 }

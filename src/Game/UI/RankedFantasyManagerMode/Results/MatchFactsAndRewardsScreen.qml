@@ -14,7 +14,7 @@ ScreenFrame {
             GradientStop { position: 1; color: Theme.heroBottom }
         }
 
-        Overline { height: 56; color: Theme.text; key: "$M_MANAGER_BE_MSG_MATCHEND_NOTI" }
+        Overline { id: endLabel; height: 56; color: Theme.text }
     }
     TabNavigation {
         TabButton { id: rewardsTab; key: "$M_MATCH_RESULT_TAB_REWARDS" }

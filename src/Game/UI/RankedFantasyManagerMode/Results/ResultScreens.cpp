@@ -232,6 +232,9 @@ class MatchFactsAndRewardsScreen final : public Core::UI::Slice {
 
         const auto& matchup = GetState<MatchupState>();
         const auto& sides = GetState<MatchupPlayersState>();
+        // A match given up ends before its whistle, with the score of a forfeit.
+        _endLabel->SetKey(matchup.MatchAbandoned ? "$M_UESRINFO_MATCHRESULT_MATCH_FORFEITLOSE"
+                                                 : "$M_MANAGER_BE_MSG_MATCHEND_NOTI");
         // A match that was given up or forfeited has no facts, but its players are still known.
         if (matchup.MatchEndedByForfeit || matchup.MatchAbandoned) {
             if (sides.OurPlayers.empty() || sides.OpponentPlayers.empty())
@@ -268,6 +271,7 @@ class MatchFactsAndRewardsScreen final : public Core::UI::Slice {
     }
 
     Bound<Button> _proceedButton{this, "proceedButton"};
+    Bound<LocalizedText> _endLabel{this, "endLabel"};
     Bound<MatchPlayersFactsInfoDisplay> _playersFacts{this, "playersFacts"};
 };
 VEXO_SCREEN(MatchFactsAndRewardsScreen)
