@@ -184,6 +184,16 @@ TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {
     // Once the dropdown's arrow has turned back.
     Advance(500_ms);
     Screenshot("AgentSystemQuestListScreen-filtered");
+
+    // Confirming with every box clear filters nothing.
+    Tap("filterDropdown");
+    Tap("filter0");
+    Tap("filterConfirm");
+    ASSERT_TRUE(RunUntil([&] { return ShowsText("Trade bronze cards for coaching"); }));
+    EXPECT_EQ(TextOf("filterDropdown"), "All rewards");
+    Tap("filterDropdown");
+    EXPECT_FALSE(Find("filter0").Get("selected").ToBool());
+    PressBack();
     Tap("backButton");
     EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != "AgentSystemQuestListScreen"; }));
 }

@@ -119,6 +119,32 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     Advance(500_ms);
     ExpectValuesWhole("resultsList");
     Screenshot("DraftPackSearchResults");
+    {
+        // A row opens out where it stands, as long as it is in view, and a second tap folds it again.
+        std::vector<Node> rows;
+        for (Node each : Find("resultsList").FindAll("playerDataSynchronizer")) {
+            while (each && !each.Name().starts_with("Player: "))
+                each = each.Parent();
+            if (each && each.IsActive())
+                rows.push_back(each);
+        }
+        ASSERT_GE(rows.size(), 3u);
+        const Node row = rows.at(1);
+        const float top = row.Rect().WorldBounds().Max.Y;
+        const float closedHeight = row.Rect().Height();
+        Tap(row);
+        Advance(500_ms);
+        EXPECT_TRUE(row.Get("selected").ToBool());
+        EXPECT_NEAR(row.Rect().WorldBounds().Max.Y, top, 1) << "the list jumped";
+        // It makes room for its salary, and its value stays whole.
+        EXPECT_GT(row.Rect().Height(), closedHeight);
+        ExpectValuesWhole("resultsList");
+        Screenshot("DraftPackSearchResultsOpenRow");
+        Tap(row);
+        Advance(500_ms);
+        EXPECT_FALSE(row.Get("selected").ToBool());
+        EXPECT_EQ(row.Rect().Height(), closedHeight);
+    }
     Tap("resultsList/nominateButton");
     ASSERT_TRUE(RunUntil([] { return Pack().EditNominatedPlayers.size() == 3; }));
     const std::int64_t chosen = Pack().EditNominatedPlayers.back();

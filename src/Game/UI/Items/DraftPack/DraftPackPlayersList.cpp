@@ -17,6 +17,9 @@ using Type = PlayerSortingHandler::SortingType;
 /// The sort buttons, by index: name, rating, position, price.
 constexpr std::array ButtonTypes = {Type::Default, Type::Ovr, Type::Position, Type::Price};
 
+/// An opened row adds a line of details under the closed row's height, which its layout gives.
+constexpr float OpenRowHeight = 240;
+
 } // namespace
 
 PlayerList CardsOfNominated(const std::vector<std::int64_t>& spids, const ItemsPreOpenState& preOpen,
@@ -113,20 +116,27 @@ void DraftPackPlayersList::Refresh() {
                                        });
 
     const float offset = _scroll->IsInitialized() ? _scroll->GetPosition() : 0;
-    _scroll->Show<PlayerDraftPackEditItem>(
-        static_cast<int>(_sortedItems.size()), [this](PlayerDraftPackEditItem& row, int index) {
-            const auto player = _sortedItems.at(static_cast<std::size_t>(index));
-            const bool isDesignated = std::ranges::find(_designatedPlayers, player->SpId()) != _designatedPlayers.end();
-            row.SetData(player, isDesignated, _canAnyMorePlayersBeAdded, player->ServerPlayerId() == _selectedPlayer,
-                        {.Selected = [this, player, index] { OnSelected(player, index); },
-                         .Info = [player] { Dispatch(ShowPlayerInformationPopupAction{player, {}}); },
-                         .Nominate =
-                             [player] {
-                                 Dispatch(AddPlayerExpandedForDraftPlayerPackAction{player});
-                                 Dispatch(NominatePlayerToDraftPackAction{player->SpId()});
-                             },
-                         .Dismiss = [player] { Dispatch(DismissPlayerFromDraftPackAction{player->SpId()}); }});
-        });
+    std::vector<ListRow> rows;
+    for (int index = 0; index < std::ssize(_sortedItems); ++index) {
+        const auto player = _sortedItems.at(static_cast<std::size_t>(index));
+        const bool isSelected = player->ServerPlayerId() == _selectedPlayer;
+        rows.push_back(ListRow::Of<PlayerDraftPackEditItem>(
+            [this, player, index, isSelected](PlayerDraftPackEditItem& row) {
+                const bool isDesignated =
+                    std::ranges::find(_designatedPlayers, player->SpId()) != _designatedPlayers.end();
+                row.SetData(player, isDesignated, _canAnyMorePlayersBeAdded, isSelected,
+                            {.Selected = [this, player, index] { OnSelected(player, index); },
+                             .Info = [player] { Dispatch(ShowPlayerInformationPopupAction{player, {}}); },
+                             .Nominate =
+                                 [player] {
+                                     Dispatch(AddPlayerExpandedForDraftPlayerPackAction{player});
+                                     Dispatch(NominatePlayerToDraftPackAction{player->SpId()});
+                                 },
+                             .Dismiss = [player] { Dispatch(DismissPlayerFromDraftPackAction{player->SpId()}); }});
+            },
+            BaseAdaptiveScroll::ItemTemplate, isSelected ? OpenRowHeight : 0));
+    }
+    _scroll->ShowRows(std::move(rows));
     _scroll->SetPosition(offset);
 }
 
@@ -134,7 +144,8 @@ void DraftPackPlayersList::OnSelected(const Ref<PlayerExpanded>& player, int ind
     _selectedPlayer =
         _selectedPlayer == player->ServerPlayerId() ? std::nullopt : std::optional(player->ServerPlayerId());
     Refresh();
-    _scroll->GoToPosition(index);
+    // The row opens out where it stands; one that ends out of view is brought in just so far.
+    _scroll->SnapToEdgeIfItemNotFullyVisible(index);
 }
 
 VEXO_COMPONENT(DraftPackPlayersList)

@@ -33,7 +33,25 @@ Item {
             Layout.preferredWidth: 1
             clip: true
 
-            PlayerSummary { id: summary; spacing: Theme.gapSmall; showsSalary: row.selected; Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.minimumWidth: implicitWidth }
+            VStack {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                spacing: Theme.gapSmall
+
+                PlayerSummary { id: summary; spacing: Theme.gapSmall; showsSalary: false; Layout.fillWidth: true; Layout.minimumWidth: implicitWidth }
+                // Opened out, the row is taller by this line, which leaves the line above as it was.
+                HStack {
+                    id: opened
+                    visible: row.selected
+                    // Under the player's lines, clear of his picture.
+                    Layout.leftMargin: summary.implicitHeight + summary.spacing
+                    spacing: Theme.gapSmall
+
+                    Label { key: "$M_GROUPMGT_PLAYERLIST_SORT_SALARY"; size: Theme.fontCaption; color: Theme.muted }
+                    PlayerSalaryDisplay { reactToPlayerInformationMode: false }
+                    Spacer {}
+                }
+            }
             PlayerValueDisplay { id: value; size: Theme.fontCaption; Layout.minimumWidth: implicitWidth }
         }
         IconButton { id: infoButton; implicitWidth: 80; implicitHeight: 80; icon: "info"; tint: Theme.muted }
