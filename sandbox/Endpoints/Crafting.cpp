@@ -141,6 +141,11 @@ void Craft(Call& call) {
         protection = item == items.end() ? nullptr : Tables::FindItem((*item)->Itemcode);
         if (!protection || protection->Group != ProtectionGroup || ((*item)->ExpireAt && *(*item)->ExpireAt <= now))
             throw Refusal(ErrorCodeGameServer::ITEM_IS_EXPIRED);
+        // A failure at +1 lowers nothing, so the rows ask for a grade that a failure could take away.
+        const auto grades = protection->Constraints ? protection->Constraints->Grade : nullptr;
+        if (grades &&
+            (target.Grade < grades->Min.value_or(target.Grade) || target.Grade > grades->Max.value_or(target.Grade)))
+            throw Refusal::BadRequest("The protection item does not apply to this card.");
         Items::Take(me, *request.ItemId, 1);
     }
     const bool hasProtectionItem = protection != nullptr;
