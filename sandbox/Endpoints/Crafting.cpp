@@ -25,6 +25,8 @@ constexpr int MostMaterials = 5;
 constexpr std::int64_t RetryGroup = 28;
 constexpr std::int64_t ProtectionGroup = 29;
 constexpr std::int64_t ProtectionRate = 100;
+/// A failure lowers a card one grade but never below +1, so protection of either kind is sold from +2 on.
+constexpr std::int64_t LowestProtectedGrade = 2;
 /// Of the successes at a grade from which a craft may jump two grades, the share that does.
 constexpr double CriticalShare = 0.1;
 
@@ -158,7 +160,7 @@ void Craft(Call& call) {
             discount = *rate;
         }
     }
-    if (percentage < 0 || percentage > 100 ||
+    if (percentage < 0 || percentage > 100 || (percentage > 0 && target.Grade < LowestProtectedGrade) ||
         request.BpProtection.Price != ProtectionPrice(basePrice, percentage, discount))
         throw Refusal(ErrorCodeGameServer::BP_PROTECTION_BASE_PRICE_CHANGED);
     const BigInteger price = BigInteger::Parse(request.BpProtection.Price);
@@ -311,7 +313,8 @@ void SendProtectionConfig(Call& call) {
     Server::CraftProtectionConfig config{
         .Version = 1,
         .Config = RefOf(Server::CraftProtectionConfig_Config{
-            .Grade = RefOf(Server::CraftProtectionConfig_Grade{1, MaxGrade() - 1}), .Rate = ProtectionRate}),
+            .Grade = RefOf(Server::CraftProtectionConfig_Grade{LowestProtectedGrade, MaxGrade() - 1}),
+            .Rate = ProtectionRate}),
     };
     call.Send(ResourceEnums::CraftProtectionConfig, config);
 }

@@ -713,8 +713,8 @@ TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) 
     EXPECT_EQ(TextOf("fullProtectionPrice"), CurrencyFormatHandler::FormatCurrency(card->BasePriceValue(), true));
 }
 
-// A failure at +1 lowers nothing, so no protection item is offered there; from +2 the same items are.
-TEST_F(CraftingJourney, NoProtectionItemIsOfferedToACardThatAFailureCannotLower) {
+// A failure at +1 lowers nothing, so no protection, by item or with BP, is offered there; from +2 both are.
+TEST_F(CraftingJourney, NoProtectionIsOfferedToACardThatAFailureCannotLower) {
     user = SeedClub(LocalServer);
     const std::string lowest = Seed(92, 96, 1);
     const std::string above = Seed(92, 96, 2);
@@ -722,12 +722,14 @@ TEST_F(CraftingJourney, NoProtectionItemIsOfferedToACardThatAFailureCannotLower)
     OpenCraftingFor(lowest);
     EXPECT_FALSE(Button(Find("protectionButton")).IsInteractable());
     EXPECT_EQ(TextOf("protectionButton/counter"), "0");
+    EXPECT_FALSE(Button(Find("bpProtectionButton")).IsInteractable());
     PressBack();
     WaitForScreen(ScreenNames::PlayerManagementScreen);
     CraftFromThePlayerList(above);
     Advance(500_ms);
     EXPECT_TRUE(Button(Find("protectionButton")).IsInteractable());
     EXPECT_EQ(TextOf("protectionButton/counter"), "3");
+    EXPECT_TRUE(Button(Find("bpProtectionButton")).IsInteractable());
 }
 
 TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmpty) {

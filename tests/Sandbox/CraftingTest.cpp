@@ -122,9 +122,9 @@ TEST_F(BpProtectionTest, BpProtectionPaysBackItsShareOfTheValueThatAFailureTakes
 
 using CraftChecksTest = BpProtectionTest;
 
-// A failure lowers a card by one grade but never below +1, so a protection item at +1 would be spent on nothing: its
-// rows ask for +2 or more, and a craft that offers one to a card at +1 is refused with the item kept.
-TEST_F(CraftChecksTest, AProtectionItemIsRefusedAtTheLowestGradeAndKeepsTheGradeAboveIt) {
+// A failure lowers a card by one grade but never below +1, so protection at +1 would be paid for with nothing to
+// save: the items' rows ask for +2 or more, and a craft that protects a card at +1 is refused at no cost.
+TEST_F(CraftChecksTest, ProtectionIsRefusedAtTheLowestGradeAndKeepsTheGradeAboveIt) {
     const World::Card& player = *World::CardsRated(80, 85).front();
     const World::Card& material = *World::CardsRated(70, 75).front();
     for (const std::int64_t code : {ProtectionItem, PlainProtectionItem}) {
@@ -160,6 +160,19 @@ TEST_F(CraftChecksTest, AProtectionItemIsRefusedAtTheLowestGradeAndKeepsTheGrade
             EXPECT_EQ(held(), grade > 1 ? before - 1 : before);
             EXPECT_EQ(GradeOf(target), grade) << "a forced failure, under the item or refused";
         }
+    }
+    for (const int grade : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "BP at +" << grade);
+        const std::string target = Give(player, grade);
+        const BigInteger worth(World::PriceOf(player, grade));
+        const Server::CraftingRequest request{.Target = {.Id = target, .Grade = grade, .BasePrice = worth.ToString()},
+                                              .MList = {{.Id = Give(material, 1), .Grade = 1}},
+                                              .BpProtection = {.Price = worth.ToString(), .Rate = 100}};
+        const BigInteger before = Bp();
+        const Json answer = server.Ask("POST /player/craft/", user, ToJson(request));
+        EXPECT_EQ(answer["result"].AsBool(), grade > 1) << answer.Dump();
+        EXPECT_EQ(Bp(), grade > 1 ? before - worth : before);
+        EXPECT_EQ(GradeOf(target), grade);
     }
 }
 
