@@ -25,6 +25,8 @@ constexpr int MostMaterials = 5;
 constexpr std::int64_t RetryGroup = 28;
 constexpr std::int64_t ProtectionGroup = 29;
 constexpr std::int64_t ProtectionRate = 100;
+/// A failure lowers a card one grade but never below +1, so protection of either kind is sold from +2 on.
+constexpr std::int64_t LowestProtectedGrade = 2;
 /// Of the successes at a grade from which a craft may jump two grades, the share that does.
 constexpr double CriticalShare = 0.1;
 
@@ -141,6 +143,11 @@ void Craft(Call& call) {
         protection = item == items.end() ? nullptr : Tables::FindItem((*item)->Itemcode);
         if (!protection || protection->Group != ProtectionGroup || ((*item)->ExpireAt && *(*item)->ExpireAt <= now))
             throw Refusal(ErrorCodeGameServer::ITEM_IS_EXPIRED);
+        // A failure at +1 lowers nothing, so the rows ask for a grade that a failure could take away.
+        const auto grades = protection->Constraints ? protection->Constraints->Grade : nullptr;
+        if (grades &&
+            (target.Grade < grades->Min.value_or(target.Grade) || target.Grade > grades->Max.value_or(target.Grade)))
+            throw Refusal::BadRequest("The protection item does not apply to this card.");
         Items::Take(me, *request.ItemId, 1);
     }
     const bool hasProtectionItem = protection != nullptr;
@@ -153,7 +160,7 @@ void Craft(Call& call) {
             discount = *rate;
         }
     }
-    if (percentage < 0 || percentage > 100 ||
+    if (percentage < 0 || percentage > 100 || (percentage > 0 && target.Grade < LowestProtectedGrade) ||
         request.BpProtection.Price != ProtectionPrice(basePrice, percentage, discount))
         throw Refusal(ErrorCodeGameServer::BP_PROTECTION_BASE_PRICE_CHANGED);
     const BigInteger price = BigInteger::Parse(request.BpProtection.Price);
@@ -306,7 +313,8 @@ void SendProtectionConfig(Call& call) {
     Server::CraftProtectionConfig config{
         .Version = 1,
         .Config = RefOf(Server::CraftProtectionConfig_Config{
-            .Grade = RefOf(Server::CraftProtectionConfig_Grade{1, MaxGrade() - 1}), .Rate = ProtectionRate}),
+            .Grade = RefOf(Server::CraftProtectionConfig_Grade{LowestProtectedGrade, MaxGrade() - 1}),
+            .Rate = ProtectionRate}),
     };
     call.Send(ResourceEnums::CraftProtectionConfig, config);
 }

@@ -64,9 +64,10 @@ const std::vector<Programme> Programmes{
     {8, EventType::CraftBpProtect, "Safety Net Week"},
 };
 
-/// What the BP-protection event takes off the price, for which cards, and how often.
+/// What the BP-protection event takes off the price, for which cards, and how often. A failure cannot lower a card
+/// at +1, so the event leaves it out.
 constexpr std::int64_t BpProtectionDiscount = 20;
-constexpr std::int64_t BpProtectionGradeMin = 1;
+constexpr std::int64_t BpProtectionGradeMin = 2;
 constexpr std::int64_t BpProtectionGradeMax = 9;
 constexpr std::int64_t BpProtectionUses = 3;
 

@@ -88,6 +88,14 @@ protected:
 TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewardPlayer) {
     EnterHub();
     OpenExchangeTab();
+    // The banner's art draws its emblem in its right half and leaves the left to the words.
+    const Bounds art = Find("backgroundImage").Rect().WorldBounds();
+    for (const char* text : {"titleText", "descriptionText"}) {
+        const Bounds bounds = Find(text).Rect().WorldBounds();
+        EXPECT_LE(bounds.Max.X, (art.Min.X + art.Max.X) / 2 + 1) << text;
+        EXPECT_GE(bounds.Min.Y, art.Min.Y) << text;
+        EXPECT_LE(bounds.Max.Y, art.Max.Y) << text;
+    }
     Screenshot("AgentSystemQuestListScreen-exchange");
 
     Tap("exchangeListButton");

@@ -86,12 +86,16 @@ protected:
                          [&](Sandbox::Account& account) { Sandbox::Crafting::Force(account, outcome, errorCode); });
     }
 
-    /// From the player list to the preparation screen with the card as target.
+    /// From the hub to the preparation screen with the card as target.
     void OpenCraftingFor(const std::string& target) {
         Tap("clubTeamButton");
         WaitForScreen(ScreenNames::ClubTeamMainScreen);
         Tap("playersButton");
         WaitForScreen(ScreenNames::PlayerManagementScreen);
+        CraftFromThePlayerList(target);
+    }
+
+    void CraftFromThePlayerList(const std::string& target) {
         Tap("reserveTabButton");
         Advance(1_s);
         Tap(CardRowOf("reserveTab", target));
@@ -707,6 +711,25 @@ TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) 
     EXPECT_EQ(TextOf("fullProtectionGuideText"), "Full protection costs 100% of the player's value.");
     const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), target);
     EXPECT_EQ(TextOf("fullProtectionPrice"), CurrencyFormatHandler::FormatCurrency(card->BasePriceValue(), true));
+}
+
+// A failure at +1 lowers nothing, so no protection, by item or with BP, is offered there; from +2 both are.
+TEST_F(CraftingJourney, NoProtectionIsOfferedToACardThatAFailureCannotLower) {
+    user = SeedClub(LocalServer);
+    const std::string lowest = Seed(92, 96, 1);
+    const std::string above = Seed(92, 96, 2);
+    SignIn();
+    OpenCraftingFor(lowest);
+    EXPECT_FALSE(Button(Find("protectionButton")).IsInteractable());
+    EXPECT_EQ(TextOf("protectionButton/counter"), "0");
+    EXPECT_FALSE(Button(Find("bpProtectionButton")).IsInteractable());
+    PressBack();
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    CraftFromThePlayerList(above);
+    Advance(500_ms);
+    EXPECT_TRUE(Button(Find("protectionButton")).IsInteractable());
+    EXPECT_EQ(TextOf("protectionButton/counter"), "3");
+    EXPECT_TRUE(Button(Find("bpProtectionButton")).IsInteractable());
 }
 
 TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmpty) {

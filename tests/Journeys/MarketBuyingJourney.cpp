@@ -273,6 +273,8 @@ TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListe
     Advance(2_s);
     Tap("ordersTab/list/order0/rowButton");
     Advance(500_ms);
+    // One label serves sell and buy rows, so it speaks of ordering again, not of listing a card.
+    EXPECT_EQ(TextOf("ordersTab/list/order0/restartOrderButton"), "Re-order");
     Tap("ordersTab/list/order0/restartOrderButton");
     WaitForScreen("TransferMarketPopUpBuy");
     Advance(1_s);

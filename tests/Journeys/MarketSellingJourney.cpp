@@ -403,6 +403,21 @@ TEST_F(MarketSellingJourney, OnceTheBulkSaleFillsTheTransferListOnlyTheTickedCar
         EXPECT_TRUE(IsShown(row + "/playerChecked")) << row;
 }
 
+TEST_F(MarketSellingJourney, AFullTransferListTicksNothingAndSaysWhyNoCardCanBeSold) {
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Market::OpenStandingOrders(host, host.Accounts().At(user.Id), 30); });
+    OpenBulkSaleWith(GiveReserveCards(TradedSpid(2), 2).front());
+    EXPECT_EQ(TextOf("selectedPlayers"), "0/0");
+    const Toggle all(Find("bulkSellTab/allCheckbox"));
+    EXPECT_FALSE(all.IsOn());
+    EXPECT_FALSE(all.IsInteractable());
+    EXPECT_TRUE(IsShown("bulkSellTab/noOrdersLeftMessage"));
+    ASSERT_TRUE(IsShown("bulkRow0"));
+    EXPECT_FALSE(Button(Find("bulkRow0")).IsInteractable());
+    EXPECT_FALSE(Button(Find("bulkSellTab/confirmOrderButton")).IsInteractable());
+    Screenshot("TransferMarketPopUpSale_BulkListFull");
+}
+
 TEST_F(MarketSellingJourney, ASaleWaitingToBeCollectedKeepsItsPlaceOnTheTransferList) {
     // 28 open orders and one sold, not yet collected: the list has room for one more, as the server counts it.
     const std::int64_t spid = TradedSpid(4);

@@ -109,6 +109,12 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
         EXPECT_GE(bounds.Min.X, panel.Min.X + padding - 1) << part;
         EXPECT_LE(bounds.Max.X, panel.Max.X - padding + 1) << part;
     }
+    // Each candidate is at least of the first grade and, one time in five, of the second: the chances are of
+    // "or better", so that 100% and 20% stand together.
+    EXPECT_EQ(TextOf("teamA/firstCoachChanceLabel"), "Grade 1 or better");
+    EXPECT_EQ(TextOf("teamA/firstCoachChancePercent"), "100%");
+    EXPECT_EQ(TextOf("teamA/secondCoachChanceLabel"), "Grade 2 or better");
+    EXPECT_EQ(TextOf("teamA/secondCoachChancePercent"), "20%");
     Screenshot("TrainingCoachScreen-Recruitment");
     // "Recruit now" is the tab's one main action; each candidate's hire button is a secondary one.
     EXPECT_EQ(Find("instantRecruitmentButton").GetColor().ToHex(), ThemeColor("accent").ToHex());
@@ -270,9 +276,10 @@ TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
     WaitForScreen(RecruitmentAbilityPopupConfig::PopupName);
     EXPECT_TRUE(ShowsText("Grade 4 or 5"));
     EXPECT_TRUE(ShowsText("Grade 5")) << "a level of one grade names it as a grade, not as a bare number";
-    // The last column counts the coaches of a slate: a second one by chance below level 5, and none at level 5.
-    EXPECT_TRUE(ShowsText("One, maybe two"));
-    EXPECT_TRUE(ShowsText("One coach"));
+    // Every candidate of a slate is drawn alike: of the level's grade, or by chance of the higher one, which level 5
+    // does not have.
+    EXPECT_TRUE(ShowsText("By chance"));
+    EXPECT_TRUE(ShowsText("None"));
     const auto counts = Node::Canvas().FindAll("recruitableCount");
     EXPECT_FALSE(counts.empty());
     for (const Node& count : counts)

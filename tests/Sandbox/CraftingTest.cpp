@@ -2,6 +2,7 @@
 
 #include "Server/CraftRecords.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
@@ -120,6 +121,60 @@ TEST_F(BpProtectionTest, BpProtectionPaysBackItsShareOfTheValueThatAFailureTakes
 }
 
 using CraftChecksTest = BpProtectionTest;
+
+// A failure lowers a card by one grade but never below +1, so protection at +1 would be paid for with nothing to
+// save: the items' rows ask for +2 or more, and a craft that protects a card at +1 is refused at no cost.
+TEST_F(CraftChecksTest, ProtectionIsRefusedAtTheLowestGradeAndKeepsTheGradeAboveIt) {
+    const World::Card& player = *World::CardsRated(80, 85).front();
+    const World::Card& material = *World::CardsRated(70, 75).front();
+    for (const std::int64_t code : {ProtectionItem, PlainProtectionItem}) {
+        const auto shield = [&] {
+            std::string id;
+            server.Edit(user.Id, [&](const Account& account) {
+                for (const auto& item : account.Read<Items::Inventory>().Items)
+                    if (item->Itemcode == code && item->Count > 0)
+                        id = item->Id;
+            });
+            return id;
+        };
+        const auto held = [&] {
+            std::int64_t count = 0;
+            server.Edit(user.Id, [&](const Account& account) {
+                for (const auto& item : account.Read<Items::Inventory>().Items)
+                    count += item->Itemcode == code ? item->Count : 0;
+            });
+            return count;
+        };
+        for (const int grade : {1, 2}) {
+            SCOPED_TRACE(testing::Message() << code << " at +" << grade);
+            const std::string target = Give(player, grade);
+            const std::int64_t before = held();
+            ASSERT_GT(before, 0);
+            const Server::CraftingRequest request{
+                .Target = {.Id = target, .Grade = grade, .BasePrice = std::to_string(World::PriceOf(player, grade))},
+                .MList = {{.Id = Give(material, 1), .Grade = 1}},
+                .ItemId = shield(),
+                .BpProtection = {.Price = "0"}};
+            const Json answer = server.Ask("POST /player/craft/", user, ToJson(request));
+            EXPECT_EQ(answer["result"].AsBool(), grade > 1) << answer.Dump();
+            EXPECT_EQ(held(), grade > 1 ? before - 1 : before);
+            EXPECT_EQ(GradeOf(target), grade) << "a forced failure, under the item or refused";
+        }
+    }
+    for (const int grade : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "BP at +" << grade);
+        const std::string target = Give(player, grade);
+        const BigInteger worth(World::PriceOf(player, grade));
+        const Server::CraftingRequest request{.Target = {.Id = target, .Grade = grade, .BasePrice = worth.ToString()},
+                                              .MList = {{.Id = Give(material, 1), .Grade = 1}},
+                                              .BpProtection = {.Price = worth.ToString(), .Rate = 100}};
+        const BigInteger before = Bp();
+        const Json answer = server.Ask("POST /player/craft/", user, ToJson(request));
+        EXPECT_EQ(answer["result"].AsBool(), grade > 1) << answer.Dump();
+        EXPECT_EQ(Bp(), grade > 1 ? before - worth : before);
+        EXPECT_EQ(GradeOf(target), grade);
+    }
+}
 
 // A craft takes one to five of the account's other spendable cards; whatever it refuses costs neither a card nor BP.
 TEST_F(CraftChecksTest, ACraftRefusesMaterialsItCannotTakeAndKeepsEverything) {

@@ -20,6 +20,13 @@ VStack {
         Label { id: selectedPlayers; weight: Font.Bold }
         InfoButton { id: selectedPlayersTooltipButton; implicitWidth: 72; implicitHeight: 72 }
     }
+    Paragraph {
+        id: noOrdersLeftMessage
+        Layout.fillWidth: true
+        visible: false
+        key: "$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_NO_ORDERS_LEFT"
+        color: Theme.danger
+    }
     DropdownFrame {
         id: bulkSaleDropdown
         Layout.fillWidth: true

@@ -257,7 +257,8 @@ public:
                                     : BigInteger());
         const auto& selected = GetState<TransferMarketState>().BulkSellSelectedPlayers;
         const bool isSelected = std::ranges::find(selected, content.Player) != selected.end();
-        _button->SetInteractable(content.IsSelectable);
+        // With every order in use a tap could tick nothing, so only a ticked card can still be let go.
+        _button->SetInteractable(content.IsSelectable && (isSelected || remainingOrderCapacity > 0));
         _playerChecked->SetActive(content.IsSelectable &&
                                   (isSelected || std::ssize(selected) < remainingOrderCapacity));
         _playerChecked->SetIsOnWithoutNotify(isSelected);
@@ -419,8 +420,10 @@ private:
         const auto& selected = GetState<TransferMarketState>().BulkSellSelectedPlayers;
         const int count = static_cast<int>(selected.size());
         const int selectable = _selectableCount;
-        _allCheckbox->SetIsOnWithoutNotify((count > 0 || _remainingOrderCapacity == 0) &&
-                                           (count == _remainingOrderCapacity || count == selectable));
+        // Ticked only over a selection: with nothing that can be listed there is nothing "all" could stand for.
+        _allCheckbox->SetIsOnWithoutNotify(count > 0 && (count == _remainingOrderCapacity || count == selectable));
+        _allCheckbox->SetInteractable(count > 0 || std::min(_remainingOrderCapacity, selectable) > 0);
+        _noOrdersLeftMessage->SetActive(_remainingOrderCapacity == 0 && selectable > 0);
         _selectedPlayers->SetText(std::to_string(count) + "/" + std::to_string(_remainingOrderCapacity));
         _totalSellingPriceText->SetValue(TotalPrice());
         _confirmOrderButton->SetInteractable(_remainingOrderCapacity >= 1 && _remainingOrderCapacity >= count &&
@@ -456,6 +459,7 @@ private:
     }
 
     Bound<Toggle> _allCheckbox{this, "allCheckbox"};
+    Bound<Node> _noOrdersLeftMessage{this, "noOrdersLeftMessage"};
     Bound<AdaptiveScroll> _scroll{this, "scroll"};
     Bound<LocalizedText> _selectedPlayers{this, "selectedPlayers"};
     Bound<Button> _selectedPlayersTooltipButton{this, "selectedPlayersTooltipButton"};
