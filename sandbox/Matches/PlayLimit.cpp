@@ -4,25 +4,51 @@
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Static/Tables.h"
 
+#include <algorithm>
+
 namespace VEXO::Sandbox::PlayLimit {
 
 namespace {
 
-constexpr int DailyAllowance = 100;
+constexpr auto RulesTable = "MOBILEMANAGERMODE";
+constexpr std::int64_t Unlimited = -1;
 
-/// The account's record, with today's allowance and count.
+Server::StaticMOBILEMANAGERMODE Rules(Backend& host) {
+    return FromJson<Server::StaticMOBILEMANAGERMODE>(Tables::Served(host, RulesTable));
+}
+
+/// The latest refill that is not after `now`.
+DateTime PeriodStart(DateTime now, const std::vector<std::int64_t>& hours) {
+    DateTime start = now.Date().AddDays(-1).AddHours(std::ranges::max(hours));
+    for (const std::int64_t hour : hours) {
+        if (const DateTime today = now.Date().AddHours(hour); today <= now)
+            start = std::max(start, today);
+    }
+    return start;
+}
+
+/// The account's record, with the current period's allowance and count.
 Server::Account& Renewed(Backend& host, Account& account) {
     Server::Account& record = account.Edit<Profile>().Record;
+    const auto rules = Rules(host);
     const DateTime now = host.Now();
-    if (!record.Playlimit || now >= record.Playlimit->ResetAt) {
-        record.Playlimit = RefOf(Server::RawAccount_Playlimit{now.Date().AddDays(1), DailyAllowance});
-        record.ManagerMode = RefOf(Server::Account_ManagerMode{RefOf(Server::Account_Mobile{0, now})});
+    const DateTime start = PeriodStart(now, rules.Refreshtime);
+    const auto shown = record.ManagerMode && record.ManagerMode->Mobile ? record.ManagerMode->Mobile->PlayCount
+                                                                        : std::optional<std::int64_t>();
+    auto& limit = record.Playlimit;
+    if (limit && limit->ResetAt > now) {
+        // An older sandbox kept the next refill here, and the matches played beside it; its count is still today's.
+        limit->ResetAt = start;
+    } else if (!limit || limit->ResetAt < start) {
+        limit = RefOf(Server::RawAccount_Playlimit{start, rules.Playcount->Value});
     }
+    if (shown != limit->Count)
+        record.ManagerMode = RefOf(Server::Account_ManagerMode{RefOf(Server::Account_Mobile{limit->Count, now})});
     return record;
 }
 
 void SendResetTimes(Call& call) {
-    const auto& rules = *Tables::Rows().Staticmobilemanagermode;
+    const auto rules = Rules(call.Host);
     call.Answer({{"play_count", rules.Playcount->Value}, {"reset_time", rules.Refreshtime}});
 }
 
@@ -41,15 +67,22 @@ const Feature feature([](Routes& routes) {
 } // namespace
 
 void Check(Backend& host, Account& account) {
-    if (Renewed(host, account).Playlimit->Count <= 0)
-        throw Refusal::BadRequest("Today's matches have all been played.");
+    if (Rules(host).Playcount->Value != Unlimited && Renewed(host, account).Playlimit->Count <= 0)
+        throw Refusal::BadRequest("This period's matches have all been played.");
 }
 
 void CountMatch(Backend& host, Account& account) {
+    if (Rules(host).Playcount->Value == Unlimited)
+        return;
     Server::Account& record = Renewed(host, account);
-    --record.Playlimit->Count;
-    Server::Account_Mobile& played = *record.ManagerMode->Mobile;
-    played = {played.PlayCount.value_or(0) + 1, host.Now()};
+    const std::int64_t left = --record.Playlimit->Count;
+    *record.ManagerMode->Mobile = {left, host.Now()};
+}
+
+void SetAllowance(Backend& host, std::int64_t allowance) {
+    Json rules = Tables::Served(host, RulesTable);
+    rules["playcount"] = Json{{"value", allowance}};
+    Tables::ServeOwn(host, RulesTable, std::move(rules));
 }
 
 } // namespace VEXO::Sandbox::PlayLimit

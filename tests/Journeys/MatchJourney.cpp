@@ -21,6 +21,7 @@
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Endpoints/Wardrobe.h"
+#include "sandbox/Matches/PlayLimit.h"
 #include "sandbox/Matches/TeamSheet.h"
 #include "sandbox/Relay/MatchRelay.h"
 #include "sandbox/Static/Tables.h"
@@ -665,6 +666,46 @@ TEST_F(MatchJourney, AMatchVoidedByALongOutageIsNotShownAsFinished) {
         Sandbox::ResourceIn(LocalServer.Ask("GET /match/state", user), Server::ResourceEnums::MobileManagerMatchState),
         Json({{"state", "not_in_match"}}));
     EXPECT_GE(TakeLogs("Connection refused"), 1);
+}
+
+/// The buttons count the day's matches as the server does: the last is warned of, none is left once it is played,
+/// and the next day's refill gives them all back.
+TEST_F(MatchJourney, TheButtonsCountTheDaysMatchesDownToTheLimitAndTheNextDayGivesThemBack) {
+    LocalServer.Run([](Sandbox::Backend& host) { Sandbox::PlayLimit::SetAllowance(host, 2); });
+    LocalServer.Edit(user.Id,
+                     [](Sandbox::Account& account) { account.Edit<Sandbox::Profile>().Record.Playlimit = nullptr; });
+    matches.emplace(LocalServer, 4_s);
+    matches->Play(user, Clock());
+
+    EnterHub();
+    Tap("playButton");
+    WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    WaitForText("Play a match (1/2)");
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::PreMatchScreen);
+    WaitForText("Find an opponent (1/2)");
+    // The warning shows while the match is sought, until the match's screens take its place.
+    bool warned = false;
+    const Subscription watching = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] {
+        warned = warned || ShowsText("Matches left before you reach the play limit: 1.");
+    });
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen, 2_min);
+    EXPECT_TRUE(warned);
+
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    ASSERT_TRUE(RunUntil([&] { return TextOf("proceedButton").starts_with("More matches in"); }));
+    EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
+    EXPECT_FALSE(ShowsText("Something went wrong"));
+
+    Quit();
+    LocalServer.AdvanceClock(LocalServer.Now().Date().AddDays(1) - LocalServer.Now());
+    EnterHub();
+    Tap("playButton");
+    WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    WaitForText("Play a match (2/2)");
+    EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
 }
 
 TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {

@@ -183,7 +183,7 @@ TEST_F(SessionEndJourney, ACountdownThatComesDueAsTheSessionEndsLeavesItsTextAsI
                  });
              });
              LocalServer.Edit(SeedClub(LocalServer, "1002").Id, [](Sandbox::Account& account) {
-                 account.Edit<Sandbox::Profile>().Record.ManagerMode->Mobile->PlayCount = 0;
+                 account.Edit<Sandbox::Profile>().Record.Playlimit->Count = 0;
              });
              EnterHub(1002);
              Tap("playButton");

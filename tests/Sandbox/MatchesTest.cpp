@@ -1,5 +1,6 @@
 #include "sandbox/Endpoints/Matches.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Matches/PlayLimit.h"
 #include "sandbox/Matches/TeamSheet.h"
 #include "sandbox/World/World.h"
 
@@ -88,6 +89,51 @@ TEST_F(SandboxMatches, RefusesASquadThatCannotPlayAndAnOwnerWhoHasPlayedEnough) 
     EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
     server.AdvanceClock(24_h);
     EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
+}
+
+/// The account counts the matches left twice, as the screens read them, from the refill that began the period; the
+/// answer about resets gives the period's limit, and the next refill gives it back.
+TEST_F(SandboxMatches, CountsTheMatchesLeftUntilTheNextRefill) {
+    server.Run([](Backend& host) { PlayLimit::SetAllowance(host, 2); });
+    server.Edit(user.Id, [](Account& account) { account.Edit<Profile>().Record.Playlimit = nullptr; });
+    const Json resets = Ask("GET /match/managermode/time/reset");
+    EXPECT_EQ(resets["play_count"], Json(2));
+    EXPECT_EQ(resets["reset_time"], Json(Json::Array{0}));
+
+    const auto expectLeft = [&](std::int64_t left, DateTime periodStart) {
+        const Server::Account account = Owner();
+        EXPECT_EQ(account.Playlimit->Count, left);
+        EXPECT_EQ(account.ManagerMode->Mobile->PlayCount, left);
+        EXPECT_EQ(account.Playlimit->ResetAt, periodStart);
+    };
+    ASSERT_TRUE(Accepts("GET /match/managermode/count"));
+    const DateTime today = server.Now().Date();
+    expectLeft(2, today);
+    matches.Play(user, Clock());
+    expectLeft(1, today);
+    matches.Play(user, Clock());
+    expectLeft(0, today);
+    EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
+
+    server.AdvanceClock(today.AddDays(1) - server.Now());
+    ASSERT_TRUE(Accepts("GET /match/managermode/count"));
+    expectLeft(2, today.AddDays(1));
+    EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
+}
+
+/// An older sandbox saved the next refill and the matches played; the matches left of that day still hold.
+TEST_F(SandboxMatches, ReadsTheCountThatAnOlderSandboxSaved) {
+    const DateTime tomorrow = server.Now().Date().AddDays(1);
+    server.Edit(user.Id, [&](Account& account) {
+        auto& record = account.Edit<Profile>().Record;
+        record.Playlimit = RefOf(Server::RawAccount_Playlimit{tomorrow, 40});
+        record.ManagerMode = RefOf(Server::Account_ManagerMode{RefOf(Server::Account_Mobile{60, server.Now()})});
+    });
+    ASSERT_TRUE(Accepts("GET /match/managermode/count"));
+    const Server::Account account = Owner();
+    EXPECT_EQ(account.Playlimit->Count, 40);
+    EXPECT_EQ(account.ManagerMode->Mobile->PlayCount, 40);
+    EXPECT_EQ(account.Playlimit->ResetAt, tomorrow.AddDays(-1));
 }
 
 /// A loan counts down the matches that it was in the line-up for, on the pitch or on the bench. Once it has run out,

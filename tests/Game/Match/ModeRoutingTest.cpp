@@ -8,6 +8,7 @@
 #include "Game/Store/Rank/RankState.h"
 #include "Game/Store/Season/SeasonActions.h"
 #include "Game/Store/Season/SeasonState.h"
+#include "sandbox/Matches/PlayLimit.h"
 #include "tests/Support/ClubTest.h"
 
 namespace VEXO::Game {
@@ -109,6 +110,7 @@ TEST_F(ModeRouting, SkipsTheRankAwardsWhenThereAreNone) {
 }
 
 TEST_F(ModeRouting, AsksForThePlayCountOnlyUnderALimit) {
+    server.Run([](Sandbox::Backend& host) { Sandbox::PlayLimit::SetAllowance(host, -1); });
     Do(ManagerModeMainScreenOpenedAction{});
     EXPECT_TRUE(server.Requests("GET /match/managermode/count").empty());
 
