@@ -8,10 +8,13 @@
 #include "sandbox/Matches/PlayLimit.h"
 #include "sandbox/Matches/TeamSheet.h"
 #include "sandbox/Relay/MatchRelay.h"
+#include "sandbox/Relay/MatchSimulator.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 
 namespace VEXO::Sandbox::Matches {
@@ -234,11 +237,49 @@ void Cancel(Call& call) {
     SendState(call, call.Me().Edit<Fixture>() = {});
 }
 
+/// The settings of a team tactic besides its mentality, as the relay's slot names them.
+constexpr std::array<std::pair<std::int64_t Server::TeamTacticData::*, std::uint8_t Game::TeamTacticSlotDef::*>, 8>
+    SlotSettings = {{{&Server::TeamTacticData::Defensivestyle, &Game::TeamTacticSlotDef::DefensiveStyle},
+                     {&Server::TeamTacticData::Defwidth, &Game::TeamTacticSlotDef::DefWidth},
+                     {&Server::TeamTacticData::Defdepth, &Game::TeamTacticSlotDef::DefDepth},
+                     {&Server::TeamTacticData::Offensivestyle, &Game::TeamTacticSlotDef::OffensiveStyle},
+                     {&Server::TeamTacticData::Offwidth, &Game::TeamTacticSlotDef::OffWidth},
+                     {&Server::TeamTacticData::Offplayerinbox, &Game::TeamTacticSlotDef::OffPlayerInBox},
+                     {&Server::TeamTacticData::Offcornerkick, &Game::TeamTacticSlotDef::OffCornerKick},
+                     {&Server::TeamTacticData::Offfreekick, &Game::TeamTacticSlotDef::OffFreeKick}}};
+
+void CarryTactics(Server::PresetSquad& squad, const std::map<int, Game::TeamTacticSlotDef>& sent) {
+    for (const auto& [preset, slot] : sent) {
+        const Ref<Server::Tactic> tactic = squad.Tactics.ValueOr(std::to_string(preset));
+        if (!tactic || !tactic->Teamtactics)
+            continue;
+        Server::TeamTacticData& values = *tactic->Teamtactics;
+        values.Teammentality = slot.TeamMentality;
+        // A mentality sent alone, with widths of 0, leaves the rest as it was.
+        if (slot.DefWidth != 0) {
+            for (const auto& [stored, carried] : SlotSettings)
+                values.*stored = slot.*carried;
+        }
+    }
+}
+
+/// The match as it is being played: the team tactics that each manager has sent since kick-off stand in its squads,
+/// so that a client that comes back into the match shows them.
+Ref<Server::Match> AsPlayed(Backend& host, const Ref<Server::Match>& match) {
+    const MatchSimulator* live = host.Service<MatchRelay>().Server().FindMatch(match->Matchid);
+    if (!live)
+        return match;
+    auto played = RefOf(DeepCopy(*match));
+    CarryTactics(*played->Home->Squad, live->SentTactics(0));
+    CarryTactics(*played->Away->Squad, live->SentTactics(1));
+    return played;
+}
+
 void SendCurrentMatch(Call& call) {
     const Fixture& fixture = FixtureOf(call.Host, call.Me());
     if (!fixture.Match)
         throw Refusal(ErrorCodeGameServer::MATCHMAKING_ERROR_ENTRY_LOAD_ERROR_NOT_EXIST);
-    call.Send(ResourceEnums::Match, fixture.Match);
+    call.Send(ResourceEnums::Match, AsPlayed(call.Host, fixture.Match));
 }
 
 /// Serves the claim of a result and the abandonment alike. Abandoning after the final whistle is only a claim.

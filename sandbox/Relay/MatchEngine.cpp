@@ -116,9 +116,12 @@ void MatchEngine::Command(int side, const Game::Q7FeEvent& command) {
         return;
     if (const auto* mentality = dynamic_cast<const Q7FeEventCommandMentality*>(&command)) {
         SetTactic(side, mentality->Tactic);
+        RememberTactic(side, mentality->SelectedIndex, mentality->Tactic);
     } else if (const auto* tactic = dynamic_cast<const Q7FeEventCommandTactic*>(&command)) {
         if (tactic->SelectedIndex < tactic->Tactics->size())
             SetTactic(side, tactic->Tactics->at(tactic->SelectedIndex));
+        for (std::size_t preset = 0; preset < tactic->Tactics->size(); ++preset)
+            RememberTactic(side, static_cast<int>(preset), tactic->Tactics->at(preset));
     } else if (const auto* swaps = dynamic_cast<const Q7FeEventCommandSwapPlayer*>(&command)) {
         for (std::size_t i = 0; i < swaps->Num && i < swaps->SwapPlayers->size(); ++i)
             _requests.push_back({side, swaps->SwapPlayers->at(i), _steps});
@@ -140,6 +143,14 @@ void MatchEngine::SetTactic(int side, const Game::TeamTacticSlotDef& tactic) {
                     .OffensiveWidth = tactic.OffWidth,
                     .PlayersInBox = tactic.OffPlayerInBox,
                     .OffensiveStyle = tactic.OffensiveStyle};
+}
+
+void MatchEngine::RememberTactic(int side, int preset, const Game::TeamTacticSlotDef& tactic) {
+    auto& sent = _sentTactics.at(side);
+    if (const auto before = sent.find(preset); before != sent.end() && tactic.DefWidth == 0)
+        before->second.TeamMentality = tactic.TeamMentality;
+    else
+        sent[preset] = tactic;
 }
 
 /// At a throw-in, a free kick or a goal kick; not while the scorers celebrate, so that the news of each has the

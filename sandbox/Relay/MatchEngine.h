@@ -2,6 +2,8 @@
 
 #include "sandbox/Relay/Play.h"
 
+#include <map>
+
 namespace VEXO::Sandbox {
 
 /// One match from kick-off to the final whistle at the pace of life: the clock, the halves, tiredness and both
@@ -22,6 +24,10 @@ public:
     /// Carries out a manager's command as far as the rules allow it: a substitution at the next stoppage. Other
     /// events are ignored.
     void Command(int side, const Game::Q7FeEvent& command);
+
+    /// The team tactic of each preset as the side's manager last sent it, by the preset's index. A tactic sent with
+    /// a mentality alone, its widths 0, has changed only the mentality of what was sent before.
+    const std::map<int, Game::TeamTacticSlotDef>& SentTactics(int side) const { return _sentTactics.at(side); }
 
     const MatchFacts& Facts() const { return _book.Facts(); }
     Scorebook& Book() { return _book; }
@@ -52,6 +58,7 @@ private:
     void SubstituteAtStoppage();
 
     void SetTactic(int side, const Game::TeamTacticSlotDef& tactic);
+    void RememberTactic(int side, int preset, const Game::TeamTacticSlotDef& tactic);
     void Rearrange(int side, std::span<const Game::SquadPlayerInfoDef> starters);
     void ManageComputerSide(int side);
 
@@ -76,6 +83,7 @@ private:
     bool _isExtraTimeAnnounced = false;
     /// Substitutions that wait for the ball to go dead.
     std::vector<Request> _requests;
+    std::array<std::map<int, Game::TeamTacticSlotDef>, 2> _sentTactics;
 };
 
 } // namespace VEXO::Sandbox

@@ -25,6 +25,8 @@ public:
     /// Goes to the engine, which is ahead of the feed by a few seconds of play.
     void Command(int side, const Game::Q7FeEvent& command) { _engine.Command(side, command); }
 
+    const std::map<int, Game::TeamTacticSlotDef>& SentTactics(int side) const { return _engine.SentTactics(side); }
+
     /// Whole feed packets: those written since the last call.
     Game::ManagerModePacket TakeFeed() { return _journal.TakeFeed(); }
     /// What a client needs before the feed that is yet to be written.

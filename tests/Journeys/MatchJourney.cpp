@@ -24,6 +24,7 @@
 #include "sandbox/Matches/PlayLimit.h"
 #include "sandbox/Matches/TeamSheet.h"
 #include "sandbox/Relay/MatchRelay.h"
+#include "sandbox/Relay/MatchSimulator.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
@@ -476,6 +477,49 @@ TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLef
     PressBack();
     OpenTab<ManagerModeMatchFactsConfig>("matchFactsTab");
     EXPECT_EQ(Sent<Q7FeEventCommandChangeSquadSetting>(), squadCommands + 1);
+}
+
+/// What the manager changed in play is what the screen shows, and what the match plays, after the game is started
+/// again and the match rejoined.
+TEST_F(MatchJourney, TheMentalityAndTacticsChosenInPlayOutliveARestart) {
+    BootIntoMatch(2_min);
+    Advance(2_s);
+    const auto widthShown = [&] {
+        OpenTab<RankedHudTeamTacticsPopupConfig>("teamTacticsTab");
+        const int width = static_cast<int>(Find("defenceWidth").Get("value").ToNumber());
+        Tap("closeButton");
+        return width;
+    };
+    const int width = widthShown() + 1;
+    const std::size_t tacticsBefore = Sent<Q7FeEventCommandTactic>();
+    OpenTab<RankedHudTeamTacticsPopupConfig>("teamTacticsTab");
+    Tap("defenceWidth/rightArrow");
+    Tap("closeButton");
+    ASSERT_EQ(Sent<Q7FeEventCommandTactic>(), tacticsBefore + 1);
+    const std::size_t sentBefore = Sent<Q7FeEventCommandMentality>();
+    Tap("ultraAttacking");
+    Advance(2_s);
+    ASSERT_EQ(Sent<Q7FeEventCommandMentality>(), sentBefore + 1);
+    Advance(3_s);
+
+    Quit();
+    Launch();
+    WaitForScreen(ScreenNames::RankedManagerHudScreen);
+    Advance(2_s);
+    Screenshot("RankedManagerHudScreen_Rejoined");
+    EXPECT_TRUE(Find("ultraAttacking").Get("isOn").ToBool());
+    EXPECT_FALSE(Find("balanced").Get("isOn").ToBool());
+    EXPECT_EQ(widthShown(), width);
+
+    const std::int64_t matchId = Stores().GetState<MatchupState>().CurrentMatch->Matchid;
+    const int side = Sides().IsPlayerHomeTeam ? 0 : 1;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const auto* match = host.Service<Sandbox::MatchRelay>().Server().FindMatch(matchId);
+        ASSERT_TRUE(match);
+        EXPECT_EQ(match->Side(side).Mentality, 5);
+        // The slider counts from 1, the tactic from 0.
+        EXPECT_EQ(match->Side(side).Style.DefensiveWidth, width - 1);
+    });
 }
 
 TEST_F(MatchJourney, AShortMatchsKickOffBannerCoversNoPlayerAndTheUsersOwnSubstitutionShowsItsCard) {
