@@ -318,7 +318,7 @@ TEST_F(MarketTest, ANumberLongerThanAnyAmountIsRefusedUnread) {
     EXPECT_THAT(huge.Read(), testing::HasSubstr(std::to_string(Refusal::BadRequestCode)));
 }
 
-TEST_F(MarketTest, ABuyAtTheAskFillsAtOnceAndOneBelowWaitsForTheQueue) {
+TEST_F(MarketTest, AnOrderAtTheBestCounterOfferFillsAtOnceAndABuyBelowWaitsForTheQueue) {
     const auto ask = Market::TraderLevels(Spid, 2, Sandbox.Now(), true).front().Price;
     const BigInteger before = Bp();
 
@@ -340,6 +340,41 @@ TEST_F(MarketTest, ABuyAtTheAskFillsAtOnceAndOneBelowWaitsForTheQueue) {
     EXPECT_THAT(processed.Dump(), testing::Not(testing::HasSubstr("\"Enqueue\"")));
     EXPECT_EQ(Buys().back().State, 1);
     EXPECT_EQ(Locked(), BigInteger());
+
+    // A sale at the best bid is met at once too, and its reply takes the card.
+    const std::int64_t bid = Market::TraderLevels(Spid, 2, Sandbox.Now(), false).front().Price;
+    Server::Player card;
+    Sandbox.Run([&](Backend& host) {
+        card = *Cards::Grant(host, Me(host), {.Spid = Spid, .Grade = 2, .State = Cards::Reserve});
+    });
+    const Json sold = Sell(card.Id, bid);
+    ASSERT_EQ(Sells().size(), 1U) << sold.Dump();
+    EXPECT_EQ(Sells().back().State, 1);
+    EXPECT_EQ(Sells().back().ContractPrice, bid);
+    EXPECT_FALSE(IsStillHeld(sold, card));
+}
+
+/// An order is met a minute for each price step it lies away, a part of a step counting as a whole one: a sale half a
+/// step above the best bid, met at once, would be a sale above every buyer without the wait.
+TEST_F(MarketTest, AnOrderBetweenTwoPriceStepsWaitsForTheWholeStep) {
+    const std::int64_t bid = Market::TraderLevels(Spid, 2, Sandbox.Now(), false).front().Price;
+    const std::int64_t unit = Market::Unit(bid);
+    ASSERT_GE(Market::FarthestMet(bid), 2);
+    for (const auto& [above, minutes] : {std::pair{unit / 2, 1}, {unit, 1}, {unit + unit / 2, 2}}) {
+        SCOPED_TRACE(above);
+        Server::Player card;
+        Sandbox.Run([&](Backend& host) {
+            card = *Cards::Grant(host, Me(host), {.Spid = Spid, .Grade = 2, .State = Cards::Reserve});
+        });
+        Sell(card.Id, bid + above);
+        Sandbox.AdvanceClock(Market::FillStep * minutes - 1_s);
+        Sandbox.Ask("POST /queue/process", user);
+        EXPECT_EQ(Sells().back().State, 0) << "met before its time";
+        Sandbox.AdvanceClock(1_s);
+        Sandbox.Ask("POST /queue/process", user);
+        ASSERT_EQ(Sells().back().State, 1);
+        EXPECT_EQ(Sells().back().ContractPrice, bid + above);
+    }
 }
 
 /// A buy placed for an agent's request meets the book as any other: at the lower limit it waits, and holds its price,
@@ -470,6 +505,11 @@ TEST_F(MarketTest, AnOrderFarFromTheMarketExpiresAndCanBeListedAgainOrCancelled)
 
     Sandbox.AdvanceClock(25_h);
     const BigInteger before = Bp();
+    const Json outside = Sandbox.Ask(
+        "PUT /trade/reorder", user,
+        {{"orderid", id}, {"spid", Spid}, {"ordertype", 1}, {"price", std::to_string(upper + Market::Unit(upper))}});
+    EXPECT_FALSE(outside["result"].AsBool()) << "listed again above the player's limits";
+    EXPECT_EQ(Buys().front().Price, lower);
     const auto higher = lower + (upper - lower) / 2 / 10 * 10;
     const Json relisted =
         Sandbox.Ask("PUT /trade/reorder", user,
