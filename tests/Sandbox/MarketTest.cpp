@@ -3,6 +3,8 @@
 #include "Server/ResourceEnums.h"
 #include "Server/TransferOrderRecords.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
@@ -255,6 +257,20 @@ TEST_F(MarketTest, AWorldsOwnListLimitIsServedAndKeptWhileOtherWorldsKeepTheirs)
     EXPECT_EQ(servedLimit(Sandbox), Json(handWritten + 1));
     EXPECT_TRUE(ResourceIn(bid(), ResourceEnums::TradeBuyOrders).IsObject());
     EXPECT_EQ(bid()["code"], Json(Refusal::BadRequestCode));
+
+    // With one place left, a sale of two cards at once is refused whole.
+    Sandbox.Run([&](Backend& host) { Market::SetListLimit(host, handWritten + 2); });
+    Json::Array two;
+    Sandbox.Run([&](Backend& host) {
+        for (int copy = 0; copy < 2; ++copy) {
+            const auto card = Cards::Grant(host, Me(host), {.Spid = Spid, .Grade = 2, .State = Cards::Reserve});
+            two.push_back({{"playerid", card->Id}, {"price", std::to_string(Market::Limits(Spid, 2).second)}});
+        }
+    });
+    const std::size_t listed = Sells().size();
+    const Json both = Sandbox.Ask("POST /trade/sell", user, {{"players", two}, {"sell_type", 0}, {"price_type", 1}});
+    EXPECT_EQ(both["code"], Json(Refusal::BadRequestCode)) << both.Dump();
+    EXPECT_EQ(Sells().size(), listed);
 
     TestSandbox other;
     EXPECT_EQ(servedLimit(other), Json(handWritten));
@@ -526,6 +542,84 @@ TEST_F(MarketTest, AnOrderFarFromTheMarketExpiresAndCanBeListedAgainOrCancelled)
         EXPECT_EQ(ResourceIn(cancelled, ResourceEnums::TradeCancelResult)["success"], Json(1));
         EXPECT_EQ(Bp(), held);
     }
+}
+
+/// A transfer coupon takes its share off the fee of the one sale that it is collected with, and is spent on it.
+TEST_F(MarketTest, ACouponLowersTheFeeOfOneSaleAndIsSpentOnIt) {
+    const std::int64_t bid = Market::TraderLevels(Spid, 2, Sandbox.Now(), false).front().Price;
+    std::string coupon;
+    std::vector<std::string> sales;
+    // A new account holds one.
+    Sandbox.Run([&](Backend& host) {
+        for (const auto& item : Me(host).Read<Items::Inventory>().Items)
+            if (item->Itemcode == Items::Codes::TransferCoupon && item->Count == 1)
+                coupon = item->Id;
+    });
+    ASSERT_FALSE(coupon.empty());
+    for (int sale = 0; sale < 2; ++sale) {
+        Server::Player card;
+        Sandbox.Run([&](Backend& host) {
+            card = *Cards::Grant(host, Me(host), {.Spid = Spid, .Grade = 2, .State = Cards::Reserve});
+        });
+        Sell(card.Id, bid);
+        ASSERT_EQ(Sells().back().State, 1);
+        sales.push_back(Sells().back().Id);
+    }
+    const auto collect = [&](const std::string& sale) {
+        return Sandbox.Ask("PUT /trade/sold", user,
+                           {{"orders", Json::Array{{{"id", sale}, {"coupon_itemid", coupon}}}}});
+    };
+    const std::int64_t fee = Market::Fee(bid);
+    const std::int64_t discount = std::min<std::int64_t>(fee * 3 / 10, 1'000'000);
+    ASSERT_GT(discount, 0);
+
+    // The previews show what the collection then pays.
+    const auto preview = [&](const std::string& route, const Json& order) {
+        const Json reply = Sandbox.Ask(route, user, {{"orders", Json::Array{order}}});
+        for (const Json& record : reply["resources"].Items())
+            if (record["resource"] == Json("TradePreviewOrders"))
+                return record["body"]["orders"][0];
+        return Json();
+    };
+    const Json plain = preview("POST /trade/sold/preview", {{"id", sales[0]}});
+    EXPECT_EQ(plain["fee"], Json(fee)) << plain.Dump();
+    EXPECT_EQ(plain["contract_price"], Json(bid));
+    const Json lowered =
+        preview("POST /trade/sold/preview/coupon",
+                {{"id", sales[0]}, {"coupon_item_codes", Json::Array{Json(Items::Codes::TransferCoupon)}}});
+    EXPECT_EQ(lowered["discount"]["coupons"][0]["value"], Json(discount)) << lowered.Dump();
+
+    const BigInteger before = Bp();
+    const Json first = collect(sales[0]);
+    ASSERT_TRUE(first["result"].AsBool()) << first.Dump();
+    EXPECT_EQ(Bp(), before + bid - fee + discount);
+    const auto coupons = [&] {
+        std::int64_t held = 0;
+        Sandbox.Run([&](Backend& host) {
+            for (const auto& item : Me(host).Read<Items::Inventory>().Items)
+                held += item->Itemcode == Items::Codes::TransferCoupon ? item->Count : 0;
+        });
+        return held;
+    };
+    EXPECT_EQ(coupons(), 0);
+
+    const BigInteger after = Bp();
+    EXPECT_FALSE(collect(sales[1])["result"].AsBool()) << "the coupon was spent";
+    // Nor does one that has expired lower a fee.
+    Sandbox.Run([&](Backend& host) {
+        Items::Give(host, Me(host), Items::Codes::TransferCoupon, 1);
+        for (const auto& item : Me(host).Edit<Items::Inventory>().Items)
+            if (item->Itemcode == Items::Codes::TransferCoupon) {
+                item->ExpireAt = host.Now() - 1_s;
+                coupon = item->Id;
+            }
+    });
+    EXPECT_FALSE(collect(sales[1])["result"].AsBool()) << "the coupon has expired";
+    EXPECT_EQ(Bp(), after);
+    EXPECT_EQ(Sells().size(), 1U) << "the sale waits to be collected";
+    std::vector<std::string> faults;
+    Sandbox.Run([&](Backend& host) { faults = Ledger::Audit(Me(host)); });
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // Whatever the user does, BP is only ever spent on what was bought and earned by what was sold, less the fee; and all
