@@ -328,6 +328,54 @@ TEST_F(LedgerTest, APackGivesOnlyCardsItCanHold) {
     }
 }
 
+/// A deal is judged by the book of its time: an order short of the sellers is met at its own price, once a minute has
+/// passed for each price step, and only as far from them as the market meets. Each case meets a buy on disk as the
+/// market would not, and the next commit of the market judges it.
+TEST_F(LedgerTest, JudgesEachDealByTheBookOfItsTime) {
+    const std::int64_t spid = World::Cards().at(7).Spid;
+    const struct Case {
+        const char* Name;
+        std::int64_t Steps;
+        /// How far below its own price the deal was made, in price steps.
+        std::int64_t Below;
+        bool AtOnce;
+        bool Fault;
+    } cases[] = {
+        {"met a step below the sellers a day later", 1, 0, false, false},
+        {"met a step below the sellers at once", 1, 0, true, true},
+        {"met below its own price", 1, 1, false, true},
+        {"met farther below the sellers than the market meets", Market::FarthestFilledSteps + 1, 0, false, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const TestUser owner = Sandbox.SeedAccount(each.Name);
+        const std::int64_t ask = Market::BestAsk(spid, 2, Sandbox.Now());
+        const std::int64_t unit = Market::Unit(ask);
+        const std::int64_t price = ask - unit * each.Steps;
+        ASSERT_GE(price, Market::Limits(spid, 2).first);
+        Sandbox.Ask("POST /trade/buy", owner, {{"spid", spid}, {"grade", 2}, {"price", std::to_string(price)}});
+        Sandbox.Stop();
+        const std::string path = Sandbox.DataDirectory() + "/accounts/" + owner.Id + ".json";
+        Json account = Json::Parse(Files::Read(path).value());
+        Json& order = account["market"]["buys"][0];
+        ASSERT_EQ(order["state"], Json(0));
+        order["state"] = 1;
+        order["contract_price"] = price - unit * each.Below;
+        order["updated_at"] = each.AtOnce ? order["created_at"] : order["expire_at"];
+        Files::Write(path, account.Dump());
+        Sandbox.Start();
+        // Any commit that edits the market books its deals.
+        Sandbox.Ask("PUT /trade/cancel", owner,
+                    {{"order_infos", Json::Array{Json{{"orderid", "none"}, {"spid", spid}}}},
+                     {"ordertype", static_cast<int>(Market::OrderKind::Buy)}});
+        if (each.Fault)
+            EXPECT_THAT(Audit(owner),
+                        Contains(HasSubstr(fmt::format("the market met a buy of card {} grade 2", spid))));
+        else
+            EXPECT_THAT(Audit(owner), IsEmpty());
+    }
+}
+
 /// A balance changed on disk, by hand or by a file that went back in time, was made by no rule.
 TEST_F(LedgerTest, FindsWhatChangedOutsideItsBooks) {
     Sandbox.Ask("POST /test/trade", user);

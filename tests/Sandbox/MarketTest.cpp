@@ -134,6 +134,32 @@ TEST_F(MarketTest, TheBookHasEveryGradeInOrderWithPricesAtThreeDigits) {
     EXPECT_GT(deepest, 8U) << "the order book needs a side deeper than the screen shows";
 }
 
+/// A price step is the unit of a price's third significant digit, and the traders stand within the player's limits.
+TEST_F(MarketTest, TheTradersStandWithinTheLimitsAtStepsOfTheThirdDigit) {
+    for (const auto& [price, unit] : {std::pair<std::int64_t, std::int64_t>{999, 1},
+                                      {1'000, 10},
+                                      {9'990, 10},
+                                      {10'000, 100},
+                                      {123'000'000, 1'000'000}}) {
+        EXPECT_EQ(Market::Unit(price), unit) << price;
+        EXPECT_EQ(Market::RoundDown(price + unit - 1), price) << price;
+    }
+    std::size_t levels = 0;
+    for (std::size_t index = 0; index < World::Cards().size(); index += 13) {
+        const std::int64_t spid = World::Cards()[index].Spid;
+        for (std::int64_t grade = 1; grade <= Market::MaxGrade(); ++grade) {
+            const auto [lower, upper] = Market::Limits(spid, grade);
+            for (const bool sell : {false, true})
+                for (const Market::PriceLevel& level : Market::TraderLevels(spid, grade, Sandbox.Now(), sell)) {
+                    ASSERT_GE(level.Price, lower) << spid << " at grade " << grade;
+                    ASSERT_LE(level.Price, upper) << spid << " at grade " << grade;
+                    ++levels;
+                }
+        }
+    }
+    EXPECT_GT(levels, 0U);
+}
+
 TEST_F(MarketTest, ABulkAskHasAnAnswerForEveryPairAndTheFirstRecordIsTheWantedOne) {
     const Json pairs = {{"spids", Json::Array{Spid, Spid, Spid}}, {"grades", Json::Array{0, 1, 3}}};
     const Json books = Sandbox.Ask("POST /trade/orders/bulk", user, pairs)["resources"][0]["body"];
