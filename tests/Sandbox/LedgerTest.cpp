@@ -244,6 +244,12 @@ TEST_F(LedgerTest, FindsACardLeftInTwoPlaces) {
         routes.Post("/test/release-squad-member",
                     [](Call& call) { Cards::Remove(call.Me(), CardIn(call.Me(), false).Id); });
         routes.Post("/test/touch-cards", [](Call& call) { Cards::Edit(call.Me(), CardIn(call.Me(), false).Id); });
+        routes.Post("/test/list-squad-member", [](Call& call) { CardIn(call.Me(), false).State = Cards::Listed; });
+        routes.Post("/test/mark-listed", [](Call& call) {
+            for (const auto& card : Cards::All(call.Me()))
+                if (card->State == std::string(Cards::Reserve) && card->Squads.empty())
+                    return void(Cards::Edit(call.Me(), card->Id).State = Cards::Listed);
+        });
     });
     const struct Case {
         const char* Route;
@@ -254,6 +260,8 @@ TEST_F(LedgerTest, FindsACardLeftInTwoPlaces) {
         {"POST /test/upgrade-listed", "is on the transfer list at grade 2, and in the club at grade 3"},
         {"POST /test/unlist", "is on the transfer list, and in the club's reserve"},
         {"POST /test/release-squad-member", ", and out of the club"},
+        {"POST /test/list-squad-member", ", and on the transfer list"},
+        {"POST /test/mark-listed", "is marked as listed, and the transfer list has no order of it"},
     };
     const std::int64_t spid = World::Cards().at(7).Spid;
     for (const Case& each : cases) {
