@@ -384,16 +384,32 @@ TEST_F(LedgerTest, JudgesEachDealByTheBookOfItsTime) {
     }
 }
 
-/// A balance changed on disk, by hand or by a file that went back in time, was made by no rule.
+/// A balance changed on disk, by hand or by a file that went back in time, was made by no rule; and an entry changed
+/// there no longer adds up to the balance.
 TEST_F(LedgerTest, FindsWhatChangedOutsideItsBooks) {
-    Sandbox.Ask("POST /test/trade", user);
-    Sandbox.Stop();
-    const std::string path = Sandbox.DataDirectory() + "/accounts/" + user.Id + ".json";
-    Json account = Json::Parse(Files::Read(path).value());
-    account["profile"]["record"]["currency"]["cash"] = 5;
-    Files::Write(path, account.Dump());
-    Sandbox.Start();
-    EXPECT_THAT(Audit(user), ElementsAre(HasSubstr("The account holds what its books do not: +5 cash")));
+    const struct Case {
+        const char* Name;
+        std::function<void(Json&)> Change;
+        const char* Fault;
+    } cases[] = {
+        {"a balance", [](Json& account) { account["profile"]["record"]["currency"]["cash"] = 5; },
+         "The account holds what its books do not: +5 cash"},
+        {"an entry", [](Json& account) { account["ledger"]["entries"][0]["changes"]["bp"] = "-99"; },
+         "The changes do not add up to the balance."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const TestUser owner = Sandbox.SeedAccount(each.Name);
+        Sandbox.Ask("POST /test/trade", owner);
+        Sandbox.Stop();
+        const std::string path = Sandbox.DataDirectory() + "/accounts/" + owner.Id + ".json";
+        Json account = Json::Parse(Files::Read(path).value());
+        ASSERT_EQ(account["ledger"]["entries"][0]["changes"]["bp"], Json("-100"));
+        each.Change(account);
+        Files::Write(path, account.Dump());
+        Sandbox.Start();
+        EXPECT_THAT(Audit(owner), ElementsAre(HasSubstr(each.Fault)));
+    }
 }
 
 } // namespace
