@@ -70,6 +70,14 @@ protected:
 };
 
 TEST_F(LedgerTest, JudgesEachChangeByTheRuleThatMadeIt) {
+    // Stands in for an item's use, which may take for nothing only an item that unlocks what is not counted.
+    Sandbox.AddRoutes([](Routes& routes) {
+        routes.Post("/item/{id}/use/{count}", [](Call& call) {
+            for (const auto& item : call.Me().Read<Items::Inventory>().Items)
+                if (item->Itemcode == Items::Codes::BronzePlayerPack)
+                    return Items::Take(call.Me(), item->Id, 1);
+        });
+    });
     const struct Case {
         const char* Route;
         const char* Fault;
@@ -79,6 +87,7 @@ TEST_F(LedgerTest, JudgesEachChangeByTheRuleThatMadeIt) {
         {"POST /groupranked/managerleague/season", nullptr},
         {"POST /test/gift", "POST /test/gift made something out of nothing"},
         {"POST /test/fee", "POST /test/fee lost something for nothing"},
+        {"POST /item/pack/use/1", "POST /item/{id}/use/{count} lost something for nothing"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Route);
