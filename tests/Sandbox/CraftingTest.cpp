@@ -1,6 +1,7 @@
 #include "sandbox/Endpoints/Crafting.h"
 
 #include "Server/CraftRecords.h"
+#include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
@@ -223,6 +224,32 @@ TEST_F(CraftChecksTest, AnItemIsSpentOnTheCraftItServesAndAFailureIsRetriedOnce)
     EXPECT_EQ(held(ProtectionItem).second, protections - 2);
     EXPECT_EQ(held(RetryItem).second, retries) << "the protection's reward";
     EXPECT_FALSE(retry(failure, TripleRetryItem)) << "retried after the next craft";
+}
+
+/// The upgrade festival raises the chance of three crafts a day, of cards up to grade 5.
+TEST_F(CraftChecksTest, TheBoostEventServesThreeCraftsADayUpToItsGrade) {
+    constexpr std::int64_t Festival = 5;
+    const World::Card& player = *World::CardsRated(80, 85).front();
+    const World::Card& material = *World::CardsRated(70, 75).front();
+    const auto craft = [&](const std::string& target) {
+        const std::int64_t grade = GradeOf(target);
+        const Server::CraftingRequest request{
+            .Target = {.Id = target, .Grade = grade, .BasePrice = std::to_string(World::PriceOf(player, grade))},
+            .MList = {{.Id = Give(material, 1), .Grade = 1}},
+            .BoostEventCodes = {Festival},
+            .BpProtection = {.Price = "0"}};
+        const Json answer = server.Ask("POST /player/craft/", user, ToJson(request));
+        return answer["result"].AsBool() ? 0 : answer["code"].AsInt64();
+    };
+    constexpr auto Refused = static_cast<std::int64_t>(Server::ErrorCodeGameServer::INVALID_CRAFT_BOOST_REQUEST);
+    EXPECT_EQ(craft(Give(player, 6)), Refused) << "above the event's grades";
+    // Each failure takes the target a grade down, within the event's grades.
+    const std::string target = Give(player, 5);
+    for (int use = 0; use < 3; ++use)
+        EXPECT_EQ(craft(target), 0) << use;
+    EXPECT_EQ(craft(target), Refused) << "a fourth use on one day";
+    server.AdvanceClock(server.Now().Date() + 24_h - server.Now() + 1_s);
+    EXPECT_EQ(craft(target), 0) << "the next day";
 }
 
 } // namespace
