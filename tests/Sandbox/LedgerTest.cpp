@@ -352,16 +352,16 @@ TEST_F(LedgerTest, JudgesEachDealByTheBookOfItsTime) {
     const std::int64_t spid = World::Cards().at(7).Spid;
     const struct Case {
         const char* Name;
+        bool AtOnce;
         std::int64_t Steps;
         /// How far below its own price the deal was made, in price steps.
         std::int64_t Below;
-        bool AtOnce;
         bool Fault;
     } cases[] = {
-        {"met a step below the sellers a day later", 1, 0, false, false},
-        {"met a step below the sellers at once", 1, 0, true, true},
-        {"met below its own price", 1, 1, false, true},
-        {"met farther below the sellers than the market meets", Market::FarthestFilledSteps + 1, 0, false, true},
+        {"met a step below the sellers a day later", false, 1, 0, false},
+        {"met a step below the sellers at once", true, 1, 0, true},
+        {"met below its own price", false, 1, 1, true},
+        {"met farther below the sellers than the market meets", false, Market::FarthestFilledSteps + 1, 0, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Name);
