@@ -6,6 +6,7 @@
 #include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Platform.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/WebMall.h"
 #include "sandbox/Static/Tables.h"
@@ -163,6 +164,31 @@ TEST(ShopCatalogueTest, APurchaseKeepsToTheProductsLimitsAndANewDayStartsTheDail
     EXPECT_EQ(buy(Treasure, 1), "");
     EXPECT_EQ(buy(Treasure, 1), "PURCHASE_LIMIT_REACHED");
     EXPECT_EQ(buy(Starter, 1), "PURCHASE_LIMIT_REACHED");
+}
+
+// A receipt that the platform paid is delivered once, whether the client delivers it again or restores it.
+TEST(ShopCatalogueTest, AReceiptPaysItsCashOnce) {
+    TestSandbox sandbox;
+    const TestUser user = sandbox.SeedAccount("1001");
+    std::string token;
+    sandbox.Run([&](Backend& host) { token = Platform::SignInMember(host, 1001); });
+    const Json paid = sandbox.Ask("POST /platform/pay", {},
+                                  {{"token", token},
+                                   {"productId", Platform::CashPacks[0].Sku},
+                                   {"servicePayload", {{"billingCharacterID", user.Id + "@154"}}}});
+    const Json stamp = paid["data"]["billingTransactions"][0]["stampToken"];
+    ASSERT_TRUE(stamp.IsString()) << paid.Dump();
+    const auto cash = [&] {
+        std::int64_t held = 0;
+        sandbox.Edit(user.Id, [&](Account& account) { held = account.Read<Profile>().Record.Currency->Mobilecash; });
+        return held;
+    };
+    const std::int64_t before = cash();
+    const std::string product = std::to_string(ShopCatalogue::FirstCashProduct);
+    for (const char* route :
+         {"POST /m/shop/mobilecash/delivery/", "POST /m/shop/mobilecash/delivery/", "POST /m/shop/mobilecash/restore/"})
+        EXPECT_TRUE(sandbox.Ask(route + product, user, {{"stamp_token", stamp}})["result"].AsBool()) << route;
+    EXPECT_EQ(cash(), before + Platform::CashPacks[0].MobileCash);
 }
 
 // A draft pack lets its user name the dearest player of its pool, so whoever buys one and sells that player at once
