@@ -245,6 +245,18 @@ TEST_F(BatchOpeningTest, OnlyAPlayerPackOpensIntoPlayers) {
     Sandbox.Edit(user.Id, [&](Account& account) { EXPECT_EQ(Cards::All(account).size(), cards); });
 }
 
+/// Packs opened several at once are each spent on the card that each gives.
+TEST_F(BatchOpeningTest, PacksOpenedTogetherAreAllSpent) {
+    std::string version;
+    Sandbox.Run([&](Backend& host) { version = LivePerformance::CurrentVersion(host); });
+    const std::string id = Give({{Items::Codes::BronzePlayerPack, 4}}).front();
+    std::size_t cards = 0;
+    Sandbox.Edit(user.Id, [&](Account& account) { cards = Cards::All(account).size(); });
+    EXPECT_TRUE(Sandbox.Ask("POST /item/" + id + "/use/3/lp/" + version, user, {{"id", id}})["result"].AsBool());
+    EXPECT_EQ(Held(id), 1);
+    Sandbox.Edit(user.Id, [&](Account& account) { EXPECT_EQ(Cards::All(account).size(), cards + 3); });
+}
+
 /// A loan pack lends its player for ten matches or a week; a player already on loan stays that much longer, from now
 /// if his loan has run out, and comes no second time.
 TEST_F(BatchOpeningTest, ALoanPackLendsAPlayerOrLengthensHisLoan) {
