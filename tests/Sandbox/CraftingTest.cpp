@@ -242,6 +242,9 @@ TEST_F(CraftChecksTest, TheBoostEventServesThreeCraftsADayUpToItsGrade) {
         return answer["result"].AsBool() ? 0 : answer["code"].AsInt64();
     };
     constexpr auto Refused = static_cast<std::int64_t>(Server::ErrorCodeGameServer::INVALID_CRAFT_BOOST_REQUEST);
+    // Well inside a day.
+    while (server.Now().Hour() != 1)
+        server.AdvanceClock(1_h);
     EXPECT_EQ(craft(Give(player, 6)), Refused) << "above the event's grades";
     // Each failure takes the target a grade down, within the event's grades.
     const std::string target = Give(player, 5);

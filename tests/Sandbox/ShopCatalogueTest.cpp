@@ -146,6 +146,9 @@ TEST(ShopCatalogueTest, APurchaseKeepsToTheProductsLimitsAndANewDayStartsTheDail
     constexpr std::int64_t Treasure = 1008; // twice a day
     constexpr std::int64_t Glory = 5001;    // a chain of three steps, completed once an account
     const std::int64_t boxes = inbox(Items::Codes::LockedBox);
+    // Well inside a day.
+    while (sandbox.Now().Hour() != 1)
+        sandbox.AdvanceClock(1_h);
 
     EXPECT_EQ(buy(Starter, 1), "");
     EXPECT_EQ(buy(Starter, 1), "PURCHASE_LIMIT_REACHED");
