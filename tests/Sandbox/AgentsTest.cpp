@@ -246,7 +246,14 @@ TEST_F(AgentsTest, ARepetitionIsDoneOnlyAsOftenAsTheItemsPayForIt) {
         EXPECT_EQ(Tests::Holdings::OnServer(server, user.Id), before) << repeat;
     }
     const std::int64_t points = Held(Items::Codes::CoachingPointCard);
-    EXPECT_TRUE(submit(2)["result"].AsBool());
+    const Json done = submit(2);
+    ASSERT_TRUE(done["result"].AsBool()) << done.Dump();
+    // Both repetitions count as done.
+    const Json& records = done["resources"];
+    const auto result = std::ranges::find(records.Items(), Json("AgentSubmitResult"),
+                                          [](const Json& record) { return record["resource"]; });
+    ASSERT_NE(result, records.Items().end());
+    EXPECT_EQ((*result)["body"]["current_count"], Json(2));
     EXPECT_EQ(Held(Items::Codes::BronzeBpCard), 2 + held - 2 * PerRepetition);
     EXPECT_EQ(Held(Items::Codes::CoachingPointCard), points + 2);
 }

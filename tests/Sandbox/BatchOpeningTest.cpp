@@ -3,6 +3,7 @@
 #include "Server/ResourceEnums.h"
 #include "Server/TransferMarketRecords.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Static/Tables.h"
@@ -11,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
 
 namespace VEXO::Sandbox {
@@ -241,6 +243,72 @@ TEST_F(BatchOpeningTest, OnlyAPlayerPackOpensIntoPlayers) {
     EXPECT_EQ(Held(ids[1]), 1);
     EXPECT_EQ(Held(ids[2]), 1);
     Sandbox.Edit(user.Id, [&](Account& account) { EXPECT_EQ(Cards::All(account).size(), cards); });
+}
+
+/// Packs opened several at once are each spent on the card that each gives.
+TEST_F(BatchOpeningTest, PacksOpenedTogetherAreAllSpent) {
+    std::string version;
+    Sandbox.Run([&](Backend& host) { version = LivePerformance::CurrentVersion(host); });
+    const std::string id = Give({{Items::Codes::BronzePlayerPack, 4}}).front();
+    std::size_t cards = 0;
+    Sandbox.Edit(user.Id, [&](Account& account) { cards = Cards::All(account).size(); });
+    EXPECT_TRUE(Sandbox.Ask("POST /item/" + id + "/use/3/lp/" + version, user, {{"id", id}})["result"].AsBool());
+    EXPECT_EQ(Held(id), 1);
+    Sandbox.Edit(user.Id, [&](Account& account) { EXPECT_EQ(Cards::All(account).size(), cards + 3); });
+}
+
+/// A loan pack lends its player for ten matches or a week; a player already on loan stays that much longer, from now
+/// if his loan has run out, and comes no second time.
+TEST_F(BatchOpeningTest, ALoanPackLendsAPlayerOrLengthensHisLoan) {
+    std::string version;
+    Sandbox.Run([&](Backend& host) { version = LivePerformance::CurrentVersion(host); });
+    const auto open = [&] {
+        const std::string id = Give({{Items::Codes::LoanPlayerPack, 1}}).front();
+        EXPECT_TRUE(Sandbox.Ask("POST /item/" + id + "/use/1/lp/" + version, user, {{"id", id}})["result"].AsBool());
+    };
+    const auto loans = [&] {
+        std::vector<Server::Player> held;
+        Sandbox.Edit(user.Id, [&](Account& account) {
+            for (const auto& card : Cards::All(account))
+                if (Cards::IsLoan(card->Spid))
+                    held.push_back(*card);
+        });
+        return held;
+    };
+    const auto daysLeft = [&](const Server::Player& card) {
+        return std::round((card.TimeLimitedInfo->EndDate.value() - Sandbox.Now()).TotalHours()) / 24;
+    };
+    // From no loan.
+    for (const Server::Player& loan : loans())
+        Sandbox.Run([&](Backend& host) { Cards::Remove(host.Accounts().At(user.Id), loan.Id); });
+    open();
+    ASSERT_EQ(loans().size(), 1U);
+    const Server::Player lent = loans().front();
+    ASSERT_TRUE(lent.IsTimeLimited && lent.TimeLimitedInfo);
+    EXPECT_EQ(lent.TimeLimitedInfo->MatchCount, 10);
+    EXPECT_EQ(daysLeft(lent), 7);
+
+    // Every other player of the pack on a loan that ran out yesterday, with three matches left: whoever comes, his
+    // loan is lengthened.
+    Sandbox.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(user.Id);
+        for (const World::Card* card : ItemDraws::PlayerPool(*Tables::FindItem(Items::Codes::LoanPlayerPack)))
+            if (card->Spid != lent.Spid) {
+                auto& loan = *Cards::Grant(host, account, {.Spid = card->Spid, .State = Cards::Registered});
+                Cards::MakeLoan(host, loan);
+                loan.TimeLimitedInfo = RefOf(Server::TimeLimitedInfo{.EndDate = host.Now() - 24_h, .MatchCount = 3});
+            }
+    });
+    const std::size_t held = loans().size();
+    open();
+    const auto after = loans();
+    ASSERT_EQ(after.size(), held) << "a second card of a player on loan";
+    const auto lengthened = std::ranges::count_if(after, [&](const Server::Player& card) {
+        const auto& limits = *card.TimeLimitedInfo;
+        return card.Spid == lent.Spid ? limits.MatchCount == 20 && daysLeft(card) == 14
+                                      : limits.MatchCount == 13 && daysLeft(card) == 7;
+    });
+    EXPECT_EQ(lengthened, 1);
 }
 
 } // namespace

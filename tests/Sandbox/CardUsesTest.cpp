@@ -292,6 +292,36 @@ TEST_F(CardUsesTest, ALockedCardIsNeitherSoldNorSpent) {
     EXPECT_TRUE(sell());
 }
 
+/// A loan is the club's only for its time: it is played, trained, moved and released, and no route sells, spends or
+/// upgrades it.
+TEST_F(CardUsesTest, ALoanIsNeitherSoldSpentNorUpgraded) {
+    const std::string loan = Give(Defender().Spid);
+    const std::string other = Give(Defender().Spid);
+    server.Run([&](Backend& host) { Cards::MakeLoan(host, Cards::Edit(host.Accounts().At(user.Id), loan)); });
+    const Json sold = server.Ask(
+        "POST /trade/sell", user,
+        {{"players",
+          Json::Array{{{"playerid", loan}, {"price", std::to_string(Market::Limits(Defender().Spid, 1).second)}}}},
+         {"sell_type", 0},
+         {"price_type", 1}});
+    EXPECT_TRUE(Sells().empty()) << sold.Dump();
+    Json::Array materials;
+    for (const auto& id : {loan, other, Give(Defender().Spid)})
+        materials.push_back(Json{{"pid", id}, {"baseprice", Card(id).value().BasePrice.value()}});
+    const Json scouted =
+        server.Ask("POST /recycle/scouter/use/youth", user, {{"material_players", std::move(materials)}});
+    EXPECT_EQ(scouted["code"], Json(static_cast<std::int64_t>(Server::ErrorCodeGameServer::SCOUTER_INVALID_MATERIAL)))
+        << scouted.Dump();
+    EXPECT_FALSE(GiveToDefendersRequest({loan, other})["result"].AsBool());
+    EXPECT_FALSE(Craft(loan, {other})["result"].AsBool()) << "upgraded";
+    EXPECT_FALSE(Craft(other, {loan})["result"].AsBool()) << "spent on a craft";
+    ASSERT_TRUE(Card(loan) && Card(other));
+    EXPECT_EQ(Card(loan)->Grade, 1);
+
+    EXPECT_TRUE(Release(loan)["result"].AsBool());
+    EXPECT_FALSE(Card(loan));
+}
+
 /// A bound card is the club's for good: the market takes it on no route, while it still goes to an agent's request.
 TEST_F(CardUsesTest, ABoundCardIsNotSold) {
     const std::string bound = Give(Defender().Spid);

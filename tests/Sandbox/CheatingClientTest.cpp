@@ -188,10 +188,14 @@ TEST_F(CheatingClientTest, TheDefendersChainIsDoneAFewTimesOnly) {
     int chains = 0;
     for (int round = 0; round < 6; ++round) {
         ASSERT_TRUE(Accepts("GET", "/agent"));
-        if (!submit({Give(*defender(70), false), Give(*defender(70), false)}))
+        const std::vector<std::string> first = {Give(*defender(70), false), Give(*defender(70), false)};
+        const std::size_t cards = CardCount();
+        if (!submit(first))
             break;
+        EXPECT_EQ(CardCount(), cards - 2) << "the chain's card came with its first step";
         ASSERT_TRUE(Accepts("GET", "/agent"));
         ASSERT_TRUE(submit({Give(*defender(75), false)}));
+        EXPECT_EQ(CardCount(), cards - 1) << "the chain's card comes with its last step, in place of its defender";
         ++chains;
         server.AdvanceClock(TimeSpan::FromMinutes(11));
     }

@@ -1,6 +1,7 @@
 #include "sandbox/Endpoints/Crafting.h"
 
 #include "Server/CraftRecords.h"
+#include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
@@ -223,6 +224,89 @@ TEST_F(CraftChecksTest, ACraftRefusesMaterialsItCannotTakeAndKeepsEverything) {
         .MList = some(5),
         .BpProtection = {.Price = "0"}};
     EXPECT_TRUE(server.Ask("POST /player/craft/", user, ToJson(five))["result"].AsBool());
+}
+
+/// A protection item is spent on the craft that it keeps from falling, and leaves its reward only when that craft
+/// succeeds; a retry item is spent on its retry, and a failure is retried once, and only until the next craft.
+TEST_F(CraftChecksTest, AnItemIsSpentOnTheCraftItServesAndAFailureIsRetriedOnce) {
+    const World::Card& player = *World::CardsRated(80, 85).front();
+    const World::Card& material = *World::CardsRated(70, 75).front();
+    const std::string target = Give(player, 3);
+    const auto held = [&](std::int64_t code) {
+        std::pair<std::string, std::int64_t> item;
+        server.Run([&](Backend& host) {
+            for (const auto& each : host.Accounts().At(user.Id).Read<Items::Inventory>().Items)
+                if (each->Itemcode == code)
+                    item = {each->Id, item.second + each->Count};
+        });
+        return item;
+    };
+    const auto craft = [&](std::optional<std::int64_t> protection) {
+        const std::int64_t grade = GradeOf(target);
+        const Server::CraftingRequest request{
+            .Target = {.Id = target, .Grade = grade, .BasePrice = std::to_string(World::PriceOf(player, grade))},
+            .MList = {{.Id = Give(material, 1), .Grade = 1}},
+            .ItemId = protection ? std::optional(held(*protection).first) : std::nullopt,
+            .BpProtection = {.Price = "0"}};
+        const Json answer = server.Ask("POST /player/craft/", user, ToJson(request));
+        EXPECT_TRUE(answer["result"].AsBool()) << answer.Dump();
+        return ResourceIn(answer, Server::ResourceEnums::PlayerCraftResult)["contextid"];
+    };
+    const auto retry = [&](const Json& context, std::int64_t item) {
+        return server
+            .Ask("POST /player/craft/retry/", user, {{"itemid", held(item).first}, {"contextid", context}})["result"]
+            .AsBool();
+    };
+    const std::int64_t protections = held(ProtectionItem).second;
+    const std::int64_t retries = held(RetryItem).second;
+    ASSERT_GE(protections, 2);
+    ASSERT_GE(retries, 1);
+
+    const Json protectedFailure = craft(ProtectionItem);
+    EXPECT_EQ(GradeOf(target), 3);
+    EXPECT_EQ(held(ProtectionItem).second, protections - 1);
+    EXPECT_EQ(held(RetryItem).second, retries) << "a failure left the protection's reward";
+    EXPECT_TRUE(retry(protectedFailure, RetryItem));
+    EXPECT_EQ(held(RetryItem).second, retries - 1);
+    EXPECT_FALSE(retry(protectedFailure, TripleRetryItem)) << "retried twice";
+
+    const Json failure = craft(std::nullopt);
+    EXPECT_EQ(GradeOf(target), 2);
+    server.Edit(user.Id, [](Account& account) { Force(account, Outcome::Success); });
+    craft(ProtectionItem);
+    EXPECT_EQ(GradeOf(target), 3);
+    EXPECT_EQ(held(ProtectionItem).second, protections - 2);
+    EXPECT_EQ(held(RetryItem).second, retries) << "the protection's reward";
+    EXPECT_FALSE(retry(failure, TripleRetryItem)) << "retried after the next craft";
+}
+
+/// The upgrade festival raises the chance of three crafts a day, of cards up to grade 5.
+TEST_F(CraftChecksTest, TheBoostEventServesThreeCraftsADayUpToItsGrade) {
+    constexpr std::int64_t Festival = 5;
+    const World::Card& player = *World::CardsRated(80, 85).front();
+    const World::Card& material = *World::CardsRated(70, 75).front();
+    const auto craft = [&](const std::string& target) {
+        const std::int64_t grade = GradeOf(target);
+        const Server::CraftingRequest request{
+            .Target = {.Id = target, .Grade = grade, .BasePrice = std::to_string(World::PriceOf(player, grade))},
+            .MList = {{.Id = Give(material, 1), .Grade = 1}},
+            .BoostEventCodes = {Festival},
+            .BpProtection = {.Price = "0"}};
+        const Json answer = server.Ask("POST /player/craft/", user, ToJson(request));
+        return answer["result"].AsBool() ? 0 : answer["code"].AsInt64();
+    };
+    constexpr auto Refused = static_cast<std::int64_t>(Server::ErrorCodeGameServer::INVALID_CRAFT_BOOST_REQUEST);
+    // Well inside a day.
+    while (server.Now().Hour() != 1)
+        server.AdvanceClock(1_h);
+    EXPECT_EQ(craft(Give(player, 6)), Refused) << "above the event's grades";
+    // Each failure takes the target a grade down, within the event's grades.
+    const std::string target = Give(player, 5);
+    for (int use = 0; use < 3; ++use)
+        EXPECT_EQ(craft(target), 0) << use;
+    EXPECT_EQ(craft(target), Refused) << "a fourth use on one day";
+    server.AdvanceClock(server.Now().Date() + 24_h - server.Now() + 1_s);
+    EXPECT_EQ(craft(target), 0) << "the next day";
 }
 
 } // namespace

@@ -70,6 +70,14 @@ protected:
 };
 
 TEST_F(LedgerTest, JudgesEachChangeByTheRuleThatMadeIt) {
+    // Stands in for an item's use, which may take for nothing only an item that unlocks what is not counted.
+    Sandbox.AddRoutes([](Routes& routes) {
+        routes.Post("/item/{id}/use/{count}", [](Call& call) {
+            for (const auto& item : call.Me().Read<Items::Inventory>().Items)
+                if (item->Itemcode == Items::Codes::BronzePlayerPack)
+                    return Items::Take(call.Me(), item->Id, 1);
+        });
+    });
     const struct Case {
         const char* Route;
         const char* Fault;
@@ -79,6 +87,7 @@ TEST_F(LedgerTest, JudgesEachChangeByTheRuleThatMadeIt) {
         {"POST /groupranked/managerleague/season", nullptr},
         {"POST /test/gift", "POST /test/gift made something out of nothing"},
         {"POST /test/fee", "POST /test/fee lost something for nothing"},
+        {"POST /item/pack/use/1", "POST /item/{id}/use/{count} lost something for nothing"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Route);
@@ -244,6 +253,12 @@ TEST_F(LedgerTest, FindsACardLeftInTwoPlaces) {
         routes.Post("/test/release-squad-member",
                     [](Call& call) { Cards::Remove(call.Me(), CardIn(call.Me(), false).Id); });
         routes.Post("/test/touch-cards", [](Call& call) { Cards::Edit(call.Me(), CardIn(call.Me(), false).Id); });
+        routes.Post("/test/list-squad-member", [](Call& call) { CardIn(call.Me(), false).State = Cards::Listed; });
+        routes.Post("/test/mark-listed", [](Call& call) {
+            for (const auto& card : Cards::All(call.Me()))
+                if (card->State == std::string(Cards::Reserve) && card->Squads.empty())
+                    return void(Cards::Edit(call.Me(), card->Id).State = Cards::Listed);
+        });
     });
     const struct Case {
         const char* Route;
@@ -254,6 +269,8 @@ TEST_F(LedgerTest, FindsACardLeftInTwoPlaces) {
         {"POST /test/upgrade-listed", "is on the transfer list at grade 2, and in the club at grade 3"},
         {"POST /test/unlist", "is on the transfer list, and in the club's reserve"},
         {"POST /test/release-squad-member", ", and out of the club"},
+        {"POST /test/list-squad-member", ", and on the transfer list"},
+        {"POST /test/mark-listed", "is marked as listed, and the transfer list has no order of it"},
     };
     const std::int64_t spid = World::Cards().at(7).Spid;
     for (const Case& each : cases) {
@@ -328,16 +345,80 @@ TEST_F(LedgerTest, APackGivesOnlyCardsItCanHold) {
     }
 }
 
-/// A balance changed on disk, by hand or by a file that went back in time, was made by no rule.
+/// A deal is judged by the book of its time: an order short of the sellers is met at its own price, once a minute has
+/// passed for each price step, and only as far from them as the market meets. Each case meets a buy on disk as the
+/// market would not, and the next commit of the market judges it.
+TEST_F(LedgerTest, JudgesEachDealByTheBookOfItsTime) {
+    const std::int64_t spid = World::Cards().at(7).Spid;
+    const struct Case {
+        const char* Name;
+        bool AtOnce;
+        std::int64_t Steps;
+        /// How far below its own price the deal was made, in price steps.
+        std::int64_t Below;
+        bool Fault;
+    } cases[] = {
+        {"met a step below the sellers a day later", false, 1, 0, false},
+        {"met a step below the sellers at once", true, 1, 0, true},
+        {"met below its own price", false, 1, 1, true},
+        {"met farther below the sellers than the market meets", false, Market::FarthestFilledSteps + 1, 0, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const TestUser owner = Sandbox.SeedAccount(each.Name);
+        const std::int64_t ask = Market::BestAsk(spid, 2, Sandbox.Now());
+        const std::int64_t unit = Market::Unit(ask);
+        const std::int64_t price = ask - unit * each.Steps;
+        ASSERT_GE(price, Market::Limits(spid, 2).first);
+        Sandbox.Ask("POST /trade/buy", owner, {{"spid", spid}, {"grade", 2}, {"price", std::to_string(price)}});
+        Sandbox.Stop();
+        const std::string path = Sandbox.DataDirectory() + "/accounts/" + owner.Id + ".json";
+        Json account = Json::Parse(Files::Read(path).value());
+        Json& order = account["market"]["buys"][0];
+        ASSERT_EQ(order["state"], Json(0));
+        order["state"] = 1;
+        order["contract_price"] = price - unit * each.Below;
+        order["updated_at"] = each.AtOnce ? order["created_at"] : order["expire_at"];
+        Files::Write(path, account.Dump());
+        Sandbox.Start();
+        // Any commit that edits the market books its deals.
+        Sandbox.Ask("PUT /trade/cancel", owner,
+                    {{"order_infos", Json::Array{Json{{"orderid", "none"}, {"spid", spid}}}},
+                     {"ordertype", static_cast<int>(Market::OrderKind::Buy)}});
+        if (each.Fault)
+            EXPECT_THAT(Audit(owner),
+                        Contains(HasSubstr(fmt::format("the market met a buy of card {} grade 2", spid))));
+        else
+            EXPECT_THAT(Audit(owner), IsEmpty());
+    }
+}
+
+/// A balance changed on disk, by hand or by a file that went back in time, was made by no rule; and an entry changed
+/// there no longer adds up to the balance.
 TEST_F(LedgerTest, FindsWhatChangedOutsideItsBooks) {
-    Sandbox.Ask("POST /test/trade", user);
-    Sandbox.Stop();
-    const std::string path = Sandbox.DataDirectory() + "/accounts/" + user.Id + ".json";
-    Json account = Json::Parse(Files::Read(path).value());
-    account["profile"]["record"]["currency"]["cash"] = 5;
-    Files::Write(path, account.Dump());
-    Sandbox.Start();
-    EXPECT_THAT(Audit(user), ElementsAre(HasSubstr("The account holds what its books do not: +5 cash")));
+    const struct Case {
+        const char* Name;
+        std::function<void(Json&)> Change;
+        const char* Fault;
+    } cases[] = {
+        {"a balance", [](Json& account) { account["profile"]["record"]["currency"]["cash"] = 5; },
+         "The account holds what its books do not: +5 cash"},
+        {"an entry", [](Json& account) { account["ledger"]["entries"][0]["changes"]["bp"] = "-99"; },
+         "The changes do not add up to the balance."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const TestUser owner = Sandbox.SeedAccount(each.Name);
+        Sandbox.Ask("POST /test/trade", owner);
+        Sandbox.Stop();
+        const std::string path = Sandbox.DataDirectory() + "/accounts/" + owner.Id + ".json";
+        Json account = Json::Parse(Files::Read(path).value());
+        ASSERT_EQ(account["ledger"]["entries"][0]["changes"]["bp"], Json("-100"));
+        each.Change(account);
+        Files::Write(path, account.Dump());
+        Sandbox.Start();
+        EXPECT_THAT(Audit(owner), ElementsAre(HasSubstr(each.Fault)));
+    }
 }
 
 } // namespace

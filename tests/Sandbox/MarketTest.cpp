@@ -3,6 +3,8 @@
 #include "Server/ResourceEnums.h"
 #include "Server/TransferOrderRecords.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
@@ -132,6 +134,32 @@ TEST_F(MarketTest, TheBookHasEveryGradeInOrderWithPricesAtThreeDigits) {
     EXPECT_GT(deepest, 8U) << "the order book needs a side deeper than the screen shows";
 }
 
+/// A price step is the unit of a price's third significant digit, and the traders stand within the player's limits.
+TEST_F(MarketTest, TheTradersStandWithinTheLimitsAtStepsOfTheThirdDigit) {
+    for (const auto& [price, unit] : {std::pair<std::int64_t, std::int64_t>{999, 1},
+                                      {1'000, 10},
+                                      {9'990, 10},
+                                      {10'000, 100},
+                                      {123'000'000, 1'000'000}}) {
+        EXPECT_EQ(Market::Unit(price), unit) << price;
+        EXPECT_EQ(Market::RoundDown(price + unit - 1), price) << price;
+    }
+    std::size_t levels = 0;
+    for (std::size_t index = 0; index < World::Cards().size(); index += 13) {
+        const std::int64_t spid = World::Cards()[index].Spid;
+        for (std::int64_t grade = 1; grade <= Market::MaxGrade(); ++grade) {
+            const auto [lower, upper] = Market::Limits(spid, grade);
+            for (const bool sell : {false, true})
+                for (const Market::PriceLevel& level : Market::TraderLevels(spid, grade, Sandbox.Now(), sell)) {
+                    ASSERT_GE(level.Price, lower) << spid << " at grade " << grade;
+                    ASSERT_LE(level.Price, upper) << spid << " at grade " << grade;
+                    ++levels;
+                }
+        }
+    }
+    EXPECT_GT(levels, 0U);
+}
+
 TEST_F(MarketTest, ABulkAskHasAnAnswerForEveryPairAndTheFirstRecordIsTheWantedOne) {
     const Json pairs = {{"spids", Json::Array{Spid, Spid, Spid}}, {"grades", Json::Array{0, 1, 3}}};
     const Json books = Sandbox.Ask("POST /trade/orders/bulk", user, pairs)["resources"][0]["body"];
@@ -256,6 +284,20 @@ TEST_F(MarketTest, AWorldsOwnListLimitIsServedAndKeptWhileOtherWorldsKeepTheirs)
     EXPECT_TRUE(ResourceIn(bid(), ResourceEnums::TradeBuyOrders).IsObject());
     EXPECT_EQ(bid()["code"], Json(Refusal::BadRequestCode));
 
+    // With one place left, a sale of two cards at once is refused whole.
+    Sandbox.Run([&](Backend& host) { Market::SetListLimit(host, handWritten + 2); });
+    Json::Array two;
+    Sandbox.Run([&](Backend& host) {
+        for (int copy = 0; copy < 2; ++copy) {
+            const auto card = Cards::Grant(host, Me(host), {.Spid = Spid, .Grade = 2, .State = Cards::Reserve});
+            two.push_back({{"playerid", card->Id}, {"price", std::to_string(Market::Limits(Spid, 2).second)}});
+        }
+    });
+    const std::size_t listed = Sells().size();
+    const Json both = Sandbox.Ask("POST /trade/sell", user, {{"players", two}, {"sell_type", 0}, {"price_type", 1}});
+    EXPECT_EQ(both["code"], Json(Refusal::BadRequestCode)) << both.Dump();
+    EXPECT_EQ(Sells().size(), listed);
+
     TestSandbox other;
     EXPECT_EQ(servedLimit(other), Json(handWritten));
     other.Run([&](Backend& host) { EXPECT_EQ(Market::ListLimit(host), handWritten); });
@@ -318,7 +360,7 @@ TEST_F(MarketTest, ANumberLongerThanAnyAmountIsRefusedUnread) {
     EXPECT_THAT(huge.Read(), testing::HasSubstr(std::to_string(Refusal::BadRequestCode)));
 }
 
-TEST_F(MarketTest, ABuyAtTheAskFillsAtOnceAndOneBelowWaitsForTheQueue) {
+TEST_F(MarketTest, AnOrderAtTheBestCounterOfferFillsAtOnceAndABuyBelowWaitsForTheQueue) {
     const auto ask = Market::TraderLevels(Spid, 2, Sandbox.Now(), true).front().Price;
     const BigInteger before = Bp();
 
@@ -340,6 +382,41 @@ TEST_F(MarketTest, ABuyAtTheAskFillsAtOnceAndOneBelowWaitsForTheQueue) {
     EXPECT_THAT(processed.Dump(), testing::Not(testing::HasSubstr("\"Enqueue\"")));
     EXPECT_EQ(Buys().back().State, 1);
     EXPECT_EQ(Locked(), BigInteger());
+
+    // A sale at the best bid is met at once too, and its reply takes the card.
+    const std::int64_t bid = Market::TraderLevels(Spid, 2, Sandbox.Now(), false).front().Price;
+    Server::Player card;
+    Sandbox.Run([&](Backend& host) {
+        card = *Cards::Grant(host, Me(host), {.Spid = Spid, .Grade = 2, .State = Cards::Reserve});
+    });
+    const Json sold = Sell(card.Id, bid);
+    ASSERT_EQ(Sells().size(), 1U) << sold.Dump();
+    EXPECT_EQ(Sells().back().State, 1);
+    EXPECT_EQ(Sells().back().ContractPrice, bid);
+    EXPECT_FALSE(IsStillHeld(sold, card));
+}
+
+/// An order is met a minute for each price step it lies away, a part of a step counting as a whole one: a sale half a
+/// step above the best bid, met at once, would be a sale above every buyer without the wait.
+TEST_F(MarketTest, AnOrderBetweenTwoPriceStepsWaitsForTheWholeStep) {
+    const std::int64_t bid = Market::TraderLevels(Spid, 2, Sandbox.Now(), false).front().Price;
+    const std::int64_t unit = Market::Unit(bid);
+    ASSERT_GE(Market::FarthestMet(bid), 2);
+    for (const auto& [above, minutes] : {std::pair{unit / 2, 1}, {unit, 1}, {unit + unit / 2, 2}}) {
+        SCOPED_TRACE(above);
+        Server::Player card;
+        Sandbox.Run([&](Backend& host) {
+            card = *Cards::Grant(host, Me(host), {.Spid = Spid, .Grade = 2, .State = Cards::Reserve});
+        });
+        Sell(card.Id, bid + above);
+        Sandbox.AdvanceClock(Market::FillStep * minutes - 1_s);
+        Sandbox.Ask("POST /queue/process", user);
+        EXPECT_EQ(Sells().back().State, 0) << "met before its time";
+        Sandbox.AdvanceClock(1_s);
+        Sandbox.Ask("POST /queue/process", user);
+        ASSERT_EQ(Sells().back().State, 1);
+        EXPECT_EQ(Sells().back().ContractPrice, bid + above);
+    }
 }
 
 /// A buy placed for an agent's request meets the book as any other: at the lower limit it waits, and holds its price,
@@ -470,6 +547,11 @@ TEST_F(MarketTest, AnOrderFarFromTheMarketExpiresAndCanBeListedAgainOrCancelled)
 
     Sandbox.AdvanceClock(25_h);
     const BigInteger before = Bp();
+    const Json outside = Sandbox.Ask(
+        "PUT /trade/reorder", user,
+        {{"orderid", id}, {"spid", Spid}, {"ordertype", 1}, {"price", std::to_string(upper + Market::Unit(upper))}});
+    EXPECT_FALSE(outside["result"].AsBool()) << "listed again above the player's limits";
+    EXPECT_EQ(Buys().front().Price, lower);
     const auto higher = lower + (upper - lower) / 2 / 10 * 10;
     const Json relisted =
         Sandbox.Ask("PUT /trade/reorder", user,
@@ -486,6 +568,84 @@ TEST_F(MarketTest, AnOrderFarFromTheMarketExpiresAndCanBeListedAgainOrCancelled)
         EXPECT_EQ(ResourceIn(cancelled, ResourceEnums::TradeCancelResult)["success"], Json(1));
         EXPECT_EQ(Bp(), held);
     }
+}
+
+/// A transfer coupon takes its share off the fee of the one sale that it is collected with, and is spent on it.
+TEST_F(MarketTest, ACouponLowersTheFeeOfOneSaleAndIsSpentOnIt) {
+    const std::int64_t bid = Market::TraderLevels(Spid, 2, Sandbox.Now(), false).front().Price;
+    std::string coupon;
+    std::vector<std::string> sales;
+    // A new account holds one.
+    Sandbox.Run([&](Backend& host) {
+        for (const auto& item : Me(host).Read<Items::Inventory>().Items)
+            if (item->Itemcode == Items::Codes::TransferCoupon && item->Count == 1)
+                coupon = item->Id;
+    });
+    ASSERT_FALSE(coupon.empty());
+    for (int sale = 0; sale < 2; ++sale) {
+        Server::Player card;
+        Sandbox.Run([&](Backend& host) {
+            card = *Cards::Grant(host, Me(host), {.Spid = Spid, .Grade = 2, .State = Cards::Reserve});
+        });
+        Sell(card.Id, bid);
+        ASSERT_EQ(Sells().back().State, 1);
+        sales.push_back(Sells().back().Id);
+    }
+    const auto collect = [&](const std::string& sale) {
+        return Sandbox.Ask("PUT /trade/sold", user,
+                           {{"orders", Json::Array{{{"id", sale}, {"coupon_itemid", coupon}}}}});
+    };
+    const std::int64_t fee = Market::Fee(bid);
+    const std::int64_t discount = std::min<std::int64_t>(fee * 3 / 10, 1'000'000);
+    ASSERT_GT(discount, 0);
+
+    // The previews show what the collection then pays.
+    const auto preview = [&](const std::string& route, const Json& order) {
+        const Json reply = Sandbox.Ask(route, user, {{"orders", Json::Array{order}}});
+        for (const Json& record : reply["resources"].Items())
+            if (record["resource"] == Json("TradePreviewOrders"))
+                return record["body"]["orders"][0];
+        return Json();
+    };
+    const Json plain = preview("POST /trade/sold/preview", {{"id", sales[0]}});
+    EXPECT_EQ(plain["fee"], Json(fee)) << plain.Dump();
+    EXPECT_EQ(plain["contract_price"], Json(bid));
+    const Json lowered =
+        preview("POST /trade/sold/preview/coupon",
+                {{"id", sales[0]}, {"coupon_item_codes", Json::Array{Json(Items::Codes::TransferCoupon)}}});
+    EXPECT_EQ(lowered["discount"]["coupons"][0]["value"], Json(discount)) << lowered.Dump();
+
+    const BigInteger before = Bp();
+    const Json first = collect(sales[0]);
+    ASSERT_TRUE(first["result"].AsBool()) << first.Dump();
+    EXPECT_EQ(Bp(), before + bid - fee + discount);
+    const auto coupons = [&] {
+        std::int64_t held = 0;
+        Sandbox.Run([&](Backend& host) {
+            for (const auto& item : Me(host).Read<Items::Inventory>().Items)
+                held += item->Itemcode == Items::Codes::TransferCoupon ? item->Count : 0;
+        });
+        return held;
+    };
+    EXPECT_EQ(coupons(), 0);
+
+    const BigInteger after = Bp();
+    EXPECT_FALSE(collect(sales[1])["result"].AsBool()) << "the coupon was spent";
+    // Nor does one that has expired lower a fee.
+    Sandbox.Run([&](Backend& host) {
+        Items::Give(host, Me(host), Items::Codes::TransferCoupon, 1);
+        for (const auto& item : Me(host).Edit<Items::Inventory>().Items)
+            if (item->Itemcode == Items::Codes::TransferCoupon) {
+                item->ExpireAt = host.Now() - 1_s;
+                coupon = item->Id;
+            }
+    });
+    EXPECT_FALSE(collect(sales[1])["result"].AsBool()) << "the coupon has expired";
+    EXPECT_EQ(Bp(), after);
+    EXPECT_EQ(Sells().size(), 1U) << "the sale waits to be collected";
+    std::vector<std::string> faults;
+    Sandbox.Run([&](Backend& host) { faults = Ledger::Audit(Me(host)); });
+    EXPECT_THAT(faults, testing::IsEmpty());
 }
 
 // Whatever the user does, BP is only ever spent on what was bought and earned by what was sold, less the fee; and all

@@ -135,6 +135,27 @@ TEST_F(ScoutingTest, CardsWorthMoreTogetherThanTheScoutTakesAreRefusedAndKept) {
     });
 }
 
+// A card named twice is worth one card: the trade is refused, and every card kept.
+TEST_F(ScoutingTest, ACardNamedTwiceIsRefusedAndKept) {
+    std::vector<Json> materials;
+    server.Run([&](Backend& host) {
+        for (int card = 0; card < 2; ++card) {
+            const auto granted =
+                Cards::Grant(host, host.Accounts().At(user.Id), {.Spid = Spare().Spid, .State = Cards::Reserve});
+            materials.push_back(Json{{"pid", granted->Id}, {"baseprice", *granted->BasePrice}});
+        }
+    });
+    materials.push_back(materials.front());
+    const Json answer = server.Ask("POST /recycle/scouter/use/youth", user,
+                                   {{"material_players", Json::Array(materials.begin(), materials.end())}});
+    EXPECT_EQ(answer["code"], Json(static_cast<std::int64_t>(Server::ErrorCodeGameServer::SCOUTER_INVALID_MATERIAL)))
+        << answer.Dump();
+    server.Run([&](Backend& host) {
+        for (const Json& material : materials)
+            EXPECT_TRUE(Cards::Find(host.Accounts().At(user.Id), material["pid"].AsString()));
+    });
+}
+
 // The user turns every offer over before picking one, so the best of them is what a trade pays. Worth more than the
 // cards on average, cards bought on the market would be traded again and again for more: the best of the most offers
 // that a trade makes, a member's four for eight cards, is worth less than the cards given.

@@ -6,6 +6,7 @@
 #include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Platform.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/WebMall.h"
 #include "sandbox/Static/Tables.h"
@@ -104,6 +105,93 @@ TEST(ShopCatalogueTest, APurchaseTakesOneToTenAtOnceAndARefusalCostsNothing) {
     }
     ASSERT_EQ(sandbox.Ask("POST /m/shop/buy/2001", user, {{"count", 10}})["result"], Json(true));
     EXPECT_EQ(bp(), before - BigInteger(10 * 150'000));
+}
+
+// Each product keeps to its limits, counted over the account's purchases: a limit for good, a daily one that the next
+// day starts anew, and a chain's, counted when its last step is bought. A purchase pays the price of each one bought,
+// in its own currency, and puts the goods of each into the inbox.
+TEST(ShopCatalogueTest, APurchaseKeepsToTheProductsLimitsAndANewDayStartsTheDailyOnesAnew) {
+    TestSandbox sandbox;
+    const TestUser user = sandbox.SeedAccount();
+    sandbox.Edit(user.Id, [](Account& account) {
+        AddBp(account, 100'000'000);
+        account.Edit<Profile>().Record.Currency->Mobilecash = 1'000;
+    });
+    const auto held = [&] {
+        std::pair<BigInteger, std::int64_t> balances;
+        sandbox.Edit(user.Id, [&](Account& account) {
+            balances = {BpOf(account), account.Read<Profile>().Record.Currency->Mobilecash};
+        });
+        return balances;
+    };
+    const auto inbox = [&](std::int64_t code) {
+        std::int64_t count = 0;
+        sandbox.Edit(user.Id, [&](Account& account) { count = Items::InboxContents(account)[code]; });
+        return count;
+    };
+    // A chain's step is bought under the chain's id, at the step's price.
+    const auto buy = [&](std::int64_t product, int count, std::int64_t priced = 0) {
+        const auto before = held();
+        const Json reply = sandbox.Ask("POST /m/shop/buy/" + std::to_string(product), user, {{"count", count}});
+        const auto row = ShopCatalogue::Find(priced ? priced : product);
+        const auto price = row->Price->ToInt64() * count;
+        const bool inMc = row->Currency == "MOBILECASH";
+        const bool bought = reply["result"].AsBool();
+        EXPECT_EQ(held().first, before.first - BigInteger(bought && !inMc ? price : 0)) << product;
+        EXPECT_EQ(held().second, before.second - (bought && inMc ? price : 0)) << product;
+        return bought ? std::string() : reply["reason"].AsString();
+    };
+    constexpr std::int64_t Starter = 1001;  // once an account
+    constexpr std::int64_t Elite = 1004;    // twice an account, for 900 MC
+    constexpr std::int64_t Treasure = 1008; // twice a day
+    constexpr std::int64_t Glory = 5001;    // a chain of three steps, completed once an account
+    const std::int64_t boxes = inbox(Items::Codes::LockedBox);
+    // Well inside a day.
+    while (sandbox.Now().Hour() != 1)
+        sandbox.AdvanceClock(1_h);
+
+    EXPECT_EQ(buy(Starter, 1), "");
+    EXPECT_EQ(buy(Starter, 1), "PURCHASE_LIMIT_REACHED");
+    EXPECT_EQ(buy(Elite, 1), "");
+    EXPECT_NE(buy(Elite, 1), "") << "100 MC left";
+    EXPECT_EQ(buy(Treasure, 3), "PURCHASE_LIMIT_REACHED");
+    EXPECT_EQ(buy(Treasure, 2), "");
+    EXPECT_EQ(buy(Treasure, 1), "PURCHASE_LIMIT_REACHED");
+    EXPECT_EQ(inbox(Items::Codes::LockedBox), boxes + 4);
+    for (int step = 0; step < 3; ++step)
+        EXPECT_EQ(buy(Glory, 1, 5101 + step), "") << step;
+    EXPECT_EQ(buy(Glory, 1, 5101), "PURCHASE_LIMIT_REACHED");
+
+    sandbox.AdvanceClock(sandbox.Now().Date() + 24_h - sandbox.Now() + 1_s);
+    EXPECT_EQ(buy(Treasure, 1), "");
+    EXPECT_EQ(buy(Treasure, 1), "");
+    EXPECT_EQ(buy(Treasure, 1), "PURCHASE_LIMIT_REACHED");
+    EXPECT_EQ(buy(Starter, 1), "PURCHASE_LIMIT_REACHED");
+}
+
+// A receipt that the platform paid is delivered once, whether the client delivers it again or restores it.
+TEST(ShopCatalogueTest, AReceiptPaysItsCashOnce) {
+    TestSandbox sandbox;
+    const TestUser user = sandbox.SeedAccount("1001");
+    std::string token;
+    sandbox.Run([&](Backend& host) { token = Platform::SignInMember(host, 1001); });
+    const Json paid = sandbox.Ask("POST /platform/pay", {},
+                                  {{"token", token},
+                                   {"productId", Platform::CashPacks[0].Sku},
+                                   {"servicePayload", {{"billingCharacterID", user.Id + "@154"}}}});
+    const Json stamp = paid["data"]["billingTransactions"][0]["stampToken"];
+    ASSERT_TRUE(stamp.IsString()) << paid.Dump();
+    const auto cash = [&] {
+        std::int64_t held = 0;
+        sandbox.Edit(user.Id, [&](Account& account) { held = account.Read<Profile>().Record.Currency->Mobilecash; });
+        return held;
+    };
+    const std::int64_t before = cash();
+    const std::string product = std::to_string(ShopCatalogue::FirstCashProduct);
+    for (const char* route :
+         {"POST /m/shop/mobilecash/delivery/", "POST /m/shop/mobilecash/delivery/", "POST /m/shop/mobilecash/restore/"})
+        EXPECT_TRUE(sandbox.Ask(route + product, user, {{"stamp_token", stamp}})["result"].AsBool()) << route;
+    EXPECT_EQ(cash(), before + Platform::CashPacks[0].MobileCash);
 }
 
 // A draft pack lets its user name the dearest player of its pool, so whoever buys one and sells that player at once
