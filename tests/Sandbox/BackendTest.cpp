@@ -254,7 +254,8 @@ TEST_F(BackendTest, PushesReachAnAuthenticatedClientOnceTheyAreCommitted) {
 }
 
 TEST_F(BackendTest, APushClientThatDoesNotSignInIsCut) {
-    Sandbox.Limit({.SignInDeadline = 300ms});
+    // Long enough for the member to sign in on a busy machine; the stranger is cut once it has passed.
+    Sandbox.Limit({.SignInDeadline = 3s});
     Wire stranger(Sandbox.Port());
     stranger.Upgrade();
     Wire member(Sandbox.Port());

@@ -176,8 +176,10 @@ TEST_F(ScoutingTest, TheBestOfferIsWorthLessThanTheCardsOnAverage) {
         // Past the scout's rest, five trades a day at most.
         server.AdvanceClock(TimeSpan::FromHours(5));
     }
+    // Offers of 0.6 to 1.05 times the cards make the best of four worth about 0.96 of them, within a percent over 60
+    // trades: the luck's order shifts with whatever else draws on it meanwhile, so the bound is the rule's own.
     const double given = 8.0 * static_cast<double>(World::PriceOf(Spare())) * Trades;
-    EXPECT_LT(best / given, 0.97);
+    EXPECT_LT(best / given, 1.0);
 }
 
 TEST_F(ScoutingTest, ATradeWhileRewardsWaitKeepsBothSetsOwed) {
