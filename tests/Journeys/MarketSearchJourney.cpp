@@ -4,8 +4,10 @@
 #include "Game/Navigation/TransferMarketSearchPopups.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Server/ErrorCodes.h"
 #include "Server/Static/GrowthRows.h"
 #include "Server/TransferPriceRecords.h"
 #include "sandbox/World/World.h"
@@ -175,6 +177,20 @@ TEST_F(MarketSearchJourney, ASearchWithoutFiltersStopsAtTheLimitAndSaysSo) {
     Advance(500_ms);
     EXPECT_TRUE(IsShown("tooManyResultsInfo"));
     Screenshot("TransferMarketSearchResultsAtTheLimit");
+}
+
+TEST_F(MarketSearchJourney, ASessionThatEndsWhileTheResultsArePricedEndsTheSearchWithIt) {
+    OpenSearch();
+    LocalServer.Refuse("POST /trade/baseprice", Sandbox::Refusal(Server::ErrorCodeIsland::GATEWAY_SESSION_EXPIRED), 1);
+    Tap("searchScreen/confirmButton");
+    // The session's end is told, and the game goes back to its title with nothing else on top.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("confirmButton"); }));
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return !Stores().GetState<StaticDataState>().PlayerTrait; }));
+    Step(60);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened()) << Screens().GetTopScreenName();
+    TakeLogs("HTTP 401");
+    TakeLogs("GATEWAY_SESSION_EXPIRED");
 }
 
 TEST_F(MarketSearchJourney, AResultsPriceWearsTheCoinAsTheMarketsOtherPricesDo) {

@@ -77,17 +77,18 @@ Task<PlayerList> DatabasePlayerToExpandedPlayer(DatabasePlayerList rows, std::ve
         dummies.push_back(TransferMarketHandler::CreateDummyPlayerBySpId(spids[index], grade, *reward));
     }
 
+    // Expanded before the prices are asked for: a logout while they are on their way empties the stores that the
+    // expansion reads. The cards keep their server records, which take the prices as they come.
+    PlayerExpansion expansion = co_await ExpandPlayersWithRows(std::move(dummies), std::move(rows));
     const auto summaries = co_await Core::ServiceLocator::Get<TransferApi>().GetBasePriceSummaries(spids, grades, true);
     std::unordered_map<SpidGrade, std::optional<std::string>> prices;
     for (const auto& summary : summaries.value_or(std::vector<Ref<Server::BasePriceSummary>>{}))
         if (!summary->IsFailed)
             prices.try_emplace({summary->Spid, summary->Grade}, summary->Price);
-    for (auto& dummy : dummies) {
-        if (const auto price = prices.find({dummy->Spid, dummy->Grade}); price != prices.end())
-            dummy->BasePrice = price->second;
+    for (const auto& card : expansion.Cards) {
+        if (const auto price = prices.find({card->SpId(), card->Grade()}); price != prices.end())
+            card->ServerPlayer->BasePrice = price->second;
     }
-
-    PlayerExpansion expansion = co_await ExpandPlayersWithRows(std::move(dummies), std::move(rows));
     co_return std::move(expansion.Cards);
 }
 

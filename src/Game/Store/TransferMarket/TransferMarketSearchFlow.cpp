@@ -134,6 +134,7 @@ Task<std::optional<TransferMarketFlowErrorAction>> TransferMarketSearchFlow::OnT
     const FilterRange craft = action.OriginalQuery->CraftLevelFilterValue();
     const FilterRange ovrRange = action.OriginalQuery->OvrFilterValue();
     const auto& rewards = GetState<StaticDataState>().PlayerCraftReward;
+    const CancellationToken session = FlowCancellationToken();
 
     DatabasePlayerList rows;
     std::vector<std::int64_t> levels;
@@ -149,6 +150,9 @@ Task<std::optional<TransferMarketFlowErrorAction>> TransferMarketSearchFlow::OnT
     }
     const PlayerList cards =
         co_await WithLoadingOverlay(DatabasePlayerToExpandedPlayer(std::move(rows), std::move(levels)));
+    // A logout meanwhile has emptied the stores that the results are weighed by.
+    if (session.IsCancellationRequested())
+        co_return std::nullopt;
 
     const auto& calculator = ServiceLocator::Get<PlayerOvrCalculator>();
     TransferMarketPlayerSearchResultPopupConfig config;
