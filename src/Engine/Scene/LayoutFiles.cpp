@@ -8,6 +8,8 @@
 
 #include <filesystem>
 #include <mutex>
+#include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -32,42 +34,82 @@ bool IsNewer(const std::string& path, const std::string& than) {
            std::pair(other.st_mtim.tv_sec, other.st_mtim.tv_nsec);
 }
 
-/// Maps a compiled layout for the rest of the process, or returns null. The file is closed at once: with a file kept
-/// open for each layout, the table of open files grew past its size while screens opened, and the kernel, to grow it,
-/// waits until every core has passed a quiescent point, up to 50 ms on a busy machine, on the loader's thread that the
-/// opening screen waits for.
-const QV4::CompiledData::Unit* MapCompiled(const std::string& path) {
+/// A compiled layout, mapped for the rest of the process; null where there is none or its source is newer.
+struct CompiledUnit {
+    QQmlPrivate::CachedQmlUnit Unit{};
+    std::size_t Size = 0;
+};
+
+std::mutex compiledMutex;
+std::map<std::string, CompiledUnit> compiledUnits;
+
+/// Maps a layout's compiled form. The file is closed at once: with a file kept open for each layout, the table of open
+/// files grew past its size while screens opened, and the kernel, to grow it, waits until every core has passed a
+/// quiescent point, up to 50 ms on a busy machine, on the loader's thread that the opening screen waits for.
+CompiledUnit MapCompiled(const std::string& name, const QUrl& url) {
+    CompiledUnit compiled;
+    const std::string path = CompiledFolder() + "/" + name + ".qmlc";
+    if (!IsNewer(path, url.toLocalFile().toStdString()))
+        return compiled;
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
-        return nullptr;
+        return compiled;
     struct stat info{};
     void* bytes = MAP_FAILED;
     if (::fstat(file, &info) == 0 && info.st_size > 0)
         bytes = ::mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_SHARED, file, 0);
     ::close(file);
-    return bytes == MAP_FAILED ? nullptr : static_cast<const QV4::CompiledData::Unit*>(bytes);
+    if (bytes != MAP_FAILED) {
+        compiled.Unit.qmlData = static_cast<const QV4::CompiledData::Unit*>(bytes);
+        compiled.Size = static_cast<std::size_t>(info.st_size);
+    }
+    return compiled;
 }
 
 /// Qt's loader asks for the compiled form of each layout, from its own thread, before it reads the source.
 const QQmlPrivate::CachedQmlUnit* CompiledLayout(const QUrl& url) {
-    static std::mutex mutex;
-    static std::map<std::string, QQmlPrivate::CachedQmlUnit> units;
-
     if (!url.isLocalFile())
         return nullptr;
-    const std::string source = url.toLocalFile().toStdString();
-    const std::string name = fs::path(source).stem();
+    const std::string name = fs::path(url.toLocalFile().toStdString()).stem();
     if (const auto layout = LayoutFiles().find(name); layout == LayoutFiles().end() || layout->second != url)
         return nullptr;
 
-    const std::lock_guard lock(mutex);
-    const auto [unit, isNew] = units.try_emplace(name);
-    if (isNew) {
-        const std::string path = CompiledFolder() + "/" + name + ".qmlc";
-        if (IsNewer(path, source))
-            unit->second.qmlData = MapCompiled(path);
+    const std::lock_guard lock(compiledMutex);
+    auto unit = compiledUnits.find(name);
+    if (unit == compiledUnits.end())
+        unit = compiledUnits.emplace(name, MapCompiled(name, url)).first;
+    return unit->second.Unit.qmlData ? &unit->second.Unit : nullptr;
+}
+
+/// Maps every compiled layout as the loader would, outside the loader's lock, and keeps its pages in memory: under a
+/// busy disk and a page cache in demand, the kernel took back the pages that were only read ahead, and a first
+/// opening then waited on the loader's thread for two or three reads of 40-80 ms. All are asked of the disk at once
+/// before any is locked, which would read them one at a time. Where the process may lock no more, they are only read
+/// ahead.
+void KeepCompiledLayouts() {
+    std::vector<CompiledUnit> kept;
+    for (const auto& [name, url] : LayoutFiles()) {
+        std::optional<CompiledUnit> unit;
+        {
+            const std::lock_guard lock(compiledMutex);
+            if (const auto mapped = compiledUnits.find(name); mapped != compiledUnits.end())
+                unit = mapped->second;
+        }
+        if (!unit) {
+            CompiledUnit mapped = MapCompiled(name, url);
+            const std::lock_guard lock(compiledMutex);
+            const auto [entry, isNew] = compiledUnits.try_emplace(name, mapped);
+            if (!isNew && mapped.Unit.qmlData)
+                ::munmap(const_cast<QV4::CompiledData::Unit*>(mapped.Unit.qmlData), mapped.Size);
+            unit = entry->second;
+        }
+        if (unit->Unit.qmlData) {
+            ::madvise(const_cast<QV4::CompiledData::Unit*>(unit->Unit.qmlData), unit->Size, MADV_WILLNEED);
+            kept.push_back(*unit);
+        }
     }
-    return unit->second.qmlData ? &unit->second : nullptr;
+    for (const CompiledUnit& unit : kept)
+        ::mlock(unit.Unit.qmlData, unit.Size);
 }
 
 } // namespace
@@ -91,21 +133,17 @@ void ReadLayoutsAhead() {
     static bool isStarted = false;
     if (std::exchange(isStarted, true))
         return;
-    std::vector<std::string> paths{"/proc/self/exe"};
-    for (const auto& [name, url] : LayoutFiles())
-        paths.push_back(CompiledFolder() + "/" + name + ".qmlc");
-    [](std::vector<std::string> files) -> Task<> {
-        co_await RunOnWorker([files] {
-            for (const std::string& path : files) {
-                const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-                if (file < 0)
-                    continue;
-                ::posix_fadvise(file, 0, 0, POSIX_FADV_WILLNEED);
-                ::close(file);
+    LayoutFiles();
+    []() -> Task<> {
+        co_await RunOnWorker([] {
+            if (const int program = ::open("/proc/self/exe", O_RDONLY | O_CLOEXEC); program >= 0) {
+                ::posix_fadvise(program, 0, 0, POSIX_FADV_WILLNEED);
+                ::close(program);
             }
+            KeepCompiledLayouts();
         });
-    }(std::move(paths))
-                                              .Forget();
+    }()
+                .Forget();
 }
 
 void UseCompiledLayouts() {

@@ -2,9 +2,10 @@
 
 namespace VEXO::inline Engine {
 
-/// Has the kernel read every compiled layout, and the program's own file, ahead of their first use, on a worker and
-/// once: the first opening of a screen then finds them in memory rather than waiting for the disk. It costs the page
-/// cache only, which the kernel takes back when it needs the room, and none of the process's own memory.
+/// Reads the program's own file ahead into the page cache, and maps every compiled layout and keeps its pages in
+/// memory, on a worker and once: the first opening of a screen then finds them in memory rather than waiting for the
+/// disk, even once the kernel has taken back the page cache for others. The layouts cost the process about 6 MB, the
+/// program's file only the page cache.
 void ReadLayoutsAhead();
 
 } // namespace VEXO::inline Engine
