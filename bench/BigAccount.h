@@ -28,7 +28,8 @@ inline constexpr std::int64_t CellCodes[] = {
     Sandbox::Items::Codes::LockedBox,        Sandbox::Items::Codes::CoachingPointCard};
 
 /// How many cards the account of the measurements owns, besides its squads': 1,000, or `VEXO_OWNED_CARDS` (at most
-/// the world's 30,000), so that every figure can be taken again for a season's worth of cards and for the whole world.
+/// every card of the world), so that every figure can be taken again for a season's worth of cards and for the whole
+/// world.
 inline std::size_t OwnedCards() {
     static const std::size_t count = [] {
         const char* asked = std::getenv("VEXO_OWNED_CARDS");

@@ -2,14 +2,17 @@
 #include "sandbox/World/Packer/Packer.h"
 
 #include <iostream>
+#include <string_view>
 
 using namespace VEXO::Sandbox;
 using VEXO::Core::Database::DatabaseAsset;
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "Usage: vexo-pack-world <output folder>\n";
-        return 2;
+    const std::string_view first = argc > 1 ? argv[1] : "";
+    if (argc != 2 || first.empty() || first.front() == '-') {
+        std::cerr << "Usage: vexo-pack-world <output folder>\n"
+                     "Writes the client's database and name tables of the invented world into the folder.\n";
+        return first == "--help" || first == "-h" ? 0 : 2;
     }
     try {
         const std::string folder = argv[1];
