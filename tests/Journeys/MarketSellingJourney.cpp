@@ -1,4 +1,5 @@
 #include "Engine/Device/Device.h"
+#include "Engine/Tasks/FrameLoop.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
@@ -538,10 +539,15 @@ TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) 
     // The card has changed on the server since the client last read it: it can no longer be sold.
     LocalServer.Run(
         [&](Sandbox::Backend& host) { Sandbox::Cards::Edit(host.Accounts().At(user.Id), cardId).Grade = 0; });
+    // Nothing went on the market, and no toast says that something did.
+    bool toldOnSale = false;
+    const Subscription watching =
+        FrameLoop::OnPhase(FramePhase::LateUpdate, [&] { toldOnSale = toldOnSale || ShowsText("on the market."); });
     Tap("confirmOrderButton");
     ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests("POST /trade/sell").size() == 1; }));
     Advance(1_s);
     WaitForScreen("TransferMarketPopupException");
+    EXPECT_FALSE(toldOnSale);
     Advance(500_ms);
     EXPECT_EQ(TextOf("playersFailedCount"), "1");
     EXPECT_GE(ContrastOnItsFace(Find("playersFailedCount/label")), 4.5);
