@@ -253,6 +253,37 @@ TEST_F(TransferMarketSaleTest, ABulkSaleOffersItsCardsTenAtATimeAndFollowsItsPro
     EXPECT_TRUE(ReserveCardIds(spid).empty());
 }
 
+/// The fair price that the sale popup offers comes from the book of the card's own grade, not from the first book the
+/// market lists for the player.
+TEST_F(TransferMarketSaleTest, TheSalePopupPricesACardByTheBookOfItsOwnGrade) {
+    const std::int64_t spid = TradedSpid();
+    constexpr std::int64_t Grade = 3;
+    server.Run([&](Sandbox::Backend& host) {
+        Sandbox::Cards::Grant(host, Me(host), {.Spid = spid, .Grade = Grade, .State = Sandbox::Cards::Reserve});
+    });
+    SignIn();
+    const auto card = std::ranges::find_if(Cards(), [&](const auto& each) { return each->SpId() == spid; });
+    ASSERT_NE(card, Cards().end());
+    Do(PlayerScrollItemSellButtonClickedAction{.Player = *card, .Grade = Grade});
+    const auto popup = screens.OpenedPopup<TransferMarketPopUpSaleConfig>();
+    ASSERT_TRUE(popup);
+
+    const auto& market = StateOf<TransferMarketState>();
+    const auto* books = market.OrderSummaries.TryGet(spid);
+    ASSERT_TRUE(books && books->TryGet(Grade) && !books->empty());
+    const auto& prices = popup->PriceData;
+    const auto fairBy = [&](const Server::OrderSummary& book) {
+        return TransferMarketHandler::GetFairPrice(prices.BasePrice, book.Buy, book.Sell, prices.MinPrice,
+                                                   prices.MaxPrice);
+    };
+    const auto [lower, upper] = Sandbox::Market::Limits(spid, Grade);
+    EXPECT_EQ(prices.MinPrice, BigInteger(lower));
+    EXPECT_EQ(prices.MaxPrice, BigInteger(upper));
+    EXPECT_EQ(prices.FairPrice, fairBy(**books->TryGet(Grade)));
+    ASSERT_NE(books->begin()->first, Grade) << "the first book is another grade's";
+    EXPECT_NE(fairBy(*books->begin()->second), prices.FairPrice) << "which would price the card otherwise";
+}
+
 TEST_F(TransferMarketSaleTest, EachCardOnSaleShowsTheLevelOfTheOwnedCardThatItIs) {
     // Cards of one player at several levels, among the rest of the club: each sale is matched to its own card.
     const std::int64_t spid = TradedSpid();
