@@ -18,6 +18,8 @@
 #include "sandbox/World/World.h"
 #include "tests/Support/ClubTest.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <set>
 
@@ -448,6 +450,31 @@ TEST_F(TransferMarketSaleTest, ACouponPreviewThatLeavesOutACodeOffersNothingForI
     const auto notice = screens.OpenedPopup<GenericInfoPopupConfig>();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->PopupDescription, "Requested 1 coupons, but received 2");
+}
+
+/// The coupons on offer come with the greatest discount first, whatever the order of the items or of the reply.
+TEST_F(TransferMarketSaleTest, TheCouponsOnOfferPutTheGreatestDiscountFirst) {
+    SignIn();
+    const auto coupons = StateOf<ItemsState>().Coupons;
+    ASSERT_FALSE(coupons.empty());
+    const Ref<ItemExpanded> held = coupons.front();
+    auto other = *held->ServerItem;
+    other.Id = "other";
+    other.Itemcode = held->ItemCode() + 1;
+    const auto second = MakeRef<ItemExpanded>(RefOf(std::move(other)), held->StaticItem);
+    const std::string body = fmt::format(
+        R"({{"result": true, "resources": [{{"resource": "TradePreviewOrders", "body": {{"orders": [
+        {{"id": "o", "fee": 100, "contract_price": 1000,
+         "discount": {{"igr": 0, "vip": 0, "coupons": [{{"itemcode": {}, "value": 20}}, {{"itemcode": {}, "value": 50}}]}}}}]}}}}]}})",
+        held->ItemCode(), second->ItemCode());
+    server.Answer("POST /trade/sold/preview/coupon", Sandbox::HttpReply{.Body = body}, 1);
+    Do(TransferMarketChooseCouponRequestedAction{.OrderId = "o", .Price = 1000, .Coupons = {held, second}});
+    const auto choice = screens.OpenedPopup<TransferMarketSelectCouponHalfPopupConfig>();
+    ASSERT_TRUE(choice);
+    std::vector<std::int64_t> order;
+    for (const auto& row : choice->Coupons)
+        order.push_back(row->CouponItem->ItemCode());
+    EXPECT_EQ(order, (std::vector<std::int64_t>{second->ItemCode(), held->ItemCode()}));
 }
 
 TEST_F(TransferMarketSaleTest, BoughtPlayersComeIntoTheReserveAndAFullReserveSaysWhy) {
