@@ -1,4 +1,5 @@
 #include "Game/Handlers/Items/ItemExpanded.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -15,6 +16,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/ClubTest.h"
 
@@ -284,6 +286,48 @@ TEST_F(TransferMarketSaleTest, TheSalePopupPricesACardByTheBookOfItsOwnGrade) {
     EXPECT_EQ(prices.FairPrice, fairBy(**books->TryGet(Grade)));
     ASSERT_NE(books->begin()->first, Grade) << "the first book is another grade's";
     EXPECT_NE(fairBy(*books->begin()->second), prices.FairPrice) << "which would price the card otherwise";
+}
+
+/// A sale is called off while its card fits back into the reserve, up to the reserve's last place, and refused past it.
+TEST_F(TransferMarketSaleTest, ASaleIsCalledOffOnlyWhileItsCardFitsBackIntoTheReserve) {
+    const std::int64_t spid = TradedSpid();
+    const std::int64_t maximum = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
+    std::vector<std::string> onSale;
+    server.Run([&](Sandbox::Backend& host) {
+        for (int index = 0; index < 2; ++index)
+            onSale.push_back(
+                Sandbox::Cards::Grant(host, Me(host), {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve})
+                    ->Id);
+    });
+    const auto [lower, upper] = Sandbox::Market::Limits(spid, 1);
+    server.Ask("POST /trade/sell", user,
+               Json(Server::TransferMarketPlayerSellRequest{
+                   .Players = Offer(onSale, upper), .OrderPlace = 0, .SellType = 1, .PriceType = 2}));
+    // The reserve one short of full: the first card comes back into its last place, the second finds none.
+    server.Run([&](Sandbox::Backend& host) {
+        const auto reserve = std::ranges::count_if(Sandbox::Cards::All(Me(host)), [](const auto& card) {
+            return card->State == std::string(Sandbox::Cards::Reserve);
+        });
+        for (auto index = reserve; index < maximum - 1; ++index)
+            Sandbox::Cards::Grant(host, Me(host), {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+    });
+    SignIn();
+    Do(RequestOrdersRefreshAction{});
+    ASSERT_EQ(StateOf<TransferMarketState>().GroupedExpandedSellOrders->size(), 2u);
+    const auto reserveSize = [&] { return std::ssize(PlayersHandler::GetReservePlayers(Cards())); };
+    ASSERT_EQ(reserveSize(), maximum - 1);
+
+    Do(TransferMarketCancelOrderRequestedAction{StateOf<TransferMarketState>().GroupedExpandedSellOrders->front()});
+    EXPECT_FALSE(screens.OpenedPopup<GenericInfoPopupConfig>());
+    EXPECT_EQ(reserveSize(), maximum);
+    ASSERT_EQ(StateOf<TransferMarketState>().GroupedExpandedSellOrders->size(), 1u);
+
+    const std::size_t cancels = server.Requests("PUT /trade/cancel").size();
+    Do(TransferMarketCancelOrderRequestedAction{StateOf<TransferMarketState>().GroupedExpandedSellOrders->front()});
+    const auto refusal = screens.OpenedPopup<GenericInfoPopupConfig>();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->PopupDescription, "$M_TRANSFER_MARKET_SELLLIST_POPUP_CANCEL_ERRORINFO");
+    EXPECT_EQ(server.Requests("PUT /trade/cancel").size(), cancels) << "the server is not asked";
 }
 
 TEST_F(TransferMarketSaleTest, EachCardOnSaleShowsTheLevelOfTheOwnedCardThatItIs) {
