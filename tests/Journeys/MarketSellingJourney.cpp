@@ -1,4 +1,5 @@
 #include "Engine/Device/Device.h"
+#include "Engine/Tasks/FrameLoop.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
@@ -267,12 +268,26 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
             sellable += card->State == std::string(Sandbox::Cards::Reserve) && card->Grade >= 1 &&
                         !card->IsTimeLimited && !card->Lockinfo && Sandbox::World::FindCard(card->Spid);
     });
+    // The strongest card of the world, locked: it would head the rows, and is left out of them.
+    const auto strongest = std::ranges::max_element(Sandbox::World::Cards(), {}, &Sandbox::World::Card::Overall);
+    std::string lockedId;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        const auto locked = Sandbox::Cards::Grant(
+            host, account, {.Spid = strongest->Spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+        locked->Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now()});
+        lockedId = locked->Id;
+    });
     const std::string cardId = GiveReserveCards(spid, 25 - sellable).front();
     OpenBulkSaleWith(cardId);
+    const auto locked = FindPlayer(Stores().GetState<PlayersState>().Cards(), lockedId);
+    ASSERT_TRUE(locked);
+    EXPECT_EQ(TextOf("bulkSellTab/scroll").find(locked->Name), std::string::npos);
     Tap("allCheckbox");
     Advance(500_ms);
     ASSERT_EQ(Market().BulkSellSelectedPlayers.size(), 25U);
     EXPECT_EQ(TextOf("selectedPlayers"), "25/30");
+    EXPECT_TRUE(Toggle(Find("bulkSellTab/allCheckbox")).IsOn()) << "every card that can be sold is ticked";
     Tap("bulkSaleDropdown/dropdownButton");
     Advance(300_ms);
     Tap("saleType4");
@@ -389,18 +404,28 @@ TEST_F(MarketSellingJourney, OnceTheBulkSaleFillsTheTransferListOnlyTheTickedCar
     }
     ASSERT_GE(ticking.size(), 3U);
 
+    const Button sell(Find("bulkSellTab/confirmOrderButton"));
+    EXPECT_FALSE(sell.IsInteractable()) << "nothing is ticked to sell";
     Tap(ticking[1]);
     Advance(500_ms);
     EXPECT_EQ(TextOf("selectedPlayers"), "1/1");
+    EXPECT_TRUE(sell.IsInteractable());
     EXPECT_TRUE(IsShown(ticking[1] + "/playerChecked"));
     EXPECT_FALSE(IsShown(ticking[0] + "/playerChecked"));
     EXPECT_FALSE(IsShown(ticking[2] + "/playerChecked"));
+    // The ticked card is lit and the others stay dimmed.
+    EXPECT_FALSE(IsShown(ticking[1] + "/inactiveOverlay"));
+    EXPECT_TRUE(IsShown(ticking[0] + "/inactiveOverlay"));
     // Untick it, and every card can be ticked again.
     Tap(ticking[1]);
     Advance(500_ms);
     EXPECT_EQ(TextOf("selectedPlayers"), "0/1");
     for (const auto& row : ticking)
         EXPECT_TRUE(IsShown(row + "/playerChecked")) << row;
+    // The card's own sale takes the last place as well.
+    Tap("individualTabButton");
+    Advance(500_ms);
+    EXPECT_TRUE(Button(Find("individualSellTab/confirmOrderButton")).IsInteractable());
 }
 
 TEST_F(MarketSellingJourney, AFullTransferListTicksNothingAndSaysWhyNoCardCanBeSold) {
@@ -416,6 +441,10 @@ TEST_F(MarketSellingJourney, AFullTransferListTicksNothingAndSaysWhyNoCardCanBeS
     EXPECT_FALSE(Button(Find("bulkRow0")).IsInteractable());
     EXPECT_FALSE(Button(Find("bulkSellTab/confirmOrderButton")).IsInteractable());
     Screenshot("TransferMarketPopUpSale_BulkListFull");
+    Tap("individualTabButton");
+    Advance(500_ms);
+    EXPECT_FALSE(Button(Find("individualSellTab/confirmOrderButton")).IsInteractable())
+        << "nor can the card's own sale be placed";
 }
 
 TEST_F(MarketSellingJourney, ASaleWaitingToBeCollectedKeepsItsPlaceOnTheTransferList) {
@@ -429,9 +458,13 @@ TEST_F(MarketSellingJourney, ASaleWaitingToBeCollectedKeepsItsPlaceOnTheTransfer
     const std::vector<std::string> ids = GiveReserveCards(TradedSpid(2), 3);
     OpenBulkSaleWith(ids.front());
     EXPECT_EQ(TextOf("selectedPlayers"), "0/1");
-    Tap("bulkSellTab/allCheckbox");
-    Advance(500_ms);
-    EXPECT_EQ(TextOf("selectedPlayers"), "1/1");
+    // Select all fills the one place; tapped again it lets the card go, and a third time takes it back.
+    for (const char* shown : {"1/1", "0/1", "1/1"}) {
+        Tap("bulkSellTab/allCheckbox");
+        Advance(500_ms);
+        EXPECT_EQ(TextOf("selectedPlayers"), shown);
+        EXPECT_EQ(Toggle(Find("bulkSellTab/allCheckbox")).IsOn(), shown == std::string("1/1"));
+    }
 
     const auto sellOrders = [&] {
         std::size_t count = 0;
@@ -444,6 +477,40 @@ TEST_F(MarketSellingJourney, ASaleWaitingToBeCollectedKeepsItsPlaceOnTheTransfer
     ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests("POST /trade/sell").size() == 1; }));
     Advance(2_s);
     EXPECT_EQ(sellOrders(), before + 1) << "the server takes the one sale that the client offered";
+}
+
+/// A sale that has run out is listed again as it was, at a price of the popup's, with no bulk sale beside it.
+TEST_F(MarketSellingJourney, AnExpiredSaleListedAgainKeepsItsCardAndOffersNoBulkSale) {
+    const std::int64_t spid = TradedSpid(3);
+    const std::int64_t upper = Sandbox::Market::Limits(spid, 1).second;
+    std::vector<Server::TransferMarketSellPlayerInfo> offer;
+    for (const auto& id : GiveReserveCards(spid, 1))
+        offer.push_back({id, std::to_string(upper)});
+    const Json reply =
+        LocalServer.Ask("POST /trade/sell", user,
+                        Json(Server::TransferMarketPlayerSellRequest{.Players = offer, .SellType = 1, .PriceType = 2}));
+    ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    EnterHub();
+    OpenOrders();
+    ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedSellOrders->size() == 1; }));
+    Skip(25_h);
+    Advance(2_s);
+    Tap("ordersTab/list/order0/rowButton");
+    Advance(500_ms);
+    Tap("ordersTab/list/order0/restartOrderButton");
+    WaitForScreen("TransferMarketPopUpSale");
+    Advance(1_s);
+    EXPECT_FALSE(Button(Find("bulkTabButton")).IsInteractable()) << "an order listed again is not a bulk sale";
+    EXPECT_EQ(TextOf("amountSlider/countText"), "1");
+    EXPECT_FALSE(IsShown("releasePlayerButton"));
+    ASSERT_TRUE(Button(Find("individualSellTab/confirmOrderButton")).IsInteractable());
+    Tap("individualSellTab/confirmOrderButton");
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests("PUT /trade/reorder").size() == 1; }));
+    Advance(2_s);
+    std::vector<Server::TradeSellOrder> orders;
+    LocalServer.Run([&](Sandbox::Backend& host) { orders = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)); });
+    ASSERT_EQ(orders.size(), 1U);
+    EXPECT_EQ(orders.front().State, 0) << "on offer again";
 }
 
 /// The bulk tab hides the help beside the tabs: the tabs stay where they were, under the finger that switches them.
@@ -472,10 +539,15 @@ TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) 
     // The card has changed on the server since the client last read it: it can no longer be sold.
     LocalServer.Run(
         [&](Sandbox::Backend& host) { Sandbox::Cards::Edit(host.Accounts().At(user.Id), cardId).Grade = 0; });
+    // Nothing went on the market, and no toast says that something did.
+    bool toldOnSale = false;
+    const Subscription watching =
+        FrameLoop::OnPhase(FramePhase::LateUpdate, [&] { toldOnSale = toldOnSale || ShowsText("on the market."); });
     Tap("confirmOrderButton");
     ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests("POST /trade/sell").size() == 1; }));
     Advance(1_s);
     WaitForScreen("TransferMarketPopupException");
+    EXPECT_FALSE(toldOnSale);
     Advance(500_ms);
     EXPECT_EQ(TextOf("playersFailedCount"), "1");
     EXPECT_GE(ContrastOnItsFace(Find("playersFailedCount/label")), 4.5);

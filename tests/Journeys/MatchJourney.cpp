@@ -752,6 +752,34 @@ TEST_F(MatchJourney, TheButtonsCountTheDaysMatchesDownToTheLimitAndTheNextDayGiv
     EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
 }
 
+/// With no play left the button counts down to the refill in hours and minutes, then in minutes, then a moment, and
+/// gives the plays back at the refill.
+TEST_F(MatchJourney, ThePlaysCountdownReadsHoursThenMinutesThenAMomentAndEndsInTheFullAllowance) {
+    // Refilled at ten; the clock stands 20 s after half past eight.
+    const DateTime start = LocalServer.Now().Date().AddDays(1).AddHours(10) - 90_min + 20_s;
+    LocalServer.AdvanceClock(start - LocalServer.Now());
+    LocalServer.AddRoutes([](Sandbox::Routes& routes) {
+        routes.Get("/match/managermode/time/reset",
+                   [](Sandbox::Call& call) { call.Answer({{"play_count", 5}, {"reset_time", std::vector{10}}}); });
+    });
+    LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
+        account.Edit<Sandbox::Profile>().Record.Playlimit = RefOf(Server::RawAccount_Playlimit{start, 0});
+    });
+    EnterHub();
+    Tap("playButton");
+    WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    WaitForText("More matches in 1 h 29 min");
+    EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
+    Advance(1_h);
+    WaitForText("More matches in 29 min");
+    Advance(29_min + 10_s);
+    WaitForText("More matches in a moment");
+    EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
+    Advance(1_min);
+    WaitForText("Play a match (5/5)");
+    EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
+}
+
 TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     matches.emplace(LocalServer, 1_min);
     OpenPreMatch();

@@ -1,4 +1,5 @@
 #include "Game/Handlers/Items/ItemExpanded.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -15,8 +16,11 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/ClubTest.h"
+
+#include <fmt/format.h>
 
 #include <map>
 #include <set>
@@ -253,6 +257,79 @@ TEST_F(TransferMarketSaleTest, ABulkSaleOffersItsCardsTenAtATimeAndFollowsItsPro
     EXPECT_TRUE(ReserveCardIds(spid).empty());
 }
 
+/// The fair price that the sale popup offers comes from the book of the card's own grade, not from the first book the
+/// market lists for the player.
+TEST_F(TransferMarketSaleTest, TheSalePopupPricesACardByTheBookOfItsOwnGrade) {
+    const std::int64_t spid = TradedSpid();
+    constexpr std::int64_t Grade = 3;
+    server.Run([&](Sandbox::Backend& host) {
+        Sandbox::Cards::Grant(host, Me(host), {.Spid = spid, .Grade = Grade, .State = Sandbox::Cards::Reserve});
+    });
+    SignIn();
+    const auto card = std::ranges::find_if(Cards(), [&](const auto& each) { return each->SpId() == spid; });
+    ASSERT_NE(card, Cards().end());
+    Do(PlayerScrollItemSellButtonClickedAction{.Player = *card, .Grade = Grade});
+    const auto popup = screens.OpenedPopup<TransferMarketPopUpSaleConfig>();
+    ASSERT_TRUE(popup);
+
+    const auto& market = StateOf<TransferMarketState>();
+    const auto* books = market.OrderSummaries.TryGet(spid);
+    ASSERT_TRUE(books && books->TryGet(Grade) && !books->empty());
+    const auto& prices = popup->PriceData;
+    const auto fairBy = [&](const Server::OrderSummary& book) {
+        return TransferMarketHandler::GetFairPrice(prices.BasePrice, book.Buy, book.Sell, prices.MinPrice,
+                                                   prices.MaxPrice);
+    };
+    const auto [lower, upper] = Sandbox::Market::Limits(spid, Grade);
+    EXPECT_EQ(prices.MinPrice, BigInteger(lower));
+    EXPECT_EQ(prices.MaxPrice, BigInteger(upper));
+    EXPECT_EQ(prices.FairPrice, fairBy(**books->TryGet(Grade)));
+    ASSERT_NE(books->begin()->first, Grade) << "the first book is another grade's";
+    EXPECT_NE(fairBy(*books->begin()->second), prices.FairPrice) << "which would price the card otherwise";
+}
+
+/// A sale is called off while its card fits back into the reserve, up to the reserve's last place, and refused past it.
+TEST_F(TransferMarketSaleTest, ASaleIsCalledOffOnlyWhileItsCardFitsBackIntoTheReserve) {
+    const std::int64_t spid = TradedSpid();
+    const std::int64_t maximum = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
+    std::vector<std::string> onSale;
+    server.Run([&](Sandbox::Backend& host) {
+        for (int index = 0; index < 2; ++index)
+            onSale.push_back(
+                Sandbox::Cards::Grant(host, Me(host), {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve})
+                    ->Id);
+    });
+    const auto [lower, upper] = Sandbox::Market::Limits(spid, 1);
+    server.Ask("POST /trade/sell", user,
+               Json(Server::TransferMarketPlayerSellRequest{
+                   .Players = Offer(onSale, upper), .OrderPlace = 0, .SellType = 1, .PriceType = 2}));
+    // The reserve one short of full: the first card comes back into its last place, the second finds none.
+    server.Run([&](Sandbox::Backend& host) {
+        const auto reserve = std::ranges::count_if(Sandbox::Cards::All(Me(host)), [](const auto& card) {
+            return card->State == std::string(Sandbox::Cards::Reserve);
+        });
+        for (auto index = reserve; index < maximum - 1; ++index)
+            Sandbox::Cards::Grant(host, Me(host), {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+    });
+    SignIn();
+    Do(RequestOrdersRefreshAction{});
+    ASSERT_EQ(StateOf<TransferMarketState>().GroupedExpandedSellOrders->size(), 2u);
+    const auto reserveSize = [&] { return std::ssize(PlayersHandler::GetReservePlayers(Cards())); };
+    ASSERT_EQ(reserveSize(), maximum - 1);
+
+    Do(TransferMarketCancelOrderRequestedAction{StateOf<TransferMarketState>().GroupedExpandedSellOrders->front()});
+    EXPECT_FALSE(screens.OpenedPopup<GenericInfoPopupConfig>());
+    EXPECT_EQ(reserveSize(), maximum);
+    ASSERT_EQ(StateOf<TransferMarketState>().GroupedExpandedSellOrders->size(), 1u);
+
+    const std::size_t cancels = server.Requests("PUT /trade/cancel").size();
+    Do(TransferMarketCancelOrderRequestedAction{StateOf<TransferMarketState>().GroupedExpandedSellOrders->front()});
+    const auto refusal = screens.OpenedPopup<GenericInfoPopupConfig>();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->PopupDescription, "$M_TRANSFER_MARKET_SELLLIST_POPUP_CANCEL_ERRORINFO");
+    EXPECT_EQ(server.Requests("PUT /trade/cancel").size(), cancels) << "the server is not asked";
+}
+
 TEST_F(TransferMarketSaleTest, EachCardOnSaleShowsTheLevelOfTheOwnedCardThatItIs) {
     // Cards of one player at several levels, among the rest of the club: each sale is matched to its own card.
     const std::int64_t spid = TradedSpid();
@@ -417,6 +494,31 @@ TEST_F(TransferMarketSaleTest, ACouponPreviewThatLeavesOutACodeOffersNothingForI
     const auto notice = screens.OpenedPopup<GenericInfoPopupConfig>();
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->PopupDescription, "Requested 1 coupons, but received 2");
+}
+
+/// The coupons on offer come with the greatest discount first, whatever the order of the items or of the reply.
+TEST_F(TransferMarketSaleTest, TheCouponsOnOfferPutTheGreatestDiscountFirst) {
+    SignIn();
+    const auto coupons = StateOf<ItemsState>().Coupons;
+    ASSERT_FALSE(coupons.empty());
+    const Ref<ItemExpanded> held = coupons.front();
+    auto other = *held->ServerItem;
+    other.Id = "other";
+    other.Itemcode = held->ItemCode() + 1;
+    const auto second = MakeRef<ItemExpanded>(RefOf(std::move(other)), held->StaticItem);
+    const std::string body = fmt::format(
+        R"({{"result": true, "resources": [{{"resource": "TradePreviewOrders", "body": {{"orders": [
+        {{"id": "o", "fee": 100, "contract_price": 1000,
+         "discount": {{"igr": 0, "vip": 0, "coupons": [{{"itemcode": {}, "value": 20}}, {{"itemcode": {}, "value": 50}}]}}}}]}}}}]}})",
+        held->ItemCode(), second->ItemCode());
+    server.Answer("POST /trade/sold/preview/coupon", Sandbox::HttpReply{.Body = body}, 1);
+    Do(TransferMarketChooseCouponRequestedAction{.OrderId = "o", .Price = 1000, .Coupons = {held, second}});
+    const auto choice = screens.OpenedPopup<TransferMarketSelectCouponHalfPopupConfig>();
+    ASSERT_TRUE(choice);
+    std::vector<std::int64_t> order;
+    for (const auto& row : choice->Coupons)
+        order.push_back(row->CouponItem->ItemCode());
+    EXPECT_EQ(order, (std::vector<std::int64_t>{second->ItemCode(), held->ItemCode()}));
 }
 
 TEST_F(TransferMarketSaleTest, BoughtPlayersComeIntoTheReserveAndAFullReserveSaysWhy) {

@@ -45,6 +45,11 @@ TEST_F(TransferMarketStateTest, SummariesAreKeptByTheirOwnGradeAndABulkPartMerge
     EXPECT_EQ(Market().OrderSummaries.at(7).at(3)->Sell.front()->Price, 333);
     EXPECT_EQ(Market().OrderSummaries.at(7).at(1)->Sell.front()->Price, 100);
     EXPECT_EQ(Market().OrderSummaries.at(9).at(2)->Sell.front()->Price, 900);
+
+    // The selected card's books replace all of its own: a grade that the market no longer lists is gone.
+    registry.Dispatch(TradeBasePriceSummaryUpdatedAction{{summary, std::vector{Book(7, 1, 110)}}});
+    EXPECT_EQ(Market().OrderSummaries.at(7).size(), 1u);
+    EXPECT_EQ(Market().OrderSummaries.at(7).at(1)->Sell.front()->Price, 110);
 }
 
 TEST_F(TransferMarketStateTest, TheBulkSelectionStopsAtTheCapacityAndItsProgressIsNeverNaN) {
@@ -99,6 +104,10 @@ TEST_F(TransferMarketStateTest, ClosingTheSearchResetsEveryFilterButTheAdvancedS
     registry.Dispatch(TransferMarketSearchScreenAdvancedFiltersButtonClickedAction{});
     registry.Dispatch(TransferMarketSearchMinFilterValueInputAction{MinMaxFilterType::Ovr, 90});
     registry.Dispatch(TransferMarketStatFilterAttributeInputAction{1, PlayerAttributeId::Stamina});
+    registry.Dispatch(TransferMarketStatFilterAttributeValueInputAction{1, {60, 80}});
+    // Another attribute in the slot starts from no range, not from the range of the one it replaces.
+    registry.Dispatch(TransferMarketStatFilterAttributeInputAction{1, PlayerAttributeId::Vision});
+    EXPECT_EQ(Market().StatFilterStatsValues.at(1), TransferMarketState::NoStatRange);
     registry.Dispatch(TransferMarketStatFilterAttributeValueInputAction{1, {60, 80}});
     registry.Dispatch(SearchSelectedTraitUpdateAction{5});
     EXPECT_EQ(Market().SearchScreenTraitsFilter.SelectedTraitsIds, SearchScreenTraitsFilter::EmptySlots)

@@ -1,5 +1,6 @@
 #include "Game/Navigation/TransferMarketSearchPopups.h"
 #include "Game/Store/LivePerformance/LivePerformanceActions.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TransferMarket/TransferMarketSearchFlow.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Server/Static/GrowthRows.h"
@@ -95,10 +96,19 @@ TEST_F(TransferMarketSearchFlowTest, LookupsFillTheFiltersAndTheLatestRequestWin
     Do(SearchNationsRequestedAction{-1});
     EXPECT_GT(Market().SearchScreenNationAndContinentFilter.NationsIds.size(), europe.size());
 
+    // The world's traits are all in use: mark one as the computer's own and another as unused.
+    const auto traits = registry.GetStore<StaticDataState::Store>().GetTraits();
+    ASSERT_GE(traits.size(), 3u);
+    traits.at(0)->OnlyAi = true;
+    traits.at(1)->NotUsed = true;
     Do(SearchTraitsRequestedAction{});
-    EXPECT_FALSE(Market().SearchScreenTraitsFilter.Traits.empty());
+    std::vector<std::int64_t> offered;
     for (const auto& trait : Market().SearchScreenTraitsFilter.Traits)
-        EXPECT_FALSE(trait->NotUsed || trait->OnlyAi) << trait->TraitId;
+        offered.push_back(trait->TraitId);
+    EXPECT_EQ(offered.size(), traits.size() - 2);
+    EXPECT_EQ(std::ranges::count(offered, traits.at(0)->TraitId), 0);
+    EXPECT_EQ(std::ranges::count(offered, traits.at(1)->TraitId), 0);
+    EXPECT_EQ(std::ranges::count(offered, traits.at(2)->TraitId), 1);
 }
 
 } // namespace

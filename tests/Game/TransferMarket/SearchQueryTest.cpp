@@ -95,6 +95,12 @@ TEST_F(TransferMarketSearchQueryTest, TheStoredFiltersBecomeTheQueryThatTheirCal
              state.SearchScreenNationAndContinentFilter.SelectedContinentId = 2;
          },
          [](auto& query) { query.AddTeamsAndLeagueFilter({}, 13).AddConfederationNationFilter(2, 14); }},
+        {"a continent without a nation, the lowest skill",
+         [](auto& state) {
+             state.SearchScreenNationAndContinentFilter.SelectedContinentId = 3;
+             state.SkillFilterValue = 1;
+         },
+         [](auto& query) { query.AddSkillFilter(1).AddConfederationNationFilter(3, NoSearchSelection); }},
         {"classes, body type and skill",
          [](auto& state) {
              state.ClassFilterValue = {300, 301};
