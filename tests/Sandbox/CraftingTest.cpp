@@ -280,6 +280,57 @@ TEST_F(CraftChecksTest, AnItemIsSpentOnTheCraftItServesAndAFailureIsRetriedOnce)
     EXPECT_FALSE(retry(failure, TripleRetryItem)) << "retried after the next craft";
 }
 
+/// A copy of the player among the materials keeps the grade when the craft fails, so protection beside it has nothing
+/// to protect: the client warns of a protection item chosen with a copy and sends both, and offers no BP protection
+/// with one. The item stays in the inventory whatever the outcome, leaving no reward, and BP protection is refused at
+/// no cost.
+TEST_F(CraftChecksTest, ProtectionBesideACopyOfThePlayerIsNeitherSpentNorSold) {
+    const World::Card& player = *World::CardsRated(80, 85).front();
+    constexpr int Grade = 3;
+    const std::string target = Give(player, Grade);
+    const auto held = [&](std::int64_t code) {
+        std::pair<std::string, std::int64_t> item;
+        server.Run([&](Backend& host) {
+            for (const auto& each : host.Accounts().At(user.Id).Read<Items::Inventory>().Items)
+                if (each->Itemcode == code)
+                    item = {each->Id, item.second + each->Count};
+        });
+        return item;
+    };
+    const std::string worth = std::to_string(World::PriceOf(player, Grade));
+    for (const Outcome outcome : {Outcome::Failure, Outcome::Success}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        server.Edit(user.Id, [&](Account& account) { Force(account, outcome); });
+        const std::int64_t grade = GradeOf(target);
+        const auto [shield, shields] = held(ProtectionItem);
+        const std::int64_t retries = held(RetryItem).second;
+        const Server::CraftingRequest request{
+            .Target = {.Id = target, .Grade = grade, .BasePrice = std::to_string(World::PriceOf(player, grade))},
+            .MList = {{.Id = Give(player, 1), .Grade = 1}},
+            .ItemId = shield,
+            .BpProtection = {.Price = "0"}};
+        const Json answer = server.Ask("POST /player/craft/", user, ToJson(request));
+        ASSERT_TRUE(answer["result"].AsBool()) << answer.Dump();
+        const Json result = ResourceIn(answer, Server::ResourceEnums::PlayerCraftResult);
+        EXPECT_EQ(GradeOf(target), outcome == Outcome::Success ? grade + 1 : grade);
+        EXPECT_EQ(result["protect_success"], Json(false));
+        EXPECT_EQ(held(ProtectionItem).second, shields);
+        EXPECT_EQ(held(RetryItem).second, retries) << "a reward of a protection not spent";
+    }
+    const std::int64_t grade = GradeOf(target);
+    const std::string price = std::to_string(World::PriceOf(player, static_cast<int>(grade)));
+    const Server::CraftingRequest bought{.Target = {.Id = target, .Grade = grade, .BasePrice = price},
+                                         .MList = {{.Id = Give(player, 1), .Grade = 1}},
+                                         .BpProtection = {.Price = price, .Rate = 100}};
+    const BigInteger before = Bp();
+    EXPECT_EQ(server.Ask("POST /player/craft/", user, ToJson(bought))["code"], Json(30001471));
+    EXPECT_EQ(Bp(), before);
+    EXPECT_EQ(GradeOf(target), grade);
+    std::vector<std::string> faults;
+    server.Run([&](Backend& host) { faults = Ledger::Audit(host.Accounts().At(user.Id)); });
+    EXPECT_TRUE(faults.empty()) << faults.front();
+}
+
 /// The upgrade festival raises the chance of three crafts a day, of cards up to grade 5.
 TEST_F(CraftChecksTest, TheBoostEventServesThreeCraftsADayUpToItsGrade) {
     constexpr std::int64_t Festival = 5;
