@@ -2,10 +2,11 @@
 // submit to agents and exchanges, release, open packs (draft packs among them) and trade with the scouts; register,
 // move and replace cards, change squads and roles, appoint, grow, withdraw and fire coaches, play, forfeit and claim
 // matches with their loans, buy in the shop, open the inbox, redeem coupons, use items and wear looks, across the
-// day's change, the way a player would and the way a cheating client would too: out of order, twice, and with the
-// ids of cards, squads, coaches and entries in other states or of the other account. After every step nothing may be
-// owed below zero, no card may stand in two places, the books must explain every change, the BP that the market took in
-// must be what it paid out and kept as fees, and no bound card may have been traded.
+// day's change, the way a player would and the way a cheating client would too: out of order, twice (one after the
+// other and at once), and with the ids of cards, squads, coaches and entries in other states or of the other account.
+// After every step nothing may be owed below zero, no card may stand in two places, the books must explain every
+// change, the BP that the market took in must be what it paid out and kept as fees, and no bound card may have been
+// traded.
 //
 //     VEXO_ECONOMY_SEEDS=1,2,3 VEXO_ECONOMY_STEPS=100000 build/release/vexo-tests --gtest_filter='Economy.*'
 
@@ -131,7 +132,7 @@ BigInteger MarketFlows(const Snapshot& before, const Snapshot& after) {
 /// The sandbox, its two accounts, and the checks that follow every step.
 class Economy {
 public:
-    explicit Economy(std::uint64_t seed) : _seed(seed), _dice(seed), _wire(_sandbox.Port()) {
+    explicit Economy(std::uint64_t seed) : _seed(seed), _dice(seed), _wire(_sandbox.Port()), _second(_sandbox.Port()) {
         _users = {_sandbox.SeedAccount("economy-a"), _sandbox.SeedAccount("economy-b")};
         _sandbox.Run([&](Backend& host) {
             _version = LivePerformance::CurrentVersion(host);
@@ -563,8 +564,15 @@ private:
         }
         if (!card)
             return Wait(who);
+        // Up to three items in the offer's slots, of any kind and count.
+        Json::Array items;
+        for (int slot = 0; slot < _dice.Range(0, 4) && !_before[who].Items.empty(); ++slot) {
+            const auto& item = _dice.Pick(_before[who].Items);
+            items.push_back(ToJson(Server::AgentSubmitRequest::AgentItem{
+                .Count = _dice.Range(1, 3), .ItemId = item.Id, .ItemCode = item.Itemcode, .SlotIndex = slot}));
+        }
         Ask(who, "POST", fmt::format("/agent/submit/6500000000000000000000e{}", _dice.Range(1, 6)),
-            {{"pids", Json::Array{card->Id}}, {"items", Json::Array{}}, {"repeat", 1}});
+            {{"pids", Json::Array{card->Id}}, {"items", Json(std::move(items))}, {"repeat", 1}});
     }
 
     void Release(std::size_t who) {
@@ -806,12 +814,22 @@ private:
         }
     }
 
-    /// The last request once more, as a client whose answer was lost sends it.
+    /// The last request once more, as a client whose answer was lost sends it; or twice at once on two connections, as
+    /// one that sent it again before the first answer came.
     void Again(std::size_t) {
         if (_last.Method.empty())
             return;
         const auto last = _last;
-        Ask(last.Who, last.Method, last.Target, last.Body);
+        if (_dice.Chance(0.5))
+            return void(Ask(last.Who, last.Method, last.Target, last.Body));
+        const TestUser& user = _users.at(last.Who);
+        const bool first = _wire.Write(last.Method, last.Target, user, last.Body);
+        const bool second = _second.Write(last.Method, last.Target, user, last.Body);
+        if (first)
+            _wire.Receive();
+        if (second)
+            _second.Receive();
+        Check(fmt::format("{} {} twice at once", last.Method, last.Target));
     }
 
     struct Sent {
@@ -825,6 +843,7 @@ private:
     Random _dice;
     TestSandbox _sandbox;
     Tests::HttpConnection _wire;
+    Tests::HttpConnection _second;
     std::vector<TestUser> _users;
     std::string _version;
     std::array<Snapshot, 2> _before;
