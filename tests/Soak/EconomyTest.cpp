@@ -214,10 +214,10 @@ private:
                 snapshot.Cards.push_back(*card);
             for (const auto& item : account.Read<Items::Inventory>().Items)
                 snapshot.Items.push_back(*item);
+            const auto& squads = Teams::Squads(account);
             for (const Teams::TeamType type : EnumValues<Teams::TeamType>()) {
                 const Server::Team& team = Teams::Get(account, type);
                 for (std::size_t index = 0; index < team.Squadids.size(); ++index) {
-                    const auto& squads = Teams::Squads(account);
                     const auto squad = std::ranges::find(squads, team.Squadids[index], &Server::TeamSquadList::Id);
                     if (squad == squads.end())
                         continue;
@@ -506,7 +506,10 @@ private:
     /// To a few seconds before or after midnight UTC, where the day's stocks, limits and missions start anew.
     void ToTheDaysChange(std::size_t) {
         const DateTime now = _sandbox.Now();
-        _sandbox.AdvanceClock(now.Date().AddDays(1) - now + TimeSpan::FromSeconds(_dice.Range(-10, 10)));
+        DateTime then = now.Date().AddDays(1) + TimeSpan::FromSeconds(_dice.Range(-10, 10));
+        if (then <= now)
+            then = then.AddDays(1);
+        _sandbox.AdvanceClock(then - now);
         _sandbox.TickRelay();
         Check("the day changed");
     }
@@ -566,7 +569,8 @@ private:
             return Wait(who);
         // Up to three items in the offer's slots, of any kind and count.
         Json::Array items;
-        for (int slot = 0; slot < _dice.Range(0, 4) && !_before[who].Items.empty(); ++slot) {
+        const int slots = _before[who].Items.empty() ? 0 : _dice.Range(0, 4);
+        for (int slot = 0; slot < slots; ++slot) {
             const auto& item = _dice.Pick(_before[who].Items);
             items.push_back(ToJson(Server::AgentSubmitRequest::AgentItem{
                 .Count = _dice.Range(1, 3), .ItemId = item.Id, .ItemCode = item.Itemcode, .SlotIndex = slot}));
@@ -749,15 +753,18 @@ private:
     }
 
     /// Registers for a ranked match with a squad of the team, looks at its state, cancels the search, forfeits it
-    /// live, or claims its result, in any order.
+    /// live, or claims its result, in any order; or looks at the events and missions that a claimed match counts for.
     void PlayMatch(std::size_t who) {
-        switch (_dice.Range(0, 5)) {
+        static constexpr std::array Looks = {"/match/state", "/events", "/mission"};
+        switch (_dice.Range(0, 6)) {
         case 0:
         case 1:
             return void(
                 Ask(who, "POST", "/m/match/register/rank", {{"squadidx", _dice.Range(0, 3)}, {"tacticidx", 0}}));
         case 2:
-            return void(_dice.Chance(0.5) ? Ask(who, "GET", "/match/state") : Ask(who, "POST", "/match/cancel"));
+            return void(Ask(who, "GET", _dice.Pick(Looks)));
+        case 3:
+            return void(Ask(who, "POST", "/match/cancel"));
         default:
             _sandbox.TickRelay();
             return void(Ask(who, "POST", "/match/end/mobile", {{"matchend", _dice.Chance(0.7) ? 1 : 33}}));
