@@ -542,6 +542,9 @@ void Submit(Call& call) {
     progress.RepeatsReported = 0;
     result.CurrentCount = mine.Completed;
     result.ResetAt = mine.ResetAt;
+    // What is left of a limited stock after this submission, as the next list shows it.
+    if (definition->ServerLimit)
+        result.ServerRemainCount = ServerRemaining(call.Host, *definition, mine);
 
     call.SendRecord(Json::Object{{"resource", "AgentSubmitResult"}, {"body", Json(result)}});
     // A fresh count: the loading screen starts from nothing rather than from the last run's end.

@@ -148,7 +148,12 @@ void Craft(Call& call) {
         if (grades &&
             (target.Grade < grades->Min.value_or(target.Grade) || target.Grade > grades->Max.value_or(target.Grade)))
             throw Refusal::BadRequest("The protection item does not apply to this card.");
-        Items::Take(me, *request.ItemId, 1);
+        // A copy of the player keeps the grade already: the client warns of the item chosen beside one and sends it,
+        // and it stays in the inventory.
+        if (hasCopy)
+            protection = nullptr;
+        else
+            Items::Take(me, *request.ItemId, 1);
     }
     const bool hasProtectionItem = protection != nullptr;
     const int percentage = request.BpProtection.Rate;
@@ -160,7 +165,8 @@ void Craft(Call& call) {
             discount = *rate;
         }
     }
-    if (percentage < 0 || percentage > 100 || (percentage > 0 && target.Grade < LowestProtectedGrade) ||
+    // Nor is BP protection sold beside a copy, which the client does not offer.
+    if (percentage < 0 || percentage > 100 || (percentage > 0 && (target.Grade < LowestProtectedGrade || hasCopy)) ||
         request.BpProtection.Price != ProtectionPrice(basePrice, percentage, discount))
         throw Refusal(ErrorCodeGameServer::BP_PROTECTION_BASE_PRICE_CHANGED);
     const BigInteger price = BigInteger::Parse(request.BpProtection.Price);

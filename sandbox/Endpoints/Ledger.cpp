@@ -7,6 +7,7 @@
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Scouting.h"
 #include "sandbox/Endpoints/Teams.h"
+#include "sandbox/Endpoints/Vip.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
@@ -159,10 +160,18 @@ const std::map<std::string, std::set<std::string>, std::less<>> Spends = {
     {"work", {}},
 };
 
+/// A VIP pass becomes a membership, which is not counted, as it leaves the inbox.
+bool IsVipPassOpened(const std::string& rule, std::string_view name) {
+    constexpr std::string_view Inbox = "inbox ";
+    return rule.starts_with("POST /inbox/open/") && name.starts_with(Inbox) &&
+           Vip::IsPass(std::stoll(std::string(name.substr(Inbox.size()))));
+}
+
 bool MaySpend(const std::string& rule, const Counts& changes) {
     const auto spend = Spends.find(rule);
     return spend != Spends.end() && std::ranges::all_of(changes, [&](const auto& change) {
-               return spend->second.empty() || spend->second.contains(change.first);
+               return spend->second.empty() || spend->second.contains(change.first) ||
+                      IsVipPassOpened(rule, change.first);
            });
 }
 

@@ -34,11 +34,17 @@ const Feature feature([](Routes& routes) { routes.OnNewAccount(Stage::Rest, Star
 
 } // namespace
 
-bool Vip::Grant(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count) {
+bool Vip::IsPass(std::int64_t itemCode) {
     const Json& row = Tables::All()["ITEMS"][std::to_string(itemCode)];
     const std::int64_t group = row["group"].IsInteger() ? row["group"].AsInt64() : 0;
-    if (group != TopVipGroup && group != MobileVipGroup)
+    return group == TopVipGroup || group == MobileVipGroup;
+}
+
+bool Vip::Grant(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count) {
+    if (!IsPass(itemCode))
         return false;
+    const Json& row = Tables::All()["ITEMS"][std::to_string(itemCode)];
+    const std::int64_t group = row["group"].AsInt64();
     Server::Account& record = account.Edit<Profile>().Record;
     auto& grades = group == TopVipGroup ? record.Vip : record.Mvip;
     const std::string grade = std::to_string(row["item_lv"].AsInt64());

@@ -190,7 +190,9 @@ TEST_F(AgentsTest, ALimitedStockCountsTheClubsCompletionsOfTheDayAlone) {
                                       .Count = 1, .ItemId = bronze, .ItemCode = Items::Codes::BronzeBpCard})}},
                         {"repeat", 1}});
         EXPECT_EQ(reply["result"], Json(true)) << reply.Dump();
-        return reply["result"] == Json(true);
+        // The result is the answer's first record.
+        const Json& result = reply["resources"][0]["body"];
+        return std::pair(result["server_remain_count"].AsInt64(), result["current_count"].AsInt64());
     };
     const auto stock = [&] {
         const Json reply = server.Ask("GET /agent?types[]=0", user);
@@ -204,14 +206,14 @@ TEST_F(AgentsTest, ALimitedStockCountsTheClubsCompletionsOfTheDayAlone) {
     // Just past midnight the others have taken nothing yet.
     server.AdvanceClock(server.Now().Date().AddDays(1) - server.Now() + 10_min);
     const auto [full, none] = stock();
-    // The client reads the list again after each submission.
+    // The client reads the list again after each submission, and the answer gives the same counts.
     for (int taken = 1; taken <= 3; ++taken) {
-        ASSERT_TRUE(submit());
+        EXPECT_EQ(submit(), std::pair(full - taken, none + taken));
         EXPECT_EQ(stock(), std::pair(full - taken, none + taken));
     }
     server.AdvanceClock(24_h);
     EXPECT_EQ(stock(), std::pair(full, none + 3));
-    ASSERT_TRUE(submit());
+    EXPECT_EQ(submit(), std::pair(full - 1, none + 4));
     EXPECT_EQ(stock(), std::pair(full - 1, none + 4));
 }
 

@@ -74,6 +74,17 @@ protected:
         return bp;
     }
 
+    /// The id of a stack of the item, and how many the account holds in all.
+    std::pair<std::string, std::int64_t> Held(std::int64_t code) {
+        std::pair<std::string, std::int64_t> item;
+        server.Run([&](Backend& host) {
+            for (const auto& each : host.Accounts().At(user.Id).Read<Items::Inventory>().Items)
+                if (each->Itemcode == code)
+                    item = {each->Id, item.second + each->Count};
+        });
+        return item;
+    }
+
     std::int64_t GradeOf(const std::string& id) {
         std::int64_t grade = 0;
         server.Run([&](Backend& host) { grade = Cards::Find(host.Accounts().At(user.Id), id)->Grade; });
@@ -232,21 +243,12 @@ TEST_F(CraftChecksTest, AnItemIsSpentOnTheCraftItServesAndAFailureIsRetriedOnce)
     const World::Card& player = *World::CardsRated(80, 85).front();
     const World::Card& material = *World::CardsRated(70, 75).front();
     const std::string target = Give(player, 3);
-    const auto held = [&](std::int64_t code) {
-        std::pair<std::string, std::int64_t> item;
-        server.Run([&](Backend& host) {
-            for (const auto& each : host.Accounts().At(user.Id).Read<Items::Inventory>().Items)
-                if (each->Itemcode == code)
-                    item = {each->Id, item.second + each->Count};
-        });
-        return item;
-    };
     const auto craft = [&](std::optional<std::int64_t> protection) {
         const std::int64_t grade = GradeOf(target);
         const Server::CraftingRequest request{
             .Target = {.Id = target, .Grade = grade, .BasePrice = std::to_string(World::PriceOf(player, grade))},
             .MList = {{.Id = Give(material, 1), .Grade = 1}},
-            .ItemId = protection ? std::optional(held(*protection).first) : std::nullopt,
+            .ItemId = protection ? std::optional(Held(*protection).first) : std::nullopt,
             .BpProtection = {.Price = "0"}};
         const Json answer = server.Ask("POST /player/craft/", user, ToJson(request));
         EXPECT_TRUE(answer["result"].AsBool()) << answer.Dump();
@@ -254,20 +256,20 @@ TEST_F(CraftChecksTest, AnItemIsSpentOnTheCraftItServesAndAFailureIsRetriedOnce)
     };
     const auto retry = [&](const Json& context, std::int64_t item) {
         return server
-            .Ask("POST /player/craft/retry/", user, {{"itemid", held(item).first}, {"contextid", context}})["result"]
+            .Ask("POST /player/craft/retry/", user, {{"itemid", Held(item).first}, {"contextid", context}})["result"]
             .AsBool();
     };
-    const std::int64_t protections = held(ProtectionItem).second;
-    const std::int64_t retries = held(RetryItem).second;
+    const std::int64_t protections = Held(ProtectionItem).second;
+    const std::int64_t retries = Held(RetryItem).second;
     ASSERT_GE(protections, 2);
     ASSERT_GE(retries, 1);
 
     const Json protectedFailure = craft(ProtectionItem);
     EXPECT_EQ(GradeOf(target), 3);
-    EXPECT_EQ(held(ProtectionItem).second, protections - 1);
-    EXPECT_EQ(held(RetryItem).second, retries) << "a failure left the protection's reward";
+    EXPECT_EQ(Held(ProtectionItem).second, protections - 1);
+    EXPECT_EQ(Held(RetryItem).second, retries) << "a failure left the protection's reward";
     EXPECT_TRUE(retry(protectedFailure, RetryItem));
-    EXPECT_EQ(held(RetryItem).second, retries - 1);
+    EXPECT_EQ(Held(RetryItem).second, retries - 1);
     EXPECT_FALSE(retry(protectedFailure, TripleRetryItem)) << "retried twice";
 
     const Json failure = craft(std::nullopt);
@@ -275,9 +277,51 @@ TEST_F(CraftChecksTest, AnItemIsSpentOnTheCraftItServesAndAFailureIsRetriedOnce)
     server.Edit(user.Id, [](Account& account) { Force(account, Outcome::Success); });
     craft(ProtectionItem);
     EXPECT_EQ(GradeOf(target), 3);
-    EXPECT_EQ(held(ProtectionItem).second, protections - 2);
-    EXPECT_EQ(held(RetryItem).second, retries) << "the protection's reward";
+    EXPECT_EQ(Held(ProtectionItem).second, protections - 2);
+    EXPECT_EQ(Held(RetryItem).second, retries) << "the protection's reward";
     EXPECT_FALSE(retry(failure, TripleRetryItem)) << "retried after the next craft";
+}
+
+/// A copy of the player among the materials keeps the grade when the craft fails, so protection beside it has nothing
+/// to protect: the client warns of a protection item chosen with a copy and sends both, and offers no BP protection
+/// with one. The item stays in the inventory whatever the outcome, leaving no reward, and BP protection is refused at
+/// no cost.
+TEST_F(CraftChecksTest, ProtectionBesideACopyOfThePlayerIsNeitherSpentNorSold) {
+    const World::Card& player = *World::CardsRated(80, 85).front();
+    constexpr int Grade = 3;
+    const std::string target = Give(player, Grade);
+    const std::string worth = std::to_string(World::PriceOf(player, Grade));
+    for (const Outcome outcome : {Outcome::Failure, Outcome::Success}) {
+        SCOPED_TRACE(static_cast<int>(outcome));
+        server.Edit(user.Id, [&](Account& account) { Force(account, outcome); });
+        const std::int64_t grade = GradeOf(target);
+        const auto [shield, shields] = Held(ProtectionItem);
+        const std::int64_t retries = Held(RetryItem).second;
+        const Server::CraftingRequest request{
+            .Target = {.Id = target, .Grade = grade, .BasePrice = std::to_string(World::PriceOf(player, grade))},
+            .MList = {{.Id = Give(player, 1), .Grade = 1}},
+            .ItemId = shield,
+            .BpProtection = {.Price = "0"}};
+        const Json answer = server.Ask("POST /player/craft/", user, ToJson(request));
+        ASSERT_TRUE(answer["result"].AsBool()) << answer.Dump();
+        const Json result = ResourceIn(answer, Server::ResourceEnums::PlayerCraftResult);
+        EXPECT_EQ(GradeOf(target), outcome == Outcome::Success ? grade + 1 : grade);
+        EXPECT_EQ(result["protect_success"], Json(false));
+        EXPECT_EQ(Held(ProtectionItem).second, shields);
+        EXPECT_EQ(Held(RetryItem).second, retries) << "a reward of a protection not spent";
+    }
+    const std::int64_t grade = GradeOf(target);
+    const std::string price = std::to_string(World::PriceOf(player, static_cast<int>(grade)));
+    const Server::CraftingRequest bought{.Target = {.Id = target, .Grade = grade, .BasePrice = price},
+                                         .MList = {{.Id = Give(player, 1), .Grade = 1}},
+                                         .BpProtection = {.Price = price, .Rate = 100}};
+    const BigInteger before = Bp();
+    EXPECT_EQ(server.Ask("POST /player/craft/", user, ToJson(bought))["code"], Json(30001471));
+    EXPECT_EQ(Bp(), before);
+    EXPECT_EQ(GradeOf(target), grade);
+    std::vector<std::string> faults;
+    server.Run([&](Backend& host) { faults = Ledger::Audit(host.Accounts().At(user.Id)); });
+    EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 /// The upgrade festival raises the chance of three crafts a day, of cards up to grade 5.

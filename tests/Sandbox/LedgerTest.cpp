@@ -151,9 +151,12 @@ TEST_F(LedgerTest, APackOfCoachesOpenedHasTakenOnlyThePack) {
     EXPECT_THAT(Audit(user), IsEmpty());
 }
 
-/// A coach's or a headhunter's voucher taken out of the inbox hires one, which is not counted.
+/// A coach's or a headhunter's voucher taken out of the inbox hires one, and a VIP pass (which the shop sells for MC)
+/// starts or lengthens a membership: neither is counted.
 TEST_F(LedgerTest, AVoucherTakenOutOfTheInboxIsSpentOnWhatItGives) {
-    for (const auto code : {Items::Codes::CoachVoucher, Items::Codes::HeadhunterVoucher}) {
+    constexpr std::int64_t VipPass = 101000002;
+    constexpr std::int64_t MobileVipPass = 101000201;
+    for (const auto code : {Items::Codes::CoachVoucher, Items::Codes::HeadhunterVoucher, VipPass, MobileVipPass}) {
         SCOPED_TRACE(code);
         // The welcome mail first, so that the voucher is all that the inbox holds.
         const TestUser owner = Sandbox.SeedAccount(std::to_string(code));

@@ -1,9 +1,12 @@
 // The economy's rules under random requests over HTTP: two accounts buy, sell, cancel, list again, collect, craft,
-// submit to agents and exchanges, release, open packs (draft packs among them) and trade with the scouts, the way a
-// player would and the way a cheating client would too: out of order, twice, and with the ids of cards in other
-// states or of the other account. After every step nothing may be owed below zero, no card may stand in two places,
-// the books must explain every change, the BP that the market took in must be what it paid out and kept as fees, and
-// no bound card may have been traded.
+// submit to agents and exchanges, release, open packs (draft packs among them) and trade with the scouts; register,
+// move and replace cards, change squads and roles, appoint, grow, withdraw and fire coaches, play, forfeit and claim
+// matches with their loans, buy in the shop, open the inbox, redeem coupons, use items and wear looks, across the
+// day's change, the way a player would and the way a cheating client would too: out of order, twice (one after the
+// other and at once), and with the ids of cards, squads, coaches and entries in other states or of the other account.
+// After every step nothing may be owed below zero, no card may stand in two places, the books must explain every
+// change, the BP that the market took in must be what it paid out and kept as fees, and no bound card may have been
+// traded.
 //
 //     VEXO_ECONOMY_SEEDS=1,2,3 VEXO_ECONOMY_STEPS=100000 build/release/vexo-tests --gtest_filter='Economy.*'
 
@@ -12,14 +15,20 @@
 #include "Server/CraftRecords.h"
 #include "Server/ItemRecords.h"
 #include "Server/PlayerRecords.h"
+#include "Server/TeamRecords.h"
+#include "Server/TrainerRecords.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Crafting.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/ShopCatalogue.h"
+#include "sandbox/Endpoints/Teams.h"
+#include "sandbox/Matches/PlayLimit.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/HttpConnection.h"
 #include "tests/Support/TestSandbox.h"
@@ -57,6 +66,25 @@ std::int64_t StrikerSpid() {
     return World::Cards().at(7).Spid;
 }
 
+/// A squad as a request names it, with what its line-up's request sends.
+struct SquadSeen {
+    std::string Id;
+    std::string TeamId;
+    std::int64_t Index = 0;
+    std::vector<std::string> Cards;
+    std::string Captain;
+    std::vector<std::string> Kickers;
+    std::int64_t Tactic = 0;
+    Json Positions;
+};
+
+/// A coach, the cards he trains by squad, and his traits' levels.
+struct CoachSeen {
+    std::string Id;
+    std::map<std::string, std::string> Trains;
+    std::map<std::string, std::int64_t> Traits;
+};
+
 /// What an account holds, as the checks after a step read it.
 struct Snapshot {
     Ledger::Counts Holdings;
@@ -65,6 +93,8 @@ struct Snapshot {
     /// Copies: the server's thread goes on changing its own.
     std::vector<Server::Player> Cards;
     std::vector<Server::Item> Items;
+    std::vector<SquadSeen> Squads;
+    std::vector<CoachSeen> Coaches;
     std::size_t Faults = 0;
 };
 
@@ -102,9 +132,15 @@ BigInteger MarketFlows(const Snapshot& before, const Snapshot& after) {
 /// The sandbox, its two accounts, and the checks that follow every step.
 class Economy {
 public:
-    explicit Economy(std::uint64_t seed) : _seed(seed), _dice(seed), _wire(_sandbox.Port()) {
+    explicit Economy(std::uint64_t seed) : _seed(seed), _dice(seed), _wire(_sandbox.Port()), _second(_sandbox.Port()) {
         _users = {_sandbox.SeedAccount("economy-a"), _sandbox.SeedAccount("economy-b")};
-        _sandbox.Run([&](Backend& host) { _version = LivePerformance::CurrentVersion(host); });
+        _sandbox.Run([&](Backend& host) {
+            _version = LivePerformance::CurrentVersion(host);
+            // Matches over in a few seconds of the relay's own time, so that a run plays many of them, and a day's
+            // allowance that they reach.
+            host.SetMatchLength(TimeSpan::FromSeconds(2));
+            PlayLimit::SetAllowance(host, 4);
+        });
         TopUp();
     }
 
@@ -132,10 +168,15 @@ public:
         const std::size_t who = _dice.Range(0, 2);
         using Move = void (Economy::*)(std::size_t);
         static constexpr std::pair<int, Move> Moves[] = {
-            {12, &Economy::Buy},      {12, &Economy::Sell},        {5, &Economy::Cancel},  {4, &Economy::Relist},
-            {6, &Economy::Collect},   {5, &Economy::ProcessQueue}, {6, &Economy::Wait},    {5, &Economy::Craft},
-            {5, &Economy::Submit},    {3, &Economy::Exchange},     {4, &Economy::Release}, {5, &Economy::OpenPack},
-            {5, &Economy::OpenDraft}, {3, &Economy::Scout},        {4, &Economy::Again},
+            {12, &Economy::Buy},      {12, &Economy::Sell},     {5, &Economy::Cancel},
+            {4, &Economy::Relist},    {6, &Economy::Collect},   {5, &Economy::ProcessQueue},
+            {6, &Economy::Wait},      {5, &Economy::Craft},     {5, &Economy::Submit},
+            {3, &Economy::Exchange},  {4, &Economy::Release},   {5, &Economy::OpenPack},
+            {5, &Economy::OpenDraft}, {3, &Economy::Scout},     {4, &Economy::Again},
+            {4, &Economy::Register},  {3, &Economy::Replace},   {4, &Economy::ChangeSquad},
+            {3, &Economy::Coach},     {2, &Economy::GrowCoach}, {5, &Economy::PlayMatch},
+            {3, &Economy::Shop},      {3, &Economy::OpenInbox}, {1, &Economy::Coupon},
+            {4, &Economy::UseItem},   {1, &Economy::Wear},      {1, &Economy::ToTheDaysChange},
         };
         int total = 0;
         for (const auto& [weight, move] : Moves)
@@ -173,6 +214,36 @@ private:
                 snapshot.Cards.push_back(*card);
             for (const auto& item : account.Read<Items::Inventory>().Items)
                 snapshot.Items.push_back(*item);
+            const auto& squads = Teams::Squads(account);
+            for (const Teams::TeamType type : EnumValues<Teams::TeamType>()) {
+                const Server::Team& team = Teams::Get(account, type);
+                for (std::size_t index = 0; index < team.Squadids.size(); ++index) {
+                    const auto squad = std::ranges::find(squads, team.Squadids[index], &Server::TeamSquadList::Id);
+                    if (squad == squads.end())
+                        continue;
+                    const auto tactic =
+                        (*squad)->Tactics.ValueOr(std::to_string((*squad)->LatestTacticIdx.value_or(0)));
+                    snapshot.Squads.push_back(
+                        {.Id = (*squad)->Id,
+                         .TeamId = team.Id,
+                         .Index = static_cast<std::int64_t>(index),
+                         .Cards = (*squad)->Pids,
+                         .Captain = (*squad)->Captain,
+                         .Kickers = (*squad)->Kickers,
+                         .Tactic = (*squad)->LatestTacticIdx.value_or(0),
+                         .Positions = tactic && tactic->Positions ? ToJson(*tactic->Positions) : Json(Json::Array())});
+                }
+            }
+            for (const auto& coach : Coaches::TrainersOf(account)) {
+                CoachSeen seen{.Id = coach->Id};
+                if (coach->Train) {
+                    for (const auto& [squad, card] : coach->Train->Players)
+                        seen.Trains[squad] = card;
+                    for (const auto& [trait, level] : coach->Train->Traits)
+                        seen.Traits[trait] = level;
+                }
+                snapshot.Coaches.push_back(std::move(seen));
+            }
             const auto faults = Ledger::Audit(account);
             snapshot.Faults = faults.size();
             for (std::size_t index = _before[who].Faults; index < faults.size(); ++index)
@@ -252,6 +323,13 @@ private:
                         item->ExpireAt = host.Now() + TimeSpan::FromDays(30);
                 }
                 Cards::Grant(host, account, {.Spid = StrikerSpid(), .Grade = 3, .State = Cards::Reserve});
+                // What the shop, the coaches' growth, the loans and the looks take.
+                auto& currency = account.Edit<Profile>().Record.Currency;
+                currency->Vellcash = std::max<std::int64_t>(currency->Vellcash, 5'000);
+                currency->CoachingPoint = std::max<std::int64_t>(currency->CoachingPoint, 20'000);
+                for (const auto code : {Codes::LoanPlayerPack, Codes::JerseyCard, Codes::CrestCard,
+                                        Codes::LockerRoomTheme, Codes::CoachVoucher, Codes::SilverBpCard})
+                    Items::Give(host, account, code, 1);
                 const auto reserve =
                     std::ranges::count(Cards::All(account), std::string(Cards::Reserve), &Server::Player::State);
                 const auto cards = World::CardsRated(60, 90);
@@ -421,7 +499,19 @@ private:
     void Wait(std::size_t) {
         _sandbox.AdvanceClock(_dice.Chance(0.03) ? TimeSpan::FromHours(25)
                                                  : TimeSpan::FromSeconds(_dice.Range(5, 200)));
+        _sandbox.TickRelay();
         Check("the clock moved");
+    }
+
+    /// To a few seconds before or after midnight UTC, where the day's stocks, limits and missions start anew.
+    void ToTheDaysChange(std::size_t) {
+        const DateTime now = _sandbox.Now();
+        DateTime then = now.Date().AddDays(1) + TimeSpan::FromSeconds(_dice.Range(-10, 10));
+        if (then <= now)
+            then = then.AddDays(1);
+        _sandbox.AdvanceClock(then - now);
+        _sandbox.TickRelay();
+        Check("the day changed");
     }
 
     void Craft(std::size_t who) {
@@ -477,8 +567,16 @@ private:
         }
         if (!card)
             return Wait(who);
+        // Up to three items in the offer's slots, of any kind and count.
+        Json::Array items;
+        const int slots = _before[who].Items.empty() ? 0 : _dice.Range(0, 4);
+        for (int slot = 0; slot < slots; ++slot) {
+            const auto& item = _dice.Pick(_before[who].Items);
+            items.push_back(ToJson(Server::AgentSubmitRequest::AgentItem{
+                .Count = _dice.Range(1, 3), .ItemId = item.Id, .ItemCode = item.Itemcode, .SlotIndex = slot}));
+        }
         Ask(who, "POST", fmt::format("/agent/submit/6500000000000000000000e{}", _dice.Range(1, 6)),
-            {{"pids", Json::Array{card->Id}}, {"items", Json::Array{}}, {"repeat", 1}});
+            {{"pids", Json::Array{card->Id}}, {"items", Json(std::move(items))}, {"repeat", 1}});
     }
 
     void Release(std::size_t who) {
@@ -529,12 +627,216 @@ private:
             _results.push_back(rewards["result_id"].AsString());
     }
 
-    /// The last request once more, as a client whose answer was lost sends it.
+    /// A squad of the account's, now and then of the other's.
+    const SquadSeen* AnySquad(std::size_t who) {
+        const auto& squads = _before[_dice.Chance(0.1) ? 1 - who : who].Squads;
+        return squads.empty() ? nullptr : &_dice.Pick(squads);
+    }
+
+    const CoachSeen* AnyCoach(std::size_t who) {
+        const auto& coaches = _before[_dice.Chance(0.1) ? 1 - who : who].Coaches;
+        return coaches.empty() ? nullptr : &_dice.Pick(coaches);
+    }
+
+    /// Into the registry or out to the reserve, whatever the card's place.
+    void Register(std::size_t who) {
+        const auto card = AnyCard(who);
+        if (!card)
+            return Wait(who);
+        Ask(who, _dice.Chance(0.5) ? "PUT" : "DELETE", "/players/registry/" + card->Id);
+    }
+
+    /// A member of a squad out of the registry, mostly with a stand-in named for the squad, now and then one for
+    /// another squad or none.
+    void Replace(std::size_t who) {
+        const auto squad = AnySquad(who);
+        if (!squad || squad->Cards.empty())
+            return Wait(who);
+        Server::SwapOutRegisteredPlayerRequest request{.CurrentSquadId = squad->Id, .OutPid = _dice.Pick(squad->Cards)};
+        if (const auto card = AnyCard(who); card && _dice.Chance(0.8) && !_before[who].Squads.empty())
+            request.InPids[_dice.Chance(0.8) ? squad->Id : _dice.Pick(_before[who].Squads).Id] = card->Id;
+        Ask(who, "PUT", "/players/registry/replace", ToJson(request));
+    }
+
+    /// A line-up with a member swapped for any card (a loan now and then, as a club plays them), or the roles given to
+    /// any card.
+    void ChangeSquad(std::size_t who) {
+        const auto squad = AnySquad(who);
+        if (!squad || squad->Cards.empty())
+            return Wait(who);
+        std::vector<std::string> cards = squad->Cards;
+        std::string captain = squad->Captain;
+        std::vector<std::string> kickers = squad->Kickers;
+        // Mostly a registered card from outside the squad, as the client offers, or a loan.
+        const Server::Player* card = AnyCard(who);
+        for (const auto& held : _before[who].Cards) {
+            const bool offered =
+                held.State == std::string(Cards::Registered) && std::ranges::find(cards, held.Id) == cards.end();
+            if ((offered && _dice.Chance(0.1)) || (held.IsTimeLimited && _dice.Chance(0.2)))
+                card = &held;
+        }
+        if (!card)
+            return Wait(who);
+        const std::string base = fmt::format("/teamsquadlist/{}/{}", squad->TeamId, squad->Index);
+        if (_dice.Chance(0.3)) {
+            const std::string named = _dice.Chance(0.7) ? _dice.Pick(cards) : card->Id;
+            if (kickers.empty() || _dice.Chance(0.5))
+                captain = named;
+            else
+                kickers.at(_dice.Range(0, static_cast<int>(kickers.size()))) = named;
+            return void(
+                Ask(who, "PUT", base + "/role",
+                    ToJson(Server::PlayerRolesUpdateRequest::BodyData{.Captain = captain, .Kickers = kickers})));
+        }
+        // Mostly a loan that has ended, which keeps the squad off the pitch, when it holds one.
+        std::string out = _dice.Pick(cards);
+        for (const auto& held : _before[who].Cards) {
+            if (Cards::HasLoanEnded(held, _sandbox.Now()) && std::ranges::find(cards, held.Id) != cards.end() &&
+                _dice.Chance(0.8))
+                out = held.Id;
+        }
+        std::ranges::replace(cards, out, card->Id);
+        if (captain == out)
+            captain = card->Id;
+        std::ranges::replace(kickers, out, card->Id);
+        Json request = ToJson(Server::UpdatePresetRequest{
+            .Captain = captain, .Kickers = kickers, .TacticIndex = squad->Tactic, .PlayerIds = cards});
+        request["positions"] = squad->Positions;
+        Ask(who, "POST", base, request);
+    }
+
+    /// Appoints a coach to any card, withdraws him from one, swaps two, withdraws him from all, or fires him.
+    void Coach(std::size_t who) {
+        const auto coach = AnyCoach(who);
+        const auto squad = AnySquad(who);
+        const auto card = AnyCard(who);
+        if (!coach || !squad || !card)
+            return Wait(who);
+        const std::string post = fmt::format("/{}/{}", coach->Id, squad->Id);
+        switch (_dice.Range(0, 6)) {
+        case 0:
+        case 1: {
+            // Mostly a member of the squad, as the client offers.
+            const std::string named = _dice.Chance(0.7) && !squad->Cards.empty() ? _dice.Pick(squad->Cards) : card->Id;
+            return void(Ask(who, "PUT", "/trainer/appointment" + post, {{"playerid", named}}));
+        }
+        case 2: {
+            const auto trained = coach->Trains.find(squad->Id);
+            return void(
+                Ask(who, "PUT", "/trainer/withdrawal" + post,
+                    {{"playerid", trained != coach->Trains.end() && _dice.Chance(0.8) ? trained->second : card->Id}}));
+        }
+        case 3:
+            if (const auto other = AnyCoach(who))
+                return void(Ask(who, "PUT", "/trainer/exchange" + post, {{"targetid", other->Id}}));
+            return Wait(who);
+        case 4:
+            return void(Ask(who, "PUT", "/trainer/withdrawalall/" + coach->Id));
+        default:
+            return void(Ask(who, "POST", "/trainer/delete", {{"trainerids", Json::Array{coach->Id}}}));
+        }
+    }
+
+    /// Raises one or two of a coach's traits a level or two, now and then past what the request may ask.
+    void GrowCoach(std::size_t who) {
+        const auto coach = AnyCoach(who);
+        if (!coach || coach->Traits.empty())
+            return Wait(who);
+        Json::Array traits;
+        for (int count = _dice.Range(1, 3); count > 0; --count) {
+            auto trait = coach->Traits.begin();
+            std::advance(trait, _dice.Range(0, static_cast<int>(coach->Traits.size())));
+            traits.push_back(ToJson(Server::CoachGrowthRequestSerializableTrait{
+                .TraitId = std::stoll(trait->first), .TraitLevel = trait->second + _dice.Range(0, 3)}));
+        }
+        Ask(who, "PUT", "/trainer/growth/" + coach->Id, Json(std::move(traits)));
+    }
+
+    /// Registers for a ranked match with a squad of the team, looks at its state, cancels the search, forfeits it
+    /// live, or claims its result, in any order; or looks at the events and missions that a claimed match counts for.
+    void PlayMatch(std::size_t who) {
+        static constexpr std::array Looks = {"/match/state", "/events", "/mission"};
+        switch (_dice.Range(0, 6)) {
+        case 0:
+        case 1:
+            return void(
+                Ask(who, "POST", "/m/match/register/rank", {{"squadidx", _dice.Range(0, 3)}, {"tacticidx", 0}}));
+        case 2:
+            return void(Ask(who, "GET", _dice.Pick(Looks)));
+        case 3:
+            return void(Ask(who, "POST", "/match/cancel"));
+        default:
+            _sandbox.TickRelay();
+            return void(Ask(who, "POST", "/match/end/mobile", {{"matchend", _dice.Chance(0.7) ? 1 : 33}}));
+        }
+    }
+
+    /// Any product of the shop, for BP or MC, one to three at a time.
+    void Shop(std::size_t who) {
+        const auto& products = ShopCatalogue::Products();
+        const auto& product = _dice.Pick(products);
+        Ask(who, "POST", fmt::format("/m/shop/buy/{}", product->Productid), {{"count", _dice.Range(1, 4)}});
+    }
+
+    /// An entry of the inbox as its page lists it, now and then one of the other account's, or all of them.
+    void OpenInbox(std::size_t who) {
+        if (_dice.Chance(0.2))
+            return void(Ask(who, "POST", "/inbox/open/all"));
+        const std::size_t owner = _dice.Chance(0.1) ? 1 - who : who;
+        const Json entries =
+            ResourceIn(Ask(owner, "POST", "/inbox", Json::Object()), Server::ResourceEnums::InboxItems)["inbox_items"];
+        if (!entries.IsArray() || entries.Items().empty())
+            return;
+        Ask(who, "POST", "/inbox/open/" + _dice.Pick(entries.Items())["_id"].AsString());
+    }
+
+    void Coupon(std::size_t who) {
+        static constexpr std::array Codes = {"WELCOME-VEXO", "KICKOFF-2027", "SCOUTS-DELIGHT", "SEASON-TICKET",
+                                             "SUMMER-2026",  "welcome-vexo", "NO-SUCH-CODE"};
+        Ask(who, "PUT", "/m/coupon/use", {{"pin", _dice.Pick(Codes)}});
+    }
+
+    /// Any item of the account's, or now and then of the other's, one to three at a time: looks, vouchers, BP cards,
+    /// loans and boxes alike.
+    void UseItem(std::size_t who) {
+        const auto& items = _before[_dice.Chance(0.1) ? 1 - who : who].Items;
+        if (items.empty())
+            return Wait(who);
+        const auto& item = _dice.Pick(items);
+        if (_dice.Chance(0.3))
+            return void(Ask(who, "POST", fmt::format("/item/{}/use/1/lp/{}", item.Id, _version), {{"id", item.Id}}));
+        Ask(who, "POST", fmt::format("/item/{}/use/{}", item.Id, _dice.Range(1, 4)));
+    }
+
+    /// A crest, a kit or a profile picture chosen, of the looks that the account was lent, owns, or never had.
+    void Wear(std::size_t who) {
+        const std::int64_t code = _dice.Chance(0.5) ? _dice.Pick(World::Teams()).TeamId : _dice.Range(0, 1'000'000);
+        switch (_dice.Range(0, 3)) {
+        case 0:
+            return void(Ask(who, "POST", "/team/crestcode", {{"crestcode", code}}));
+        case 1:
+            return void(Ask(who, "POST", "/team/jerseycode", {{"home", code}, {"away", code}, {"third", code}}));
+        default:
+            return void(Ask(who, "PUT", "/user/profile/icon", {{"code", code}}));
+        }
+    }
+
+    /// The last request once more, as a client whose answer was lost sends it; or twice at once on two connections, as
+    /// one that sent it again before the first answer came.
     void Again(std::size_t) {
         if (_last.Method.empty())
             return;
         const auto last = _last;
-        Ask(last.Who, last.Method, last.Target, last.Body);
+        if (_dice.Chance(0.5))
+            return void(Ask(last.Who, last.Method, last.Target, last.Body));
+        const TestUser& user = _users.at(last.Who);
+        const bool first = _wire.Write(last.Method, last.Target, user, last.Body);
+        const bool second = _second.Write(last.Method, last.Target, user, last.Body);
+        if (first)
+            _wire.Receive();
+        if (second)
+            _second.Receive();
+        Check(fmt::format("{} {} twice at once", last.Method, last.Target));
     }
 
     struct Sent {
@@ -548,6 +850,7 @@ private:
     Random _dice;
     TestSandbox _sandbox;
     Tests::HttpConnection _wire;
+    Tests::HttpConnection _second;
     std::vector<TestUser> _users;
     std::string _version;
     std::array<Snapshot, 2> _before;
