@@ -752,6 +752,31 @@ TEST_F(MatchJourney, TheButtonsCountTheDaysMatchesDownToTheLimitAndTheNextDayGiv
     EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
 }
 
+/// The matches are played out elsewhere while the client still counts one left: the server's refusal is the one
+/// message, and it says why.
+TEST_F(MatchJourney, AMatchBeyondThePeriodsLimitIsRefusedInOneTrueMessage) {
+    OpenPreMatch();
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
+        Server::Account& record = account.Edit<Sandbox::Profile>().Record;
+        record.Playlimit->Count = 0;
+        record.ManagerMode->Mobile->PlayCount = 0;
+    });
+    int notices = 0;
+    std::string top;
+    const Subscription watching = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] {
+        if (const std::string now = Screens().GetTopScreenName(); now != std::exchange(top, now))
+            notices += now == "GenericInfoPopup" ? 1 : 0;
+    });
+    Tap("proceedButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_EQ(TextOf("text"), "You have played all of your matches for now.");
+    Tap("confirmButton");
+    Advance(3_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PreMatchScreen);
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
+}
+
 TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     matches.emplace(LocalServer, 1_min);
     OpenPreMatch();
