@@ -126,8 +126,8 @@ void MatchEngine::Command(int side, const Game::Q7FeEvent& command) {
         for (std::size_t i = 0; i < swaps->Num && i < swaps->SwapPlayers->size(); ++i)
             _requests.push_back({side, swaps->SwapPlayers->at(i), _steps});
     } else if (const auto* squad = dynamic_cast<const Q7FeEventCommandChangeSquadSetting*>(&command)) {
-        if (squad->Flags & FormationChangeFlags::FormationMask)
-            Rearrange(side, *squad->SquadPlayerInfos);
+        if (squad->Flags & FormationChangeFlags::FormationMask && Rearrange(side, *squad->SquadPlayerInfos))
+            _sentSquads.at(side)[squad->TacticIdx] = *squad->SquadPlayerInfos;
     }
 }
 
@@ -184,20 +184,22 @@ void MatchEngine::Substitute(int side, Game::SwapPlayerDef swap) {
     _book.Substitution(swap.OutPlayerIndex, *leaving);
 }
 
-void MatchEngine::Rearrange(int side, std::span<const Game::SquadPlayerInfoDef> starters) {
+bool MatchEngine::Rearrange(int side, std::span<const Game::SquadPlayerInfoDef> starters) {
     const auto roleOf = [](const Game::SquadPlayerInfoDef& starter) {
         return static_cast<Game::PlayerPosition>(starter.Pos);
     };
     const bool areAllOnPitch = std::ranges::all_of(
         starters, [&](const auto& starter) { return PlayingAreaCentres().contains(roleOf(starter)); });
-    if (!areAllOnPitch || std::ranges::count(starters, Game::PlayerPosition::GK, roleOf) != 1)
-        return;
+    if (starters.size() != _sides.at(side).Players.size() || !areAllOnPitch ||
+        std::ranges::count(starters, Game::PlayerPosition::GK, roleOf) != 1)
+        return false;
 
     auto& players = _sides.at(side).Players;
     for (std::size_t slot = 0; slot < players.size(); ++slot) {
         players[slot].Role = roleOf(starters[slot]);
         _book.TakePosition(players[slot]);
     }
+    return true;
 }
 
 /// Late in the match it chases a deficit or guards a lead, and replaces the most tired with the best who are left.

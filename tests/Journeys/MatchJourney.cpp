@@ -13,6 +13,7 @@
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
+#include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
@@ -37,6 +38,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <ranges>
 #include <set>
 
@@ -519,6 +521,89 @@ TEST_F(MatchJourney, TheMentalityAndTacticsChosenInPlayOutliveARestart) {
         EXPECT_EQ(match->Side(side).Mentality, 5);
         // The slider counts from 1, the tactic from 0.
         EXPECT_EQ(match->Side(side).Style.DefensiveWidth, width - 1);
+    });
+}
+
+/// The places, work rates and instructions set in play are the screen's, and the match's, after the game is started
+/// again and the match rejoined.
+TEST_F(MatchJourney, ThePlacesAndPersonalTacticsSetInPlayOutliveARestart) {
+    BootIntoMatch(2_min);
+    Advance(2_s);
+    // Each starter's place, work rates and instructions, by card.
+    const auto played = [] {
+        const auto squad = Stores().GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
+        std::map<std::string, std::string> starters;
+        for (const auto& slot : squad->LatestTactic()->Positions.value()) {
+            if (slot->Pos >= PlayerConstants::PitchPositionCount)
+                continue;
+            const Json instructions = ToJson(slot->Instructions ? *slot->Instructions : Server::Instructions());
+            starters[squad->PlayerIds().at(slot->Idx.value())] =
+                fmt::format("{} {}/{} {}", slot->Pos, slot->Starting.at(0), slot->Starting.at(1), instructions.Dump());
+        }
+        return starters;
+    };
+    const auto kickOff = played();
+
+    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    std::vector<FieldBase::Token> outfield;
+    for (const auto& starter : Find("field").GetComponent<FieldBase>()->FieldPlayers())
+        if (!starter->GetPlayerData()->IsGoalKeeper())
+            outfield.push_back(starter);
+    Drag(outfield.front()->GetDragCenter(), outfield.back()->GetDragCenter());
+    Tap("closeButton");
+    const std::size_t squadCommands = Sent<Q7FeEventCommandChangeSquadSetting>();
+    ASSERT_GE(squadCommands, 1u);
+
+    OpenTab<ManagerModeMatchPersonalTacticsConfig>("personalTacticsTab");
+    Tap(Find("players").Children().front());
+    WaitForScreen("PersonalTacticalSettingsHalfPopup");
+    const int defence = Find("defenceBar").Get("level").ToNumber() == 3 ? 1 : 3;
+    Tap(fmt::format("defenceBar/level{}", defence));
+    Tap(Find("instructions").Children().front());
+    Advance(300_ms);
+    Tap(Find("options").Children().at(1));
+    PressBack();
+    OpenTab<ManagerModeMatchFactsConfig>("matchFactsTab");
+    Tap("closeButton");
+    ASSERT_EQ(Sent<Q7FeEventCommandChangeSquadSetting>(), squadCommands + 1);
+    const auto changed = played();
+    ASSERT_NE(changed, kickOff);
+    Advance(3_s);
+
+    Quit();
+    Launch();
+    WaitForScreen(ScreenNames::RankedManagerHudScreen);
+    Advance(2_s);
+    EXPECT_EQ(played(), changed);
+    OpenTab<ManagerModeMatchPersonalTacticsConfig>("personalTacticsTab");
+    Tap(Find("players").Children().front());
+    WaitForScreen("PersonalTacticalSettingsHalfPopup");
+    EXPECT_EQ(Find("defenceBar").Get("level").ToNumber(), defence);
+    PressBack();
+    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    Screenshot("RankedManagerHudFormationSettingsPopup_Rejoined");
+    Tap("closeButton");
+
+    // The match plays the eleven in the places that it was sent, which the rejoined client sends back.
+    const auto squad = Stores().GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
+    const auto& matchup = Stores().GetState<MatchupPlayersState>();
+    const int side = Sides().IsPlayerHomeTeam ? 0 : 1;
+    std::map<int, std::int64_t> expected;
+    for (const auto& slot : squad->LatestTactic()->Positions.value()) {
+        if (slot->Pos >= PlayerConstants::PitchPositionCount)
+            continue;
+        const std::string& cardId = squad->PlayerIds().at(slot->Idx.value());
+        const auto card = std::ranges::find(matchup.OurPlayers, cardId, &PlayerExpanded::ServerPlayerId);
+        expected[matchup.IdMapOf(side).at((*card)->Id)] = slot->Pos;
+    }
+    const std::int64_t matchId = Stores().GetState<MatchupState>().CurrentMatch->Matchid;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const auto* match = host.Service<Sandbox::MatchRelay>().Server().FindMatch(matchId);
+        ASSERT_TRUE(match);
+        std::map<int, std::int64_t> roles;
+        for (const auto& player : match->Side(side).Players)
+            roles[player.Index] = static_cast<std::int64_t>(player.Role);
+        EXPECT_EQ(roles, expected);
     });
 }
 
