@@ -244,9 +244,10 @@ Ref<Server::Match> AsPlayed(Backend& host, const Ref<Server::Match>& match) {
         return match;
     auto played = RefOf(DeepCopy(*match));
     for (const int side : {0, 1}) {
-        Server::PresetSquad& squad = *(side == 0 ? played->Home : played->Away)->Squad;
-        PlayedSquads::CarryTactics(squad, live->SentTactics(side));
-        PlayedSquads::CarrySquads(squad, live->SentSquads(side));
+        Server::MatchSide& sheet = *(side == 0 ? played->Home : played->Away);
+        PlayedSquads::CarryTactics(*sheet.Squad, live->SentTactics(side));
+        PlayedSquads::CarrySquads(*sheet.Squad, live->SentSquads(side));
+        PlayedSquads::CarryPreset(sheet, live->PresetIndex(side));
     }
     return played;
 }

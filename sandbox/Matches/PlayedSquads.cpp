@@ -78,11 +78,19 @@ void CarrySquads(Server::PresetSquad& squad, const std::map<int, SentEleven>& se
         const Ref<Server::Tactic> tactic = squad.Tactics.ValueOr(std::to_string(preset));
         if (!tactic || !tactic->Positions)
             continue;
-        for (std::size_t place = 0; place < eleven.size() && place < members.size(); ++place) {
+        for (std::size_t place = 0; place < eleven.size() && place < members.size(); ++place)
             WriteMember(*tactic->Positions, members[place], eleven[place]);
-            WriteMember(squad.Positions, members[place], eleven[place]);
-        }
     }
+}
+
+void CarryPreset(Server::MatchSide& side, int preset) {
+    Server::PresetSquad& squad = *side.Squad;
+    if (const auto tactic = squad.Tactics.ValueOr(std::to_string(preset)); tactic && tactic->Positions)
+        side.Tacticidx = preset;
+    // The squad's own layout mirrors the tactic in play.
+    const Server::Tactic& inPlay = *squad.Tactics.at(std::to_string(side.Tacticidx));
+    squad.Positions = DeepCopy(*inPlay.Positions);
+    squad.Formation = inPlay.Formation.value_or(squad.Formation);
 }
 
 Ref<Server::Instructions> InstructionsOf(std::int64_t position, std::int32_t first, std::int32_t second) {

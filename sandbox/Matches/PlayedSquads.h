@@ -16,6 +16,8 @@ void CarryTactics(Server::PresetSquad& squad, const std::map<int, Game::TeamTact
 /// starter of slot k, which is the squad's slot k at kick-off: a substitution that the feed replays hands the
 /// newcomer the place of the player whom he replaced.
 void CarrySquads(Server::PresetSquad& squad, const std::map<int, SentEleven>& sent);
+/// The tactic that the side plays, when its squad has it; the squad's own layout follows it.
+void CarryPreset(Server::MatchSide& side, int preset);
 
 /// The instructions that two words of instruction bits name for a player at the pitch position; none for a
 /// position without instructions.

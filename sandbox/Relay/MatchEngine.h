@@ -33,6 +33,8 @@ public:
     /// The eleven of each preset, their places, work rates and instructions, as the side's manager last sent them in
     /// a squad setting that changed something; by the preset's index. Entry k is the starter in the side's slot k.
     const std::map<int, SentEleven>& SentSquads(int side) const { return _sentSquads.at(side); }
+    /// The index of the tactic that the side plays: the kick-off one until its manager switches.
+    int PresetIndex(int side) const { return _presetIndex.at(side); }
 
     const MatchFacts& Facts() const { return _book.Facts(); }
     Scorebook& Book() { return _book; }
@@ -66,6 +68,9 @@ private:
     void RememberTactic(int side, int preset, const Game::TeamTacticSlotDef& tactic);
     /// False, and nothing changed, for an eleven that does not stand on the pitch with one keeper.
     bool Rearrange(int side, std::span<const Game::SquadPlayerInfoDef> starters);
+    void Place(int side, const std::array<Game::PlayerPosition, Game::Feed::PlayersPerSide>& places);
+    /// To another of the squad's tactics: its places and its team tactic, or what was sent for it.
+    void SwitchPreset(int side, int preset);
     void ManageComputerSide(int side);
 
     struct Request {
@@ -91,6 +96,7 @@ private:
     std::vector<Request> _requests;
     std::array<std::map<int, Game::TeamTacticSlotDef>, 2> _sentTactics;
     std::array<std::map<int, SentEleven>, 2> _sentSquads;
+    std::array<int, 2> _presetIndex;
 };
 
 } // namespace VEXO::Sandbox

@@ -27,6 +27,7 @@ public:
 
     const std::map<int, Game::TeamTacticSlotDef>& SentTactics(int side) const { return _engine.SentTactics(side); }
     const std::map<int, SentEleven>& SentSquads(int side) const { return _engine.SentSquads(side); }
+    int PresetIndex(int side) const { return _engine.PresetIndex(side); }
 
     /// Whole feed packets: those written since the last call.
     Game::ManagerModePacket TakeFeed() { return _journal.TakeFeed(); }

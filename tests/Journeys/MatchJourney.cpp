@@ -209,6 +209,35 @@ protected:
         return incoming;
     }
 
+    /// The place of each starter of the squad being played, by the index that the match's feed gives him.
+    static std::map<int, std::int64_t> PlacesShown() {
+        const auto squad = Stores().GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
+        const auto& matchup = Stores().GetState<MatchupPlayersState>();
+        std::map<int, std::int64_t> places;
+        for (const auto& slot : squad->LatestTactic()->Positions.value()) {
+            if (slot->Pos >= PlayerConstants::PitchPositionCount)
+                continue;
+            const std::string& cardId = squad->PlayerIds().at(slot->Idx.value());
+            const auto card = std::ranges::find(matchup.OurPlayers, cardId, &PlayerExpanded::ServerPlayerId);
+            places[matchup.IdMapOf(Sides().IsPlayerHomeTeam ? 0 : 1).at((*card)->Id)] = slot->Pos;
+        }
+        return places;
+    }
+
+    /// The same, as the sandbox's match plays them.
+    std::map<int, std::int64_t> PlacesInMatch() {
+        const std::int64_t matchId = Stores().GetState<MatchupState>().CurrentMatch->Matchid;
+        const int side = Sides().IsPlayerHomeTeam ? 0 : 1;
+        std::map<int, std::int64_t> places;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            if (const auto* match = host.Service<Sandbox::MatchRelay>().Server().FindMatch(matchId)) {
+                for (const auto& player : match->Side(side).Players)
+                    places[player.Index] = static_cast<std::int64_t>(player.Role);
+            }
+        });
+        return places;
+    }
+
     Sandbox::TestUser user = SeedClub(LocalServer);
     std::optional<ShortMatches> matches;
 };
@@ -585,26 +614,46 @@ TEST_F(MatchJourney, ThePlacesAndPersonalTacticsSetInPlayOutliveARestart) {
     Tap("closeButton");
 
     // The match plays the eleven in the places that it was sent, which the rejoined client sends back.
-    const auto squad = Stores().GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
-    const auto& matchup = Stores().GetState<MatchupPlayersState>();
-    const int side = Sides().IsPlayerHomeTeam ? 0 : 1;
-    std::map<int, std::int64_t> expected;
-    for (const auto& slot : squad->LatestTactic()->Positions.value()) {
-        if (slot->Pos >= PlayerConstants::PitchPositionCount)
-            continue;
-        const std::string& cardId = squad->PlayerIds().at(slot->Idx.value());
-        const auto card = std::ranges::find(matchup.OurPlayers, cardId, &PlayerExpanded::ServerPlayerId);
-        expected[matchup.IdMapOf(side).at((*card)->Id)] = slot->Pos;
-    }
-    const std::int64_t matchId = Stores().GetState<MatchupState>().CurrentMatch->Matchid;
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        const auto* match = host.Service<Sandbox::MatchRelay>().Server().FindMatch(matchId);
-        ASSERT_TRUE(match);
-        std::map<int, std::int64_t> roles;
-        for (const auto& player : match->Side(side).Players)
-            roles[player.Index] = static_cast<std::int64_t>(player.Role);
-        EXPECT_EQ(roles, expected);
+    EXPECT_EQ(PlacesInMatch(), PlacesShown());
+}
+
+/// A tactic chosen in play, with its formation, is the one that the match plays, and that the screen shows after the
+/// game is started again and the match rejoined.
+TEST_F(MatchJourney, ATacticChosenInPlayOutlivesARestart) {
+    // The high press plays with three at the back.
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
+        auto& tactic = Sandbox::Teams::EditSquad(account, Sandbox::Teams::TeamType::Group, 0).Tactics.at("2");
+        tactic = RefOf(DeepCopy(*tactic));
+        for (const auto& slot : tactic->Positions.value())
+            slot->Pos =
+                slot->Pos == static_cast<int>(PlayerPosition::RCB) ? static_cast<int>(PlayerPosition::CM) : slot->Pos;
     });
+    BootIntoMatch(2_min);
+    Advance(2_s);
+    const auto edited = [] { return Stores().GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData; };
+    const std::string kickOff = FormationsHandler::GetFormationNameFromTactic(*edited()->LatestTactic());
+    ASSERT_NE(edited()->LatestTacticId(), 2);
+    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    Tap("tacticsDropdown");
+    Advance(300_ms);
+    TapText("High press");
+    ASSERT_TRUE(RunUntil([&] { return edited()->LatestTacticId() == 2; }));
+    const std::string formation = FormationsHandler::GetFormationNameFromTactic(*edited()->LatestTactic());
+    ASSERT_NE(formation, kickOff);
+    Tap("closeButton");
+    ASSERT_TRUE(RunUntil([&] { return PlacesInMatch() == PlacesShown(); }));
+
+    Quit();
+    Launch();
+    WaitForScreen(ScreenNames::RankedManagerHudScreen);
+    Advance(2_s);
+    EXPECT_EQ(edited()->LatestTacticId(), 2);
+    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    EXPECT_TRUE(ShowsText(formation));
+    Screenshot("RankedManagerHudFormationSettingsPopup_TacticRejoined");
+    Tap("closeButton");
+    Advance(2_s);
+    EXPECT_EQ(PlacesInMatch(), PlacesShown());
 }
 
 TEST_F(MatchJourney, AShortMatchsKickOffBannerCoversNoPlayerAndTheUsersOwnSubstitutionShowsItsCard) {
