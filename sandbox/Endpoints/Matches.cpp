@@ -290,6 +290,17 @@ const Feature feature([](Routes& routes) {
 
 } // namespace
 
+bool IsInLineUp(Backend& host, const Account& account, const std::string& cardId) {
+    const Fixture& fixture = account.Read<Fixture>();
+    if (IsVoid(host, fixture))
+        return false;
+    const bool isHome = fixture.Match && fixture.Match->Home->IsPlayedBy(account.Id());
+    const Ref<Server::MatchSide> side = !fixture.Match ? fixture.Entry
+                                        : isHome       ? fixture.Match->Home
+                                                       : fixture.Match->Away;
+    return side && std::ranges::any_of(side->Players, [&](const auto& player) { return player->Id == cardId; });
+}
+
 Listener::Listener(Hooks hooks) {
     Listeners().push_back(hooks);
 }

@@ -1,5 +1,6 @@
 #include "sandbox/Endpoints/Matches.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Matches/PlayLimit.h"
 #include "sandbox/Matches/TeamSheet.h"
 #include "sandbox/World/World.h"
@@ -179,6 +180,49 @@ TEST_F(SandboxMatches, ALoanCountsItsMatchesAndTakesTheFieldNoMoreOnceItHasEnded
     EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
     lendEveryCard(5, 1_h);
     EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
+}
+
+/// A card stays in the line-up that it was entered in until the result is claimed, though no saved squad holds it:
+/// it is not released, moved to the reserve and sold there, nor spent, while the match is sought or played.
+TEST_F(SandboxMatches, ACardInTheLineUpOfAMatchUnderWayGoesNowhereElse) {
+    Json request = entry;
+    std::string outsider;
+    server.Run([&](Backend& host) {
+        const Account& account = host.Accounts().At(user.Id);
+        const Server::TeamSquadList& squad = Teams::GetSquad(account, Teams::TeamType::Group, 0);
+        std::set<std::int64_t> people;
+        for (const std::string& id : squad.Pids)
+            people.insert(World::GetCard(Cards::Find(account, id)->Spid).PersonId());
+        for (const auto& card : Cards::All(account)) {
+            if (card->State == Cards::Registered && card->Squads.empty() &&
+                !people.contains(World::GetCard(card->Spid).PersonId()))
+                outsider = card->Id;
+        }
+        // The last substitute makes way for it.
+        auto pids = squad.Pids;
+        ASSERT_FALSE(std::ranges::count(squad.Kickers, pids.back()) > 0 || squad.Captain == pids.back());
+        pids.back() = outsider;
+        request["temp_squad"] = {
+            {"captain", squad.Captain}, {"kickers", ToJson(squad.Kickers)}, {"pids", ToJson(pids)}};
+    });
+    ASSERT_FALSE(outsider.empty());
+    const auto goesElsewhere = [&] {
+        return Accepts("POST /players/delete", {{"pids", Json::Array{outsider}}}) ||
+               Accepts("DELETE /players/registry/" + outsider);
+    };
+
+    ASSERT_TRUE(Accepts("POST /m/match/register/rank", request));
+    EXPECT_FALSE(goesElsewhere());
+    server.AdvanceClock(Matches::MatchmakingTime);
+    ASSERT_EQ(State(), Json("in_match_play"));
+    EXPECT_FALSE(goesElsewhere());
+    while (State() == Json("in_match_play")) {
+        Clock().Advance(10_s);
+        server.TickRelay();
+    }
+    EXPECT_FALSE(goesElsewhere());
+    ASSERT_TRUE(Accepts("POST /match/end/mobile", {{"matchend", 1}}));
+    EXPECT_TRUE(goesElsewhere());
 }
 
 TEST_F(SandboxMatches, AResultThatWasNeverClaimedSurvivesARestartAndIsBookedAtTheNextRegistration) {
