@@ -66,20 +66,38 @@ struct Permit {
     bool Reserve;
     bool Locked;
     bool Lent;
+    /// In the line-up of the owner's match under way, from the registration to the claim of its result.
+    bool InPlay;
 };
 
 /// One row for each `Use`, in its order. A lock keeps a card in the club, a loan is only played, trained, moved and
-/// released, a squad keeps its members until they are replaced, and a coach trains a registered card only.
+/// released, a squad keeps its members until they are replaced, a match keeps its line-up in the registry, and a coach
+/// trains a registered card only.
 constexpr std::array<Permit, 8> Permits = {{
-    /* Release */ {.Registered = true, .InSquad = false, .Reserve = true, .Locked = false, .Lent = true},
-    /* Spend */ {.Registered = false, .InSquad = false, .Reserve = true, .Locked = false, .Lent = false},
-    /* Sell */ {.Registered = false, .InSquad = false, .Reserve = true, .Locked = false, .Lent = false},
-    /* Upgrade */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = false},
-    /* Register */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = true},
-    /* Lock */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = false},
-    /* Train */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = true},
-    /* Coach */ {.Registered = true, .InSquad = true, .Reserve = false, .Locked = true, .Lent = true},
+    /* Release */ {
+        .Registered = true, .InSquad = false, .Reserve = true, .Locked = false, .Lent = true, .InPlay = false},
+    /* Spend */
+    {.Registered = false, .InSquad = false, .Reserve = true, .Locked = false, .Lent = false, .InPlay = false},
+    /* Sell */
+    {.Registered = false, .InSquad = false, .Reserve = true, .Locked = false, .Lent = false, .InPlay = false},
+    /* Upgrade */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = false, .InPlay = true},
+    /* Register */
+    {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = true, .InPlay = false},
+    /* Lock */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = false, .InPlay = true},
+    /* Train */ {.Registered = true, .InSquad = true, .Reserve = true, .Locked = true, .Lent = true, .InPlay = true},
+    /* Coach */ {.Registered = true, .InSquad = true, .Reserve = false, .Locked = true, .Lent = true, .InPlay = true},
 }};
+
+bool AllowsAt(const Server::Player& card, Use use, DateTime now, bool isInPlay) {
+    const Permit& permit = Permits.at(static_cast<std::size_t>(use));
+    const bool place = !card.Squads.empty()       ? permit.InSquad
+                       : card.State == Registered ? permit.Registered
+                       : card.State == Reserve    ? permit.Reserve
+                                                  : false;
+    return place && (permit.InPlay || !isInPlay) && card.State != Listed && (permit.Lent || !card.IsTimeLimited) &&
+           (permit.Locked || !IsLocked(card, now)) &&
+           (use != Use::Sell || !card.Bound.value_or(false) || BoundCardsMay("enable_trade"));
+}
 static_assert(Permits.size() == static_cast<std::size_t>(Use::Coach) + 1);
 
 /// The first of each batch is a goalkeeper, so that one can always stand in for another.
@@ -99,7 +117,7 @@ void GiveSpareCards(Backend& host, Account& account) {
 
 void Move(Call& call, const char* state) {
     const Server::Player& card = Edit(call.Me(), call.Param("card"));
-    if (!Allows(card, Use::Register, call.Host.Now()))
+    if (!Allows(call, card, Use::Register))
         throw Refusal::BadRequest("The card cannot be moved.");
     if (card.State == state)
         throw Refusal::BadRequest("The card is there already.");
@@ -114,8 +132,8 @@ void Move(Call& call, const char* state) {
 void Release(Call& call) {
     for (const std::string& cardId : call.Body<Server::ReleasePlayersRequest>().PlayersIds) {
         const Server::Player& card = Edit(call.Me(), cardId);
-        if (!Allows(card, Use::Release, call.Host.Now()))
-            throw Refusal::BadRequest("A card that is locked, listed or in a squad cannot be released.");
+        if (!Allows(call, card, Use::Release))
+            throw Refusal::BadRequest("A card that is locked, listed, in a squad or in play cannot be released.");
         Coaches::WithdrawFrom(call, call.Me(), cardId);
         Remove(call.Me(), cardId);
         call.SendRemoval(ResourceEnums::Players, cardId);
@@ -217,14 +235,11 @@ Ref<Server::Player> Grant(Backend& host, Account& account, const NewCard& card) 
 }
 
 bool Allows(const Server::Player& card, Use use, DateTime now) {
-    const Permit& permit = Permits.at(static_cast<std::size_t>(use));
-    const bool place = !card.Squads.empty()       ? permit.InSquad
-                       : card.State == Registered ? permit.Registered
-                       : card.State == Reserve    ? permit.Reserve
-                                                  : false;
-    return place && card.State != Listed && (permit.Lent || !card.IsTimeLimited) &&
-           (permit.Locked || !IsLocked(card, now)) &&
-           (use != Use::Sell || !card.Bound.value_or(false) || BoundCardsMay("enable_trade"));
+    return AllowsAt(card, use, now, /*isInPlay=*/false);
+}
+
+bool Allows(Call& call, const Server::Player& card, Use use) {
+    return AllowsAt(card, use, call.Host.Now(), Matches::IsInLineUp(call.Host, call.Me(), card.Id));
 }
 
 bool BoundCardsMay(std::string_view use) {

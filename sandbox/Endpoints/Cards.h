@@ -35,6 +35,9 @@ enum class Use {
 /// to that use. This is the one rule for every request that spends, moves, changes or sells a card; each refuses with
 /// its own error. A bound card is sold only where the served switches let untradable cards trade.
 bool Allows(const Server::Player& card, Use use, DateTime now);
+/// The same for a request of the card's owner, which knows too whether the card plays in the owner's match under way.
+/// A use that would take a card in play out of the registry needs this one.
+bool Allows(Call& call, const Server::Player& card, Use use);
 /// Whether the served switches let bound cards go to this use: "enable_trade", "enable_normal_agent", ...
 bool BoundCardsMay(std::string_view use);
 

@@ -6,6 +6,7 @@
 #include "sandbox/Matches/MatchHistory.h"
 #include "sandbox/Matches/MatchRewards.h"
 #include "sandbox/Matches/PlayLimit.h"
+#include "sandbox/Matches/PlayedSquads.h"
 #include "sandbox/Matches/TeamSheet.h"
 #include "sandbox/Relay/MatchRelay.h"
 #include "sandbox/Relay/MatchSimulator.h"
@@ -13,8 +14,6 @@
 #include "sandbox/World/World.h"
 
 #include <algorithm>
-#include <array>
-#include <map>
 #include <set>
 
 namespace VEXO::Sandbox::Matches {
@@ -237,41 +236,19 @@ void Cancel(Call& call) {
     SendState(call, call.Me().Edit<Fixture>() = {});
 }
 
-/// The settings of a team tactic besides its mentality, as the relay's slot names them.
-constexpr std::array<std::pair<std::int64_t Server::TeamTacticData::*, std::uint8_t Game::TeamTacticSlotDef::*>, 8>
-    SlotSettings = {{{&Server::TeamTacticData::Defensivestyle, &Game::TeamTacticSlotDef::DefensiveStyle},
-                     {&Server::TeamTacticData::Defwidth, &Game::TeamTacticSlotDef::DefWidth},
-                     {&Server::TeamTacticData::Defdepth, &Game::TeamTacticSlotDef::DefDepth},
-                     {&Server::TeamTacticData::Offensivestyle, &Game::TeamTacticSlotDef::OffensiveStyle},
-                     {&Server::TeamTacticData::Offwidth, &Game::TeamTacticSlotDef::OffWidth},
-                     {&Server::TeamTacticData::Offplayerinbox, &Game::TeamTacticSlotDef::OffPlayerInBox},
-                     {&Server::TeamTacticData::Offcornerkick, &Game::TeamTacticSlotDef::OffCornerKick},
-                     {&Server::TeamTacticData::Offfreekick, &Game::TeamTacticSlotDef::OffFreeKick}}};
-
-void CarryTactics(Server::PresetSquad& squad, const std::map<int, Game::TeamTacticSlotDef>& sent) {
-    for (const auto& [preset, slot] : sent) {
-        const Ref<Server::Tactic> tactic = squad.Tactics.ValueOr(std::to_string(preset));
-        if (!tactic || !tactic->Teamtactics)
-            continue;
-        Server::TeamTacticData& values = *tactic->Teamtactics;
-        values.Teammentality = slot.TeamMentality;
-        // A mentality sent alone, with widths of 0, leaves the rest as it was.
-        if (slot.DefWidth != 0) {
-            for (const auto& [stored, carried] : SlotSettings)
-                values.*stored = slot.*carried;
-        }
-    }
-}
-
-/// The match as it is being played: the team tactics that each manager has sent since kick-off stand in its squads,
-/// so that a client that comes back into the match shows them.
+/// The match as it is being played: what each manager has changed since kick-off stands in its squads, so that a
+/// client that comes back into the match shows it.
 Ref<Server::Match> AsPlayed(Backend& host, const Ref<Server::Match>& match) {
     const MatchSimulator* live = host.Service<MatchRelay>().Server().FindMatch(match->Matchid);
     if (!live)
         return match;
     auto played = RefOf(DeepCopy(*match));
-    CarryTactics(*played->Home->Squad, live->SentTactics(0));
-    CarryTactics(*played->Away->Squad, live->SentTactics(1));
+    for (const int side : {0, 1}) {
+        Server::MatchSide& sheet = *(side == 0 ? played->Home : played->Away);
+        PlayedSquads::CarryTactics(*sheet.Squad, live->SentTactics(side));
+        PlayedSquads::CarrySquads(*sheet.Squad, live->SentSquads(side));
+        PlayedSquads::CarryPreset(sheet, live->PresetIndex(side));
+    }
     return played;
 }
 
@@ -312,6 +289,17 @@ const Feature feature([](Routes& routes) {
 });
 
 } // namespace
+
+bool IsInLineUp(Backend& host, const Account& account, const std::string& cardId) {
+    const Fixture& fixture = account.Read<Fixture>();
+    if (IsVoid(host, fixture))
+        return false;
+    const bool isHome = fixture.Match && fixture.Match->Home->IsPlayedBy(account.Id());
+    const Ref<Server::MatchSide> side = !fixture.Match ? fixture.Entry
+                                        : isHome       ? fixture.Match->Home
+                                                       : fixture.Match->Away;
+    return side && std::ranges::any_of(side->Players, [&](const auto& player) { return player->Id == cardId; });
+}
 
 Listener::Listener(Hooks hooks) {
     Listeners().push_back(hooks);

@@ -24,6 +24,10 @@ struct Outcome {
     bool IsDraw() const { return Result.Mygoals == Result.Opponentgoals; }
 };
 
+/// Whether the card is in the account's line-up of a search or a match, from the registration until the result is
+/// claimed.
+bool IsInLineUp(Backend& host, const Account& account, const std::string& cardId);
+
 /// Lets a feature take part in matches. Define one in the feature's file:
 ///
 ///     const Matches::Listener listener({.OnFinished = CountMatch});

@@ -35,7 +35,7 @@ void ReplaceRegistered(Call& call) {
     const auto request = call.Body<Server::SwapOutRegisteredPlayerRequest>();
     Account& account = call.Me();
     Server::Player& leaving = Cards::Edit(account, request.OutPid);
-    if (leaving.State != Cards::Registered || !Cards::Allows(leaving, Cards::Use::Register, call.Host.Now()))
+    if (leaving.State != Cards::Registered || !Cards::Allows(call, leaving, Cards::Use::Register))
         throw Refusal::BadRequest("The card is not registered.");
     // Named in its own place, it would stay in that squad as it went to the reserve.
     for (const auto& [squadId, joiningId] : request.InPids)

@@ -12,6 +12,9 @@ namespace {
 
 constexpr auto RulesTable = "MOBILEMANAGERMODE";
 constexpr std::int64_t Unlimited = -1;
+/// A client whose count is out of date asks for one more match than the period allows; it is told in its own words,
+/// the text that it shows when it knows.
+constexpr auto PlayedOutReason = "AUTOPLAY_MESSAGE_DES_1";
 
 Server::StaticMOBILEMANAGERMODE Rules(Backend& host) {
     return FromJson<Server::StaticMOBILEMANAGERMODE>(Tables::Served(host, RulesTable));
@@ -68,7 +71,7 @@ const Feature feature([](Routes& routes) {
 
 void Check(Backend& host, Account& account) {
     if (Rules(host).Playcount->Value != Unlimited && Renewed(host, account).Playlimit->Count <= 0)
-        throw Refusal::BadRequest("This period's matches have all been played.");
+        throw Refusal(0, PlayedOutReason);
 }
 
 void CountMatch(Backend& host, Account& account) {

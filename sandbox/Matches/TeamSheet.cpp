@@ -76,13 +76,14 @@ Ref<Server::MatchSide> SideOf(const Account& account, const Server::TeamSquadLis
                                                       .Name = owner.Name,
                                                       .Level = owner.Levelinfo->Level,
                                                       .Crestcode = crest})},
+        // Every tactic of the squad, which its manager may switch to in play.
         .Squad = RefOf(Server::PresetSquad{.Formation = tactic->Formation.value_or(squad.Formation),
                                            .Accountid = account.Id(),
                                            .Teamid = team.Id,
                                            .Kickers = squad.Kickers,
                                            .Captain = squad.Captain,
                                            .Positions = tactic->Positions.value(),
-                                           .Tactics = {{slot, tactic}},
+                                           .Tactics = squad.Tactics,
                                            .Pids = squad.Pids}),
         .Tacticidx = tacticIndex,
         .Managerid = team.Managerid.value_or(World::NoManagerId),
@@ -154,6 +155,30 @@ std::string ManOfTheMatch(const Server::MobileManagerMatchFact& fact) {
     return std::ranges::max(players, {}, &Server::MobileManagerMatchFactPlayer::Rating)->Id;
 }
 
+/// None for a tactic that fields other starters than the kick-off one's, which only substitutions bring on.
+std::optional<Preset> PresetOf(const Server::MatchSide& side, const Server::Tactic& tactic) {
+    if (!tactic.Teamtactics || !tactic.Positions)
+        return std::nullopt;
+    const Server::TeamTacticData& values = *tactic.Teamtactics;
+    const auto value = [](std::int64_t stored) { return static_cast<int>(std::clamp<std::int64_t>(stored, 0, 10)); };
+    Preset preset{.Mentality =
+                      static_cast<int>(std::clamp<std::int64_t>(values.Teammentality, 0, LineUp::MaxMentality)),
+                  .Style = {.DefensiveStyle = value(values.Defensivestyle),
+                            .DefensiveWidth = value(values.Defwidth),
+                            .DefensiveDepth = value(values.Defdepth),
+                            .OffensiveWidth = value(values.Offwidth),
+                            .PlayersInBox = value(values.Offplayerinbox),
+                            .OffensiveStyle = value(values.Offensivestyle)}};
+    for (int place = 0; place < World::StarterCount; ++place) {
+        const auto member = side.Squad->Positions.at(place)->Idx;
+        const auto slot = std::ranges::find(*tactic.Positions, member, [](const auto& slot) { return slot->Idx; });
+        if (slot == tactic.Positions->end() || (*slot)->Pos >= World::PitchPositionCount)
+            return std::nullopt;
+        preset.Places.at(place) = PlayerPosition((*slot)->Pos);
+    }
+    return preset;
+}
+
 } // namespace
 
 Ref<Server::MatchSide> RequestedSide(const Account& account, const Server::MatchRequest& request, DateTime now) {
@@ -174,7 +199,7 @@ Ref<Server::MatchSide> RequestedSide(const Account& account, const Server::Match
     }
     if (!tactic || !tactic->Teamtactics)
         throw Refusal::BadRequest("There is no such tactic.");
-    squad.Tactics = {{std::to_string(tacticIndex), tactic}};
+    squad.Tactics[std::to_string(tacticIndex)] = tactic;
     Teams::CheckSquad(account, squad);
 
     const Ref<Server::MatchSide> side = SideOf(account, squad, tacticIndex);
@@ -231,17 +256,15 @@ Account& DrawOpponent(Backend& host, const Account& account, const Server::Match
 }
 
 LineUp LineUpOf(const Server::MatchSide& side) {
-    const Server::TeamTacticData& tactic = *side.Squad->Tactics.at(std::to_string(side.Tacticidx))->Teamtactics;
-    const auto value = [](std::int64_t stored) { return static_cast<int>(std::clamp<std::int64_t>(stored, 0, 10)); };
-    LineUp lineUp{.Mentality =
-                      static_cast<int>(std::clamp<std::int64_t>(tactic.Teammentality, 0, LineUp::MaxMentality)),
-                  .Style = {.DefensiveStyle = value(tactic.Defensivestyle),
-                            .DefensiveWidth = value(tactic.Defwidth),
-                            .DefensiveDepth = value(tactic.Defdepth),
-                            .OffensiveWidth = value(tactic.Offwidth),
-                            .PlayersInBox = value(tactic.Offplayerinbox),
-                            .OffensiveStyle = value(tactic.Offensivestyle)},
-                  .IsComputer = side.Accounts.front()->IsBot};
+    const Preset kickOff = PresetOf(side, *side.Squad->Tactics.at(std::to_string(side.Tacticidx))).value();
+    LineUp lineUp{.Mentality = kickOff.Mentality,
+                  .Style = kickOff.Style,
+                  .IsComputer = side.Accounts.front()->IsBot,
+                  .PresetIndex = static_cast<int>(side.Tacticidx)};
+    for (const auto& [key, tactic] : side.Squad->Tactics) {
+        if (const auto preset = PresetOf(side, *tactic))
+            lineUp.Presets[std::stoi(key)] = *preset;
+    }
     for (int place = 0; place < World::MatchSquadSize; ++place) {
         const Server::MatchPlayer& player = PlayerInPlace(side, place);
         const World::Card& card = World::GetCard(player.Spid);

@@ -27,7 +27,8 @@ MatchEngine::MatchEngine(const MatchSetup& setup, int breakSteps, bool keepsWrit
       _sides{Eleven(0, setup.Sides[0]), Eleven(1, setup.Sides[1])},
       _book(setup, keepsWrites),
       _play(_sides, _book, _dice),
-      _breakSteps(breakSteps) {
+      _breakSteps(breakSteps),
+      _presetIndex{setup.Sides[0].PresetIndex, setup.Sides[1].PresetIndex} {
     PrepareHalf(MatchHalfType::First);
 }
 
@@ -126,8 +127,11 @@ void MatchEngine::Command(int side, const Game::Q7FeEvent& command) {
         for (std::size_t i = 0; i < swaps->Num && i < swaps->SwapPlayers->size(); ++i)
             _requests.push_back({side, swaps->SwapPlayers->at(i), _steps});
     } else if (const auto* squad = dynamic_cast<const Q7FeEventCommandChangeSquadSetting*>(&command)) {
-        if (squad->Flags & FormationChangeFlags::FormationMask)
-            Rearrange(side, *squad->SquadPlayerInfos);
+        // A tactic chosen in play comes with nothing but its index, unless its eleven was changed too.
+        if (squad->TacticIdx != _presetIndex.at(side))
+            SwitchPreset(side, squad->TacticIdx);
+        if (squad->Flags & FormationChangeFlags::FormationMask && Rearrange(side, *squad->SquadPlayerInfos))
+            _sentSquads.at(side)[squad->TacticIdx] = *squad->SquadPlayerInfos;
     }
 }
 
@@ -184,19 +188,45 @@ void MatchEngine::Substitute(int side, Game::SwapPlayerDef swap) {
     _book.Substitution(swap.OutPlayerIndex, *leaving);
 }
 
-void MatchEngine::Rearrange(int side, std::span<const Game::SquadPlayerInfoDef> starters) {
+bool MatchEngine::Rearrange(int side, std::span<const Game::SquadPlayerInfoDef> starters) {
     const auto roleOf = [](const Game::SquadPlayerInfoDef& starter) {
         return static_cast<Game::PlayerPosition>(starter.Pos);
     };
     const bool areAllOnPitch = std::ranges::all_of(
         starters, [&](const auto& starter) { return PlayingAreaCentres().contains(roleOf(starter)); });
-    if (!areAllOnPitch || std::ranges::count(starters, Game::PlayerPosition::GK, roleOf) != 1)
-        return;
+    if (starters.size() != _sides.at(side).Players.size() || !areAllOnPitch ||
+        std::ranges::count(starters, Game::PlayerPosition::GK, roleOf) != 1)
+        return false;
 
+    std::array<Game::PlayerPosition, Game::Feed::PlayersPerSide> places{};
+    std::ranges::transform(starters, places.begin(), roleOf);
+    Place(side, places);
+    return true;
+}
+
+void MatchEngine::Place(int side, const std::array<Game::PlayerPosition, Game::Feed::PlayersPerSide>& places) {
     auto& players = _sides.at(side).Players;
     for (std::size_t slot = 0; slot < players.size(); ++slot) {
-        players[slot].Role = roleOf(starters[slot]);
+        players[slot].Role = places.at(slot);
         _book.TakePosition(players[slot]);
+    }
+}
+
+void MatchEngine::SwitchPreset(int side, int preset) {
+    const auto& presets = _setup.Sides.at(side).Presets;
+    const auto found = presets.find(preset);
+    if (found == presets.end())
+        return;
+    _presetIndex.at(side) = preset;
+    if (const auto sent = _sentSquads.at(side).find(preset); sent != _sentSquads.at(side).end())
+        Rearrange(side, sent->second);
+    else
+        Place(side, found->second.Places);
+    if (const auto sent = _sentTactics.at(side).find(preset); sent != _sentTactics.at(side).end()) {
+        SetTactic(side, sent->second);
+    } else {
+        _sides.at(side).Mentality = found->second.Mentality;
+        _sides.at(side).Style = found->second.Style;
     }
 }
 

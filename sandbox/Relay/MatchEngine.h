@@ -6,6 +6,8 @@
 
 namespace VEXO::Sandbox {
 
+using SentEleven = std::vector<Game::SquadPlayerInfoDef>;
+
 /// One match from kick-off to the final whistle at the pace of life: the clock, the halves, tiredness and both
 /// benches. Each step is a tenth of a second of match time. A drawn match stays drawn.
 class MatchEngine {
@@ -28,6 +30,11 @@ public:
     /// The team tactic of each preset as the side's manager last sent it, by the preset's index. A tactic sent with
     /// a mentality alone, its widths 0, has changed only the mentality of what was sent before.
     const std::map<int, Game::TeamTacticSlotDef>& SentTactics(int side) const { return _sentTactics.at(side); }
+    /// The eleven of each preset, their places, work rates and instructions, as the side's manager last sent them in
+    /// a squad setting that changed something; by the preset's index. Entry k is the starter in the side's slot k.
+    const std::map<int, SentEleven>& SentSquads(int side) const { return _sentSquads.at(side); }
+    /// The index of the tactic that the side plays: the kick-off one until its manager switches.
+    int PresetIndex(int side) const { return _presetIndex.at(side); }
 
     const MatchFacts& Facts() const { return _book.Facts(); }
     Scorebook& Book() { return _book; }
@@ -59,7 +66,11 @@ private:
 
     void SetTactic(int side, const Game::TeamTacticSlotDef& tactic);
     void RememberTactic(int side, int preset, const Game::TeamTacticSlotDef& tactic);
-    void Rearrange(int side, std::span<const Game::SquadPlayerInfoDef> starters);
+    /// False, and nothing changed, for an eleven that does not stand on the pitch with one keeper.
+    bool Rearrange(int side, std::span<const Game::SquadPlayerInfoDef> starters);
+    void Place(int side, const std::array<Game::PlayerPosition, Game::Feed::PlayersPerSide>& places);
+    /// To another of the squad's tactics: its places and its team tactic, or what was sent for it.
+    void SwitchPreset(int side, int preset);
     void ManageComputerSide(int side);
 
     struct Request {
@@ -84,6 +95,8 @@ private:
     /// Substitutions that wait for the ball to go dead.
     std::vector<Request> _requests;
     std::array<std::map<int, Game::TeamTacticSlotDef>, 2> _sentTactics;
+    std::array<std::map<int, SentEleven>, 2> _sentSquads;
+    std::array<int, 2> _presetIndex;
 };
 
 } // namespace VEXO::Sandbox

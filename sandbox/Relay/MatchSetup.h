@@ -4,6 +4,8 @@
 #include "Game/ConstantData/PlayerConstants.h"
 #include "Game/ManagerMode/ManagerModePacket.h"
 
+#include <map>
+
 // What goes into a simulated match, and what comes out. Wherever there are two of something, home comes first.
 
 namespace VEXO::Sandbox {
@@ -30,6 +32,14 @@ struct TeamStyle {
     int OffensiveStyle = 1;
 };
 
+/// A tactic of the side's squad that its manager may switch to in play: where it puts each starter, by the slot, and
+/// its team tactic.
+struct Preset {
+    std::array<Game::PlayerPosition, Game::Feed::PlayersPerSide> Places{};
+    int Mentality = 3;
+    TeamStyle Style;
+};
+
 struct LineUp {
     static constexpr int NeutralMentality = 3;
     static constexpr int MaxMentality = 6;
@@ -41,6 +51,9 @@ struct LineUp {
     TeamStyle Style;
     /// Nobody can join for this side; it makes its own substitutions and changes of mentality.
     bool IsComputer = false;
+    /// The tactic played from kick-off, and the squad's tactics that field the same eleven, by their index.
+    int PresetIndex = 0;
+    std::map<int, Preset> Presets;
 };
 
 struct MatchSetup {

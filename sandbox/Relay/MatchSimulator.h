@@ -26,6 +26,8 @@ public:
     void Command(int side, const Game::Q7FeEvent& command) { _engine.Command(side, command); }
 
     const std::map<int, Game::TeamTacticSlotDef>& SentTactics(int side) const { return _engine.SentTactics(side); }
+    const std::map<int, SentEleven>& SentSquads(int side) const { return _engine.SentSquads(side); }
+    int PresetIndex(int side) const { return _engine.PresetIndex(side); }
 
     /// Whole feed packets: those written since the last call.
     Game::ManagerModePacket TakeFeed() { return _journal.TakeFeed(); }

@@ -13,6 +13,7 @@
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
+#include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
@@ -37,6 +38,7 @@
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
+#include <map>
 #include <ranges>
 #include <set>
 
@@ -205,6 +207,35 @@ protected:
         auto incoming = substitute->GetPlayerData();
         Drag(substitute->GetDragCenter(), starter->GetDragCenter());
         return incoming;
+    }
+
+    /// The place of each starter of the squad being played, by the index that the match's feed gives him.
+    static std::map<int, std::int64_t> PlacesShown() {
+        const auto squad = Stores().GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
+        const auto& matchup = Stores().GetState<MatchupPlayersState>();
+        std::map<int, std::int64_t> places;
+        for (const auto& slot : squad->LatestTactic()->Positions.value()) {
+            if (slot->Pos >= PlayerConstants::PitchPositionCount)
+                continue;
+            const std::string& cardId = squad->PlayerIds().at(slot->Idx.value());
+            const auto card = std::ranges::find(matchup.OurPlayers, cardId, &PlayerExpanded::ServerPlayerId);
+            places[matchup.IdMapOf(Sides().IsPlayerHomeTeam ? 0 : 1).at((*card)->Id)] = slot->Pos;
+        }
+        return places;
+    }
+
+    /// The same, as the sandbox's match plays them.
+    std::map<int, std::int64_t> PlacesInMatch() {
+        const std::int64_t matchId = Stores().GetState<MatchupState>().CurrentMatch->Matchid;
+        const int side = Sides().IsPlayerHomeTeam ? 0 : 1;
+        std::map<int, std::int64_t> places;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            if (const auto* match = host.Service<Sandbox::MatchRelay>().Server().FindMatch(matchId)) {
+                for (const auto& player : match->Side(side).Players)
+                    places[player.Index] = static_cast<std::int64_t>(player.Role);
+            }
+        });
+        return places;
     }
 
     Sandbox::TestUser user = SeedClub(LocalServer);
@@ -522,6 +553,109 @@ TEST_F(MatchJourney, TheMentalityAndTacticsChosenInPlayOutliveARestart) {
     });
 }
 
+/// The places, work rates and instructions set in play are the screen's, and the match's, after the game is started
+/// again and the match rejoined.
+TEST_F(MatchJourney, ThePlacesAndPersonalTacticsSetInPlayOutliveARestart) {
+    BootIntoMatch(2_min);
+    Advance(2_s);
+    // Each starter's place, work rates and instructions, by card.
+    const auto played = [] {
+        const auto squad = Stores().GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
+        std::map<std::string, std::string> starters;
+        for (const auto& slot : squad->LatestTactic()->Positions.value()) {
+            if (slot->Pos >= PlayerConstants::PitchPositionCount)
+                continue;
+            const Json instructions = ToJson(slot->Instructions ? *slot->Instructions : Server::Instructions());
+            starters[squad->PlayerIds().at(slot->Idx.value())] =
+                fmt::format("{} {}/{} {}", slot->Pos, slot->Starting.at(0), slot->Starting.at(1), instructions.Dump());
+        }
+        return starters;
+    };
+    const auto kickOff = played();
+
+    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    std::vector<FieldBase::Token> outfield;
+    for (const auto& starter : Find("field").GetComponent<FieldBase>()->FieldPlayers())
+        if (!starter->GetPlayerData()->IsGoalKeeper())
+            outfield.push_back(starter);
+    Drag(outfield.front()->GetDragCenter(), outfield.back()->GetDragCenter());
+    Tap("closeButton");
+    const std::size_t squadCommands = Sent<Q7FeEventCommandChangeSquadSetting>();
+    ASSERT_GE(squadCommands, 1u);
+
+    OpenTab<ManagerModeMatchPersonalTacticsConfig>("personalTacticsTab");
+    Tap(Find("players").Children().front());
+    WaitForScreen("PersonalTacticalSettingsHalfPopup");
+    const int defence = Find("defenceBar").Get("level").ToNumber() == 3 ? 1 : 3;
+    Tap(fmt::format("defenceBar/level{}", defence));
+    Tap(Find("instructions").Children().front());
+    Advance(300_ms);
+    Tap(Find("options").Children().at(1));
+    PressBack();
+    OpenTab<ManagerModeMatchFactsConfig>("matchFactsTab");
+    Tap("closeButton");
+    ASSERT_EQ(Sent<Q7FeEventCommandChangeSquadSetting>(), squadCommands + 1);
+    const auto changed = played();
+    ASSERT_NE(changed, kickOff);
+    Advance(3_s);
+
+    Quit();
+    Launch();
+    WaitForScreen(ScreenNames::RankedManagerHudScreen);
+    Advance(2_s);
+    EXPECT_EQ(played(), changed);
+    OpenTab<ManagerModeMatchPersonalTacticsConfig>("personalTacticsTab");
+    Tap(Find("players").Children().front());
+    WaitForScreen("PersonalTacticalSettingsHalfPopup");
+    EXPECT_EQ(Find("defenceBar").Get("level").ToNumber(), defence);
+    PressBack();
+    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    Screenshot("RankedManagerHudFormationSettingsPopup_Rejoined");
+    Tap("closeButton");
+
+    // The match plays the eleven in the places that it was sent, which the rejoined client sends back.
+    EXPECT_EQ(PlacesInMatch(), PlacesShown());
+}
+
+/// A tactic chosen in play, with its formation, is the one that the match plays, and that the screen shows after the
+/// game is started again and the match rejoined.
+TEST_F(MatchJourney, ATacticChosenInPlayOutlivesARestart) {
+    // The high press plays with three at the back.
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
+        auto& tactic = Sandbox::Teams::EditSquad(account, Sandbox::Teams::TeamType::Group, 0).Tactics.at("2");
+        tactic = RefOf(DeepCopy(*tactic));
+        for (const auto& slot : tactic->Positions.value())
+            slot->Pos =
+                slot->Pos == static_cast<int>(PlayerPosition::RCB) ? static_cast<int>(PlayerPosition::CM) : slot->Pos;
+    });
+    BootIntoMatch(2_min);
+    Advance(2_s);
+    const auto edited = [] { return Stores().GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData; };
+    const std::string kickOff = FormationsHandler::GetFormationNameFromTactic(*edited()->LatestTactic());
+    ASSERT_NE(edited()->LatestTacticId(), 2);
+    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    Tap("tacticsDropdown");
+    Advance(300_ms);
+    TapText("High press");
+    ASSERT_TRUE(RunUntil([&] { return edited()->LatestTacticId() == 2; }));
+    const std::string formation = FormationsHandler::GetFormationNameFromTactic(*edited()->LatestTactic());
+    ASSERT_NE(formation, kickOff);
+    Tap("closeButton");
+    ASSERT_TRUE(RunUntil([&] { return PlacesInMatch() == PlacesShown(); }));
+
+    Quit();
+    Launch();
+    WaitForScreen(ScreenNames::RankedManagerHudScreen);
+    Advance(2_s);
+    EXPECT_EQ(edited()->LatestTacticId(), 2);
+    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    EXPECT_TRUE(ShowsText(formation));
+    Screenshot("RankedManagerHudFormationSettingsPopup_TacticRejoined");
+    Tap("closeButton");
+    Advance(2_s);
+    EXPECT_EQ(PlacesInMatch(), PlacesShown());
+}
+
 TEST_F(MatchJourney, AShortMatchsKickOffBannerCoversNoPlayerAndTheUsersOwnSubstitutionShowsItsCard) {
     matches.emplace(LocalServer, 1_min);
     OpenPreMatch();
@@ -777,6 +911,31 @@ TEST_F(MatchJourney, ThePlaysCountdownReadsHoursThenMinutesThenAMomentAndEndsInT
     EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
     Advance(1_min);
     WaitForText("Play a match (5/5)");
+    EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
+}
+
+/// The matches are played out elsewhere while the client still counts one left: the server's refusal is the one
+/// message, and it says why.
+TEST_F(MatchJourney, AMatchBeyondThePeriodsLimitIsRefusedInOneTrueMessage) {
+    OpenPreMatch();
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
+        Server::Account& record = account.Edit<Sandbox::Profile>().Record;
+        record.Playlimit->Count = 0;
+        record.ManagerMode->Mobile->PlayCount = 0;
+    });
+    int notices = 0;
+    std::string top;
+    const Subscription watching = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] {
+        if (const std::string now = Screens().GetTopScreenName(); now != std::exchange(top, now))
+            notices += now == "GenericInfoPopup" ? 1 : 0;
+    });
+    Tap("proceedButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_EQ(TextOf("text"), "You have played all of your matches for now.");
+    Tap("confirmButton");
+    Advance(3_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PreMatchScreen);
+    EXPECT_EQ(notices, 1);
     EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
 }
 

@@ -1,13 +1,19 @@
 #include "sandbox/Endpoints/Matches.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Ledger.h"
+#include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Matches/PlayLimit.h"
 #include "sandbox/Matches/TeamSheet.h"
 #include "sandbox/World/World.h"
 
 #include "tests/Support/EngineTest.h"
+#include "tests/Support/HttpConnection.h"
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/ShortMatches.h"
 
+#include <gmock/gmock.h>
+
+#include <array>
 #include <map>
 #include <set>
 
@@ -83,6 +89,21 @@ TEST_F(SandboxMatches, RefusesASquadThatCannotPlayAndAnOwnerWhoHasPlayedEnough) 
     Json strangers = entry;
     strangers["temp_squad"] = {{"captain", "x"}, {"pids", Json::Array{"x"}}};
     EXPECT_FALSE(Accepts("POST /m/match/register/rank", strangers));
+    // A card of the reserve in a substitute's place.
+    Json reserve = entry;
+    server.Run([&](Backend& host) {
+        const Account& account = host.Accounts().At(user.Id);
+        const Server::TeamSquadList& squad = Teams::GetSquad(account, Teams::TeamType::Group, 0);
+        auto pids = squad.Pids;
+        for (const auto& card : Cards::All(account)) {
+            if (card->State == Cards::Reserve)
+                pids.back() = card->Id;
+        }
+        ASSERT_NE(pids.back(), squad.Pids.back());
+        reserve["temp_squad"] = {
+            {"captain", squad.Captain}, {"kickers", ToJson(squad.Kickers)}, {"pids", ToJson(pids)}};
+    });
+    EXPECT_FALSE(Accepts("POST /m/match/register/rank", reserve));
     EXPECT_FALSE(Accepts("POST /m/match/register/rank", {{"squadidx", 0}, {"tacticidx", 10}}));
 
     server.Edit(user.Id, [](Account& account) { account.Edit<Profile>().Record.Playlimit->Count = 0; });
@@ -179,6 +200,97 @@ TEST_F(SandboxMatches, ALoanCountsItsMatchesAndTakesTheFieldNoMoreOnceItHasEnded
     EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
     lendEveryCard(5, 1_h);
     EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
+}
+
+/// A card stays in the line-up that it was entered in until the result is claimed, though no saved squad holds it:
+/// it is not released, moved to the reserve and sold there, nor spent, while the match is sought or played.
+TEST_F(SandboxMatches, ACardInTheLineUpOfAMatchUnderWayGoesNowhereElse) {
+    Json request = entry;
+    std::string outsider;
+    server.Run([&](Backend& host) {
+        const Account& account = host.Accounts().At(user.Id);
+        const Server::TeamSquadList& squad = Teams::GetSquad(account, Teams::TeamType::Group, 0);
+        std::set<std::int64_t> people;
+        for (const std::string& id : squad.Pids)
+            people.insert(World::GetCard(Cards::Find(account, id)->Spid).PersonId());
+        for (const auto& card : Cards::All(account)) {
+            if (card->State == Cards::Registered && card->Squads.empty() &&
+                !people.contains(World::GetCard(card->Spid).PersonId()))
+                outsider = card->Id;
+        }
+        // The last substitute makes way for it.
+        auto pids = squad.Pids;
+        ASSERT_FALSE(std::ranges::count(squad.Kickers, pids.back()) > 0 || squad.Captain == pids.back());
+        pids.back() = outsider;
+        request["temp_squad"] = {
+            {"captain", squad.Captain}, {"kickers", ToJson(squad.Kickers)}, {"pids", ToJson(pids)}};
+    });
+    ASSERT_FALSE(outsider.empty());
+    const auto goesElsewhere = [&] {
+        return Accepts("POST /players/delete", {{"pids", Json::Array{outsider}}}) ||
+               Accepts("DELETE /players/registry/" + outsider);
+    };
+
+    ASSERT_TRUE(Accepts("POST /m/match/register/rank", request));
+    EXPECT_FALSE(goesElsewhere());
+    server.AdvanceClock(Matches::MatchmakingTime);
+    ASSERT_EQ(State(), Json("in_match_play"));
+    EXPECT_FALSE(goesElsewhere());
+    while (State() == Json("in_match_play")) {
+        Clock().Advance(10_s);
+        server.TickRelay();
+    }
+    EXPECT_FALSE(goesElsewhere());
+    ASSERT_TRUE(Accepts("POST /match/end/mobile", {{"matchend", 1}}));
+    EXPECT_TRUE(goesElsewhere());
+}
+
+/// A client that calls the match's routes out of turn, twice, at once, after the end and across the day's refill: the
+/// match is booked once, its reward paid once, its play counted once, and the books explain every balance.
+TEST_F(SandboxMatches, CallsOutOfTurnTwiceOrAtOnceBookTheMatchOnce) {
+    const auto claimsAtOnce = [&](const Json& body) {
+        std::array<Tests::HttpConnection, 2> wires{Tests::HttpConnection(server.Port()),
+                                                   Tests::HttpConnection(server.Port())};
+        for (auto& wire : wires)
+            EXPECT_TRUE(wire.Write("POST", "/match/end/mobile", user, body));
+        int taken = 0;
+        for (auto& wire : wires) {
+            const auto reply = wire.Receive();
+            taken += reply && (*reply)["result"] == Json(true) ? 1 : 0;
+        }
+        return taken;
+    };
+    const auto nothingToEnd = [&] {
+        return !Accepts("POST /match/end/mobile", {{"matchend", 1}}) &&
+               !Accepts("POST /match/end/mobile", {{"matchend", 33}}) && !Accepts("POST /match/info");
+    };
+    const Server::Account before = Owner();
+    EXPECT_TRUE(nothingToEnd());
+
+    // The last second of the day: the search and the match reach into the next.
+    server.AdvanceClock(server.Now().Date().AddDays(1) - server.Now() - 1_s);
+    ASSERT_TRUE(Accepts("POST /m/match/register/rank", entry));
+    EXPECT_TRUE(nothingToEnd());
+    ASSERT_TRUE(Accepts("POST /m/match/register/rank", entry));
+    server.AdvanceClock(Matches::MatchmakingTime);
+    ASSERT_EQ(State(), Json("in_match_play"));
+    EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
+    while (State() == Json("in_match_play")) {
+        Clock().Advance(10_s);
+        server.TickRelay();
+    }
+    EXPECT_EQ(claimsAtOnce({{"matchend", 33}}), 1);
+    EXPECT_TRUE(nothingToEnd());
+    EXPECT_EQ(claimsAtOnce({{"matchend", 1}}), 0);
+
+    const Server::Account after = Owner();
+    EXPECT_EQ(after.TotalMatchCount, before.TotalMatchCount + 1);
+    EXPECT_EQ(after.TotalForfeitureMatchCount, before.TotalForfeitureMatchCount);
+    EXPECT_EQ(after.Playlimit->Count, before.Playlimit->Count - 1);
+    EXPECT_EQ(after.ManagerMode->Mobile->PlayCount, after.Playlimit->Count);
+    const Json history = ResourceIn(Ask("GET /user/profile/match/1/history/" + user.Id), ResourceEnums::MatchHistory);
+    EXPECT_EQ(FromJson<Server::MatchHistory>(history).History.size(), 1u);
+    server.Run([&](Backend& host) { EXPECT_THAT(Ledger::Audit(host.Accounts().At(user.Id)), testing::IsEmpty()); });
 }
 
 TEST_F(SandboxMatches, AResultThatWasNeverClaimedSurvivesARestartAndIsBookedAtTheNextRegistration) {

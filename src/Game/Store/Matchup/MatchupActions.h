@@ -40,7 +40,10 @@ struct RankedManagerModeMatchRequested {
     Ref<Server::MatchRequest> MatchData;
 };
 struct NewFantasyManagerModeRankedMatchRequestSucceedAction {};
-struct NewFantasyManagerModeRankedMatchRequestFailedAction {};
+struct NewFantasyManagerModeRankedMatchRequestFailedAction {
+    /// The server answered with a refusal, which the central error handling has shown in its own words.
+    bool IsRefused = false;
+};
 struct TryToCancelMatchupAction {};
 struct MatchupCancellationWasSuccessfulAction {};
 struct MatchupCancellationWasRejectedAction {

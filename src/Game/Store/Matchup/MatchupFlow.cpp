@@ -81,12 +81,12 @@ Task<MatchupFlow::AnyAction> MatchupFlow::OnNewMatchRequested(RankedManagerModeM
         GetState<CurrentTeamDerivativeState>().Team->Tid(), std::to_string(MatchupConstants::ManagerModeMatchType),
         {.SquadId = action.MatchData->SquadId, .TacticId = action.MatchData->TacticId});
     if (!saved.IsSuccess)
-        co_return NewFantasyManagerModeRankedMatchRequestFailedAction{};
+        co_return NewFantasyManagerModeRankedMatchRequestFailedAction{saved.Error->Type == ApiErrorType::Server};
 
     LogMatchState(FeMatchStateRequest);
     const auto registered = co_await _matchupApi->StartManagerModeMatchup(*action.MatchData);
     if (!registered.IsSuccess)
-        co_return NewFantasyManagerModeRankedMatchRequestFailedAction{};
+        co_return NewFantasyManagerModeRankedMatchRequestFailedAction{registered.Error->Type == ApiErrorType::Server};
     co_return NewFantasyManagerModeRankedMatchRequestSucceedAction{};
 }
 

@@ -50,9 +50,15 @@ void MatchupState::Store::RegisterMatchmaking() {
     using enum MatchupStates;
     const auto enter = [](MatchupStates next) { return [next](MatchupState& state) { state.MatchingState = next; }; };
 
-    Register<RankedManagerModeMatchRequested>(enter(NotInMatchWaiting));
+    Register([](const RankedManagerModeMatchRequested&, MatchupState& state) {
+        state.MatchingState = NotInMatchWaiting;
+        state.IsRequestRefused = false;
+    });
     Register<NewFantasyManagerModeRankedMatchRequestSucceedAction>(enter(InMatchNotWaiting));
-    Register<NewFantasyManagerModeRankedMatchRequestFailedAction>(enter(NotInMatchNotWaiting));
+    Register([](const NewFantasyManagerModeRankedMatchRequestFailedAction& action, MatchupState& state) {
+        state.MatchingState = NotInMatchNotWaiting;
+        state.IsRequestRefused = action.IsRefused;
+    });
     Register<TryToCancelMatchupAction>(enter(InMatchTryingToCancel));
     Register<MatchupCancellationWasSuccessfulAction>(enter(NotInMatchNotWaiting));
     Register([](const MatchupCancellationWasRejectedAction& action, MatchupState& state) {

@@ -9,7 +9,7 @@ HudPopupFrame {
 
     Script { type: "ManagerModeMatchFormation" }
 
-    MatchTacticsDropdown {}
+    MatchTacticsDropdown { id: tacticsDropdown }
     Field { id: field; modifiedSquadDataOnly: true; isMatchupField: true }
     FieldGrid { id: bench; field: field; modifiedSquadDataOnly: true; showsReserves: false }
 }

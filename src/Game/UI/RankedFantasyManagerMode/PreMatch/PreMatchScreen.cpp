@@ -200,7 +200,8 @@ class PreMatchScreen final : public Core::UI::Slice {
         if (!IsIdle() || GetState<MatchupState>().IsTutorialActive)
             return;
         _proceedButton->SetOutsideActive(true);
-        if (std::exchange(_matchRequested, false))
+        // A refusal has been shown in the server's words; the notice is for a request that was lost.
+        if (std::exchange(_matchRequested, false) && !GetState<MatchupState>().IsRequestRefused)
             ShowNotice(GenericInfoPopupConfig::DefaultTitle, "$M_MANAGER_NETWORK_ERROR_DISCONNECT_POPUP_TITLE");
     }
 
