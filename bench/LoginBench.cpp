@@ -3,12 +3,11 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "bench/BigAccount.h"
+#include "bench/Floor.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <map>
 
 namespace VEXO {
@@ -49,41 +48,16 @@ public:
 
     /// Runs it once and gives what it wrote, by name.
     std::map<std::string, double> Run() const {
-        const auto program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexo-login-floor";
-        const std::string command = "exec '" + program.string() + "' '" + Paths::Generated() + "/" +
-                                    Core::Database::DatabaseAsset::FileName + "' '" + _inputs.Path() + "'";
-        FILE* output = ::popen(command.c_str(), "r");
-        if (!output)
-            throw InvalidOperationError("Cannot start " + program.string());
-        std::map<std::string, double> figures;
-        char name[64];
-        double value = 0;
-        while (std::fscanf(output, "%63s %lf", name, &value) == 2)
-            figures[name] = value;
-        if (::pclose(output) != 0 || !figures.contains("serial_ms"))
-            throw InvalidOperationError(program.string() + " failed");
+        auto figures = Bench::Figures(Bench::RunBeside(
+            "vexo-login-floor", {Paths::Generated() + "/" + Core::Database::DatabaseAsset::FileName, _inputs.Path()}));
+        if (!figures.contains("serial_ms"))
+            throw InvalidOperationError("vexo-login-floor wrote no serial_ms");
         return figures;
     }
 
 private:
     const Tests::TemporaryFolder _inputs;
 };
-
-/// The machine's load average over the last minute, which every figure of speed is given with.
-double LoadAverage() {
-    double load = 0;
-    if (FILE* file = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(file, "%lf", &load) != 1)
-            load = 0;
-        std::fclose(file);
-    }
-    return load;
-}
-
-double Median(std::vector<double> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
-}
 
 /// The login beside its floor, alternated round by round so that both see the same load: `times_floor` is the login's
 /// median over the floor's serial median, `floor_...` the medians of what the floor wrote (its parts, and
@@ -118,12 +92,12 @@ void LoginToHub(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["json_kb"] = static_cast<double>(bytes) / 1000;
-    state.counters["login_ms"] = Median(logins);
+    state.counters["login_ms"] = Bench::Median(logins);
     for (const auto& [name, values] : floors)
-        state.counters["floor_" + name] = Median(values);
+        state.counters["floor_" + name] = Bench::Median(values);
     state.counters["slowest_login_ms"] = std::ranges::max(logins);
-    state.counters["times_floor"] = Median(logins) / Median(floors.at("serial_ms"));
-    state.counters["load"] = LoadAverage();
+    state.counters["times_floor"] = Bench::Median(logins) / Bench::Median(floors.at("serial_ms"));
+    state.counters["load"] = Bench::LoadAverage();
 }
 BENCHMARK(LoginToHub)->Iterations(5)->Unit(benchmark::kMillisecond);
 

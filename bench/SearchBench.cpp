@@ -1,9 +1,13 @@
+#include "Engine/Base/Errors.h"
+#include "Engine/Base/Paths.h"
 #include "Game/Localization/Localization.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/SQL/Players/PlayersQuery.h"
 #include "Game/Store/TransferMarket/TransferMarketSearchFlow.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Server/PlayerRecords.h"
+#include "bench/Floor.h"
+#include "bench/Probes/Measures.h"
 #include "tests/Support/TestDatabase.h"
 #include "tests/Support/TestEngine.h"
 
@@ -15,8 +19,13 @@ namespace {
 using namespace Game;
 using Core::ServiceLocator;
 
-/// Each search may take 1.5 times as long as its `Bare` twin, which steps through the same statement and reads its
-/// cells.
+/// Each search may take 1.5 times as long as its floor, `vexo-search-floor` beside this program: a process of its own
+/// that runs a hand-written statement for the same rows on Debian's SQLite alone. Round by round, so that all see the
+/// same load, the floor runs, then the game's own SQL on the game's connection with its cells read and nothing built
+/// of them, then the game's search. `times_floor` is the search's median over the floor's, `sql_times_floor` the game's
+/// SQL's (what the statements that the game writes cost), and `times_sql` the search's over its SQL's (what the
+/// connection's hand-over and the building of the rows cost). Before the rounds, the floor's rows are checked against
+/// the game's result.
 struct Search : benchmark::Fixture {
     void SetUp(benchmark::State&) override {
         Engine.emplace();
@@ -42,53 +51,90 @@ struct Search : benchmark::Fixture {
         return query;
     }
 
-    void RunBare(benchmark::State& state, const Sql& query) {
+    /// A card's spid a line, as the floor writes its rows.
+    std::string CardLines(const PlayersQuery& query) {
+        std::string lines;
+        for (const auto& row : Engine->Await(query.Execute()))
+            lines += std::to_string(row->SpId) + '\n';
+        return lines;
+    }
+
+    /// The rating, a tab and the name a line.
+    std::string NameLines() {
+        std::string lines;
+        for (const auto& entry : Engine->Await(Names()))
+            lines += std::to_string(entry.Ovr) + '\t' + entry.Name + '\n';
+        return lines;
+    }
+
+    static Task<std::vector<AutocompleteEntry>> Names() {
+        return ServiceLocator::Get<AutocompletePlayersName>().GetAutocompleteEntries("an", {}, false);
+    }
+
+    /// Steps through the game's statement on its connection and reads its cells.
+    void RunSql(const Sql& query) {
         Engine->Await(
             ServiceLocator::Get<Core::Database::IDatabaseProvider>().WithDirectConnection([&](auto& connection) {
-                for (auto _ : state) {
-                    for (auto statement = connection.Prepare(query); statement.Step();) {
-                        for (int column = 0; column < statement.ColumnCount(); ++column)
-                            benchmark::DoNotOptimize(statement.Cell(column));
-                    }
+                for (auto statement = connection.Prepare(query); statement.Step();) {
+                    for (int column = 0; column < statement.ColumnCount(); ++column)
+                        benchmark::DoNotOptimize(statement.Cell(column));
                 }
             }));
+    }
+
+    void Measure(benchmark::State& state, const std::string& floor, const std::string& gameRows, const Sql& sql,
+                 const std::function<void()>& search) {
+        const std::string database = Paths::Generated() + "/database.sqlite";
+        if (const std::string floorRows = Bench::RunBeside("vexo-search-floor", {database, floor, "--rows"});
+            floorRows != gameRows)
+            throw InvalidOperationError("vexo-search-floor " + floor + " finds other rows than the game:\n" +
+                                        floorRows + "where the game finds:\n" + gameRows);
+        RunSql(sql);
+
+        std::vector<double> floors, sqls, searches;
+        for (auto _ : state) {
+            state.PauseTiming();
+            floors.push_back(Bench::Figures(Bench::RunBeside("vexo-search-floor", {database, floor})).at("ms"));
+            const double sqlStart = Bench::WallMilliseconds();
+            RunSql(sql);
+            sqls.push_back(Bench::WallMilliseconds() - sqlStart);
+            state.ResumeTiming();
+            const double start = Bench::WallMilliseconds();
+            search();
+            searches.push_back(Bench::WallMilliseconds() - start);
+        }
+        const double floorMs = Bench::Median(floors);
+        const double sqlMs = Bench::Median(sqls);
+        const double searchMs = Bench::Median(searches);
+        state.counters["search_ms"] = searchMs;
+        state.counters["sql_ms"] = sqlMs;
+        state.counters["floor_ms"] = floorMs;
+        state.counters["times_floor"] = searchMs / floorMs;
+        state.counters["sql_times_floor"] = sqlMs / floorMs;
+        state.counters["times_sql"] = searchMs / sqlMs;
+        state.counters["load"] = Bench::LoadAverage();
     }
 
     std::optional<Tests::TestEngine> Engine;
 };
 
-BENCHMARK_DEFINE_F(Search, MarketBare)(benchmark::State& state) {
-    RunBare(state, Market().ToSql());
-}
-BENCHMARK_REGISTER_F(Search, MarketBare)->UseRealTime()->Unit(benchmark::kMillisecond);
+constexpr int Rounds = 30;
 
 BENCHMARK_DEFINE_F(Search, Market)(benchmark::State& state) {
-    for (auto _ : state)
-        Engine->Await(Market().Execute());
+    Measure(state, "market", CardLines(Market()), Market().ToSql(), [this] { Engine->Await(Market().Execute()); });
 }
-BENCHMARK_REGISTER_F(Search, Market)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-BENCHMARK_DEFINE_F(Search, MarketScreenBare)(benchmark::State& state) {
-    RunBare(state, Screen().ToSql());
-}
-BENCHMARK_REGISTER_F(Search, MarketScreenBare)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(Search, Market)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(Search, MarketScreen)(benchmark::State& state) {
-    for (auto _ : state)
-        Engine->Await(Screen().Execute());
+    Measure(state, "screen", CardLines(Screen()), Screen().ToSql(), [this] { Engine->Await(Screen().Execute()); });
 }
-BENCHMARK_REGISTER_F(Search, MarketScreen)->UseRealTime()->Unit(benchmark::kMillisecond);
-
-BENCHMARK_DEFINE_F(Search, NamesBare)(benchmark::State& state) {
-    RunBare(state, AutocompletePlayersName::LoadPlayerNamesSql("an", {}, false));
-}
-BENCHMARK_REGISTER_F(Search, NamesBare)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(Search, MarketScreen)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(Search, Names)(benchmark::State& state) {
-    for (auto _ : state)
-        Engine->Await(ServiceLocator::Get<AutocompletePlayersName>().GetAutocompleteEntries("an", {}, false));
+    Measure(state, "names", NameLines(), AutocompletePlayersName::LoadPlayerNamesSql("an", {}, false),
+            [this] { Engine->Await(Names()); });
 }
-BENCHMARK_REGISTER_F(Search, Names)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(Search, Names)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace VEXO

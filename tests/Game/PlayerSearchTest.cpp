@@ -77,7 +77,8 @@ TEST_F(PlayerSearchTest, FiltersFindWhatThePlainStatementFindsInItsOrder) {
         {Search().AddTeamColorBoostFilter(clubColor),
          "playerid IN (SELECT playerid FROM player_history WHERE teamid = " + club + ")"},
         {Search({{star->SpId}, {300}}), "spid/1000000 != 300 AND spid != " + std::to_string(star->SpId)},
-        {Search().AddPositionFilter({PlayerPosition::LCB, PlayerPosition::LW}), "preferredposition1 IN (4, 5, 6, 27)"},
+        {Search().AddPositionFilter({PlayerPosition::LCB, PlayerPosition::CB, PlayerPosition::LW}),
+         "preferredposition1 IN (4, 5, 6, 27)"},
         {Search().AddOvrAndCraftLevelFilter({70, 71}, {1, 5}).AddSalaryFilter({-1, 12}),
          "overallrating BETWEEN 61 AND 68 AND salary <= 12"},
         // The highest salary: a bound that leaves out the one it names finds nothing.
@@ -128,6 +129,23 @@ TEST_F(PlayerSearchTest, TypedTextIsOnlyEverText) {
         EXPECT_EQ(entries[0].Ovr, cards.First()->OverallRating);
     }
     EXPECT_TRUE(Await(completer.GetAutocompleteEntries("o'neil", {}, false, Spids{})).empty());
+}
+
+TEST_F(PlayerSearchTest, ANameIsFoundInEitherTableOfAManWhoHasBoth) {
+    // Only the first man's full name has the text; the second's short name has it, but he has no full name.
+    const auto men =
+        Await(database.GetObjectsByQuery<PlayerLp>("SELECT playerid FROM players WHERE blacklistkr!=1 GROUP BY "
+                                                   "playerid ORDER BY MAX(overallrating) DESC LIMIT 2"));
+    const int named = men.at(0)->PlayerId.value();
+    const int unnamed = men.at(1)->PlayerId.value();
+    Await(database.ExecuteAsync({"UPDATE playernamefull SET eng = ? WHERE id = ?", {"Tomas Quixby", named}}));
+    Await(database.ExecuteAsync({"UPDATE playernameshort SET eng = ? WHERE id = ?", {"Quixby", unnamed}}));
+    Await(database.ExecuteAsync({"DELETE FROM playernamefull WHERE id = ?", {unnamed}}));
+
+    const Spids expected = Expected("playerid = " + std::to_string(named));
+    EXPECT_EQ(SpidsOf(Await(Search().AddNameFilter("quixby").Execute())), expected);
+    EXPECT_EQ(SpidsOf(Await(PlayerDraftPackSearchQuery({}, rewards, false).AddNameFilter("quixby").Execute())),
+              expected);
 }
 
 TEST_F(PlayerSearchTest, MenWhoShareAShortNameAreSuggestedItOnceAtTheBestRating) {

@@ -22,18 +22,23 @@ namespace {
 
 const std::string ClassOfRow = fmt::format("spid / {}", PlayerConstants::ClassIdMultiplier);
 
-Sql NamedIn(const char* nameTable, const std::string& text) {
+/// That the row's name in the selected language, or its worldwide form, is like the pattern: two marks for it.
+std::string Like(const char* nameTable) {
+    return fmt::format(R"({0}.{1} LIKE ? ESCAPE '\' OR {0}.{2} LIKE ? ESCAPE '\')", nameTable, LanguageColumn(),
+                       DatabaseLocalization::GetWorldwideColumnName());
+}
+
+std::vector<Core::Database::SqlValue> Containing(const std::string& text) {
     const std::string pattern = "%" + AddEscape(text) + "%";
-    return {fmt::format(R"(SELECT id FROM {} WHERE {} LIKE ? ESCAPE '\' OR {} LIKE ? ESCAPE '\')", nameTable,
-                        LanguageColumn(), DatabaseLocalization::GetWorldwideColumnName()),
-            {pattern, pattern}};
+    return {pattern, pattern, pattern, pattern};
 }
 
 } // namespace
 
 void Require(Sql& where, const Sql& condition) {
-    if (!condition.Text.empty())
-        where += " AND " + condition;
+    if (condition.Text.empty())
+        return;
+    where = where.Text.empty() ? condition : where + " AND " + condition;
 }
 
 Sql GetBlackListCondition(const Server::BlackList& blackList, const std::string& table) {
@@ -59,11 +64,16 @@ Sql SqlMinMaxCondition(const std::string& column, FilterRange range) {
 }
 
 Sql NameContains(const std::string& text) {
-    return "playerid IN (" + NamedIn("playernameshort", text) + " UNION " + NamedIn("playernamefull", text) + ")";
+    return {"playerid IN (SELECT id FROM playernameshort WHERE " + Like("playernameshort") +
+                " UNION SELECT id FROM playernamefull WHERE " + Like("playernamefull") + ")",
+            Containing(text)};
 }
 
-Sql HasNames() {
-    return "EXISTS (SELECT 1 FROM playernameshort JOIN playernamefull USING (id) WHERE id=playerid)";
+Sql BothNamesAndOneContains(const std::string& text) {
+    // One join of the name tables, where a test of each card for its names would look both up again for every card.
+    return {"playerid IN (SELECT id FROM playernameshort JOIN playernamefull USING (id) WHERE " +
+                Like("playernameshort") + " OR " + Like("playernamefull") + ")",
+            Containing(text)};
 }
 
 Sql InClasses(const std::vector<std::int64_t>& classes) {
@@ -86,7 +96,16 @@ Sql InPositions(const std::vector<PlayerPosition>& positions) {
         for (const int side : {-1, 0, 1})
             codes.push_back(static_cast<int>(*line) + side);
     }
-    return "preferredposition1 IN " + Sql::List(codes);
+    std::ranges::sort(codes);
+    Sql ranges;
+    for (auto first = codes.begin(); first != codes.end();) {
+        auto last = first;
+        while (std::next(last) != codes.end() && *std::next(last) <= *last + 1)
+            ++last;
+        ranges += Sql(ranges.Text.empty() ? "" : " OR ") + Sql("preferredposition1 BETWEEN ? AND ?", {*first, *last});
+        first = std::next(last);
+    }
+    return "(" + ranges + ")";
 }
 
 Sql PlayedFor(const std::vector<std::int64_t>& teamIds) {

@@ -30,7 +30,7 @@ int GetOvrIncFromZeroToGrade(const CraftRewards& playerCraftReward, int grade);
 /// appearing twice or a column becoming ambiguous. One that restricts nothing is empty.
 namespace PlayerConditions {
 
-/// Appends " AND condition" unless the condition is empty.
+/// Appends " AND condition" unless the condition is empty; an empty `where` becomes the condition.
 void Require(Sql& where, const Sql& condition);
 
 /// Not hidden in the region, and of no blacklisted class or spid.
@@ -40,10 +40,11 @@ Sql SqlMinMaxCondition(const std::string& column, FilterRange range);
 
 /// The short or full name, in the selected language or its worldwide form, contains the text.
 Sql NameContains(const std::string& text);
-/// The person has a row in both name tables.
-Sql HasNames();
+/// The same, of a person who has a row in both name tables.
+Sql BothNamesAndOneContains(const std::string& text);
 Sql InClasses(const std::vector<std::int64_t>& classes);
-/// By first preferred position. A central position admits its left and right neighbours too.
+/// By first preferred position. A central position admits its left and right neighbours too. Neighbouring codes are
+/// asked as a range, which SQLite tests in two comparisons where it looks a list's values up.
 Sql InPositions(const std::vector<PlayerPosition>& positions);
 /// Ever played for any of the clubs, by the history that the region uses.
 Sql PlayedFor(const std::vector<std::int64_t>& teamIds);

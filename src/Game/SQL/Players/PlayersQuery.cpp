@@ -32,13 +32,13 @@ PlayersQuery::PlayersQuery(const Server::BlackList& blackList, CraftRewards play
                            const Ref<Server::StaticTRADE_CONFIG>& staticTradeConfig, bool isLpTableReady)
     : _playersTable(PlayersSqlApi::GetPlayersTableName(isLpTableReady)),
       _playerCraftReward(std::move(playerCraftReward)),
-      _where(GetBlackListCondition(blackList, _playersTable)) {
+      _exclusions(GetBlackListCondition(blackList, _playersTable)) {
     if (!staticTradeConfig || staticTradeConfig->PriceClassAlias.empty())
         return;
     std::vector<std::int64_t> aliased;
     for (const auto& alias : staticTradeConfig->PriceClassAlias)
         aliased.push_back(alias->Class);
-    Where("NOT " + InClasses(aliased));
+    Require(_exclusions, "NOT " + InClasses(aliased));
 }
 
 PlayersQuery& PlayersQuery::AddNameFilter(const std::string& input) {
@@ -46,7 +46,7 @@ PlayersQuery& PlayersQuery::AddNameFilter(const std::string& input) {
         Loggers::DefaultLogger.LogWarning("Empty input for name filter will cause the filter to be ignored");
         return *this;
     }
-    return Where(NameContains(input)).Where(HasNames());
+    return Where(BothNamesAndOneContains(input));
 }
 
 PlayersQuery& PlayersQuery::AddClassFilter(const std::vector<std::int64_t>& classes) {
@@ -168,7 +168,9 @@ PlayersQuery& PlayersQuery::SetLimit(int limit) {
 
 Sql PlayersQuery::ToSql() const {
     // Sorting only the ids keeps the wide rows out of the sorter.
-    const Sql found = Sql("SELECT spid FROM " + _playersTable + " WHERE ") + _where +
+    Sql where = _where;
+    Require(where, _exclusions);
+    const Sql found = Sql("SELECT spid FROM " + _playersTable + " WHERE ") + where +
                       Sql(" ORDER BY " + _order + " LIMIT ?", {_limit});
     return Sql("SELECT * FROM " + _playersTable + " WHERE spid IN (") + found + Sql(") ORDER BY " + _order);
 }
@@ -242,7 +244,7 @@ PlayerDraftPackSearchQuery& PlayerDraftPackSearchQuery::AddConfederationNationFi
 
 PlayerDraftPackSearchQuery& PlayerDraftPackSearchQuery::AddNameFilter(const std::string& input) {
     const std::string text = Strings::Trim(input);
-    return text.empty() ? *this : Where(NameContains(text)).Where(HasNames());
+    return text.empty() ? *this : Where(BothNamesAndOneContains(text));
 }
 
 FilterRange PlayerDraftPackSearchQuery::ValidateMinMax(FilterRange range, int minLimit, int maxLimit) {

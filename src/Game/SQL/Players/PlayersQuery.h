@@ -65,6 +65,10 @@ private:
     std::string _playersTable;
     CraftRewards _playerCraftReward;
     Sql _where;
+    /// The blacklist and the classes never found. SQLite tests a row's conditions in their order, reading the row as
+    /// far as the column asked about; the blacklist's is near the row's end and turns almost no card away, so these
+    /// come after the filters.
+    Sql _exclusions;
     std::string _order = "overallrating DESC, spid";
     int _limit = 500;
     FilterRange _ovrFilterValue;

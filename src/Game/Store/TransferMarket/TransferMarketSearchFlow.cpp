@@ -53,6 +53,10 @@ void TransferMarketSearchFlow::AddFiltersToQuery(PlayersQuery& query, const Tran
     };
 
     query.AddNameFilter(name);
+    // The position is one of a card's first columns and turns most cards away, so it is asked before the ranges, which
+    // SQLite would read the whole row for.
+    if (Handler::IsPositionFilterActive(state.SelectedSearchPositions))
+        query.AddPositionFilter({state.SelectedSearchPositions.begin(), state.SelectedSearchPositions.end()});
     if (const auto ovr = BoundsOf(MinMaxFilterType::Ovr, state);
         Handler::IsMinMaxFilterActive(MinMaxFilterType::Ovr, ovr))
         query.AddOvrAndCraftLevelFilter(RangeOf(ovr), craft);
@@ -62,8 +66,6 @@ void TransferMarketSearchFlow::AddFiltersToQuery(PlayersQuery& query, const Tran
     ifActive(MinMaxFilterType::Height, [&](FilterRange range) { query.AddHeightFilter(range); });
     ifActive(MinMaxFilterType::Weight, [&](FilterRange range) { query.AddWeightFilter(range); });
     ifActive(MinMaxFilterType::DateOfBirth, [&](FilterRange range) { query.AddDateOfBirthFilter(range); });
-    if (Handler::IsPositionFilterActive(state.SelectedSearchPositions))
-        query.AddPositionFilter({state.SelectedSearchPositions.begin(), state.SelectedSearchPositions.end()});
     if (Handler::IsMinMaxFilterActive(MinMaxFilterType::FootAbility, BoundsOf(MinMaxFilterType::FootAbility, state)))
         query.AddFootFilter(foot.Min, foot.Max);
     if (!state.ClassFilterValue.empty())
