@@ -3,6 +3,10 @@
 #include "tests/Support/TestSandbox.h"
 
 #include <benchmark/benchmark.h>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/http.hpp>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
@@ -26,9 +30,42 @@ void SandboxAccountReply(benchmark::State& state) {
 }
 BENCHMARK(SandboxAccountReply)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The sandbox's answers to the batches that the sale popup asks before it opens, without the socket and without the
+/// The least client: one connection that sends each request once the answer to the one before has been read, as the
+/// game's queued channel does, and reads nothing of the answer but its status and its body's bytes.
+class BareClient {
+public:
+    explicit BareClient(int port) {
+        namespace asio = boost::asio;
+        asio::ip::tcp::resolver resolver(_context);
+        asio::connect(_socket, resolver.resolve("127.0.0.1", std::to_string(port)));
+    }
+
+    void Post(const std::string& target, const std::string& authorization, const std::string& body) {
+        namespace http = boost::beast::http;
+        http::request<http::string_body> request(http::verb::post, target, 11);
+        request.set(http::field::host, "127.0.0.1");
+        request.set(http::field::authorization, authorization);
+        request.set(http::field::content_type, "application/json");
+        request.body() = body;
+        request.prepare_payload();
+        http::write(_socket, request);
+        http::response<http::string_body> reply;
+        http::read(_socket, _buffer, reply);
+        if (reply.result_int() != 200)
+            throw InvalidOperationError(target + " answered " + std::to_string(reply.result_int()));
+        benchmark::DoNotOptimize(reply.body().data());
+    }
+
+private:
+    boost::asio::io_context _context;
+    boost::asio::ip::tcp::socket _socket{_context};
+    boost::beast::flat_buffer _buffer;
+};
+
+/// The sandbox's answers to the batches that the sale popup's bulk tab asks for, without the socket and without the
 /// client: the order books and the price summaries of every card of the account, 50 cards a batch. `books_ms` and
-/// `summaries_ms` are the mean times of one batch of each.
+/// `summaries_ms` are the mean times of one batch of each. `bare_ms` is the whole of them, the order books first, asked
+/// one at a time over a socket by a `BareClient`: the floor of the bulk tab's wait (`SalePopupWait`'s `bulk_ms`).
 void SandboxSaleBatches(benchmark::State& state) {
     constexpr std::size_t BatchSize = 50;
     Sandbox::TestSandbox sandbox;
@@ -58,14 +95,25 @@ void SandboxSaleBatches(benchmark::State& state) {
         }
         return (Bench::WallMilliseconds() - start) / static_cast<double>(bodies.size());
     };
+    BareClient client(sandbox.Port());
+    const auto askBare = [&] {
+        const double start = Bench::WallMilliseconds();
+        for (const auto* target : {"/trade/orders/bulk", "/trade/baseprice?getlimit=true"})
+            for (const std::string& body : bodies)
+                client.Post(target, user.Authorization(), body);
+        return Bench::WallMilliseconds() - start;
+    };
     double books = 0;
     double summaries = 0;
+    double bare = 0;
     for (auto _ : state) {
         books += ask("/trade/orders/bulk");
         summaries += ask("/trade/baseprice?getlimit=true");
+        bare += askBare();
     }
     state.counters["books_ms"] = books / static_cast<double>(state.iterations());
     state.counters["summaries_ms"] = summaries / static_cast<double>(state.iterations());
+    state.counters["bare_ms"] = bare / static_cast<double>(state.iterations());
     state.counters["batches"] = static_cast<double>(bodies.size());
 }
 BENCHMARK(SandboxSaleBatches)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -6,6 +6,7 @@
 #include "Game/Cdn/LabelsDownloader.h"
 #include "Game/GameInfo.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
+#include "sandbox/Cdn/Gallery.h"
 #include "tests/Support/TestSandbox.h"
 #include "tests/Support/TestStage.h"
 
@@ -190,6 +191,38 @@ TEST_F(CdnTest, PicturesOfOneImageInTwoSizesShareItsDownload) {
     EXPECT_TRUE(Await(cdn->GetSprite(Box, CacheScope::Temporary, {}, Sizes[1])));
     EXPECT_EQ(ImageRequests(), 2u);
     EXPECT_TRUE(server.Requests(ImageRoute).back().Headers.contains("if-none-match"));
+}
+
+/// Of the images that no view shows any more, those of screens left behind, the memory keeps only the newest 4 MB,
+/// as the next image comes in; an image on display stays however old it is, and the permanent scope keeps everything.
+TEST(CdnMemoryCacheTest, KeepsOnlyTheNewestImagesThatNoViewShows) {
+    constexpr double AnyDevice = 0;
+    CdnMemoryCache memory(AnyDevice);
+    const Sprite art = Sprite::Decode(Sandbox::Gallery::Find(Box)->Picture.ToPng(512));
+    ASSERT_EQ(art.ByteSize(), std::size_t{1} << 20);
+    const auto cache = [&](const char* name) { return memory.Cache(name, {}, art, CacheScope::Temporary); };
+    const auto held = [&] {
+        std::vector<std::string> names;
+        for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
+            if (memory.HoldsAny(name))
+                names.emplace_back(name);
+        }
+        return names;
+    };
+
+    std::optional<Sprite> onDisplay = cache("a");
+    memory.Cache("kept", {}, art, CacheScope::Permanent);
+    for (const char* left : {"b", "c", "d", "e", "f"})
+        cache(left);
+    EXPECT_THAT(held(), testing::ElementsAre("a", "b", "c", "d", "e", "f"));
+    cache("g");
+    EXPECT_THAT(held(), testing::ElementsAre("a", "c", "d", "e", "f", "g")) << "the image on display stays";
+    EXPECT_EQ(memory.GetCached("a"), *onDisplay);
+
+    onDisplay.reset();
+    cache("h");
+    EXPECT_THAT(held(), testing::ElementsAre("d", "e", "f", "g", "h"));
+    EXPECT_TRUE(memory.HoldsAny("kept"));
 }
 
 TEST_F(CdnTest, PathsOutsideTheManifestOrTheImageRootAreNeverRequested) {

@@ -18,6 +18,9 @@ namespace {
 constexpr auto DataSuffix = "_d";
 constexpr auto CacheValidationDataSuffix = "_v";
 constexpr std::size_t TemporaryBudgetBytes = 32 << 20;
+/// About the images of one screen: a return to the screen just left finds them, and one further back decodes its
+/// images again from the disk, on workers.
+constexpr std::size_t UnshownBudgetBytes = 4 << 20;
 
 } // namespace
 
@@ -97,23 +100,34 @@ bool CdnMemoryCache::HoldsAny(const std::string& path) const {
     });
 }
 
+Sprite CdnMemoryCache::Kept::Lent() const {
+    // The same pixels, owned through the handle.
+    return Sprite(std::shared_ptr<const SpriteData>(Handle, Handle->Data()));
+}
+
 Sprite CdnMemoryCache::GetCached(const std::string& path, PixelSize shown) const {
     const std::string key = ImageKey(path, shown);
     for (const auto& scope : _cacheScopes) {
-        if (const Sprite* sprite = scope.Sprites.TryGet(key))
-            return *sprite;
+        if (const Kept* kept = scope.Sprites.TryGet(key))
+            return kept->Lent();
     }
     return {};
 }
 
-void CdnMemoryCache::Cache(const std::string& path, PixelSize shown, const Sprite& sprite, CacheScope scope) {
+Sprite CdnMemoryCache::Cache(const std::string& path, PixelSize shown, const Sprite& sprite, CacheScope scope) {
     Scope& cache = _cacheScopes.at(static_cast<std::size_t>(scope));
     const std::string key = ImageKey(path, shown);
     cache.Remove(key);
-    cache.Sprites[key] = sprite;
+    const Kept kept{std::make_shared<const Sprite>(sprite)};
+    cache.Sprites[key] = kept;
     cache.Bytes += sprite.ByteSize();
-    while (scope == CacheScope::Temporary && cache.Bytes > TemporaryBudgetBytes)
-        cache.Remove(cache.Sprites.begin()->first);
+    Sprite lent = kept.Lent();
+    if (scope == CacheScope::Temporary) {
+        while (cache.Bytes > TemporaryBudgetBytes)
+            cache.Remove(cache.Sprites.begin()->first);
+        cache.KeepUnshownWithin(UnshownBudgetBytes);
+    }
+    return lent;
 }
 
 void CdnMemoryCache::Clear(CacheScope scope) {
@@ -124,9 +138,24 @@ void CdnMemoryCache::ClearAll() {
     _cacheScopes = {};
 }
 
+void CdnMemoryCache::Scope::KeepUnshownWithin(std::size_t budget) {
+    std::size_t unshown = 0;
+    for (const auto& [path, kept] : Sprites)
+        unshown += kept.IsShown() ? 0 : kept.ByteSize();
+    if (unshown <= budget)
+        return;
+    Sprites.EraseIf([&](const std::string&, const Kept& kept) {
+        if (unshown <= budget || kept.IsShown())
+            return false;
+        unshown -= kept.ByteSize();
+        Bytes -= kept.ByteSize();
+        return true;
+    });
+}
+
 void CdnMemoryCache::Scope::Remove(std::string path) {
-    if (const Sprite* sprite = Sprites.TryGet(path)) {
-        Bytes -= sprite->ByteSize();
+    if (const Kept* kept = Sprites.TryGet(path)) {
+        Bytes -= kept->ByteSize();
         Sprites.erase(path);
     }
 }

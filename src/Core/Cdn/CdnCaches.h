@@ -42,7 +42,8 @@ enum class CacheScope { Temporary, Permanent };
 std::string ImageKey(const std::string& path, PixelSize shown);
 
 /// Decoded images by path and the box that they were decoded for, on devices with enough memory. The temporary scope
-/// has a budget, beyond which its oldest images go; one that is still on display lives on with its view.
+/// has a budget, beyond which its oldest images go; one that is still on display lives on with its view. Of the images
+/// that it alone holds, those of screens left behind, it keeps only the newest few, for a return.
 class CdnMemoryCache {
 public:
     explicit CdnMemoryCache(double memoryLimitToUseCacheInGb);
@@ -52,16 +53,29 @@ public:
     Sprite GetCached(const std::string& path, PixelSize shown = {}) const;
     /// Whether a scope holds the path decoded for any box.
     bool HoldsAny(const std::string& path) const;
-    void Cache(const std::string& path, PixelSize shown, const Sprite& sprite, CacheScope scope);
+    /// Gives the copy that the cache lends out.
+    Sprite Cache(const std::string& path, PixelSize shown, const Sprite& sprite, CacheScope scope);
     void Clear(CacheScope scope);
     void ClearAll();
 
 private:
+    /// The cache's own copy of an image, behind the handle through which it lends the image out: while no lent copy
+    /// lives, only the cache holds the image.
+    struct Kept {
+        std::shared_ptr<const Sprite> Handle;
+
+        Sprite Lent() const;
+        bool IsShown() const { return Handle.use_count() > 1; }
+        std::size_t ByteSize() const { return Handle->ByteSize(); }
+    };
+
     struct Scope {
-        OrderedMap<std::string, Sprite> Sprites;
+        OrderedMap<std::string, Kept> Sprites;
         std::size_t Bytes = 0;
 
         void Remove(std::string path);
+        /// Lets go of the oldest images that nothing else holds, until those left take at most `budget`.
+        void KeepUnshownWithin(std::size_t budget);
     };
 
     std::array<Scope, 2> _cacheScopes;

@@ -63,9 +63,14 @@ Task<Sprite> CdnProvider::GetSprite(std::string relativePath, CacheScope cacheSc
         if (const Sprite cached = _cdnMemoryCache.GetCached(relativePath, shown))
             co_return cached;
 
-        const Sprite sprite = co_await _cdnImageClient->GetTextureAsync(relativePath, shown, cancellationToken);
-        if (_cdnMemoryCache.ShouldUseMemoryCache() && !_cdnMemoryCache.GetCached(relativePath, shown))
-            _cdnMemoryCache.Cache(relativePath, shown, sprite, cacheScope);
+        Sprite sprite = co_await _cdnImageClient->GetTextureAsync(relativePath, shown, cancellationToken);
+        if (_cdnMemoryCache.ShouldUseMemoryCache()) {
+            // The cache lends its own copy, so that it knows when no view holds it any more.
+            if (const Sprite cached = _cdnMemoryCache.GetCached(relativePath, shown))
+                sprite = cached;
+            else if (sprite)
+                sprite = _cdnMemoryCache.Cache(relativePath, shown, sprite, cacheScope);
+        }
         co_return cancellationToken.IsCancellationRequested() ? Sprite() : sprite;
     } catch (const OperationCanceled&) {
         co_return Sprite();

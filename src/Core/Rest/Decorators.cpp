@@ -41,13 +41,25 @@ Task<> QueueRequestsDecorator::Drain() {
     while (!_queue.empty()) {
         Entry entry = std::move(_queue.front());
         _queue.pop_front();
-        try {
-            entry.Completion.TrySetResult(co_await entry.Continuation(std::move(entry.Context), entry.Token));
-        } catch (...) {
-            entry.Completion.TrySetException(std::current_exception());
+        const CompletionSource<> exchanged;
+        if (!entry.Context.IsLookup) {
+            co_await Pass(std::move(entry), exchanged);
+            continue;
         }
+        entry.Context.Exchanged = [exchanged] { exchanged.TrySetResult(); };
+        Pass(std::move(entry), exchanged).Forget();
+        co_await exchanged.GetTask();
     }
     _running = false;
+}
+
+Task<> QueueRequestsDecorator::Pass(Entry entry, CompletionSource<> exchanged) {
+    try {
+        entry.Completion.TrySetResult(co_await entry.Continuation(std::move(entry.Context), entry.Token));
+    } catch (...) {
+        entry.Completion.TrySetException(std::current_exception());
+    }
+    exchanged.TrySetResult();
 }
 
 DataBrokerDecorator::DataBrokerDecorator() : DataBrokerDecorator(ServiceLocator::GetShared<DataBroker>()) {}

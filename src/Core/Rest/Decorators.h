@@ -39,7 +39,8 @@ private:
 };
 
 /// Lets one request at a time through the rest of the chain, in the order of sending. A failure or a cancellation
-/// concerns only its own request.
+/// concerns only its own request. The next goes once a request has come back through the chain, or, after a lookup
+/// (`RequestContext::IsLookup`), once its reply has arrived: the server still has one request at a time.
 class QueueRequestsDecorator final : public RestDecorator, public Lifetime {
 public:
     Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
@@ -53,6 +54,8 @@ private:
     };
 
     Task<> Drain();
+    /// Takes the request through the rest of the chain; `exchanged` ends by then at the latest.
+    static Task<> Pass(Entry entry, CompletionSource<> exchanged);
 
     std::deque<Entry> _queue;
     bool _running = false;

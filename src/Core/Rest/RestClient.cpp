@@ -102,6 +102,11 @@ RestRequest& RestRequest::WithErrorHandling(ErrorHandlingConfig config) {
     return *this;
 }
 
+RestRequest& RestRequest::AsLookup() {
+    _requestContext.IsLookup = true;
+    return *this;
+}
+
 RestRequest& RestRequest::HoldingRecordsUntil(Task<> release, std::function<void(const ResponseContext&)> answered) {
     _requestContext.RecordsHeldUntil = std::move(release);
     _requestContext.Answered = std::move(answered);
@@ -173,6 +178,8 @@ Task<ResponseContext> RestClient::SendAsyncRequest(RequestContext context, Cance
     };
 
     Ref<const HttpResponse> response = co_await Http::SendShared(std::move(request), std::move(token));
+    if (context.Exchanged)
+        context.Exchanged();
     auto error = ErrorOf(*response);
     ResponseContext answer =
         ResponseContext::Sharing(std::move(response), std::move(error), context.ErrorHandlingConfig);

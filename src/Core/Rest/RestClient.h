@@ -55,6 +55,11 @@ struct RequestContext {
     /// Told of the reply as soon as it has arrived and been read, before any decorator has handled it: a request sent
     /// ahead of its step hears there how it went, while its records still wait for `RecordsHeldUntil`.
     std::function<void(const ResponseContext&)> Answered;
+    /// A request that changes nothing on the server, and whose reply only its caller reads: a queue lets the next
+    /// request go as soon as this one's reply has arrived, while it is still read and handed on.
+    bool IsLookup = false;
+    /// Told as soon as the exchange has ended, its reply in or not, before the reply is read: set by a queue.
+    std::function<void()> Exchanged;
 };
 
 /// The outcome of an exchange, whatever the network or the server did.
@@ -114,6 +119,8 @@ public:
     /// For a request sent ahead of the moment its records may be applied: see `RequestContext::RecordsHeldUntil` and
     /// `RequestContext::Answered`.
     RestRequest& HoldingRecordsUntil(Task<> release, std::function<void(const ResponseContext&)> answered = {});
+    /// See `RequestContext::IsLookup`.
+    RestRequest& AsLookup();
 
     /// Fails only when a decorator does.
     Task<ResponseContext> Send() const;

@@ -255,6 +255,38 @@ TEST_F(ApiTest, QueuedRequestsRunInOrderWithTheHeadersOfTheirTurn) {
     EXPECT_EQ(server.Requests().back().Headers.at("user-agent"), "Late/1");
 }
 
+/// The queue lets the next request go once a lookup's reply has arrived, while the lookup's records are still held;
+/// after any other request, only once it has come back through the chain. The records keep the replies' order.
+TEST_F(ApiTest, AQueuedLookupLetsTheNextGoOnceItsReplyHasArrived) {
+    std::vector<int> seen;
+    broker.ConnectToResource<int>("Coins", [] { return 0; }, [&](int coins) { seen.push_back(coins); });
+    const auto coins = [](int count) {
+        return fmt::format(R"({{"result":true,"resources":[{{"resource":"Coins","body":{}}}]}})", count);
+    };
+    for (const bool isLookup : {true, false}) {
+        SCOPED_TRACE(isLookup ? "a lookup" : "a change");
+        server.Answer("POST /first", {.Body = coins(1)}, 1);
+        server.Answer("POST /next", {.Body = coins(2)}, 1);
+        const std::size_t before = server.Requests().size();
+        const CompletionSource<> release;
+        auto request = provider.PushPostAsync("/first", Json::Object{}).HoldingRecordsUntil(release.GetTask());
+        if (isLookup)
+            request.AsLookup();
+        const auto first = request.Send();
+        const auto next = provider.PushPostAsync("/next", Json::Object{}).Send();
+        ASSERT_TRUE(HasArrived(before + 1));
+        Step(5);
+        EXPECT_EQ(server.Requests().size(), before + (isLookup ? 2 : 1));
+        EXPECT_FALSE(first.IsCompleted());
+        EXPECT_TRUE(seen.empty());
+
+        release.TrySetResult();
+        EXPECT_TRUE(Await(first).IsSuccessful());
+        EXPECT_TRUE(Await(next).IsSuccessful());
+        EXPECT_THAT(std::exchange(seen, {}), ElementsAre(1, 2));
+    }
+}
+
 TEST_F(ApiTest, LogoutCancelsWhatIsInFlightAndWhatWasPrepared) {
     server.Stall("GET /slow");
     const auto inFlight = GetResult(provider.SendGetAsync("/slow"));

@@ -27,14 +27,15 @@ std::vector<Server::PlayerBasePriceRequest> InBatches(const Numbers& spIds, cons
     return batches;
 }
 
-/// Queues all the requests at once, so that no other comes between them.
+/// Queues all the lookups at once, so that no other request comes between them. Each goes as soon as the reply to the
+/// one before has arrived, which is then read meanwhile.
 template <class Body>
 Task<std::vector<ResourceReply>> PostAll(Core::Rest::RestProvider& provider, const RestPath& path,
                                          const std::vector<Body>& bodies, ErrorHandlingConfig errorHandling = {}) {
     std::vector<ApiTask<Server::ExtendedBaseResponse>> replies;
     for (const Body& body : bodies)
         replies.push_back(GetResult<Server::ExtendedBaseResponse>(
-            provider.PushPostAsync(path, body).WithErrorHandling(errorHandling)));
+            provider.PushPostAsync(path, body).WithErrorHandling(errorHandling).AsLookup()));
     return WhenAll(std::move(replies));
 }
 

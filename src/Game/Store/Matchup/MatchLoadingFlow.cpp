@@ -1,6 +1,7 @@
 #include "Game/Store/Matchup/MatchLoadingFlow.h"
 
 #include "Core/UI/ApplicationActions.h"
+#include "Engine/Base/Platform.h"
 #include "Engine/Base/ScopeExit.h"
 #include "Game/Handlers/Matchup/MatchupHandler.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -32,6 +33,12 @@ void MatchLoadingFlow::OnActivated() {
 }
 
 void MatchLoadingFlow::OnScreenShow(const MatchLoadingScreenShowed& action) {
+    // A match found from the menus leaves them behind: the code that their screens ran and what those screens freed
+    // are let go here, as the boot does for a match that it rejoins.
+    if (!GetState<MatchupState>().IsReentry) {
+        Platform::ReleaseIdleCode();
+        Platform::ReleaseFreedMemoryNow();
+    }
     _configPoll.Restart();
     _isWaitingForHud = true;
     Interval(
