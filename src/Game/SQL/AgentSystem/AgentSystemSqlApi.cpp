@@ -90,11 +90,16 @@ Sql AgentSystemSqlApi::ConditionToSql(const AgentPlayerSearch& search, int grade
     return where;
 }
 
-Task<Rows<SQLite::PlayerLp>> AgentSystemSqlApi::GetDbPlayersForCondition(AgentPlayerSearch search, int grade, int limit,
-                                                                         std::vector<std::int64_t> spids) const {
+Sql AgentSystemSqlApi::ConditionQuery(const AgentPlayerSearch& search, int grade, int limit,
+                                      const std::vector<std::int64_t>& spids) const {
     Sql where = ConditionToSql(search, grade);
     Require(where, GetSpidCondition(spids));
-    co_return co_await DoQueryImpl(std::move(where), search.BlackList, search.IsLpTableReady, limit);
+    return Statement(where, search.BlackList, search.IsLpTableReady, limit);
+}
+
+Task<Rows<SQLite::PlayerLp>> AgentSystemSqlApi::GetDbPlayersForCondition(AgentPlayerSearch search, int grade, int limit,
+                                                                         std::vector<std::int64_t> spids) const {
+    co_return co_await Query<SQLite::PlayerLp>(ConditionQuery(search, grade, limit, spids));
 }
 
 Task<std::pair<GradeInfoStats, int>> AgentSystemSqlApi::GetGradeInfoToMatchCondition(AgentPlayerSearch search) const {
@@ -120,17 +125,17 @@ Task<std::pair<GradeInfoStats, int>> AgentSystemSqlApi::GetGradeInfoToMatchCondi
 
 Task<Rows<SQLite::PlayerLp>> AgentSystemSqlApi::GetDbPlayersForExchange(std::vector<std::int64_t> unboundSpids,
                                                                         bool isLpTableReady, int limit) const {
-    return DoQueryImpl("spid IN " + Sql::List(unboundSpids), {}, isLpTableReady, limit);
+    co_return co_await Query<SQLite::PlayerLp>(
+        Statement("spid IN " + Sql::List(unboundSpids), {}, isLpTableReady, limit));
 }
 
-Task<Rows<SQLite::PlayerLp>> AgentSystemSqlApi::DoQueryImpl(Sql where, Server::BlackList blackList, bool isLpTableReady,
-                                                            int limit) const {
+Sql AgentSystemSqlApi::Statement(const Sql& where, const Server::BlackList& blackList, bool isLpTableReady,
+                                 int limit) {
     if (limit < 0)
         throw ArgumentError("Limit parameter should be gte 0");
     const std::string table = PlayersSqlApi::GetPlayersTableName(isLpTableReady);
-    co_return co_await Query<SQLite::PlayerLp>(Sql("SELECT * FROM " + table + " WHERE ") +
-                                               GetBlackListCondition(blackList, table) + " AND " + where +
-                                               Sql(" ORDER BY overallrating ASC, spid LIMIT ?", {limit}));
+    return Sql("SELECT * FROM " + table + " WHERE ") + GetBlackListCondition(blackList, table) + " AND " + where +
+           Sql(" ORDER BY overallrating ASC, spid LIMIT ?", {limit});
 }
 
 } // namespace VEXO::Game

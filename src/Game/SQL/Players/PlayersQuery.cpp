@@ -259,9 +259,13 @@ FilterRange PlayerDraftPackSearchQuery::ValidateMinMax(FilterRange range, int mi
     return range;
 }
 
+Sql PlayerDraftPackSearchQuery::ToSql() const {
+    return Sql("SELECT spid FROM " + _playersTable + " WHERE ") + _where +
+           " ORDER BY overallrating DESC, spid LIMIT 500";
+}
+
 Task<Rows<SQLite::PlayerLp>> PlayerDraftPackSearchQuery::Execute() const {
-    return ReadPlayers(Sql("SELECT spid FROM " + _playersTable + " WHERE ") + _where +
-                       " ORDER BY overallrating DESC, spid LIMIT 500");
+    return ReadPlayers(ToSql());
 }
 
 PlayerDraftPackSearchQuery& PlayerDraftPackSearchQuery::Where(const Sql& condition) {

@@ -99,6 +99,7 @@ public:
 
     FilterRange OvrFilterValue;
 
+    Sql ToSql() const;
     /// The strongest 500, with only their spids filled.
     Task<Rows<SQLite::PlayerLp>> Execute() const;
 
