@@ -63,12 +63,16 @@ int DayOf(std::int64_t year, int month, int day) {
 
 Sql AgentSystemSqlApi::ConditionToSql(const AgentPlayerSearch& search, int grade) const {
     const auto reward = _playerCraftRewards->ValueOr(std::to_string(grade));
-    Sql where = "1";
+    // SQLite tests a row's conditions in their order, reading the row as far as the column asked about: the position,
+    // an early column that turns most cards away, goes first.
+    Sql position;
+    Sql where;
     for (const auto& required : search.Condition->Attributes) {
         const Attribute attribute = AgentSystemHandler::StringToConditionAttribute(required->Attribute);
         const auto [valueType, dependency] = AgentSystemHandler::ConfigurationOf(attribute);
         if (valueType == AgentPcValueType::Value) {
-            Require(where, ValueCondition(attribute, required->Min));
+            Require(attribute == Attribute::PreferredPosition ? position : where,
+                    ValueCondition(attribute, required->Min));
         } else if (valueType == AgentPcValueType::Values) {
             if (required->Values && !required->Values->empty())
                 Require(where, InClasses(*required->Values));
@@ -87,7 +91,8 @@ Sql AgentSystemSqlApi::ConditionToSql(const AgentPlayerSearch& search, int grade
             }
         }
     }
-    return where;
+    Require(position, where);
+    return position.Text.empty() ? Sql("1") : position;
 }
 
 Sql AgentSystemSqlApi::ConditionQuery(const AgentPlayerSearch& search, int grade, int limit,
@@ -134,7 +139,8 @@ Sql AgentSystemSqlApi::Statement(const Sql& where, const Server::BlackList& blac
     if (limit < 0)
         throw ArgumentError("Limit parameter should be gte 0");
     const std::string table = PlayersSqlApi::GetPlayersTableName(isLpTableReady);
-    return Sql("SELECT * FROM " + table + " WHERE ") + GetBlackListCondition(blackList, table) + " AND " + where +
+    // The blacklist's column is near the row's end and it turns almost no card away, so it comes after the condition.
+    return Sql("SELECT * FROM " + table + " WHERE ") + where + " AND " + GetBlackListCondition(blackList, table) +
            Sql(" ORDER BY overallrating ASC, spid LIMIT ?", {limit});
 }
 

@@ -20,8 +20,6 @@ namespace PlayerConditions {
 
 namespace {
 
-const std::string ClassOfRow = fmt::format("spid / {}", PlayerConstants::ClassIdMultiplier);
-
 /// That the row's name in the selected language, or its worldwide form, is like the pattern: two marks for it.
 std::string Like(const char* nameTable) {
     return fmt::format(R"({0}.{1} LIKE ? ESCAPE '\' OR {0}.{2} LIKE ? ESCAPE '\')", nameTable, LanguageColumn(),
@@ -77,7 +75,19 @@ Sql BothNamesAndOneContains(const std::string& text) {
 }
 
 Sql InClasses(const std::vector<std::int64_t>& classes) {
-    return Sql(ClassOfRow + " IN ") + Sql::List(classes);
+    using PlayerConstants::ClassIdMultiplier;
+    std::vector<std::int64_t> sorted = classes;
+    std::ranges::sort(sorted);
+    Sql ranges;
+    for (auto first = sorted.begin(); first != sorted.end();) {
+        auto last = first;
+        while (std::next(last) != sorted.end() && *std::next(last) <= *last + 1)
+            ++last;
+        ranges += Sql(ranges.Text.empty() ? "" : " OR ") +
+                  Sql("spid BETWEEN ? AND ?", {*first * ClassIdMultiplier, (*last + 1) * ClassIdMultiplier - 1});
+        first = std::next(last);
+    }
+    return ranges.Text.empty() ? Sql("0") : "(" + ranges + ")";
 }
 
 Sql InPositions(const std::vector<PlayerPosition>& positions) {
