@@ -148,12 +148,14 @@ struct Search : benchmark::Fixture {
 constexpr int Rounds = 30;
 
 BENCHMARK_DEFINE_F(Search, Market)(benchmark::State& state) {
-    Measure(state, "market", CardLines(Market().Execute()), Market().ToSql(), [this] { Engine->Await(Market().Execute()); });
+    Measure(state, "market", CardLines(Market().Execute()), Market().ToSql(),
+            [this] { Engine->Await(Market().Execute()); });
 }
 BENCHMARK_REGISTER_F(Search, Market)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(Search, MarketScreen)(benchmark::State& state) {
-    Measure(state, "screen", CardLines(Screen().Execute()), Screen().ToSql(), [this] { Engine->Await(Screen().Execute()); });
+    Measure(state, "screen", CardLines(Screen().Execute()), Screen().ToSql(),
+            [this] { Engine->Await(Screen().Execute()); });
 }
 BENCHMARK_REGISTER_F(Search, MarketScreen)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -164,7 +166,8 @@ BENCHMARK_DEFINE_F(Search, Names)(benchmark::State& state) {
 BENCHMARK_REGISTER_F(Search, Names)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(Search, DraftPack)(benchmark::State& state) {
-    Measure(state, "draft", CardLines(Draft().Execute()), Draft().ToSql(), [this] { Engine->Await(Draft().Execute()); });
+    Measure(state, "draft", CardLines(Draft().Execute()), Draft().ToSql(),
+            [this] { Engine->Await(Draft().Execute()); });
 }
 BENCHMARK_REGISTER_F(Search, DraftPack)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
 

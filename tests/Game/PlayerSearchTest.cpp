@@ -196,7 +196,8 @@ TEST_F(PlayerSearchTest, AClassIsEveryCardOfItsMillionOfSpidsAndNoOther) {
                                      {edges[index], 60 + static_cast<int>(index), cards.at(index)->SpId}}));
     const auto draft = [&](const Server::BlackList& blackList, const Spids& classes) {
         PlayerDraftPackSearchQuery query(blackList, rewards, false);
-        return SpidsOf(Await(query.AddSpIdsFilter(edges).AddPlayerClassFilter(classes).AddLicenseCondition().Execute()));
+        return SpidsOf(
+            Await(query.AddSpIdsFilter(edges).AddPlayerClassFilter(classes).AddLicenseCondition().Execute()));
     };
     EXPECT_EQ(draft({}, {300}), (Spids{300999999, 300000000}));
     EXPECT_EQ(draft({}, {300, 299, 300}), (Spids{300999999, 300000000, 299999999}));

@@ -134,8 +134,7 @@ Task<Rows<SQLite::PlayerLp>> AgentSystemSqlApi::GetDbPlayersForExchange(std::vec
         Statement("spid IN " + Sql::List(unboundSpids), {}, isLpTableReady, limit));
 }
 
-Sql AgentSystemSqlApi::Statement(const Sql& where, const Server::BlackList& blackList, bool isLpTableReady,
-                                 int limit) {
+Sql AgentSystemSqlApi::Statement(const Sql& where, const Server::BlackList& blackList, bool isLpTableReady, int limit) {
     if (limit < 0)
         throw ArgumentError("Limit parameter should be gte 0");
     const std::string table = PlayersSqlApi::GetPlayersTableName(isLpTableReady);

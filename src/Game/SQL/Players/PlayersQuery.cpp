@@ -263,7 +263,8 @@ FilterRange PlayerDraftPackSearchQuery::ValidateMinMax(FilterRange range, int mi
 Sql PlayerDraftPackSearchQuery::ToSql() const {
     Sql where = _where;
     Require(where, _exclusions);
-    return Sql("SELECT spid FROM " + _playersTable + " WHERE ") + where + " ORDER BY overallrating DESC, spid LIMIT 500";
+    return Sql("SELECT spid FROM " + _playersTable + " WHERE ") + where +
+           " ORDER BY overallrating DESC, spid LIMIT 500";
 }
 
 Task<Rows<SQLite::PlayerLp>> PlayerDraftPackSearchQuery::Execute() const {
