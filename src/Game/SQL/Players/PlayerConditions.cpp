@@ -31,6 +31,22 @@ std::vector<Core::Database::SqlValue> Containing(const std::string& text) {
     return {pattern, pattern, pattern, pattern};
 }
 
+/// That the column's value divided by `width` is one of the values, as ranges of the column: neighbouring values
+/// make one range. No values admit nothing.
+Sql InRanges(const std::string& column, std::vector<std::int64_t> values, std::int64_t width) {
+    std::ranges::sort(values);
+    Sql ranges;
+    for (auto first = values.begin(); first != values.end();) {
+        auto last = first;
+        while (std::next(last) != values.end() && *std::next(last) <= *last + 1)
+            ++last;
+        ranges += Sql(ranges.Text.empty() ? "" : " OR ") +
+                  Sql(column + " BETWEEN ? AND ?", {*first * width, (*last + 1) * width - 1});
+        first = std::next(last);
+    }
+    return ranges.Text.empty() ? Sql("0") : "(" + ranges + ")";
+}
+
 } // namespace
 
 void Require(Sql& where, const Sql& condition) {
@@ -75,19 +91,7 @@ Sql BothNamesAndOneContains(const std::string& text) {
 }
 
 Sql InClasses(const std::vector<std::int64_t>& classes) {
-    using PlayerConstants::ClassIdMultiplier;
-    std::vector<std::int64_t> sorted = classes;
-    std::ranges::sort(sorted);
-    Sql ranges;
-    for (auto first = sorted.begin(); first != sorted.end();) {
-        auto last = first;
-        while (std::next(last) != sorted.end() && *std::next(last) <= *last + 1)
-            ++last;
-        ranges += Sql(ranges.Text.empty() ? "" : " OR ") +
-                  Sql("spid BETWEEN ? AND ?", {*first * ClassIdMultiplier, (*last + 1) * ClassIdMultiplier - 1});
-        first = std::next(last);
-    }
-    return ranges.Text.empty() ? Sql("0") : "(" + ranges + ")";
+    return InRanges("spid", classes, PlayerConstants::ClassIdMultiplier);
 }
 
 Sql InPositions(const std::vector<PlayerPosition>& positions) {
@@ -106,16 +110,7 @@ Sql InPositions(const std::vector<PlayerPosition>& positions) {
         for (const int side : {-1, 0, 1})
             codes.push_back(static_cast<int>(*line) + side);
     }
-    std::ranges::sort(codes);
-    Sql ranges;
-    for (auto first = codes.begin(); first != codes.end();) {
-        auto last = first;
-        while (std::next(last) != codes.end() && *std::next(last) <= *last + 1)
-            ++last;
-        ranges += Sql(ranges.Text.empty() ? "" : " OR ") + Sql("preferredposition1 BETWEEN ? AND ?", {*first, *last});
-        first = std::next(last);
-    }
-    return "(" + ranges + ")";
+    return InRanges("preferredposition1", codes, 1);
 }
 
 Sql PlayedFor(const std::vector<std::int64_t>& teamIds) {
