@@ -1,6 +1,7 @@
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Paths.h"
 #include "Game/Localization/Localization.h"
+#include "Game/SQL/AgentSystem/AgentSystemSqlApi.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/SQL/Players/PlayersQuery.h"
 #include "Game/Store/TransferMarket/TransferMarketSearchFlow.h"
@@ -31,6 +32,9 @@ struct Search : benchmark::Fixture {
         Engine.emplace();
         Tests::OpenTestDatabase();
         ServiceLocator::Emplace<Localization>();
+        // Grade 1 adds nothing to a rating, as the floor's bounds have it.
+        ServiceLocator::Get<AgentSystemSqlApi>().Initialize(
+            RefOf(CraftRewards::element_type{{"1", RefOf(Server::StaticPLAYERCRAFTREWARD{})}}));
     }
 
     void TearDown(benchmark::State&) override { Engine.reset(); }
@@ -51,10 +55,33 @@ struct Search : benchmark::Fixture {
         return query;
     }
 
+    /// A draft pack's search as its screen runs it for a pack of the class 300: the forwards rated from 80.
+    static PlayerDraftPackSearchQuery Draft() {
+        PlayerDraftPackSearchQuery query({}, MakeRef<CraftRewards::element_type>(), false);
+        query.AddLicenseCondition().AddPlayerClassFilter({300}).AddPositionFilter(
+            {PlayerPosition::ST, PlayerPosition::LW, PlayerPosition::RW});
+        query.AddOvrFilter({80, FilterRange::Open}, 40, 110);
+        return query;
+    }
+
+    /// An agent's request for a forward of the nation 1 rated 75 to 90, the weakest 50 at grade 1 as its popup asks.
+    static AgentPlayerSearch Agent() {
+        AgentPlayerSearch search{MakeRef<Server::RequestPlayerCondition>()};
+        for (const Server::RequestPlayerAttribute& attribute :
+             {Server::RequestPlayerAttribute{"preferredposition", static_cast<int>(PlayerPosition::GROUP_FW)},
+              Server::RequestPlayerAttribute{"ovr", 75, 90}, Server::RequestPlayerAttribute{"nationality", 1}})
+            search.Condition->Attributes.push_back(RefOf(attribute));
+        return search;
+    }
+
+    static Task<Rows<SQLite::PlayerLp>> AgentCandidates() {
+        return ServiceLocator::Get<AgentSystemSqlApi>().GetDbPlayersForCondition(Agent(), 1, 50);
+    }
+
     /// A card's spid a line, as the floor writes its rows.
-    std::string CardLines(const PlayersQuery& query) {
+    std::string CardLines(Task<Rows<SQLite::PlayerLp>> cards) {
         std::string lines;
-        for (const auto& row : Engine->Await(query.Execute()))
+        for (const auto& row : Engine->Await(std::move(cards)))
             lines += std::to_string(row->SpId) + '\n';
         return lines;
     }
@@ -121,12 +148,14 @@ struct Search : benchmark::Fixture {
 constexpr int Rounds = 30;
 
 BENCHMARK_DEFINE_F(Search, Market)(benchmark::State& state) {
-    Measure(state, "market", CardLines(Market()), Market().ToSql(), [this] { Engine->Await(Market().Execute()); });
+    Measure(state, "market", CardLines(Market().Execute()), Market().ToSql(),
+            [this] { Engine->Await(Market().Execute()); });
 }
 BENCHMARK_REGISTER_F(Search, Market)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(Search, MarketScreen)(benchmark::State& state) {
-    Measure(state, "screen", CardLines(Screen()), Screen().ToSql(), [this] { Engine->Await(Screen().Execute()); });
+    Measure(state, "screen", CardLines(Screen().Execute()), Screen().ToSql(),
+            [this] { Engine->Await(Screen().Execute()); });
 }
 BENCHMARK_REGISTER_F(Search, MarketScreen)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
@@ -135,6 +164,19 @@ BENCHMARK_DEFINE_F(Search, Names)(benchmark::State& state) {
             [this] { Engine->Await(Names()); });
 }
 BENCHMARK_REGISTER_F(Search, Names)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_DEFINE_F(Search, DraftPack)(benchmark::State& state) {
+    Measure(state, "draft", CardLines(Draft().Execute()), Draft().ToSql(),
+            [this] { Engine->Await(Draft().Execute()); });
+}
+BENCHMARK_REGISTER_F(Search, DraftPack)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+BENCHMARK_DEFINE_F(Search, Agent)(benchmark::State& state) {
+    Measure(state, "agent", CardLines(AgentCandidates()),
+            ServiceLocator::Get<AgentSystemSqlApi>().ConditionQuery(Agent(), 1, 50),
+            [this] { Engine->Await(AgentCandidates()); });
+}
+BENCHMARK_REGISTER_F(Search, Agent)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace VEXO

@@ -8,6 +8,9 @@
 //   market  a name with "an", a rating from 60 to 110, a salary from 5 to 30
 //   screen  the search screen's filters: a rating from 80, the forwards, the continent 2
 //   names   the suggestions for "an": each name once, with the best rating of its cards, the best 30
+//   draft   a draft pack's search as its screen runs it: the pack's class 300, the forwards, a rating from 80, only
+//           the cards licensed in the region, and only their spids
+//   agent   an agent's request's candidates: a forward of the nation 1 rated 75 to 90 at grade 1, the weakest 50
 //
 // It runs the search once to warm the caches, as a search in a game that has been played is warm, then again on the
 // clock, the statement's preparing included, and writes `ms N` and `rows N`. With `--rows` it writes instead one line
@@ -72,6 +75,17 @@ const Search Searches[] = {
      "ORDER BY overallrating DESC, spid LIMIT 50) AND p.blacklistkr != 1 AND trim(s.eng) != '' "
      "GROUP BY s.eng ORDER BY best DESC, s.eng COLLATE NOCASE LIMIT 30",
      {}},
+    // A class is a range of spids, which SQLite reads from the table's key alone.
+    {"draft",
+     "SELECT spid FROM players WHERE spid BETWEEN ?2 AND ?3 AND preferredposition1 BETWEEN ?4 AND ?5 AND "
+     "overallrating BETWEEN ?6 AND ?7 AND licensekr = 1 AND blacklistkr != 1 ORDER BY overallrating DESC, spid "
+     "LIMIT 500",
+     {300000000, 300999999, 23, 27, 80, 110}},
+    {"agent",
+     "SELECT " + PlayerColumns +
+         " FROM players WHERE preferredposition1 BETWEEN ?2 AND ?3 AND overallrating BETWEEN ?4 AND ?5 AND "
+         "nationality = ?6 AND blacklistkr != 1 ORDER BY overallrating, spid LIMIT 50",
+     {20, 27, 75, 90, 1}},
 };
 
 void Check(int code, sqlite3* connection) {
@@ -126,7 +140,7 @@ int main(int argc, char** argv) {
             search = &each;
     }
     if (!search || (argc != 3 && !listRows)) {
-        std::fprintf(stderr, "usage: vexo-search-floor DATABASE market|screen|names [--rows]\n");
+        std::fprintf(stderr, "usage: vexo-search-floor DATABASE market|screen|names|draft|agent [--rows]\n");
         return 2;
     }
     sqlite3* connection = nullptr;

@@ -187,6 +187,39 @@ TEST_F(PlayerSearchTest, ADraftPackListsACardOnceAndKeepsWithinItsLimits) {
         EXPECT_TRUE(std::ranges::binary_search(inRange, spid));
 }
 
+TEST_F(PlayerSearchTest, AClassIsEveryCardOfItsMillionOfSpidsAndNoOther) {
+    // Four cards at the edges of the class 300, the first and last of it and their neighbours outside.
+    const Spids edges = {299999999, 300000000, 300999999, 301000000};
+    const auto cards = Await(database.GetObjectsByQuery<PlayerLp>("SELECT spid FROM players ORDER BY spid LIMIT 4"));
+    for (std::size_t index = 0; index < edges.size(); ++index)
+        Await(database.ExecuteAsync({"UPDATE players SET spid = ?, overallrating = ? WHERE spid = ?",
+                                     {edges[index], 60 + static_cast<int>(index), cards.at(index)->SpId}}));
+    const auto draft = [&](const Server::BlackList& blackList, const Spids& classes) {
+        PlayerDraftPackSearchQuery query(blackList, rewards, false);
+        return SpidsOf(
+            Await(query.AddSpIdsFilter(edges).AddPlayerClassFilter(classes).AddLicenseCondition().Execute()));
+    };
+    EXPECT_EQ(draft({}, {300}), (Spids{300999999, 300000000}));
+    EXPECT_EQ(draft({}, {300, 299, 300}), (Spids{300999999, 300000000, 299999999}));
+    EXPECT_EQ(draft({}, {301, 299}), (Spids{301000000, 299999999}));
+    EXPECT_TRUE(draft({}, {}).empty());
+    EXPECT_EQ(draft({{300000000}, {}}, {300}), Spids{300999999});
+    Await(database.ExecuteAsync("UPDATE players SET licensekr = 0 WHERE spid = 300999999"));
+    EXPECT_EQ(draft({}, {300}), Spids{300000000});
+
+    // An agent's classes and the blacklist's, in the order of the weakest first.
+    auto& agent = ServiceLocator::Get<AgentSystemSqlApi>();
+    AgentPlayerSearch search{RefOf(Server::RequestPlayerCondition{
+        .Attributes = {RefOf(Server::RequestPlayerAttribute{.Attribute = "class", .Values = Spids{300, 301}})}})};
+    EXPECT_EQ(SpidsOf(Await(agent.GetDbPlayersForCondition(search, 1, 50, edges))),
+              (Spids{300000000, 300999999, 301000000}));
+    search.BlackList = {{301000000}, {299, 300}};
+    search.Condition->Attributes.clear();
+    EXPECT_TRUE(Await(agent.GetDbPlayersForCondition(search, 1, 50, edges)).empty());
+    search.BlackList = {{}, {300}};
+    EXPECT_EQ(SpidsOf(Await(agent.GetDbPlayersForCondition(search, 1, 50, edges))), (Spids{299999999, 301000000}));
+}
+
 TEST_F(PlayerSearchTest, AnAgentsConditionCoversWholeYearsAndFindsTheLowestGrade) {
     auto& agent = ServiceLocator::Get<AgentSystemSqlApi>();
     agent.Initialize(rewards);

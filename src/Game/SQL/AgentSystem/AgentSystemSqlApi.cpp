@@ -63,12 +63,16 @@ int DayOf(std::int64_t year, int month, int day) {
 
 Sql AgentSystemSqlApi::ConditionToSql(const AgentPlayerSearch& search, int grade) const {
     const auto reward = _playerCraftRewards->ValueOr(std::to_string(grade));
-    Sql where = "1";
+    // SQLite tests a row's conditions in their order, reading the row as far as the column asked about: the position,
+    // an early column that turns most cards away, goes first.
+    Sql position;
+    Sql where;
     for (const auto& required : search.Condition->Attributes) {
         const Attribute attribute = AgentSystemHandler::StringToConditionAttribute(required->Attribute);
         const auto [valueType, dependency] = AgentSystemHandler::ConfigurationOf(attribute);
         if (valueType == AgentPcValueType::Value) {
-            Require(where, ValueCondition(attribute, required->Min));
+            Require(attribute == Attribute::PreferredPosition ? position : where,
+                    ValueCondition(attribute, required->Min));
         } else if (valueType == AgentPcValueType::Values) {
             if (required->Values && !required->Values->empty())
                 Require(where, InClasses(*required->Values));
@@ -87,14 +91,20 @@ Sql AgentSystemSqlApi::ConditionToSql(const AgentPlayerSearch& search, int grade
             }
         }
     }
-    return where;
+    Require(position, where);
+    return position.Text.empty() ? Sql("1") : position;
+}
+
+Sql AgentSystemSqlApi::ConditionQuery(const AgentPlayerSearch& search, int grade, int limit,
+                                      const std::vector<std::int64_t>& spids) const {
+    Sql where = ConditionToSql(search, grade);
+    Require(where, GetSpidCondition(spids));
+    return Statement(where, search.BlackList, search.IsLpTableReady, limit);
 }
 
 Task<Rows<SQLite::PlayerLp>> AgentSystemSqlApi::GetDbPlayersForCondition(AgentPlayerSearch search, int grade, int limit,
                                                                          std::vector<std::int64_t> spids) const {
-    Sql where = ConditionToSql(search, grade);
-    Require(where, GetSpidCondition(spids));
-    co_return co_await DoQueryImpl(std::move(where), search.BlackList, search.IsLpTableReady, limit);
+    co_return co_await Query<SQLite::PlayerLp>(ConditionQuery(search, grade, limit, spids));
 }
 
 Task<std::pair<GradeInfoStats, int>> AgentSystemSqlApi::GetGradeInfoToMatchCondition(AgentPlayerSearch search) const {
@@ -120,17 +130,17 @@ Task<std::pair<GradeInfoStats, int>> AgentSystemSqlApi::GetGradeInfoToMatchCondi
 
 Task<Rows<SQLite::PlayerLp>> AgentSystemSqlApi::GetDbPlayersForExchange(std::vector<std::int64_t> unboundSpids,
                                                                         bool isLpTableReady, int limit) const {
-    return DoQueryImpl("spid IN " + Sql::List(unboundSpids), {}, isLpTableReady, limit);
+    co_return co_await Query<SQLite::PlayerLp>(
+        Statement("spid IN " + Sql::List(unboundSpids), {}, isLpTableReady, limit));
 }
 
-Task<Rows<SQLite::PlayerLp>> AgentSystemSqlApi::DoQueryImpl(Sql where, Server::BlackList blackList, bool isLpTableReady,
-                                                            int limit) const {
+Sql AgentSystemSqlApi::Statement(const Sql& where, const Server::BlackList& blackList, bool isLpTableReady, int limit) {
     if (limit < 0)
         throw ArgumentError("Limit parameter should be gte 0");
     const std::string table = PlayersSqlApi::GetPlayersTableName(isLpTableReady);
-    co_return co_await Query<SQLite::PlayerLp>(Sql("SELECT * FROM " + table + " WHERE ") +
-                                               GetBlackListCondition(blackList, table) + " AND " + where +
-                                               Sql(" ORDER BY overallrating ASC, spid LIMIT ?", {limit}));
+    // The blacklist's column is near the row's end and it turns almost no card away, so it comes after the condition.
+    return Sql("SELECT * FROM " + table + " WHERE ") + where + " AND " + GetBlackListCondition(blackList, table) +
+           Sql(" ORDER BY overallrating ASC, spid LIMIT ?", {limit});
 }
 
 } // namespace VEXO::Game

@@ -26,6 +26,8 @@ public:
     void Initialize(CraftRewards playerCraftRewards) { _playerCraftRewards = std::move(playerCraftRewards); }
 
     /// Among the given spids, if there are any.
+    Sql ConditionQuery(const AgentPlayerSearch& search, int grade, int limit,
+                       const std::vector<std::int64_t>& spids = {}) const;
     Task<Rows<SQLite::PlayerLp>> GetDbPlayersForCondition(AgentPlayerSearch search, int grade, int limit,
                                                           std::vector<std::int64_t> spids = {}) const;
     /// The lowest allowed grade at which any card meets the condition; -1 when there is none.
@@ -36,8 +38,7 @@ public:
 
 private:
     Sql ConditionToSql(const AgentPlayerSearch& search, int grade) const;
-    Task<Rows<SQLite::PlayerLp>> DoQueryImpl(Sql where, Server::BlackList blackList, bool isLpTableReady,
-                                             int limit) const;
+    static Sql Statement(const Sql& where, const Server::BlackList& blackList, bool isLpTableReady, int limit);
 
     CraftRewards _playerCraftRewards = MakeRef<CraftRewards::element_type>();
 };

@@ -20,8 +20,6 @@ namespace PlayerConditions {
 
 namespace {
 
-const std::string ClassOfRow = fmt::format("spid / {}", PlayerConstants::ClassIdMultiplier);
-
 /// That the row's name in the selected language, or its worldwide form, is like the pattern: two marks for it.
 std::string Like(const char* nameTable) {
     return fmt::format(R"({0}.{1} LIKE ? ESCAPE '\' OR {0}.{2} LIKE ? ESCAPE '\')", nameTable, LanguageColumn(),
@@ -31,6 +29,22 @@ std::string Like(const char* nameTable) {
 std::vector<Core::Database::SqlValue> Containing(const std::string& text) {
     const std::string pattern = "%" + AddEscape(text) + "%";
     return {pattern, pattern, pattern, pattern};
+}
+
+/// That the column's value divided by `width` is one of the values, as ranges of the column: neighbouring values
+/// make one range. No values admit nothing.
+Sql InRanges(const std::string& column, std::vector<std::int64_t> values, std::int64_t width) {
+    std::ranges::sort(values);
+    Sql ranges;
+    for (auto first = values.begin(); first != values.end();) {
+        auto last = first;
+        while (std::next(last) != values.end() && *std::next(last) <= *last + 1)
+            ++last;
+        ranges += Sql(ranges.Text.empty() ? "" : " OR ") +
+                  Sql(column + " BETWEEN ? AND ?", {*first * width, (*last + 1) * width - 1});
+        first = std::next(last);
+    }
+    return ranges.Text.empty() ? Sql("0") : "(" + ranges + ")";
 }
 
 } // namespace
@@ -77,7 +91,7 @@ Sql BothNamesAndOneContains(const std::string& text) {
 }
 
 Sql InClasses(const std::vector<std::int64_t>& classes) {
-    return Sql(ClassOfRow + " IN ") + Sql::List(classes);
+    return InRanges("spid", classes, PlayerConstants::ClassIdMultiplier);
 }
 
 Sql InPositions(const std::vector<PlayerPosition>& positions) {
@@ -96,16 +110,7 @@ Sql InPositions(const std::vector<PlayerPosition>& positions) {
         for (const int side : {-1, 0, 1})
             codes.push_back(static_cast<int>(*line) + side);
     }
-    std::ranges::sort(codes);
-    Sql ranges;
-    for (auto first = codes.begin(); first != codes.end();) {
-        auto last = first;
-        while (std::next(last) != codes.end() && *std::next(last) <= *last + 1)
-            ++last;
-        ranges += Sql(ranges.Text.empty() ? "" : " OR ") + Sql("preferredposition1 BETWEEN ? AND ?", {*first, *last});
-        first = std::next(last);
-    }
-    return "(" + ranges + ")";
+    return InRanges("preferredposition1", codes, 1);
 }
 
 Sql PlayedFor(const std::vector<std::int64_t>& teamIds) {

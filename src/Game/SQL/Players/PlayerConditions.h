@@ -42,6 +42,8 @@ Sql SqlMinMaxCondition(const std::string& column, FilterRange range);
 Sql NameContains(const std::string& text);
 /// The same, of a person who has a row in both name tables.
 Sql BothNamesAndOneContains(const std::string& text);
+/// A class is the range of spids from the class times `ClassIdMultiplier`, which SQLite reads from the table's key
+/// alone where it would divide every row's spid. An empty list admits nothing.
 Sql InClasses(const std::vector<std::int64_t>& classes);
 /// By first preferred position. A central position admits its left and right neighbours too. Neighbouring codes are
 /// asked as a range, which SQLite tests in two comparisons where it looks a list's values up.

@@ -195,10 +195,11 @@ PlayerDraftPackSearchQuery::PlayerDraftPackSearchQuery(const Server::BlackList& 
                                                        CraftRewards playerCraftReward, bool useLivePerformance)
     : _playersTable(PlayersSqlApi::GetPlayersTableName(useLivePerformance)),
       _playerCraftReward(std::move(playerCraftReward)),
-      _where(GetBlackListCondition(blackList, _playersTable)) {}
+      _exclusions(GetBlackListCondition(blackList, _playersTable)) {}
 
 PlayerDraftPackSearchQuery& PlayerDraftPackSearchQuery::AddLicenseCondition() {
-    return Where(ServiceLocator::Get<DatabaseLocalization>().GetLicenseColumnName() + "=1");
+    _exclusions = ServiceLocator::Get<DatabaseLocalization>().GetLicenseColumnName() + "=1 AND " + _exclusions;
+    return *this;
 }
 
 PlayerDraftPackSearchQuery&
@@ -259,9 +260,15 @@ FilterRange PlayerDraftPackSearchQuery::ValidateMinMax(FilterRange range, int mi
     return range;
 }
 
+Sql PlayerDraftPackSearchQuery::ToSql() const {
+    Sql where = _where;
+    Require(where, _exclusions);
+    return Sql("SELECT spid FROM " + _playersTable + " WHERE ") + where +
+           " ORDER BY overallrating DESC, spid LIMIT 500";
+}
+
 Task<Rows<SQLite::PlayerLp>> PlayerDraftPackSearchQuery::Execute() const {
-    return ReadPlayers(Sql("SELECT spid FROM " + _playersTable + " WHERE ") + _where +
-                       " ORDER BY overallrating DESC, spid LIMIT 500");
+    return ReadPlayers(ToSql());
 }
 
 PlayerDraftPackSearchQuery& PlayerDraftPackSearchQuery::Where(const Sql& condition) {

@@ -99,6 +99,7 @@ public:
 
     FilterRange OvrFilterValue;
 
+    Sql ToSql() const;
     /// The strongest 500, with only their spids filled.
     Task<Rows<SQLite::PlayerLp>> Execute() const;
 
@@ -108,6 +109,9 @@ private:
     std::string _playersTable;
     CraftRewards _playerCraftReward;
     Sql _where;
+    /// The licence and the blacklist, whose columns are near the row's end and which turn almost no card away: after
+    /// the filters, as the market's search has them.
+    Sql _exclusions;
 };
 
 } // namespace VEXO::Game
