@@ -4,10 +4,12 @@
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Matches/PlayLimit.h"
 #include "sandbox/Matches/TeamSheet.h"
+#include "sandbox/Relay/MatchSimulator.h"
 #include "sandbox/World/World.h"
 
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/HttpConnection.h"
+#include "tests/Support/LineUps.h"
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/ShortMatches.h"
 
@@ -291,6 +293,49 @@ TEST_F(SandboxMatches, CallsOutOfTurnTwiceOrAtOnceBookTheMatchOnce) {
     const Json history = ResourceIn(Ask("GET /user/profile/match/1/history/" + user.Id), ResourceEnums::MatchHistory);
     EXPECT_EQ(FromJson<Server::MatchHistory>(history).History.size(), 1u);
     server.Run([&](Backend& host) { EXPECT_THAT(Ledger::Audit(host.Accounts().At(user.Id)), testing::IsEmpty()); });
+}
+
+/// A tactic chosen in play that fields other starters than kick-off's is played for its team tactic. The eleven on the
+/// pitch, whom substitutions alone change, keeps the places that it holds, as the client's own squad settings take it.
+TEST_F(SandboxMatches, ATacticThatBenchesAStarterIsPlayedWithTheElevenOnThePitch) {
+    constexpr int Attacking = 5;
+    server.Edit(user.Id, [](Account& account) {
+        auto& tactic = Teams::EditSquad(account, Teams::TeamType::Group, 0).Tactics.at("2");
+        tactic = RefOf(DeepCopy(*tactic));
+        auto& positions = tactic->Positions.value();
+        const auto isBench = [](const auto& slot) { return slot->Pos >= World::PitchPositionCount; };
+        const auto outfield = std::ranges::find_if(positions, [&](const auto& slot) {
+            return !isBench(slot) && slot->Pos != static_cast<std::int64_t>(Game::PlayerPosition::GK);
+        });
+        const auto substitute = std::ranges::find_if(positions, isBench);
+        ASSERT_TRUE(outfield != positions.end() && substitute != positions.end());
+        std::swap((*outfield)->Pos, (*substitute)->Pos);
+        tactic->Teamtactics->Teammentality = Attacking;
+    });
+    LineUp lineUp;
+    server.Run(
+        [&](Backend& host) { lineUp = TeamSheet::LineUpOf(*TeamSheet::UsualSide(host.Accounts().At(user.Id))); });
+    lineUp.IsComputer = false;
+    ASSERT_NE(lineUp.Mentality, Attacking);
+    ASSERT_TRUE(lineUp.Presets.contains(2));
+    EXPECT_FALSE(lineUp.Presets.at(2).Places);
+
+    MatchSimulator simulator({.Sides = {lineUp, Tests::EvenLineUp(200)}});
+    const auto places = [&] {
+        std::vector<std::pair<int, Game::PlayerPosition>> held;
+        for (const Footballer& player : simulator.Side(0).Players)
+            held.emplace_back(player.Index, player.Role);
+        return held;
+    };
+    const auto kickOff = places();
+    simulator.Command(0, Game::Q7FeEventCommandChangeSquadSetting(
+                             {.SelectedIndex = 2,
+                              .TacticIdx = 2,
+                              .SquadPlayerInfos = MakeRef<std::vector<Game::SquadPlayerInfoDef>>()}));
+    simulator.Step();
+    EXPECT_EQ(simulator.PresetIndex(0), 2);
+    EXPECT_EQ(simulator.Side(0).Mentality, Attacking);
+    EXPECT_EQ(places(), kickOff);
 }
 
 TEST_F(SandboxMatches, AResultThatWasNeverClaimedSurvivesARestartAndIsBookedAtTheNextRegistration) {
