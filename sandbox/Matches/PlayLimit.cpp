@@ -74,10 +74,13 @@ void Check(Backend& host, Account& account) {
         throw Refusal(0, PlayedOutReason);
 }
 
-void CountMatch(Backend& host, Account& account) {
+void CountMatch(Backend& host, Account& account, DateTime entered) {
     if (Rules(host).Playcount->Value == Unlimited)
         return;
     Server::Account& record = Renewed(host, account);
+    // It was one of the plays of a period that a refill has closed since: the new period's are whole.
+    if (entered < record.Playlimit->ResetAt)
+        return;
     const std::int64_t left = --record.Playlimit->Count;
     *record.ManagerMode->Mobile = {left, host.Now()};
 }

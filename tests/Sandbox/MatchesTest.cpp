@@ -144,6 +144,61 @@ TEST_F(SandboxMatches, CountsTheMatchesLeftUntilTheNextRefill) {
     EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
 }
 
+/// A match is one of the plays of the period that it was entered in: one entered before the refill and claimed after,
+/// or booked at the next registration, takes none of the new period's plays.
+TEST_F(SandboxMatches, AMatchCountsInThePeriodThatItWasEnteredIn) {
+    server.Run([](Backend& host) { PlayLimit::SetAllowance(host, 2); });
+    server.Edit(user.Id, [](Account& account) { account.Edit<Profile>().Record.Playlimit = nullptr; });
+    const auto playAcrossTheRefill = [&](const Json& claim) {
+        const DateTime refill = server.Now().Date().AddDays(1);
+        server.AdvanceClock(refill - server.Now() - 1_s);
+        EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
+        server.AdvanceClock(Matches::MatchmakingTime);
+        EXPECT_EQ(State(), Json("in_match_play"));
+        while (State() == Json("in_match_play")) {
+            Clock().Advance(10_s);
+            server.TickRelay();
+        }
+        EXPECT_TRUE(
+            Accepts(claim.Contains("matchend") ? "POST /match/end/mobile" : "POST /m/match/register/rank", claim));
+        EXPECT_EQ(Owner().Playlimit->ResetAt, refill);
+    };
+
+    matches.Play(user, Clock());
+    EXPECT_EQ(Owner().Playlimit->Count, 1);
+    playAcrossTheRefill({{"matchend", 1}});
+    EXPECT_EQ(Owner().Playlimit->Count, 2);
+    EXPECT_EQ(Owner().TotalMatchCount, 2);
+    // Booked by the next registration, which is the new period's first play.
+    playAcrossTheRefill(entry);
+    EXPECT_EQ(Owner().TotalMatchCount, 3);
+    ASSERT_TRUE(Accepts("POST /match/cancel"));
+    EXPECT_EQ(Owner().Playlimit->Count, 2);
+    matches.Play(user, Clock());
+    EXPECT_EQ(Owner().Playlimit->Count, 1);
+}
+
+/// The ranked manager mode is the one mode played here: a request for any other, or for a mode that does not exist,
+/// with the ranked line-up, plays nothing, pays nothing and counts nothing.
+TEST_F(SandboxMatches, PlaysTheRankedManagerModesMatchesAlone) {
+    const Server::Account before = Owner();
+    for (const std::int64_t type : {0, 1, 50, 51, 53, 54, 99, -52}) {
+        Json request = entry;
+        request["type"] = type;
+        EXPECT_FALSE(Accepts("POST /m/match/register/rank", request)) << type;
+        EXPECT_EQ(State(), Json("not_in_match")) << type;
+    }
+    const Server::Account after = Owner();
+    EXPECT_EQ(after.Playlimit->Count, before.Playlimit->Count);
+    EXPECT_EQ(after.Currency->Money, before.Currency->Money);
+
+    Json ranked = entry;
+    ranked["type"] = 52;
+    ASSERT_TRUE(Accepts("POST /m/match/register/rank", ranked));
+    server.AdvanceClock(Matches::MatchmakingTime);
+    EXPECT_EQ(ResourceIn(Ask("POST /match/info"), ResourceEnums::Match)["type"], Json(52));
+}
+
 /// An older sandbox saved the next refill and the matches played; the matches left of that day still hold.
 TEST_F(SandboxMatches, ReadsTheCountThatAnOlderSandboxSaved) {
     const DateTime tomorrow = server.Now().Date().AddDays(1);
@@ -248,7 +303,7 @@ TEST_F(SandboxMatches, ACardInTheLineUpOfAMatchUnderWayGoesNowhereElse) {
 }
 
 /// A client that calls the match's routes out of turn, twice, at once, after the end and across the day's refill: the
-/// match is booked once, its reward paid once, its play counted once, and the books explain every balance.
+/// match is booked once, its reward paid once, and the books explain every balance.
 TEST_F(SandboxMatches, CallsOutOfTurnTwiceOrAtOnceBookTheMatchOnce) {
     const auto claimsAtOnce = [&](const Json& body) {
         std::array<Tests::HttpConnection, 2> wires{Tests::HttpConnection(server.Port()),
@@ -288,7 +343,8 @@ TEST_F(SandboxMatches, CallsOutOfTurnTwiceOrAtOnceBookTheMatchOnce) {
     const Server::Account after = Owner();
     EXPECT_EQ(after.TotalMatchCount, before.TotalMatchCount + 1);
     EXPECT_EQ(after.TotalForfeitureMatchCount, before.TotalForfeitureMatchCount);
-    EXPECT_EQ(after.Playlimit->Count, before.Playlimit->Count - 1);
+    // Entered the day before: the new day's plays are whole.
+    EXPECT_EQ(after.Playlimit->Count, before.Playlimit->Count);
     EXPECT_EQ(after.ManagerMode->Mobile->PlayCount, after.Playlimit->Count);
     const Json history = ResourceIn(Ask("GET /user/profile/match/1/history/" + user.Id), ResourceEnums::MatchHistory);
     EXPECT_EQ(FromJson<Server::MatchHistory>(history).History.size(), 1u);
