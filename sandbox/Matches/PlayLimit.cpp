@@ -70,8 +70,12 @@ const Feature feature([](Routes& routes) {
 } // namespace
 
 void Check(Backend& host, Account& account) {
-    if (Rules(host).Playcount->Value != Unlimited && Renewed(host, account).Playlimit->Count <= 0)
-        throw Refusal(0, PlayedOutReason);
+    if (Rules(host).Playcount->Value == Unlimited || Renewed(host, account).Playlimit->Count > 0)
+        return;
+    // The client takes the count that comes with the refusal, and offers no match until the refill.
+    Refusal refusal(0, PlayedOutReason);
+    SendProfile(refusal.Resources, account);
+    throw refusal;
 }
 
 void CountMatch(Backend& host, Account& account, DateTime entered) {

@@ -10,7 +10,7 @@
 /// period, which the pre-match screen measures its warning from.
 namespace VEXO::Sandbox::PlayLimit {
 
-/// Refuses the request when the period's matches are used up.
+/// Refuses the request when the period's matches are used up, and gives the refused client the count.
 void Check(Backend& host, Account& account);
 /// Counts a match against the period that it was `entered` in, when that period is still the current one.
 void CountMatch(Backend& host, Account& account, DateTime entered);

@@ -136,7 +136,12 @@ TEST_F(SandboxMatches, CountsTheMatchesLeftUntilTheNextRefill) {
     expectLeft(1, today);
     matches.Play(user, Clock());
     expectLeft(0, today);
-    EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
+    // A client whose count is out of date is refused, and given the count with the refusal.
+    const Json refusal = Ask("POST /m/match/register/rank", entry);
+    EXPECT_EQ(refusal["result"], Json(false));
+    const auto refused = FromJson<Server::Account>(ResourceIn(refusal, ResourceEnums::Account));
+    EXPECT_EQ(refused.Playlimit->Count, 0);
+    EXPECT_EQ(refused.ManagerMode->Mobile->PlayCount, 0);
 
     server.AdvanceClock(today.AddDays(1) - server.Now());
     ASSERT_TRUE(Accepts("GET /match/managermode/count"));
