@@ -184,7 +184,8 @@ TEST_F(SandboxMatches, AMatchCountsInThePeriodThatItWasEnteredIn) {
 }
 
 /// The ranked manager mode is the one mode played here: a request for any other, or for a mode that does not exist,
-/// with the ranked line-up, plays nothing, pays nothing and counts nothing.
+/// with the ranked line-up, plays nothing, pays nothing and counts nothing; and the books explain what the ranked
+/// match paid.
 TEST_F(SandboxMatches, PlaysTheRankedManagerModesMatchesAlone) {
     const Server::Account before = Owner();
     for (const std::int64_t type : {0, 1, 50, 51, 53, 54, 99, -52}) {
@@ -202,6 +203,17 @@ TEST_F(SandboxMatches, PlaysTheRankedManagerModesMatchesAlone) {
     ASSERT_TRUE(Accepts("POST /m/match/register/rank", ranked));
     server.AdvanceClock(Matches::MatchmakingTime);
     EXPECT_EQ(ResourceIn(Ask("POST /match/info"), ResourceEnums::Match)["type"], Json(52));
+    while (State() == Json("in_match_play")) {
+        Clock().Advance(10_s);
+        server.TickRelay();
+    }
+    // A claim names no mode: the match is booked once, under whichever type a client adds.
+    EXPECT_TRUE(Accepts("POST /match/end/mobile", {{"matchend", 1}, {"type", 53}}));
+    EXPECT_FALSE(Accepts("POST /match/end/mobile", {{"matchend", 1}, {"type", 52}}));
+    const Server::Account played = Owner();
+    EXPECT_EQ(played.TotalMatchCount, before.TotalMatchCount + 1);
+    EXPECT_EQ(played.Playlimit->Count, before.Playlimit->Count - 1);
+    server.Run([&](Backend& host) { EXPECT_THAT(Ledger::Audit(host.Accounts().At(user.Id)), testing::IsEmpty()); });
 }
 
 /// An older sandbox saved the next refill and the matches played; the matches left of that day still hold.
