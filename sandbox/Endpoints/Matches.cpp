@@ -42,12 +42,14 @@ struct Fixture {
     Ref<Server::Match> Match;
     /// There from the final whistle on.
     Ref<Server::MobileManagerMatchFact> Fact;
+    /// The registration's time: the match is one of the plays of the period that it was entered in.
+    std::optional<DateTime> Entered;
 
     static const Schema& Keys();
 };
 
 VEXO_RECORD(Fixture, Key("state", &Fixture::State), Key("ticket", &Fixture::Ticket), Key("entry", &Fixture::Entry),
-            Key("match", &Fixture::Match), Key("fact", &Fixture::Fact))
+            Key("match", &Fixture::Match), Key("fact", &Fixture::Fact), Key("entered", &Fixture::Entered))
 
 /// The tickets issued since the sandbox started. Neither a search nor a live match survives a restart.
 struct TicketOffice {
@@ -184,7 +186,8 @@ Fixture Settle(Call& call, bool isAbandoned) {
                           .IsAbandoned = isAbandoned,
                           .Reward = *match.Reward};
 
-    PlayLimit::CountMatch(call.Host, call.Me());
+    // A fixture that an older sandbox saved has no time of entry, and counts where it is claimed.
+    PlayLimit::CountMatch(call.Host, call.Me(), finished.Entered.value_or(call.Host.Now()));
     MatchRewards::Pay(call, outcome);
     MatchHistory::Record(call.Me(), match, fact, isAbandoned ? call.Me().Id() : "");
     MatchHistory::Record(outcome.Opponent, match, fact, isAbandoned ? call.Me().Id() : "");
@@ -217,12 +220,19 @@ void RegisterForMatch(Call& call) {
     // A result that the client failed to claim still counts.
     if (state == States::MatchEnd)
         Settle(call, /*isAbandoned=*/false);
+    const auto request = call.Body<Server::MatchRequest>();
+    // The ranked manager mode is the one mode played here. No other mode's match may be played, paid or counted as
+    // one of its matches.
+    if (request.MatchType.value_or(Game::MatchupConstants::ManagerModeMatchType) !=
+        Game::MatchupConstants::ManagerModeMatchType)
+        throw Refusal::BadRequest("Only the ranked manager mode's matches are played here.");
     PlayLimit::Check(call.Host, call.Me());
 
     Fixture& fixture = call.Me().Edit<Fixture>();
     fixture = {.State = States::InMatchMaking,
                .Ticket = call.Host.NewId(),
-               .Entry = TeamSheet::RequestedSide(call.Me(), call.Body<Server::MatchRequest>(), call.Host.Now())};
+               .Entry = TeamSheet::RequestedSide(call.Me(), request, call.Host.Now()),
+               .Entered = call.Host.Now()};
     call.Host.Service<TicketOffice>().Issued.insert(fixture.Ticket);
     call.Host.After(MatchmakingTime, [&host = call.Host, accountId = call.Me().Id(), ticket = fixture.Ticket] {
         FindOpponent(host, accountId, ticket);

@@ -70,14 +70,21 @@ const Feature feature([](Routes& routes) {
 } // namespace
 
 void Check(Backend& host, Account& account) {
-    if (Rules(host).Playcount->Value != Unlimited && Renewed(host, account).Playlimit->Count <= 0)
-        throw Refusal(0, PlayedOutReason);
+    if (Rules(host).Playcount->Value == Unlimited || Renewed(host, account).Playlimit->Count > 0)
+        return;
+    // The client takes the count that comes with the refusal, and offers no match until the refill.
+    Refusal refusal(0, PlayedOutReason);
+    SendProfile(refusal.Resources, account);
+    throw refusal;
 }
 
-void CountMatch(Backend& host, Account& account) {
+void CountMatch(Backend& host, Account& account, DateTime entered) {
     if (Rules(host).Playcount->Value == Unlimited)
         return;
     Server::Account& record = Renewed(host, account);
+    // It was one of the plays of a period that a refill has closed since: the new period's are whole.
+    if (entered < record.Playlimit->ResetAt)
+        return;
     const std::int64_t left = --record.Playlimit->Count;
     *record.ManagerMode->Mobile = {left, host.Now()};
 }

@@ -10,9 +10,10 @@
 /// period, which the pre-match screen measures its warning from.
 namespace VEXO::Sandbox::PlayLimit {
 
-/// Refuses the request when the period's matches are used up.
+/// Refuses the request when the period's matches are used up, and gives the refused client the count.
 void Check(Backend& host, Account& account);
-void CountMatch(Backend& host, Account& account);
+/// Counts a match against the period that it was `entered` in, when that period is still the current one.
+void CountMatch(Backend& host, Account& account, DateTime entered);
 
 /// Serves a limit of its own in place of the table's, for a test world.
 void SetAllowance(Backend& host, std::int64_t allowance);

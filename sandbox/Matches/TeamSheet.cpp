@@ -155,9 +155,10 @@ std::string ManOfTheMatch(const Server::MobileManagerMatchFact& fact) {
     return std::ranges::max(players, {}, &Server::MobileManagerMatchFactPlayer::Rating)->Id;
 }
 
-/// None for a tactic that fields other starters than the kick-off one's, which only substitutions bring on.
+/// None for a tactic without a team tactic. One that fields other starters than the kick-off one's has no places,
+/// since only substitutions bring others on.
 std::optional<Preset> PresetOf(const Server::MatchSide& side, const Server::Tactic& tactic) {
-    if (!tactic.Teamtactics || !tactic.Positions)
+    if (!tactic.Teamtactics)
         return std::nullopt;
     const Server::TeamTacticData& values = *tactic.Teamtactics;
     const auto value = [](std::int64_t stored) { return static_cast<int>(std::clamp<std::int64_t>(stored, 0, 10)); };
@@ -169,13 +170,17 @@ std::optional<Preset> PresetOf(const Server::MatchSide& side, const Server::Tact
                             .OffensiveWidth = value(values.Offwidth),
                             .PlayersInBox = value(values.Offplayerinbox),
                             .OffensiveStyle = value(values.Offensivestyle)}};
+    if (!tactic.Positions)
+        return preset;
+    std::array<PlayerPosition, Game::Feed::PlayersPerSide> places{};
     for (int place = 0; place < World::StarterCount; ++place) {
         const auto member = side.Squad->Positions.at(place)->Idx;
         const auto slot = std::ranges::find(*tactic.Positions, member, [](const auto& slot) { return slot->Idx; });
         if (slot == tactic.Positions->end() || (*slot)->Pos >= World::PitchPositionCount)
-            return std::nullopt;
-        preset.Places.at(place) = PlayerPosition((*slot)->Pos);
+            return preset;
+        places.at(place) = PlayerPosition((*slot)->Pos);
     }
+    preset.Places = places;
     return preset;
 }
 

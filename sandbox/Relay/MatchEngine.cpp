@@ -220,8 +220,8 @@ void MatchEngine::SwitchPreset(int side, int preset) {
     _presetIndex.at(side) = preset;
     if (const auto sent = _sentSquads.at(side).find(preset); sent != _sentSquads.at(side).end())
         Rearrange(side, sent->second);
-    else
-        Place(side, found->second.Places);
+    else if (found->second.Places)
+        Place(side, *found->second.Places);
     if (const auto sent = _sentTactics.at(side).find(preset); sent != _sentTactics.at(side).end()) {
         SetTactic(side, sent->second);
     } else {

@@ -5,6 +5,7 @@
 #include "Game/ManagerMode/ManagerModePacket.h"
 
 #include <map>
+#include <optional>
 
 // What goes into a simulated match, and what comes out. Wherever there are two of something, home comes first.
 
@@ -33,9 +34,10 @@ struct TeamStyle {
 };
 
 /// A tactic of the side's squad that its manager may switch to in play: where it puts each starter, by the slot, and
-/// its team tactic.
+/// its team tactic. A tactic that fields other starters than kick-off's has no places: the eleven on the pitch, whom
+/// substitutions alone change, keeps those that it holds.
 struct Preset {
-    std::array<Game::PlayerPosition, Game::Feed::PlayersPerSide> Places{};
+    std::optional<std::array<Game::PlayerPosition, Game::Feed::PlayersPerSide>> Places;
     int Mentality = 3;
     TeamStyle Style;
 };
@@ -51,7 +53,7 @@ struct LineUp {
     TeamStyle Style;
     /// Nobody can join for this side; it makes its own substitutions and changes of mentality.
     bool IsComputer = false;
-    /// The tactic played from kick-off, and the squad's tactics that field the same eleven, by their index.
+    /// The tactic played from kick-off, and the squad's tactics, by their index.
     int PresetIndex = 0;
     std::map<int, Preset> Presets;
 };

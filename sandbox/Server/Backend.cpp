@@ -159,6 +159,7 @@ HttpReply Backend::ReplyTo(const HttpRequest& request, const Refusal& refusal) {
         Log(LogType::Warning, request, refusal.what());
 
     Call call(*this, request, {}, nullptr);
+    static_cast<ResourceList&>(call) = refusal.Resources;
     call.Answer({{"result", false},
                  {"code", refusal.Code},
                  {"reason", refusal.what()},

@@ -8,27 +8,6 @@ namespace VEXO::Sandbox {
 
 class Backend;
 
-/// Thrown to answer with "result": false. Whatever the request had changed is undone.
-struct Refusal : std::runtime_error {
-    Refusal(int code, const std::string& reason, Json extra = {})
-        : runtime_error(reason), Code(code), Extra(std::move(extra)) {}
-
-    /// The reason is the code's name.
-    template <NamedEnum ErrorCode>
-    explicit Refusal(ErrorCode code) : Refusal(static_cast<int>(code), EnumName(code)) {}
-
-    /// A request that no honest client sends.
-    static Refusal BadRequest(const std::string& reason) { return {BadRequestCode, reason}; }
-
-    /// The sandbox's own codes.
-    static constexpr int BadRequestCode = 39000400;
-    static constexpr int NoRouteCode = 39000404;
-    static constexpr int InternalErrorCode = 39000500;
-
-    int Code;
-    Json Extra;
-};
-
 /// The resource records of a reply or a push, in the order in which the client's stores take them.
 class ResourceList {
 public:
@@ -55,6 +34,30 @@ private:
     Json::Array _records;
     /// The kept text of the body of the record at each position.
     std::vector<std::pair<std::size_t, SavedText>> _bodyTexts;
+};
+
+/// Thrown to answer with "result": false. Whatever the request had changed is undone.
+struct Refusal : std::runtime_error {
+    Refusal(int code, const std::string& reason, Json extra = {})
+        : runtime_error(reason), Code(code), Extra(std::move(extra)) {}
+
+    /// The reason is the code's name.
+    template <NamedEnum ErrorCode>
+    explicit Refusal(ErrorCode code) : Refusal(static_cast<int>(code), EnumName(code)) {}
+
+    /// A request that no honest client sends.
+    static Refusal BadRequest(const std::string& reason) { return {BadRequestCode, reason}; }
+
+    /// The sandbox's own codes.
+    static constexpr int BadRequestCode = 39000400;
+    static constexpr int NoRouteCode = 39000404;
+    static constexpr int InternalErrorCode = 39000500;
+
+    int Code;
+    Json Extra;
+    /// Records that go with the refusal, so that the client learns the state that refused it. The client's stores take
+    /// them whatever the result.
+    ResourceList Resources;
 };
 
 /// One request and the answer that its route builds. A route that adds nothing answers with a bare success.

@@ -915,7 +915,7 @@ TEST_F(MatchJourney, ThePlaysCountdownReadsHoursThenMinutesThenAMomentAndEndsInT
 }
 
 /// The matches are played out elsewhere while the client still counts one left: the server's refusal is the one
-/// message, and it says why.
+/// message, and it says why. The count comes with it, so the button offers no match until the refill.
 TEST_F(MatchJourney, AMatchBeyondThePeriodsLimitIsRefusedInOneTrueMessage) {
     OpenPreMatch();
     LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
@@ -936,7 +936,7 @@ TEST_F(MatchJourney, AMatchBeyondThePeriodsLimitIsRefusedInOneTrueMessage) {
     Advance(3_s);
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PreMatchScreen);
     EXPECT_EQ(notices, 1);
-    EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
+    EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
 }
 
 TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {

@@ -4,10 +4,12 @@
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Matches/PlayLimit.h"
 #include "sandbox/Matches/TeamSheet.h"
+#include "sandbox/Relay/MatchSimulator.h"
 #include "sandbox/World/World.h"
 
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/HttpConnection.h"
+#include "tests/Support/LineUps.h"
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/ShortMatches.h"
 
@@ -134,12 +136,84 @@ TEST_F(SandboxMatches, CountsTheMatchesLeftUntilTheNextRefill) {
     expectLeft(1, today);
     matches.Play(user, Clock());
     expectLeft(0, today);
-    EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
+    // A client whose count is out of date is refused, and given the count with the refusal.
+    const Json refusal = Ask("POST /m/match/register/rank", entry);
+    EXPECT_EQ(refusal["result"], Json(false));
+    const auto refused = FromJson<Server::Account>(ResourceIn(refusal, ResourceEnums::Account));
+    EXPECT_EQ(refused.Playlimit->Count, 0);
+    EXPECT_EQ(refused.ManagerMode->Mobile->PlayCount, 0);
 
     server.AdvanceClock(today.AddDays(1) - server.Now());
     ASSERT_TRUE(Accepts("GET /match/managermode/count"));
     expectLeft(2, today.AddDays(1));
     EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
+}
+
+/// A match is one of the plays of the period that it was entered in: one entered before the refill and claimed after,
+/// or booked at the next registration, takes none of the new period's plays.
+TEST_F(SandboxMatches, AMatchCountsInThePeriodThatItWasEnteredIn) {
+    server.Run([](Backend& host) { PlayLimit::SetAllowance(host, 2); });
+    server.Edit(user.Id, [](Account& account) { account.Edit<Profile>().Record.Playlimit = nullptr; });
+    const auto playAcrossTheRefill = [&](const Json& claim) {
+        const DateTime refill = server.Now().Date().AddDays(1);
+        server.AdvanceClock(refill - server.Now() - 1_s);
+        EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
+        server.AdvanceClock(Matches::MatchmakingTime);
+        EXPECT_EQ(State(), Json("in_match_play"));
+        while (State() == Json("in_match_play")) {
+            Clock().Advance(10_s);
+            server.TickRelay();
+        }
+        EXPECT_TRUE(
+            Accepts(claim.Contains("matchend") ? "POST /match/end/mobile" : "POST /m/match/register/rank", claim));
+        EXPECT_EQ(Owner().Playlimit->ResetAt, refill);
+    };
+
+    matches.Play(user, Clock());
+    EXPECT_EQ(Owner().Playlimit->Count, 1);
+    playAcrossTheRefill({{"matchend", 1}});
+    EXPECT_EQ(Owner().Playlimit->Count, 2);
+    EXPECT_EQ(Owner().TotalMatchCount, 2);
+    // Booked by the next registration, which is the new period's first play.
+    playAcrossTheRefill(entry);
+    EXPECT_EQ(Owner().TotalMatchCount, 3);
+    ASSERT_TRUE(Accepts("POST /match/cancel"));
+    EXPECT_EQ(Owner().Playlimit->Count, 2);
+    matches.Play(user, Clock());
+    EXPECT_EQ(Owner().Playlimit->Count, 1);
+}
+
+/// The ranked manager mode is the one mode played here: a request for any other, or for a mode that does not exist,
+/// with the ranked line-up, plays nothing, pays nothing and counts nothing; and the books explain what the ranked
+/// match paid.
+TEST_F(SandboxMatches, PlaysTheRankedManagerModesMatchesAlone) {
+    const Server::Account before = Owner();
+    for (const std::int64_t type : {0, 1, 50, 51, 53, 54, 99, -52}) {
+        Json request = entry;
+        request["type"] = type;
+        EXPECT_FALSE(Accepts("POST /m/match/register/rank", request)) << type;
+        EXPECT_EQ(State(), Json("not_in_match")) << type;
+    }
+    const Server::Account after = Owner();
+    EXPECT_EQ(after.Playlimit->Count, before.Playlimit->Count);
+    EXPECT_EQ(after.Currency->Money, before.Currency->Money);
+
+    Json ranked = entry;
+    ranked["type"] = 52;
+    ASSERT_TRUE(Accepts("POST /m/match/register/rank", ranked));
+    server.AdvanceClock(Matches::MatchmakingTime);
+    EXPECT_EQ(ResourceIn(Ask("POST /match/info"), ResourceEnums::Match)["type"], Json(52));
+    while (State() == Json("in_match_play")) {
+        Clock().Advance(10_s);
+        server.TickRelay();
+    }
+    // A claim names no mode: the match is booked once, under whichever type a client adds.
+    EXPECT_TRUE(Accepts("POST /match/end/mobile", {{"matchend", 1}, {"type", 53}}));
+    EXPECT_FALSE(Accepts("POST /match/end/mobile", {{"matchend", 1}, {"type", 52}}));
+    const Server::Account played = Owner();
+    EXPECT_EQ(played.TotalMatchCount, before.TotalMatchCount + 1);
+    EXPECT_EQ(played.Playlimit->Count, before.Playlimit->Count - 1);
+    server.Run([&](Backend& host) { EXPECT_THAT(Ledger::Audit(host.Accounts().At(user.Id)), testing::IsEmpty()); });
 }
 
 /// An older sandbox saved the next refill and the matches played; the matches left of that day still hold.
@@ -246,7 +320,7 @@ TEST_F(SandboxMatches, ACardInTheLineUpOfAMatchUnderWayGoesNowhereElse) {
 }
 
 /// A client that calls the match's routes out of turn, twice, at once, after the end and across the day's refill: the
-/// match is booked once, its reward paid once, its play counted once, and the books explain every balance.
+/// match is booked once, its reward paid once, and the books explain every balance.
 TEST_F(SandboxMatches, CallsOutOfTurnTwiceOrAtOnceBookTheMatchOnce) {
     const auto claimsAtOnce = [&](const Json& body) {
         std::array<Tests::HttpConnection, 2> wires{Tests::HttpConnection(server.Port()),
@@ -286,11 +360,55 @@ TEST_F(SandboxMatches, CallsOutOfTurnTwiceOrAtOnceBookTheMatchOnce) {
     const Server::Account after = Owner();
     EXPECT_EQ(after.TotalMatchCount, before.TotalMatchCount + 1);
     EXPECT_EQ(after.TotalForfeitureMatchCount, before.TotalForfeitureMatchCount);
-    EXPECT_EQ(after.Playlimit->Count, before.Playlimit->Count - 1);
+    // Entered the day before: the new day's plays are whole.
+    EXPECT_EQ(after.Playlimit->Count, before.Playlimit->Count);
     EXPECT_EQ(after.ManagerMode->Mobile->PlayCount, after.Playlimit->Count);
     const Json history = ResourceIn(Ask("GET /user/profile/match/1/history/" + user.Id), ResourceEnums::MatchHistory);
     EXPECT_EQ(FromJson<Server::MatchHistory>(history).History.size(), 1u);
     server.Run([&](Backend& host) { EXPECT_THAT(Ledger::Audit(host.Accounts().At(user.Id)), testing::IsEmpty()); });
+}
+
+/// A tactic chosen in play that fields other starters than kick-off's is played for its team tactic. The eleven on the
+/// pitch, whom substitutions alone change, keeps the places that it holds, as the client's own squad settings take it.
+TEST_F(SandboxMatches, ATacticThatBenchesAStarterIsPlayedWithTheElevenOnThePitch) {
+    constexpr int Attacking = 5;
+    server.Edit(user.Id, [](Account& account) {
+        auto& tactic = Teams::EditSquad(account, Teams::TeamType::Group, 0).Tactics.at("2");
+        tactic = RefOf(DeepCopy(*tactic));
+        auto& positions = tactic->Positions.value();
+        const auto isBench = [](const auto& slot) { return slot->Pos >= World::PitchPositionCount; };
+        const auto outfield = std::ranges::find_if(positions, [&](const auto& slot) {
+            return !isBench(slot) && slot->Pos != static_cast<std::int64_t>(Game::PlayerPosition::GK);
+        });
+        const auto substitute = std::ranges::find_if(positions, isBench);
+        ASSERT_TRUE(outfield != positions.end() && substitute != positions.end());
+        std::swap((*outfield)->Pos, (*substitute)->Pos);
+        tactic->Teamtactics->Teammentality = Attacking;
+    });
+    LineUp lineUp;
+    server.Run(
+        [&](Backend& host) { lineUp = TeamSheet::LineUpOf(*TeamSheet::UsualSide(host.Accounts().At(user.Id))); });
+    lineUp.IsComputer = false;
+    ASSERT_NE(lineUp.Mentality, Attacking);
+    ASSERT_TRUE(lineUp.Presets.contains(2));
+    EXPECT_FALSE(lineUp.Presets.at(2).Places);
+
+    MatchSimulator simulator({.Sides = {lineUp, Tests::EvenLineUp(200)}});
+    const auto places = [&] {
+        std::vector<std::pair<int, Game::PlayerPosition>> held;
+        for (const Footballer& player : simulator.Side(0).Players)
+            held.emplace_back(player.Index, player.Role);
+        return held;
+    };
+    const auto kickOff = places();
+    simulator.Command(0, Game::Q7FeEventCommandChangeSquadSetting(
+                             {.SelectedIndex = 2,
+                              .TacticIdx = 2,
+                              .SquadPlayerInfos = MakeRef<std::vector<Game::SquadPlayerInfoDef>>()}));
+    simulator.Step();
+    EXPECT_EQ(simulator.PresetIndex(0), 2);
+    EXPECT_EQ(simulator.Side(0).Mentality, Attacking);
+    EXPECT_EQ(places(), kickOff);
 }
 
 TEST_F(SandboxMatches, AResultThatWasNeverClaimedSurvivesARestartAndIsBookedAtTheNextRegistration) {
