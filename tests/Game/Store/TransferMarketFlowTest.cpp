@@ -223,11 +223,13 @@ TEST_F(TransferMarketFlowTest, CancellingToastsOnlyWhatTheServerCancelled) {
     EXPECT_THAT(toasts, ElementsAre(Toast{"Cancel order " + row->Player()->Name, true}));
     EXPECT_TRUE(Market().GroupedExpandedBuyOrders->empty());
 
-    // Cancelled already: the server's refusal of it is shown, and no toast.
+    // Cancelled already: the server's refusal of it is shown in its own words, and no toast.
     toasts.clear();
     Do(TransferMarketCancelOrderRequestedAction{row});
     EXPECT_TRUE(toasts.empty());
-    EXPECT_TRUE(screens.OpenedPopup<GenericInfoPopupConfig>());
+    const auto refusal = screens.OpenedPopup<GenericInfoPopupConfig>();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->PopupDescription, "The order cannot be cancelled.");
 }
 
 TEST_F(TransferMarketFlowTest, AnEnqueueRecordAsksTheQueueOnceAndItsAnswerAsksNoMore) {
