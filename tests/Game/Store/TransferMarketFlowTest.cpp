@@ -1,5 +1,6 @@
 #include "Game/Store/TransferMarket/TransferMarketFlow.h"
 #include "Game/Navigation/GenericPopups.h"
+#include "Game/Store/LivePerformance/LivePerformanceActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
@@ -207,6 +208,27 @@ TEST_F(TransferMarketFlowTest, ASellReListingWithoutAPriceSummaryEndsWithTheFlow
     EXPECT_LE(sale->PriceData.FairPrice, BigInteger(upper));
     Answer<TransferMarketPopUpSaleConfig>({});
     EXPECT_EQ(Market().BulkReorderingStatus.Get(), TransferMarketBulkReordering::NotReordering);
+}
+
+/// A live-performance update closes an agent's buy popup, whose prices it changes, tells why and goes back; a buy
+/// popup of the search stays as it is.
+TEST_F(TransferMarketFlowTest, ALivePerformanceUpdateClosesOnlyAnAgentsBuyPopup) {
+    const auto card = Cards().at(0);
+    Do(TransferMarketBuyPopUpRequestedAction{card, card->Grade(), TransferOrderSource::Search});
+    ASSERT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+    Do(LivePerformanceUpdateStartedAction{});
+    EXPECT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+    Answer<TransferMarketPopUpBuyConfig>({});
+
+    Do(TransferMarketBuyPopUpRequestedAction{card, card->Grade(), TransferOrderSource::Agent});
+    ASSERT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+    Do(LivePerformanceUpdateStartedAction{});
+    EXPECT_FALSE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+    const auto notice = screens.OpenedPopup<GenericInfoPopupConfig>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->PopupTitle, "$M_AGENT_PLAYERPOPUP_LPCHANGE_TITLE");
+    Answer<GenericInfoPopupConfig>();
+    EXPECT_EQ(screens.Requests.back(), "<back>");
 }
 
 TEST_F(TransferMarketFlowTest, CancellingToastsOnlyWhatTheServerCancelled) {
