@@ -4,6 +4,7 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TransferMarket/MarketCards.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Market.h"
@@ -229,6 +230,26 @@ TEST_F(TransferMarketFlowTest, ALivePerformanceUpdateClosesOnlyAnAgentsBuyPopup)
     EXPECT_EQ(notice->PopupTitle, "$M_AGENT_PLAYERPOPUP_LPCHANGE_TITLE");
     Answer<GenericInfoPopupConfig>();
     EXPECT_EQ(screens.Requests.back(), "<back>");
+}
+
+/// A market card whose price the market failed to give is left as unpriced as one made without asking, not priced at
+/// the placeholder of the failed request.
+TEST_F(TransferMarketFlowTest, AMarketCardWhosePriceFailedStaysUnpriced) {
+    const auto make = [&](bool priced) {
+        const auto cards = std::make_shared<MarketCardMap>();
+        [](std::shared_ptr<MarketCardMap> out, std::int64_t spid, bool priced) -> Task<> {
+            *out = co_await CreateExpandedDummyPlayersFromSpIds({{spid, 1}}, priced);
+        }(cards, spid, priced)
+                                                                                      .Forget();
+        Settle();
+        EXPECT_EQ(cards->size(), 1u);
+        return cards->begin()->second->ServerPlayer->BasePrice;
+    };
+    const auto unasked = make(false);
+    EXPECT_NE(make(true), unasked) << "a price that comes is taken";
+    server.Refuse("POST /trade/baseprice", Sandbox::Refusal::BadRequest("NO"), 1);
+    EXPECT_EQ(make(true), unasked);
+    EXPECT_EQ(TakeLogs("Server API call failure"), 1);
 }
 
 TEST_F(TransferMarketFlowTest, CancellingToastsOnlyWhatTheServerCancelled) {
