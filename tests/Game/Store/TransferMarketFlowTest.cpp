@@ -1,4 +1,5 @@
 #include "Game/Store/TransferMarket/TransferMarketFlow.h"
+#include "Core/Database/DatabaseProvider.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Store/LivePerformance/LivePerformanceActions.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -249,7 +250,18 @@ TEST_F(TransferMarketFlowTest, AMarketCardWhosePriceFailedStaysUnpriced) {
     EXPECT_NE(make(true), unasked) << "a price that comes is taken";
     server.Refuse("POST /trade/baseprice", Sandbox::Refusal::BadRequest("NO"), 1);
     EXPECT_EQ(make(true), unasked);
-    EXPECT_EQ(TakeLogs("Server API call failure"), 1);
+
+    // So is a card of the search, made from its database row.
+    const auto row =
+        Await(Core::ServiceLocator::Get<Core::Database::IDatabaseProvider>().GetObjectsByQuery<SQLite::PlayerLp>(
+                  {"SELECT * FROM players WHERE spid = ?", {spid}}))
+            .First();
+    ASSERT_TRUE(row);
+    const auto searched = [&] { return Await(DatabasePlayerToExpandedPlayer(row, 1))->ServerPlayer->BasePrice; };
+    EXPECT_NE(searched(), unasked);
+    server.Refuse("POST /trade/baseprice", Sandbox::Refusal::BadRequest("NO"), 1);
+    EXPECT_EQ(searched(), unasked);
+    EXPECT_EQ(TakeLogs("Server API call failure"), 2);
 }
 
 TEST_F(TransferMarketFlowTest, CancellingToastsOnlyWhatTheServerCancelled) {
