@@ -86,6 +86,7 @@ TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
         {PlayerLocalization::GetRemainTimeString(59_s), "59 s"},
         {PlayerLocalization::GetRemainTimeString(90_s), "1 min"},
         {PlayerLocalization::GetTimeLimitedPlayerExpireConditionString(25_h + 30_min, 3), "3 matches / 1 d 1 h 30 min"},
+        {PlayerLocalization::GetTimeLimitedPlayerExpireConditionString({}, 3), "3 matches"},
         {VipLocalization::GetVipRemainTimeString(1_h), "1 h 0 min"},
         {CraftingLocalization::GetExpirationTimeString(DateTime::UtcNow() + 49_h), "2 d left"},
         {CraftingLocalization::GetExpirationTimeString(DateTime::UtcNow() + 30_h), "1 d left"},
