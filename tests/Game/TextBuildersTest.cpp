@@ -84,9 +84,12 @@ TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
     const std::pair<std::string, const char*> cases[] = {
         {PlayerLocalization::GetRemainTimeString(-5_s), "Expired"},
         {PlayerLocalization::GetRemainTimeString(59_s), "59 s"},
+        {PlayerLocalization::GetRemainTimeString(90_s), "1 min"},
         {PlayerLocalization::GetTimeLimitedPlayerExpireConditionString(25_h + 30_min, 3), "3 matches / 1 d 1 h 30 min"},
+        {PlayerLocalization::GetTimeLimitedPlayerExpireConditionString({}, 3), "3 matches"},
         {VipLocalization::GetVipRemainTimeString(1_h), "1 h 0 min"},
         {CraftingLocalization::GetExpirationTimeString(DateTime::UtcNow() + 49_h), "2 d left"},
+        {CraftingLocalization::GetExpirationTimeString(DateTime::UtcNow() + 30_h), "1 d left"},
         {ShopLocalization::CalculateLeftTime(server.Now() + 51_h, server.Now()), "2d 3h"},
         {ShopLocalization::GetTimeString(0_s), ""},
         {ShopLocalization::GetChainTimeLimit(DateTime::Utc(2027, 1, 9, 5, 0)), "On sale until 1/9/2027 at 5:00"},

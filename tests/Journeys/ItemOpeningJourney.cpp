@@ -170,6 +170,14 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     Tap("confirmButton");
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
     EXPECT_EQ(TextOf("possessionCount"), std::to_string(held - 1));
+
+    // The two packs left, opened together: the value beside their two cards is the selected card's.
+    ASSERT_EQ(held - 1, 2);
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+    Advance(1_s);
+    EXPECT_EQ(TextOf("cardCounter"), "1 / 2");
+    EXPECT_EQ(TextOf("playerValueText"), "Value of the selected card");
 }
 
 TEST_F(ItemOpeningJourney, ThePacksTradeButtonLeadsToTheScoutersAndBackToTheItemsWhileTheTradeIsOpen) {

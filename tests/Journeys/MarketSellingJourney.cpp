@@ -22,6 +22,8 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <set>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -504,9 +506,16 @@ TEST_F(MarketSellingJourney, AnExpiredSaleListedAgainKeepsItsCardAndOffersNoBulk
     EXPECT_EQ(TextOf("amountSlider/countText"), "1");
     EXPECT_FALSE(IsShown("releasePlayerButton"));
     ASSERT_TRUE(Button(Find("individualSellTab/confirmOrderButton")).IsInteractable());
+    std::set<std::string> told;
+    const Subscription watching = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] {
+        for (const char* toast : {"Your card is on the market.", "Your cards are on the market."})
+            if (ShowsText(toast))
+                told.insert(toast);
+    });
     Tap("individualSellTab/confirmOrderButton");
     ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests("PUT /trade/reorder").size() == 1; }));
     Advance(2_s);
+    EXPECT_EQ(told, std::set<std::string>{"Your card is on the market."}) << "one card, told of as one";
     std::vector<Server::TradeSellOrder> orders;
     LocalServer.Run([&](Sandbox::Backend& host) { orders = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)); });
     ASSERT_EQ(orders.size(), 1U);

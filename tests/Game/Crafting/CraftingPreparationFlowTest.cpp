@@ -1,9 +1,12 @@
 #include "Game/Store/Crafting/Preparation/CraftingPreparationFlow.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Events/EventsState.h"
+#include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/LivePerformance/LivePerformanceActions.h"
+#include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "tests/Support/ClubTest.h"
 
@@ -75,6 +78,44 @@ TEST_F(CraftingPreparationFlowTest, AWeeklyUpdateUnderThePreparationScreenTellsT
     }
     // The players' own store reads the new table, which this fixture has not got.
     TakeLogs("no such table: players_lp");
+}
+
+/// Each slot takes only an item of its own kind. A changed price drops both items, a price asked for again drops the
+/// protections, and an expired protection drops every protection and the retry.
+TEST_F(CraftingPreparationFlowTest, TheItemSlotsTakeTheirOwnKindAndAreEmptiedWhenTheirTermsChange) {
+    const auto item = [](std::int64_t code) {
+        return MakeRef<ItemExpanded>(RefOf(Server::Item{.Itemcode = code}), RefOf(Server::StaticITEM{}));
+    };
+    const auto shield = item(102900001);
+    const auto retry = item(102800001);
+    const auto& state = StateOf<CraftingPreparationState>();
+    registry.Dispatch(CraftLevelProtectionItemSelectedAction{retry});
+    registry.Dispatch(CraftRetryItemSelectedAction{shield});
+    EXPECT_FALSE(state.ProtectionItem);
+    EXPECT_FALSE(state.RetryItem);
+    const auto choose = [&] {
+        registry.Dispatch(CraftLevelProtectionItemSelectedAction{shield});
+        registry.Dispatch(CraftRetryItemSelectedAction{retry});
+        registry.Dispatch(CraftBpProtectionAppliedAction{BpProtectionInfo{50}});
+        EXPECT_TRUE(state.ProtectionItem == shield);
+        EXPECT_TRUE(state.RetryItem == retry);
+    };
+    choose();
+    registry.Dispatch(CraftingFailedDueToBasePriceChangedAction{});
+    EXPECT_FALSE(state.ProtectionItem);
+    EXPECT_FALSE(state.RetryItem);
+
+    choose();
+    registry.Dispatch(UpdatePlayerBasePriceRequestAction{});
+    EXPECT_FALSE(state.ProtectionItem);
+    EXPECT_FALSE(state.BpProtectionInfo);
+    EXPECT_TRUE(state.RetryItem == retry);
+
+    choose();
+    registry.Dispatch(CraftLevelProtectionExpiredAction{});
+    EXPECT_FALSE(state.ProtectionItem);
+    EXPECT_FALSE(state.RetryItem);
+    EXPECT_FALSE(state.BpProtectionInfo);
 }
 
 } // namespace

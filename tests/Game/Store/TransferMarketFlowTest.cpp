@@ -1,8 +1,11 @@
 #include "Game/Store/TransferMarket/TransferMarketFlow.h"
+#include "Core/Database/DatabaseProvider.h"
 #include "Game/Navigation/GenericPopups.h"
+#include "Game/Store/LivePerformance/LivePerformanceActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TransferMarket/MarketCards.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Market.h"
@@ -209,6 +212,58 @@ TEST_F(TransferMarketFlowTest, ASellReListingWithoutAPriceSummaryEndsWithTheFlow
     EXPECT_EQ(Market().BulkReorderingStatus.Get(), TransferMarketBulkReordering::NotReordering);
 }
 
+/// A live-performance update closes an agent's buy popup, whose prices it changes, tells why and goes back; a buy
+/// popup of the search stays as it is.
+TEST_F(TransferMarketFlowTest, ALivePerformanceUpdateClosesOnlyAnAgentsBuyPopup) {
+    const auto card = Cards().at(0);
+    Do(TransferMarketBuyPopUpRequestedAction{card, card->Grade(), TransferOrderSource::Search});
+    ASSERT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+    Do(LivePerformanceUpdateStartedAction{});
+    EXPECT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+    Answer<TransferMarketPopUpBuyConfig>({});
+
+    Do(TransferMarketBuyPopUpRequestedAction{card, card->Grade(), TransferOrderSource::Agent});
+    ASSERT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+    Do(LivePerformanceUpdateStartedAction{});
+    EXPECT_FALSE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+    const auto notice = screens.OpenedPopup<GenericInfoPopupConfig>();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->PopupTitle, "$M_AGENT_PLAYERPOPUP_LPCHANGE_TITLE");
+    Answer<GenericInfoPopupConfig>();
+    EXPECT_EQ(screens.Requests.back(), "<back>");
+}
+
+/// A market card whose price the market failed to give is left as unpriced as one made without asking, not priced at
+/// the placeholder of the failed request.
+TEST_F(TransferMarketFlowTest, AMarketCardWhosePriceFailedStaysUnpriced) {
+    const auto make = [&](bool priced) {
+        const auto cards = std::make_shared<MarketCardMap>();
+        [](std::shared_ptr<MarketCardMap> out, std::int64_t spid, bool priced) -> Task<> {
+            *out = co_await CreateExpandedDummyPlayersFromSpIds({{spid, 1}}, priced);
+        }(cards, spid, priced)
+                                                                                      .Forget();
+        Settle();
+        EXPECT_EQ(cards->size(), 1u);
+        return cards->begin()->second->ServerPlayer->BasePrice;
+    };
+    const auto unasked = make(false);
+    EXPECT_NE(make(true), unasked) << "a price that comes is taken";
+    server.Refuse("POST /trade/baseprice", Sandbox::Refusal::BadRequest("NO"), 1);
+    EXPECT_EQ(make(true), unasked);
+
+    // So is a card of the search, made from its database row.
+    const auto row =
+        Await(Core::ServiceLocator::Get<Core::Database::IDatabaseProvider>().GetObjectsByQuery<SQLite::PlayerLp>(
+                  {"SELECT * FROM players WHERE spid = ?", {spid}}))
+            .First();
+    ASSERT_TRUE(row);
+    const auto searched = [&] { return Await(DatabasePlayerToExpandedPlayer(row, 1))->ServerPlayer->BasePrice; };
+    EXPECT_NE(searched(), unasked);
+    server.Refuse("POST /trade/baseprice", Sandbox::Refusal::BadRequest("NO"), 1);
+    EXPECT_EQ(searched(), unasked);
+    EXPECT_EQ(TakeLogs("Server API call failure"), 2);
+}
+
 TEST_F(TransferMarketFlowTest, CancellingToastsOnlyWhatTheServerCancelled) {
     PlaceBuy(spid, 2, WaitingPrice(spid, 2));
     Refresh();
@@ -223,11 +278,13 @@ TEST_F(TransferMarketFlowTest, CancellingToastsOnlyWhatTheServerCancelled) {
     EXPECT_THAT(toasts, ElementsAre(Toast{"Cancel order " + row->Player()->Name, true}));
     EXPECT_TRUE(Market().GroupedExpandedBuyOrders->empty());
 
-    // Cancelled already: the server's refusal of it is shown, and no toast.
+    // Cancelled already: the server's refusal of it is shown in its own words, and no toast.
     toasts.clear();
     Do(TransferMarketCancelOrderRequestedAction{row});
     EXPECT_TRUE(toasts.empty());
-    EXPECT_TRUE(screens.OpenedPopup<GenericInfoPopupConfig>());
+    const auto refusal = screens.OpenedPopup<GenericInfoPopupConfig>();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->PopupDescription, "The order cannot be cancelled.");
 }
 
 TEST_F(TransferMarketFlowTest, AnEnqueueRecordAsksTheQueueOnceAndItsAnswerAsksNoMore) {

@@ -4,6 +4,7 @@
 #include "Game/UI/Crafting/CraftBpProtectionPercentageSlider.h"
 #include "Game/UI/Crafting/CraftingItemViews.h"
 #include "Game/UI/Crafting/CraftingPlayerInfo.h"
+#include "Game/UI/Crafting/CraftingProbabilityBar.h"
 #include "tests/Game/UI/WidgetPage.h"
 #include "tests/Support/SeedClub.h"
 
@@ -92,6 +93,24 @@ TEST_F(CraftingViewsTest, ThePercentageStepsByTensWithinItsBounds) {
     slider->SetActivate(false);
     EXPECT_FALSE(Button(Find("slider/decrementButton")).IsInteractable());
     EXPECT_FALSE(Button(Find("slider/inputField")).IsInteractable());
+}
+
+/// Five segments share the chance: each fills with its fifth, and the bar turns full only at certainty.
+TEST_F(CraftingViewsTest, TheChanceFillsItsFiveSegmentsInTurnAndIsFullOnlyAtCertainty) {
+    ShowPage("CraftingProbabilityBar { id: bar }");
+    const auto bar = Get<CraftingProbabilityBar>("bar");
+    const auto fills = [&](const char* which) {
+        std::vector<double> amounts;
+        for (const char* segment : {"first", "second", "third", "fourth", "fifth"})
+            amounts.push_back(Find(std::string("bar/") + segment).Get(which).ToNumber());
+        return amounts;
+    };
+    bar->SetFillAmount(0.3f, 0.9f);
+    EXPECT_EQ(fills("mainFill"), (std::vector<double>{1, 0.5, 0, 0, 0}));
+    EXPECT_FALSE(Find("bar").Get("full").ToBool());
+    bar->SetFillAmount(0.3f, 1.f);
+    EXPECT_TRUE(Find("bar").Get("full").ToBool());
+    EXPECT_EQ(fills("secondaryFill"), (std::vector<double>{1, 1, 1, 1, 1}));
 }
 
 Ref<ItemExpanded> Shield(const std::string& id) {
