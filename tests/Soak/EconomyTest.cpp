@@ -11,6 +11,7 @@
 //     VEXO_ECONOMY_SEEDS=1,2,3 VEXO_ECONOMY_STEPS=100000 build/release/vexo-tests --gtest_filter='Economy.*'
 
 #include "Engine/Base/Random.h"
+#include "Game/ConstantData/CurrencyItemID.h"
 #include "Server/AgentRecords.h"
 #include "Server/CraftRecords.h"
 #include "Server/ItemRecords.h"
@@ -22,13 +23,18 @@
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Crafting.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Ladder.h"
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Platform.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Roster.h"
 #include "sandbox/Endpoints/ShopCatalogue.h"
 #include "sandbox/Endpoints/Teams.h"
+#include "sandbox/Endpoints/WebMall.h"
 #include "sandbox/Matches/PlayLimit.h"
+#include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/HttpConnection.h"
 #include "tests/Support/TestSandbox.h"
@@ -95,6 +101,8 @@ struct Snapshot {
     std::vector<Server::Item> Items;
     std::vector<SquadSeen> Squads;
     std::vector<CoachSeen> Coaches;
+    /// The team whose squads a ranked match takes.
+    std::string RankedTeam;
     std::size_t Faults = 0;
 };
 
@@ -129,11 +137,28 @@ BigInteger MarketFlows(const Snapshot& before, const Snapshot& after) {
     return flows;
 }
 
+bool Refused(const Json& reply) {
+    return reply["result"].IsBool() && !reply["result"].AsBool();
+}
+
+/// The platform's members whose accounts the run plays, who sign in as the game does.
+constexpr std::array<std::int64_t, 2> Members = {7101, 7102};
+
+/// What a match's settlement is judged against: the account's BP, its fans, the matches it has finished and given up,
+/// and its league, before it.
+struct MatchBook {
+    BigInteger Bp;
+    std::int64_t Fans = 0;
+    std::int64_t Played = 0;
+    std::int64_t Forfeits = 0;
+    Server::GroupRankedLeague League;
+};
+
 /// The sandbox, its two accounts, and the checks that follow every step.
 class Economy {
 public:
     explicit Economy(std::uint64_t seed) : _seed(seed), _dice(seed), _wire(_sandbox.Port()), _second(_sandbox.Port()) {
-        _users = {_sandbox.SeedAccount("economy-a"), _sandbox.SeedAccount("economy-b")};
+        _users = {_sandbox.SeedAccount(std::to_string(Members[0])), _sandbox.SeedAccount(std::to_string(Members[1]))};
         _sandbox.Run([&](Backend& host) {
             _version = LivePerformance::CurrentVersion(host);
             // Matches over in a few seconds of the relay's own time, so that a run plays many of them, and a day's
@@ -177,6 +202,8 @@ public:
             {3, &Economy::Coach},     {2, &Economy::GrowCoach}, {5, &Economy::PlayMatch},
             {3, &Economy::Shop},      {3, &Economy::OpenInbox}, {1, &Economy::Coupon},
             {4, &Economy::UseItem},   {1, &Economy::Wear},      {1, &Economy::ToTheDaysChange},
+            {2, &Economy::SignIn},    {2, &Economy::Recruit},   {1, &Economy::UpdateRoster},
+            {2, &Economy::PrizeBoard},
         };
         int total = 0;
         for (const auto& [weight, move] : Moves)
@@ -215,6 +242,7 @@ private:
             for (const auto& item : account.Read<Items::Inventory>().Items)
                 snapshot.Items.push_back(*item);
             const auto& squads = Teams::Squads(account);
+            snapshot.RankedTeam = Teams::Get(account, Teams::TeamType::Group).Id;
             for (const Teams::TeamType type : EnumValues<Teams::TeamType>()) {
                 const Server::Team& team = Teams::Get(account, type);
                 for (std::size_t index = 0; index < team.Squadids.size(); ++index) {
@@ -752,22 +780,231 @@ private:
         Ask(who, "PUT", "/trainer/growth/" + coach->Id, Json(std::move(traits)));
     }
 
-    /// Registers for a ranked match with a squad of the team, looks at its state, cancels the search, forfeits it
-    /// live, or claims its result, in any order; or looks at the events and missions that a claimed match counts for.
+    /// Registers for a ranked match with a squad of the team, mostly mended first as a player would, looks at its
+    /// state, cancels the search, forfeits it live, or claims its result, in any order; or looks at the events and
+    /// missions that a claimed match counts for. A registration or a claim is judged by the match's pay rule.
     void PlayMatch(std::size_t who) {
         static constexpr std::array Looks = {"/match/state", "/events", "/mission"};
         switch (_dice.Range(0, 6)) {
         case 0:
-        case 1:
-            return void(
-                Ask(who, "POST", "/m/match/register/rank", {{"squadidx", _dice.Range(0, 3)}, {"tacticidx", 0}}));
+        case 1: {
+            const std::int64_t index = _dice.Range(0, 3);
+            if (_dice.Chance(0.7))
+                MendSquad(who, index);
+            return Settles(who, "POST", "/m/match/register/rank", {{"squadidx", index}, {"tacticidx", 0}});
+        }
         case 2:
             return void(Ask(who, "GET", _dice.Pick(Looks)));
         case 3:
             return void(Ask(who, "POST", "/match/cancel"));
         default:
             _sandbox.TickRelay();
-            return void(Ask(who, "POST", "/match/end/mobile", {{"matchend", _dice.Chance(0.7) ? 1 : 33}}));
+            return Settles(who, "POST", "/match/end/mobile", {{"matchend", _dice.Chance(0.7) ? 1 : 33}});
+        }
+    }
+
+    /// The ranked team's squad of the index with its ended loans, and cards out of the registry, replaced by registered
+    /// cards from outside it, as a player makes a squad fit to play.
+    void MendSquad(std::size_t who, std::int64_t index) {
+        const auto squad = std::ranges::find_if(_before[who].Squads, [&](const SquadSeen& each) {
+            return each.Index == index && each.TeamId == _before[who].RankedTeam;
+        });
+        if (squad == _before[who].Squads.end())
+            return;
+        std::vector<std::string> cards = squad->Cards;
+        std::vector<const Server::Player*> spare;
+        for (const auto& held : _before[who].Cards) {
+            if (held.State == std::string(Cards::Registered) && !Cards::HasLoanEnded(held, _sandbox.Now()) &&
+                std::ranges::find(cards, held.Id) == cards.end())
+                spare.push_back(&held);
+        }
+        bool mended = false;
+        for (std::string& id : cards) {
+            const auto held = std::ranges::find(_before[who].Cards, id, &Server::Player::Id);
+            const bool fit = held != _before[who].Cards.end() && !Cards::HasLoanEnded(*held, _sandbox.Now()) &&
+                             held->State != std::string(Cards::Reserve);
+            if (fit || spare.empty())
+                continue;
+            id = spare.back()->Id;
+            spare.pop_back();
+            mended = true;
+        }
+        if (!mended)
+            return;
+        std::string captain = squad->Captain;
+        std::vector<std::string> kickers = squad->Kickers;
+        for (std::size_t slot = 0; slot < cards.size(); ++slot) {
+            if (captain == squad->Cards[slot])
+                captain = cards[slot];
+            std::ranges::replace(kickers, squad->Cards[slot], cards[slot]);
+        }
+        Json request = ToJson(Server::UpdatePresetRequest{
+            .Captain = captain, .Kickers = kickers, .TacticIndex = squad->Tactic, .PlayerIds = cards});
+        request["positions"] = squad->Positions;
+        Ask(who, "POST", fmt::format("/teamsquadlist/{}/{}", squad->TeamId, squad->Index), request);
+    }
+
+    MatchBook ReadMatchBook(std::size_t who) {
+        MatchBook book;
+        _sandbox.Run([&](Backend& host) {
+            const Account& account = host.Accounts().At(_users.at(who).Id);
+            const Server::Account& record = account.Read<Profile>().Record;
+            book = {.Bp = CountOf(Ledger::Holdings(account), "bp"),
+                    .Fans = record.Fan ? record.Fan->Number : 0,
+                    .Played = record.TotalMatchCount,
+                    .Forfeits = record.TotalForfeitureMatchCount,
+                    .League = DeepCopy(account.Read<Ladder::Standing>().League)};
+        });
+        return book;
+    }
+
+    /// Sends a request that may settle a match, and judges what it paid against the match's rule: nothing unless one
+    /// match was settled, nothing for one given up, and for one played out its tickets (a hundred BP a fan it had
+    /// before), its possession, passes, feats, goals and clean sheet as its facts give them, and the ending of a
+    /// finished cycle as its division's row gives it.
+    void Settles(std::size_t who, const std::string& method, const std::string& target, const Json& body) {
+        const MatchBook before = ReadMatchBook(who);
+        JudgeSettlement(who, fmt::format("{} {}", method, target), before, Ask(who, method, target, body));
+    }
+
+    static bool MaySettle(const std::string& target) {
+        return target == "/m/match/register/rank" || target == "/match/end/mobile";
+    }
+
+    void JudgeSettlement(std::size_t who, const std::string& where, const MatchBook& before, const Json& reply) {
+        const MatchBook after = ReadMatchBook(who);
+        const std::int64_t settled = after.Played - before.Played;
+        const bool forfeit = after.Forfeits > before.Forfeits;
+        const BigInteger paid = after.Bp - before.Bp;
+        const auto fault = [&](const std::string& what) { Fault(where, fmt::format("account {}: {}", who, what)); };
+        if (settled == 0) {
+            if (!paid.IsZero())
+                fault(fmt::format("{} BP paid and no match settled", paid.ToString()));
+            return;
+        }
+        if (settled != 1 || after.Forfeits - before.Forfeits > 1)
+            return fault(fmt::format("{} matches settled at once", settled));
+        BigInteger ending;
+        if (after.League.Divisionchanges.size() > before.League.Divisionchanges.size()) {
+            const auto& endings = *Tables::Rows().StaticgroupranktablemanagemodeDivisionConclusionReward.at(
+                std::to_string(before.League.Division));
+            for (const auto& row : {endings.Promotion, endings.Stay, endings.Relegation}) {
+                if (row && row->DivisionId == after.League.Division &&
+                    row->Itemid1 == static_cast<std::int64_t>(Game::CurrencyItemID::Bp))
+                    ending = row->Count1.value_or(0);
+            }
+        }
+        const Json facts = ResourceIn(reply, Server::ResourceEnums::MobileManagerMatchFact);
+        const Json match = ResourceIn(reply, Server::ResourceEnums::Match);
+        if (forfeit) {
+            if (paid != ending)
+                fault(fmt::format("{} BP paid for a match given up", (paid - ending).ToString()));
+            return;
+        }
+        // A registration settles a result left unclaimed without sending its facts: its pay is the books' to judge.
+        if (!facts.IsObject() || !match.IsObject())
+            return;
+        const auto fact = FromJson<Server::MobileManagerMatchFact>(facts);
+        const bool home = FromJson<Server::Match>(match).Home->IsPlayedBy(_users.at(who).Id);
+        const Server::MobileManagerMatchFactSide& side = home ? *fact.Home : *fact.Away;
+        const std::int64_t goals = home ? fact.Homescore : fact.Awayscore;
+        const std::int64_t conceded = home ? fact.Awayscore : fact.Homescore;
+        std::int64_t feats = side.Corner;
+        for (const auto& player : side.Players)
+            feats += player->Intercepts + player->Saves;
+        const BigInteger rule = BigInteger(before.Fans * 100 + side.Possession * 1'000 +
+                                           (side.Passes.empty() ? 0 : side.Passes.back()) * 500 + feats * 5'000 +
+                                           goals * 50'000 + (conceded == 0 ? 100'000 : 0)) +
+                                ending;
+        if (paid != rule)
+            fault(fmt::format("a match {}-{} paid {} BP, and its rule gives {}", goals, conceded, paid.ToString(),
+                              rule.ToString()));
+    }
+
+    /// The platform's sign-in, as the game signs in each time it starts: the day's first counts for the login events
+    /// and missions. Mostly across the day's change, when it does.
+    void SignIn(std::size_t who) {
+        if (_dice.Chance(0.3))
+            ToTheDaysChange(who);
+        std::string token;
+        _sandbox.Run([&](Backend& host) { token = Platform::SignInMember(host, Members.at(who)); });
+        const Json reply = Ask(who, "POST", "/m/login", {{"qzToken", token}});
+        if (reply["access_token"].IsString())
+            _users.at(who).Token = reply["access_token"].AsString();
+    }
+
+    /// Draws a slate of coaches for the coaching points (the right price or not), hires one of the account's slate or
+    /// of the other's, or raises a recruitment team a level, the next or another.
+    void Recruit(std::size_t who) {
+        switch (_dice.Range(0, 4)) {
+        case 0: {
+            Json body{{"coaching_point", _dice.Chance(0.8) ? 50 : _dice.Range(0, 100)}};
+            if (_dice.Chance(0.3))
+                body["ensure_level_team"] = Json::Array{_dice.Range(-1, 4)};
+            return void(Ask(who, "POST", "/trainer/candidates", body));
+        }
+        case 1:
+        case 2: {
+            const std::size_t owner = _dice.Chance(0.1) ? 1 - who : who;
+            const auto slates = FromJson<Server::TrainerCandidateWithExtraData>(
+                                    ResourceIn(Ask(owner, "POST", "/trainer/candidates", Json::Object()),
+                                               Server::ResourceEnums::TrainerCandidateWithExtraData))
+                                    .Current;
+            std::vector<std::int64_t> codes;
+            if (slates) {
+                for (const auto* team : {&slates->A, &slates->B, &slates->C}) {
+                    for (const auto& candidate : *team)
+                        codes.push_back(candidate->Code.value_or(0));
+                }
+            }
+            if (codes.empty())
+                return;
+            return void(Ask(who, "POST", "/trainer", {{"code", _dice.Pick(codes)}}));
+        }
+        default:
+            return void(Ask(who, "PUT", fmt::format("/trainer/recruit/growth/{}", _dice.Range(-1, 4)),
+                            {{"level", _dice.Range(1, 4)}}));
+        }
+    }
+
+    /// The roster update's steps, mostly the next one as the season's wizard takes them, now and then any; and now and
+    /// then the season's roster outdated, as a new one makes it.
+    void UpdateRoster(std::size_t who) {
+        if (_dice.Chance(0.3)) {
+            _sandbox.Edit(_users.at(who).Id, Roster::Outdate);
+            _rosterStep[who] = 0;
+        }
+        static constexpr std::array Steps = {"PUT /account/roster/update", "PUT /team/groupranked/confirm",
+                                             "POST /team/club/change", "PUT /team/club/confirm",
+                                             "PUT /account/roster/confirm"};
+        std::size_t& next = _rosterStep[who];
+        const std::size_t step = _dice.Chance(0.8) ? next % Steps.size() : _dice.Range(0, Steps.size());
+        const std::string_view route = Steps[step];
+        const std::size_t space = route.find(' ');
+        // Mostly a club, as the wizard offers.
+        std::int64_t club = _dice.Pick(World::Teams()).TeamId;
+        for (int tries = 0; tries < 20 && !World::GetTeam(club).IsClub() && _dice.Chance(0.9); ++tries)
+            club = _dice.Pick(World::Teams()).TeamId;
+        const Json body = step == 2 ? Json{{"teamid", club}} : Json();
+        if (!Refused(Ask(who, std::string(route.substr(0, space)), std::string(route.substr(space + 1)), body)) &&
+            step == next % Steps.size())
+            ++next;
+    }
+
+    /// The prize board: a draw or ten, and its bonuses for the draws made, one or all, any number of times; now and
+    /// then of an event that is not there.
+    void PrizeBoard(std::size_t who) {
+        static constexpr std::array Claims = {"/webmall/accumulate/reward/all", "/webmall/continuous/reward/receive",
+                                              "/webmall/continuous/reward/all"};
+        Json body{{"event_id", _dice.Chance(0.9) ? Json(WebMall::CupGachaId) : Json("no-such-event")}};
+        switch (_dice.Range(0, 4)) {
+        case 0:
+            return void(Ask(who, "POST", _dice.Chance(0.6) ? "/webmall/roll/single" : "/webmall/roll/multi", body));
+        case 1:
+            body["idx"] = _dice.Range(-1, 5);
+            return void(Ask(who, "POST", "/webmall/accumulate/reward/receive", body));
+        default:
+            return void(Ask(who, "POST", _dice.Pick(Claims), body));
         }
     }
 
@@ -827,16 +1064,26 @@ private:
         if (_last.Method.empty())
             return;
         const auto last = _last;
-        if (_dice.Chance(0.5))
+        if (_dice.Chance(0.5)) {
+            if (MaySettle(last.Target))
+                return Settles(last.Who, last.Method, last.Target, last.Body);
             return void(Ask(last.Who, last.Method, last.Target, last.Body));
+        }
+        const MatchBook before = ReadMatchBook(last.Who);
         const TestUser& user = _users.at(last.Who);
         const bool first = _wire.Write(last.Method, last.Target, user, last.Body);
         const bool second = _second.Write(last.Method, last.Target, user, last.Body);
-        if (first)
-            _wire.Receive();
-        if (second)
-            _second.Receive();
-        Check(fmt::format("{} {} twice at once", last.Method, last.Target));
+        // The answer that carries a match's facts, when one does.
+        Json settled;
+        for (const auto& [sent, wire] : {std::pair{first, &_wire}, std::pair{second, &_second}}) {
+            const auto reply = sent ? wire->Receive() : std::nullopt;
+            if (reply && ResourceIn(*reply, Server::ResourceEnums::MobileManagerMatchFact).IsObject())
+                settled = *reply;
+        }
+        const std::string where = fmt::format("{} {} twice at once", last.Method, last.Target);
+        Check(where);
+        if (MaySettle(last.Target))
+            JudgeSettlement(last.Who, where, before, settled);
     }
 
     struct Sent {
@@ -858,6 +1105,7 @@ private:
     std::vector<std::string> _faults;
     std::vector<std::string> _results;
     Sent _last;
+    std::array<std::size_t, 2> _rosterStep{};
     std::int64_t _step = 0;
     std::map<std::string, std::pair<std::int64_t, std::int64_t>> _tally;
 };
@@ -871,10 +1119,6 @@ TEST(Economy, RandomRequestsOfTwoAccountsMakeAndLoseNothing) {
         std::cout << economy.Summary() << "\n";
         EXPECT_THAT(economy.Faults(), testing::IsEmpty()) << economy.Summary();
     }
-}
-
-bool Refused(const Json& reply) {
-    return reply["result"].IsBool() && !reply["result"].AsBool();
 }
 
 /// Each way of making value that probes of the server found is either refused, or seen by the same checks as the
