@@ -1,12 +1,14 @@
 // The economy's rules under random requests over HTTP: two accounts buy, sell, cancel, list again, collect, craft,
 // submit to agents and exchanges, release, open packs (draft packs among them) and trade with the scouts; register,
 // move and replace cards, change squads and roles, appoint, grow, withdraw and fire coaches, play, forfeit and claim
-// matches with their loans, buy in the shop, open the inbox, redeem coupons, use items and wear looks, across the
-// day's change, the way a player would and the way a cheating client would too: out of order, twice (one after the
-// other and at once), and with the ids of cards, squads, coaches and entries in other states or of the other account.
+// matches with their loans (mending a squad first, mostly), sign in, recruit coaches, take the roster update's steps,
+// draw on the prize board and claim its bonuses, retry crafts, lock cards, reset training, buy in the shop, open the
+// inbox, redeem coupons, use items one kind or several at once and wear looks, across the day's change, the way a
+// player would and the way a cheating client would too: out of order, twice (one after the other and at once), and
+// with the ids of cards, squads, coaches and entries in other states or of the other account.
 // After every step nothing may be owed below zero, no card may stand in two places, the books must explain every
-// change, the BP that the market took in must be what it paid out and kept as fees, and no bound card may have been
-// traded.
+// change, the BP that the market took in must be what it paid out and kept as fees, no bound card may have been
+// traded, and each match settled must have paid what its rule gives for its result and division, once.
 //
 //     VEXO_ECONOMY_SEEDS=1,2,3 VEXO_ECONOMY_STEPS=100000 build/release/vexo-tests --gtest_filter='Economy.*'
 
@@ -141,6 +143,9 @@ bool Refused(const Json& reply) {
     return reply["result"].IsBool() && !reply["result"].AsBool();
 }
 
+/// The items that try a failed craft again.
+constexpr std::int64_t RetryItemGroup = 28;
+
 /// The platform's members whose accounts the run plays, who sign in as the game does.
 constexpr std::array<std::int64_t, 2> Members = {7101, 7102};
 
@@ -193,17 +198,18 @@ public:
         const std::size_t who = _dice.Range(0, 2);
         using Move = void (Economy::*)(std::size_t);
         static constexpr std::pair<int, Move> Moves[] = {
-            {12, &Economy::Buy},      {12, &Economy::Sell},     {5, &Economy::Cancel},
-            {4, &Economy::Relist},    {6, &Economy::Collect},   {5, &Economy::ProcessQueue},
-            {6, &Economy::Wait},      {5, &Economy::Craft},     {5, &Economy::Submit},
-            {3, &Economy::Exchange},  {4, &Economy::Release},   {5, &Economy::OpenPack},
-            {5, &Economy::OpenDraft}, {3, &Economy::Scout},     {4, &Economy::Again},
-            {4, &Economy::Register},  {3, &Economy::Replace},   {4, &Economy::ChangeSquad},
-            {3, &Economy::Coach},     {2, &Economy::GrowCoach}, {5, &Economy::PlayMatch},
-            {3, &Economy::Shop},      {3, &Economy::OpenInbox}, {1, &Economy::Coupon},
-            {4, &Economy::UseItem},   {1, &Economy::Wear},      {1, &Economy::ToTheDaysChange},
-            {2, &Economy::SignIn},    {2, &Economy::Recruit},   {1, &Economy::UpdateRoster},
-            {2, &Economy::PrizeBoard},
+            {12, &Economy::Buy},          {12, &Economy::Sell},     {5, &Economy::Cancel},
+            {4, &Economy::Relist},        {6, &Economy::Collect},   {5, &Economy::ProcessQueue},
+            {6, &Economy::Wait},          {5, &Economy::Craft},     {5, &Economy::Submit},
+            {3, &Economy::Exchange},      {4, &Economy::Release},   {5, &Economy::OpenPack},
+            {5, &Economy::OpenDraft},     {3, &Economy::Scout},     {4, &Economy::Again},
+            {4, &Economy::Register},      {3, &Economy::Replace},   {4, &Economy::ChangeSquad},
+            {3, &Economy::Coach},         {2, &Economy::GrowCoach}, {5, &Economy::PlayMatch},
+            {3, &Economy::Shop},          {3, &Economy::OpenInbox}, {1, &Economy::Coupon},
+            {4, &Economy::UseItem},       {1, &Economy::Wear},      {1, &Economy::ToTheDaysChange},
+            {2, &Economy::SignIn},        {2, &Economy::Recruit},   {1, &Economy::UpdateRoster},
+            {2, &Economy::PrizeBoard},    {2, &Economy::Lock},      {2, &Economy::RetryCraft},
+            {1, &Economy::ResetTraining}, {2, &Economy::UseMany},
         };
         int total = 0;
         for (const auto& [weight, move] : Moves)
@@ -555,7 +561,68 @@ private:
             if (const auto card = AnyCard(who))
                 request.MList.push_back({.Id = card->Id, .Grade = card->Grade});
         }
-        Ask(who, "POST", "/player/craft/", ToJson(request));
+        const Json result =
+            ResourceIn(Ask(who, "POST", "/player/craft/", ToJson(request)), Server::ResourceEnums::PlayerCraftResult);
+        if (result["contextid"].IsString() && !result["contextid"].AsString().empty()) {
+            _contexts[who].push_back(result["contextid"].AsString());
+            // Mostly tried again at once, as the failure's popup offers.
+            if (_dice.Chance(0.5))
+                RetryCraft(who);
+        }
+    }
+
+    /// Tries a failed craft again with an item: mostly a retry item on the account's last failure, now and then any
+    /// item, or a failure of the other account's, or one already retried.
+    void RetryCraft(std::size_t who) {
+        const std::size_t owner = _dice.Chance(0.1) ? 1 - who : who;
+        if (_contexts[owner].empty())
+            return Craft(who);
+        const auto& items = _before[who].Items;
+        std::vector<std::string> retries;
+        for (const auto& held : items) {
+            if (const auto row = Tables::FindItem(held.Itemcode); row && row->Group == RetryItemGroup)
+                retries.push_back(held.Id);
+        }
+        std::string item = "000000000000000000000000";
+        if (!retries.empty() && _dice.Chance(0.9))
+            item = _dice.Pick(retries);
+        else if (!items.empty())
+            item = _dice.Pick(items).Id;
+        const auto& contexts = _contexts[owner];
+        const std::string context = _dice.Chance(0.8) ? contexts.back() : _dice.Pick(contexts);
+        Ask(who, "POST", "/player/craft/retry/", {{"itemid", item}, {"contextid", context}});
+    }
+
+    /// Locks or unlocks a card with the PIN (set first, when there is none), now and then with a wrong one.
+    void Lock(std::size_t who) {
+        const auto card = AnyCard(who);
+        if (!card)
+            return Wait(who);
+        if (_dice.Chance(0.1))
+            return void(Ask(who, "POST", "/player/lock/password", {{"oldpassword", "2580"}, {"newpassword", "2580"}}));
+        const Json body{{"pid", card->Id}, {"password", _dice.Chance(0.9) ? "2580" : "1111"}};
+        Ask(who, "PUT", card->Lockinfo && _dice.Chance(0.7) ? "/player/unlock" : "/player/lock", body);
+    }
+
+    /// Resets a card's intensive training, as the client asks before a card is spent, sold or given away.
+    void ResetTraining(std::size_t who) {
+        if (const auto card = AnyCard(who))
+            return void(
+                Ask(who, "POST", "/clubhouse/intensivetraining/reset", {{"playerid", card->Id}, {"reason", 1}}));
+        Wait(who);
+    }
+
+    /// Opens several items at once, the same one named twice now and then, with any counts.
+    void UseMany(std::size_t who) {
+        const auto& items = _before[who].Items;
+        if (items.empty())
+            return Wait(who);
+        Json::Array chosen;
+        for (int count = _dice.Range(1, 4); count > 0; --count)
+            chosen.push_back(Json{{"itemid", _dice.Pick(items).Id}, {"count", _dice.Range(1, 4)}});
+        Ask(who, "POST", fmt::format("/item/use/multi/{}", _version),
+            {{"progress", {{"curr", 0}, {"total", static_cast<std::int64_t>(chosen.size())}}},
+             {"items", Json(std::move(chosen))}});
     }
 
     /// Now and then what the request asks for: the striker's card, or the bronze cards alone; otherwise any cards.
@@ -1104,6 +1171,8 @@ private:
     std::vector<std::string> _pending;
     std::vector<std::string> _faults;
     std::vector<std::string> _results;
+    /// The contexts of the failed crafts, which a retry names.
+    std::array<std::vector<std::string>, 2> _contexts;
     Sent _last;
     std::array<std::size_t, 2> _rosterStep{};
     std::int64_t _step = 0;
