@@ -14,6 +14,7 @@
 
 #include "Engine/Base/Random.h"
 #include "Game/ConstantData/CurrencyItemID.h"
+#include "Game/ConstantData/MatchConstants.h"
 #include "Server/AgentRecords.h"
 #include "Server/CraftRecords.h"
 #include "Server/ItemRecords.h"
@@ -951,15 +952,25 @@ private:
         }
         if (settled != 1 || after.Forfeits - before.Forfeits > 1)
             return fault(fmt::format("{} matches settled at once", settled));
+        // A cycle's end, as its points against the cycle's bounds name it.
+        namespace Points = Game::RankModeConstants;
         BigInteger ending;
         if (after.League.Divisionchanges.size() > before.League.Divisionchanges.size()) {
+            const auto& change = *after.League.Divisionchanges.back();
+            const std::int64_t points = change.Wons * Points::MathResultWinPoint +
+                                        change.Draws * Points::MathResultDrawPoint +
+                                        change.Losts * Points::MathResultLosePoint;
+            const auto& cycle = *before.League.Divisions;
             const auto& endings = *Tables::Rows().StaticgroupranktablemanagemodeDivisionConclusionReward.at(
                 std::to_string(before.League.Division));
-            for (const auto& row : {endings.Promotion, endings.Stay, endings.Relegation}) {
-                if (row && row->DivisionId == after.League.Division &&
-                    row->Itemid1 == static_cast<std::int64_t>(Game::CurrencyItemID::Bp))
-                    ending = row->Count1.value_or(0);
-            }
+            const auto& row = points >= cycle.PromotionScore   ? *endings.Promotion
+                              : points < cycle.RelegationScore ? *endings.Relegation
+                                                               : *endings.Stay;
+            if (row.Itemid1 == static_cast<std::int64_t>(Game::CurrencyItemID::Bp))
+                ending = row.Count1.value_or(0);
+            if (change.Division != before.League.Division || after.League.Division != row.DivisionId)
+                fault(fmt::format("a cycle of {} points in division {} ended in division {}", points,
+                                  before.League.Division, after.League.Division));
         }
         const Json facts = ResourceIn(reply, Server::ResourceEnums::MobileManagerMatchFact);
         const Json match = ResourceIn(reply, Server::ResourceEnums::Match);
