@@ -917,7 +917,7 @@ private:
         _sandbox.Run([&](Backend& host) {
             const Account& account = host.Accounts().At(_users.at(who).Id);
             const Server::Account& record = account.Read<Profile>().Record;
-            book = {.Bp = CountOf(Ledger::Holdings(account), "bp"),
+            book = {.Bp = record.Currency ? BigInteger::Parse(record.Currency->Money) : BigInteger(0),
                     .Fans = record.Fan ? record.Fan->Number : 0,
                     .Played = record.TotalMatchCount,
                     .Forfeits = record.TotalForfeitureMatchCount,
