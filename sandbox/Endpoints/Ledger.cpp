@@ -99,6 +99,8 @@ constexpr std::size_t MostChangesOfAnEntry = 1000;
 const std::set<std::string, std::less<>> Grants = {
     // Rewards of play, of the season and of its wizard, of missions and events (the day's first sign-in among them).
     "POST /match/end/mobile",
+    // A registration claims the result that the client left unclaimed, and pays it as the claim would have.
+    "POST /m/match/register/rank",
     "POST /groupranked/managerleague/season/close",
     "POST /groupranked/managerleague/season",
     "PUT /account/roster/confirm",

@@ -420,6 +420,7 @@ TEST_F(SandboxMatches, AResultThatWasNeverClaimedSurvivesARestartAndIsBookedAtTh
 
     EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
     EXPECT_EQ(Owner().TotalMatchCount, 1);
+    server.Run([&](Backend& host) { EXPECT_THAT(Ledger::Audit(host.Accounts().At(user.Id)), testing::IsEmpty()); });
 }
 
 TEST_F(SandboxMatches, NoOpponentIsNamedAfterAClubOfTheUsersOwn) {

@@ -1,16 +1,20 @@
 // The economy's rules under random requests over HTTP: two accounts buy, sell, cancel, list again, collect, craft,
 // submit to agents and exchanges, release, open packs (draft packs among them) and trade with the scouts; register,
 // move and replace cards, change squads and roles, appoint, grow, withdraw and fire coaches, play, forfeit and claim
-// matches with their loans, buy in the shop, open the inbox, redeem coupons, use items and wear looks, across the
-// day's change, the way a player would and the way a cheating client would too: out of order, twice (one after the
-// other and at once), and with the ids of cards, squads, coaches and entries in other states or of the other account.
+// matches with their loans (mending a squad first, mostly), sign in, recruit coaches, take the roster update's steps,
+// draw on the prize board and claim its bonuses, retry crafts, lock cards, reset training, buy in the shop, open the
+// inbox, redeem coupons, use items one kind or several at once and wear looks, across the day's change, the way a
+// player would and the way a cheating client would too: out of order, twice (one after the other and at once), and
+// with the ids of cards, squads, coaches and entries in other states or of the other account.
 // After every step nothing may be owed below zero, no card may stand in two places, the books must explain every
-// change, the BP that the market took in must be what it paid out and kept as fees, and no bound card may have been
-// traded.
+// change, the BP that the market took in must be what it paid out and kept as fees, no bound card may have been
+// traded, and each match settled must have paid what its rule gives for its result and division, once.
 //
 //     VEXO_ECONOMY_SEEDS=1,2,3 VEXO_ECONOMY_STEPS=100000 build/release/vexo-tests --gtest_filter='Economy.*'
 
 #include "Engine/Base/Random.h"
+#include "Game/ConstantData/CurrencyItemID.h"
+#include "Game/ConstantData/MatchConstants.h"
 #include "Server/AgentRecords.h"
 #include "Server/CraftRecords.h"
 #include "Server/ItemRecords.h"
@@ -22,13 +26,18 @@
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Crafting.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Ladder.h"
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Platform.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Roster.h"
 #include "sandbox/Endpoints/ShopCatalogue.h"
 #include "sandbox/Endpoints/Teams.h"
+#include "sandbox/Endpoints/WebMall.h"
 #include "sandbox/Matches/PlayLimit.h"
+#include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/HttpConnection.h"
 #include "tests/Support/TestSandbox.h"
@@ -95,6 +104,8 @@ struct Snapshot {
     std::vector<Server::Item> Items;
     std::vector<SquadSeen> Squads;
     std::vector<CoachSeen> Coaches;
+    /// The team whose squads a ranked match takes.
+    std::string RankedTeam;
     std::size_t Faults = 0;
 };
 
@@ -129,11 +140,31 @@ BigInteger MarketFlows(const Snapshot& before, const Snapshot& after) {
     return flows;
 }
 
+bool Refused(const Json& reply) {
+    return reply["result"].IsBool() && !reply["result"].AsBool();
+}
+
+/// The items that try a failed craft again.
+constexpr std::int64_t RetryItemGroup = 28;
+
+/// The platform's members whose accounts the run plays, who sign in as the game does.
+constexpr std::array<std::int64_t, 2> Members = {7101, 7102};
+
+/// What a match's settlement is judged against: the account's BP, its fans, the matches it has finished and given up,
+/// and its league, before it.
+struct MatchBook {
+    BigInteger Bp;
+    std::int64_t Fans = 0;
+    std::int64_t Played = 0;
+    std::int64_t Forfeits = 0;
+    Server::GroupRankedLeague League;
+};
+
 /// The sandbox, its two accounts, and the checks that follow every step.
 class Economy {
 public:
     explicit Economy(std::uint64_t seed) : _seed(seed), _dice(seed), _wire(_sandbox.Port()), _second(_sandbox.Port()) {
-        _users = {_sandbox.SeedAccount("economy-a"), _sandbox.SeedAccount("economy-b")};
+        _users = {_sandbox.SeedAccount(std::to_string(Members[0])), _sandbox.SeedAccount(std::to_string(Members[1]))};
         _sandbox.Run([&](Backend& host) {
             _version = LivePerformance::CurrentVersion(host);
             // Matches over in a few seconds of the relay's own time, so that a run plays many of them, and a day's
@@ -168,15 +199,18 @@ public:
         const std::size_t who = _dice.Range(0, 2);
         using Move = void (Economy::*)(std::size_t);
         static constexpr std::pair<int, Move> Moves[] = {
-            {12, &Economy::Buy},      {12, &Economy::Sell},     {5, &Economy::Cancel},
-            {4, &Economy::Relist},    {6, &Economy::Collect},   {5, &Economy::ProcessQueue},
-            {6, &Economy::Wait},      {5, &Economy::Craft},     {5, &Economy::Submit},
-            {3, &Economy::Exchange},  {4, &Economy::Release},   {5, &Economy::OpenPack},
-            {5, &Economy::OpenDraft}, {3, &Economy::Scout},     {4, &Economy::Again},
-            {4, &Economy::Register},  {3, &Economy::Replace},   {4, &Economy::ChangeSquad},
-            {3, &Economy::Coach},     {2, &Economy::GrowCoach}, {5, &Economy::PlayMatch},
-            {3, &Economy::Shop},      {3, &Economy::OpenInbox}, {1, &Economy::Coupon},
-            {4, &Economy::UseItem},   {1, &Economy::Wear},      {1, &Economy::ToTheDaysChange},
+            {12, &Economy::Buy},          {12, &Economy::Sell},     {5, &Economy::Cancel},
+            {4, &Economy::Relist},        {6, &Economy::Collect},   {5, &Economy::ProcessQueue},
+            {6, &Economy::Wait},          {5, &Economy::Craft},     {5, &Economy::Submit},
+            {3, &Economy::Exchange},      {4, &Economy::Release},   {5, &Economy::OpenPack},
+            {5, &Economy::OpenDraft},     {3, &Economy::Scout},     {4, &Economy::Again},
+            {4, &Economy::Register},      {3, &Economy::Replace},   {4, &Economy::ChangeSquad},
+            {3, &Economy::Coach},         {2, &Economy::GrowCoach}, {5, &Economy::PlayMatch},
+            {3, &Economy::Shop},          {3, &Economy::OpenInbox}, {1, &Economy::Coupon},
+            {4, &Economy::UseItem},       {1, &Economy::Wear},      {1, &Economy::ToTheDaysChange},
+            {2, &Economy::SignIn},        {2, &Economy::Recruit},   {1, &Economy::UpdateRoster},
+            {2, &Economy::PrizeBoard},    {2, &Economy::Lock},      {2, &Economy::RetryCraft},
+            {1, &Economy::ResetTraining}, {2, &Economy::UseMany},
         };
         int total = 0;
         for (const auto& [weight, move] : Moves)
@@ -215,6 +249,7 @@ private:
             for (const auto& item : account.Read<Items::Inventory>().Items)
                 snapshot.Items.push_back(*item);
             const auto& squads = Teams::Squads(account);
+            snapshot.RankedTeam = Teams::Get(account, Teams::TeamType::Group).Id;
             for (const Teams::TeamType type : EnumValues<Teams::TeamType>()) {
                 const Server::Team& team = Teams::Get(account, type);
                 for (std::size_t index = 0; index < team.Squadids.size(); ++index) {
@@ -527,7 +562,68 @@ private:
             if (const auto card = AnyCard(who))
                 request.MList.push_back({.Id = card->Id, .Grade = card->Grade});
         }
-        Ask(who, "POST", "/player/craft/", ToJson(request));
+        const Json result =
+            ResourceIn(Ask(who, "POST", "/player/craft/", ToJson(request)), Server::ResourceEnums::PlayerCraftResult);
+        if (result["contextid"].IsString() && !result["contextid"].AsString().empty()) {
+            _contexts[who].push_back(result["contextid"].AsString());
+            // Mostly tried again at once, as the failure's popup offers.
+            if (_dice.Chance(0.5))
+                RetryCraft(who);
+        }
+    }
+
+    /// Tries a failed craft again with an item: mostly a retry item on the account's last failure, now and then any
+    /// item, or a failure of the other account's, or one already retried.
+    void RetryCraft(std::size_t who) {
+        const std::size_t owner = _dice.Chance(0.1) ? 1 - who : who;
+        if (_contexts[owner].empty())
+            return Craft(who);
+        const auto& items = _before[who].Items;
+        std::vector<std::string> retries;
+        for (const auto& held : items) {
+            if (const auto row = Tables::FindItem(held.Itemcode); row && row->Group == RetryItemGroup)
+                retries.push_back(held.Id);
+        }
+        std::string item = "000000000000000000000000";
+        if (!retries.empty() && _dice.Chance(0.9))
+            item = _dice.Pick(retries);
+        else if (!items.empty())
+            item = _dice.Pick(items).Id;
+        const auto& contexts = _contexts[owner];
+        const std::string context = _dice.Chance(0.8) ? contexts.back() : _dice.Pick(contexts);
+        Ask(who, "POST", "/player/craft/retry/", {{"itemid", item}, {"contextid", context}});
+    }
+
+    /// Locks or unlocks a card with the PIN (set first, when there is none), now and then with a wrong one.
+    void Lock(std::size_t who) {
+        const auto card = AnyCard(who);
+        if (!card)
+            return Wait(who);
+        if (_dice.Chance(0.1))
+            return void(Ask(who, "POST", "/player/lock/password", {{"oldpassword", "2580"}, {"newpassword", "2580"}}));
+        const Json body{{"pid", card->Id}, {"password", _dice.Chance(0.9) ? "2580" : "1111"}};
+        Ask(who, "PUT", card->Lockinfo && _dice.Chance(0.7) ? "/player/unlock" : "/player/lock", body);
+    }
+
+    /// Resets a card's intensive training, as the client asks before a card is spent, sold or given away.
+    void ResetTraining(std::size_t who) {
+        if (const auto card = AnyCard(who))
+            return void(
+                Ask(who, "POST", "/clubhouse/intensivetraining/reset", {{"playerid", card->Id}, {"reason", 1}}));
+        Wait(who);
+    }
+
+    /// Opens several items at once, the same one named twice now and then, with any counts.
+    void UseMany(std::size_t who) {
+        const auto& items = _before[who].Items;
+        if (items.empty())
+            return Wait(who);
+        Json::Array chosen;
+        for (int count = _dice.Range(1, 4); count > 0; --count)
+            chosen.push_back(Json{{"itemid", _dice.Pick(items).Id}, {"count", _dice.Range(1, 4)}});
+        Ask(who, "POST", fmt::format("/item/use/multi/{}", _version),
+            {{"progress", {{"curr", 0}, {"total", static_cast<std::int64_t>(chosen.size())}}},
+             {"items", Json(std::move(chosen))}});
     }
 
     /// Now and then what the request asks for: the striker's card, or the bronze cards alone; otherwise any cards.
@@ -752,22 +848,241 @@ private:
         Ask(who, "PUT", "/trainer/growth/" + coach->Id, Json(std::move(traits)));
     }
 
-    /// Registers for a ranked match with a squad of the team, looks at its state, cancels the search, forfeits it
-    /// live, or claims its result, in any order; or looks at the events and missions that a claimed match counts for.
+    /// Registers for a ranked match with a squad of the team, mostly mended first as a player would, looks at its
+    /// state, cancels the search, forfeits it live, or claims its result, in any order; or looks at the events and
+    /// missions that a claimed match counts for. A registration or a claim is judged by the match's pay rule.
     void PlayMatch(std::size_t who) {
         static constexpr std::array Looks = {"/match/state", "/events", "/mission"};
         switch (_dice.Range(0, 6)) {
         case 0:
-        case 1:
-            return void(
-                Ask(who, "POST", "/m/match/register/rank", {{"squadidx", _dice.Range(0, 3)}, {"tacticidx", 0}}));
+        case 1: {
+            const std::int64_t index = _dice.Range(0, 3);
+            if (_dice.Chance(0.7))
+                MendSquad(who, index);
+            return Settles(who, "POST", "/m/match/register/rank", {{"squadidx", index}, {"tacticidx", 0}});
+        }
         case 2:
             return void(Ask(who, "GET", _dice.Pick(Looks)));
         case 3:
             return void(Ask(who, "POST", "/match/cancel"));
         default:
             _sandbox.TickRelay();
-            return void(Ask(who, "POST", "/match/end/mobile", {{"matchend", _dice.Chance(0.7) ? 1 : 33}}));
+            return Settles(who, "POST", "/match/end/mobile", {{"matchend", _dice.Chance(0.7) ? 1 : 33}});
+        }
+    }
+
+    /// The ranked team's squad of the index with its ended loans, and cards out of the registry, replaced by registered
+    /// cards from outside it, as a player makes a squad fit to play.
+    void MendSquad(std::size_t who, std::int64_t index) {
+        const auto squad = std::ranges::find_if(_before[who].Squads, [&](const SquadSeen& each) {
+            return each.Index == index && each.TeamId == _before[who].RankedTeam;
+        });
+        if (squad == _before[who].Squads.end())
+            return;
+        std::vector<std::string> cards = squad->Cards;
+        std::vector<const Server::Player*> spare;
+        for (const auto& held : _before[who].Cards) {
+            if (held.State == std::string(Cards::Registered) && !Cards::HasLoanEnded(held, _sandbox.Now()) &&
+                std::ranges::find(cards, held.Id) == cards.end())
+                spare.push_back(&held);
+        }
+        bool mended = false;
+        for (std::string& id : cards) {
+            const auto held = std::ranges::find(_before[who].Cards, id, &Server::Player::Id);
+            const bool fit = held != _before[who].Cards.end() && !Cards::HasLoanEnded(*held, _sandbox.Now()) &&
+                             held->State != std::string(Cards::Reserve);
+            if (fit || spare.empty())
+                continue;
+            id = spare.back()->Id;
+            spare.pop_back();
+            mended = true;
+        }
+        if (!mended)
+            return;
+        std::string captain = squad->Captain;
+        std::vector<std::string> kickers = squad->Kickers;
+        for (std::size_t slot = 0; slot < cards.size(); ++slot) {
+            if (captain == squad->Cards[slot])
+                captain = cards[slot];
+            std::ranges::replace(kickers, squad->Cards[slot], cards[slot]);
+        }
+        Json request = ToJson(Server::UpdatePresetRequest{
+            .Captain = captain, .Kickers = kickers, .TacticIndex = squad->Tactic, .PlayerIds = cards});
+        request["positions"] = squad->Positions;
+        Ask(who, "POST", fmt::format("/teamsquadlist/{}/{}", squad->TeamId, squad->Index), request);
+    }
+
+    MatchBook ReadMatchBook(std::size_t who) {
+        MatchBook book;
+        _sandbox.Run([&](Backend& host) {
+            const Account& account = host.Accounts().At(_users.at(who).Id);
+            const Server::Account& record = account.Read<Profile>().Record;
+            book = {.Bp = record.Currency ? BigInteger::Parse(record.Currency->Money) : BigInteger(0),
+                    .Fans = record.Fan ? record.Fan->Number : 0,
+                    .Played = record.TotalMatchCount,
+                    .Forfeits = record.TotalForfeitureMatchCount,
+                    .League = DeepCopy(account.Read<Ladder::Standing>().League)};
+        });
+        return book;
+    }
+
+    /// Sends a request that may settle a match, and judges what it paid against the match's rule: nothing unless one
+    /// match was settled, nothing for one given up, and for one played out its tickets (a hundred BP a fan it had
+    /// before), its possession, passes, feats, goals and clean sheet as its facts give them, and the ending of a
+    /// finished cycle as its division's row gives it.
+    void Settles(std::size_t who, const std::string& method, const std::string& target, const Json& body) {
+        const MatchBook before = ReadMatchBook(who);
+        JudgeSettlement(who, fmt::format("{} {}", method, target), before, Ask(who, method, target, body));
+    }
+
+    static bool MaySettle(const std::string& target) {
+        return target == "/m/match/register/rank" || target == "/match/end/mobile";
+    }
+
+    void JudgeSettlement(std::size_t who, const std::string& where, const MatchBook& before, const Json& reply) {
+        const MatchBook after = ReadMatchBook(who);
+        const std::int64_t settled = after.Played - before.Played;
+        const bool forfeit = after.Forfeits > before.Forfeits;
+        const BigInteger paid = after.Bp - before.Bp;
+        const auto fault = [&](const std::string& what) { Fault(where, fmt::format("account {}: {}", who, what)); };
+        if (settled == 0) {
+            if (!paid.IsZero())
+                fault(fmt::format("{} BP paid and no match settled", paid.ToString()));
+            return;
+        }
+        if (settled != 1 || after.Forfeits - before.Forfeits > 1)
+            return fault(fmt::format("{} matches settled at once", settled));
+        // A cycle's end, as its points against the cycle's bounds name it.
+        namespace Points = Game::RankModeConstants;
+        BigInteger ending;
+        if (after.League.Divisionchanges.size() > before.League.Divisionchanges.size()) {
+            const auto& change = *after.League.Divisionchanges.back();
+            const std::int64_t points = change.Wons * Points::MathResultWinPoint +
+                                        change.Draws * Points::MathResultDrawPoint +
+                                        change.Losts * Points::MathResultLosePoint;
+            const auto& cycle = *before.League.Divisions;
+            const auto& endings = *Tables::Rows().StaticgroupranktablemanagemodeDivisionConclusionReward.at(
+                std::to_string(before.League.Division));
+            const auto& row = points >= cycle.PromotionScore   ? *endings.Promotion
+                              : points < cycle.RelegationScore ? *endings.Relegation
+                                                               : *endings.Stay;
+            if (row.Itemid1 == static_cast<std::int64_t>(Game::CurrencyItemID::Bp))
+                ending = row.Count1.value_or(0);
+            if (change.Division != before.League.Division || after.League.Division != row.DivisionId)
+                fault(fmt::format("a cycle of {} points in division {} ended in division {}", points,
+                                  before.League.Division, after.League.Division));
+        }
+        const Json facts = ResourceIn(reply, Server::ResourceEnums::MobileManagerMatchFact);
+        const Json match = ResourceIn(reply, Server::ResourceEnums::Match);
+        if (forfeit) {
+            if (paid != ending)
+                fault(fmt::format("{} BP paid for a match given up", (paid - ending).ToString()));
+            return;
+        }
+        // A registration settles a result left unclaimed without sending its facts: its pay is the books' to judge.
+        if (!facts.IsObject() || !match.IsObject())
+            return;
+        const auto fact = FromJson<Server::MobileManagerMatchFact>(facts);
+        const bool home = FromJson<Server::Match>(match).Home->IsPlayedBy(_users.at(who).Id);
+        const Server::MobileManagerMatchFactSide& side = home ? *fact.Home : *fact.Away;
+        const std::int64_t goals = home ? fact.Homescore : fact.Awayscore;
+        const std::int64_t conceded = home ? fact.Awayscore : fact.Homescore;
+        std::int64_t feats = side.Corner;
+        for (const auto& player : side.Players)
+            feats += player->Intercepts + player->Saves;
+        const BigInteger rule = BigInteger(before.Fans * 100 + side.Possession * 1'000 +
+                                           (side.Passes.empty() ? 0 : side.Passes.back()) * 500 + feats * 5'000 +
+                                           goals * 50'000 + (conceded == 0 ? 100'000 : 0)) +
+                                ending;
+        if (paid != rule)
+            fault(fmt::format("a match {}-{} paid {} BP, and its rule gives {}", goals, conceded, paid.ToString(),
+                              rule.ToString()));
+    }
+
+    /// The platform's sign-in, as the game signs in each time it starts: the day's first counts for the login events
+    /// and missions. Mostly across the day's change, when it does.
+    void SignIn(std::size_t who) {
+        if (_dice.Chance(0.3))
+            ToTheDaysChange(who);
+        std::string token;
+        _sandbox.Run([&](Backend& host) { token = Platform::SignInMember(host, Members.at(who)); });
+        const Json reply = Ask(who, "POST", "/m/login", {{"qzToken", token}});
+        if (reply["access_token"].IsString())
+            _users.at(who).Token = reply["access_token"].AsString();
+    }
+
+    /// Draws a slate of coaches for the coaching points (the right price or not), hires one of the account's slate or
+    /// of the other's, or raises a recruitment team a level, the next or another.
+    void Recruit(std::size_t who) {
+        switch (_dice.Range(0, 4)) {
+        case 0: {
+            Json body{{"coaching_point", _dice.Chance(0.8) ? 50 : _dice.Range(0, 100)}};
+            if (_dice.Chance(0.3))
+                body["ensure_level_team"] = Json::Array{_dice.Range(-1, 4)};
+            return void(Ask(who, "POST", "/trainer/candidates", body));
+        }
+        case 1:
+        case 2: {
+            const std::size_t owner = _dice.Chance(0.1) ? 1 - who : who;
+            const auto slates = FromJson<Server::TrainerCandidateWithExtraData>(
+                                    ResourceIn(Ask(owner, "POST", "/trainer/candidates", Json::Object()),
+                                               Server::ResourceEnums::TrainerCandidateWithExtraData))
+                                    .Current;
+            std::vector<std::int64_t> codes;
+            if (slates) {
+                for (const auto* team : {&slates->A, &slates->B, &slates->C}) {
+                    for (const auto& candidate : *team)
+                        codes.push_back(candidate->Code.value_or(0));
+                }
+            }
+            if (codes.empty())
+                return;
+            return void(Ask(who, "POST", "/trainer", {{"code", _dice.Pick(codes)}}));
+        }
+        default:
+            return void(Ask(who, "PUT", fmt::format("/trainer/recruit/growth/{}", _dice.Range(-1, 4)),
+                            {{"level", _dice.Range(1, 4)}}));
+        }
+    }
+
+    /// The roster update's steps, mostly the next one as the season's wizard takes them, now and then any; and now and
+    /// then the season's roster outdated, as a new one makes it.
+    void UpdateRoster(std::size_t who) {
+        if (_dice.Chance(0.3)) {
+            _sandbox.Edit(_users.at(who).Id, Roster::Outdate);
+            _rosterStep[who] = 0;
+        }
+        static constexpr std::array Steps = {"PUT /account/roster/update", "PUT /team/groupranked/confirm",
+                                             "POST /team/club/change", "PUT /team/club/confirm",
+                                             "PUT /account/roster/confirm"};
+        std::size_t& next = _rosterStep[who];
+        const std::size_t step = _dice.Chance(0.8) ? next % Steps.size() : _dice.Range(0, Steps.size());
+        const std::string_view route = Steps[step];
+        const std::size_t space = route.find(' ');
+        // Mostly a club, as the wizard offers.
+        std::int64_t club = _dice.Pick(World::Teams()).TeamId;
+        for (int tries = 0; tries < 20 && !World::GetTeam(club).IsClub() && _dice.Chance(0.9); ++tries)
+            club = _dice.Pick(World::Teams()).TeamId;
+        const Json body = step == 2 ? Json{{"teamid", club}} : Json();
+        if (!Refused(Ask(who, std::string(route.substr(0, space)), std::string(route.substr(space + 1)), body)) &&
+            step == next % Steps.size())
+            ++next;
+    }
+
+    /// The prize board: a draw or ten, and its bonuses for the draws made, one or all, any number of times; now and
+    /// then of an event that is not there.
+    void PrizeBoard(std::size_t who) {
+        static constexpr std::array Claims = {"/webmall/accumulate/reward/all", "/webmall/continuous/reward/receive",
+                                              "/webmall/continuous/reward/all"};
+        Json body{{"event_id", _dice.Chance(0.9) ? Json(WebMall::CupGachaId) : Json("no-such-event")}};
+        switch (_dice.Range(0, 4)) {
+        case 0:
+            return void(Ask(who, "POST", _dice.Chance(0.6) ? "/webmall/roll/single" : "/webmall/roll/multi", body));
+        case 1:
+            body["idx"] = _dice.Range(-1, 5);
+            return void(Ask(who, "POST", "/webmall/accumulate/reward/receive", body));
+        default:
+            return void(Ask(who, "POST", _dice.Pick(Claims), body));
         }
     }
 
@@ -827,16 +1142,26 @@ private:
         if (_last.Method.empty())
             return;
         const auto last = _last;
-        if (_dice.Chance(0.5))
+        if (_dice.Chance(0.5)) {
+            if (MaySettle(last.Target))
+                return Settles(last.Who, last.Method, last.Target, last.Body);
             return void(Ask(last.Who, last.Method, last.Target, last.Body));
+        }
+        const MatchBook before = ReadMatchBook(last.Who);
         const TestUser& user = _users.at(last.Who);
         const bool first = _wire.Write(last.Method, last.Target, user, last.Body);
         const bool second = _second.Write(last.Method, last.Target, user, last.Body);
-        if (first)
-            _wire.Receive();
-        if (second)
-            _second.Receive();
-        Check(fmt::format("{} {} twice at once", last.Method, last.Target));
+        // The answer that carries a match's facts, when one does.
+        Json settled;
+        for (const auto& [sent, wire] : {std::pair{first, &_wire}, std::pair{second, &_second}}) {
+            const auto reply = sent ? wire->Receive() : std::nullopt;
+            if (reply && ResourceIn(*reply, Server::ResourceEnums::MobileManagerMatchFact).IsObject())
+                settled = *reply;
+        }
+        const std::string where = fmt::format("{} {} twice at once", last.Method, last.Target);
+        Check(where);
+        if (MaySettle(last.Target))
+            JudgeSettlement(last.Who, where, before, settled);
     }
 
     struct Sent {
@@ -857,7 +1182,10 @@ private:
     std::vector<std::string> _pending;
     std::vector<std::string> _faults;
     std::vector<std::string> _results;
+    /// The contexts of the failed crafts, which a retry names.
+    std::array<std::vector<std::string>, 2> _contexts;
     Sent _last;
+    std::array<std::size_t, 2> _rosterStep{};
     std::int64_t _step = 0;
     std::map<std::string, std::pair<std::int64_t, std::int64_t>> _tally;
 };
@@ -871,10 +1199,6 @@ TEST(Economy, RandomRequestsOfTwoAccountsMakeAndLoseNothing) {
         std::cout << economy.Summary() << "\n";
         EXPECT_THAT(economy.Faults(), testing::IsEmpty()) << economy.Summary();
     }
-}
-
-bool Refused(const Json& reply) {
-    return reply["result"].IsBool() && !reply["result"].AsBool();
 }
 
 /// Each way of making value that probes of the server found is either refused, or seen by the same checks as the
