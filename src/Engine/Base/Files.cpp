@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -229,6 +230,34 @@ std::vector<std::string> Files::FindKept(const std::vector<std::string>& folders
         }
     }
     return std::move(survey.Paths);
+}
+
+void Files::KeepInMemory(const std::vector<std::string>& folders) {
+    struct Mapped {
+        void* Bytes;
+        std::size_t Size;
+    };
+    std::vector<Mapped> kept;
+    for (const std::string& folder : folders) {
+        for (const std::string& path : Find(folder)) {
+            // Closed at once, as a descriptor kept for each file would grow the process's table of open files.
+            const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (file < 0)
+                continue;
+            struct stat info{};
+            void* bytes = MAP_FAILED;
+            if (::fstat(file, &info) == 0 && info.st_size > 0)
+                bytes = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_SHARED, file, 0);
+            ::close(file);
+            if (bytes == MAP_FAILED)
+                continue;
+            const auto size = static_cast<std::size_t>(info.st_size);
+            ::madvise(bytes, size, MADV_WILLNEED);
+            kept.push_back({bytes, size});
+        }
+    }
+    for (const Mapped& mapped : kept)
+        ::mlock(mapped.Bytes, mapped.Size);
 }
 
 std::optional<Files::ExclusiveLock> Files::ExclusiveLock::TryTake(const std::string& path) {

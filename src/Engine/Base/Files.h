@@ -65,6 +65,12 @@ std::vector<std::string> Find(const std::string& folder, std::string_view suffix
 std::vector<std::string> FindKept(const std::vector<std::string>& folders, std::string_view suffix,
                                   const std::string& list);
 
+/// Maps every file below the folders, at any depth, and keeps its pages in memory for the rest of the process, so
+/// that no later read of one waits for the disk, even once the kernel has taken back the page cache for others. All are
+/// asked of the disk at once before any is locked, which would read them one at a time; where the process may lock no
+/// more, they are only read ahead. Waits for the disk: call it on a worker, and only for folders of a few megabytes.
+void KeepInMemory(const std::vector<std::string>& folders);
+
 /// Held by one process at a time, until it is destroyed or the process ends, however it ends.
 class ExclusiveLock {
 public:

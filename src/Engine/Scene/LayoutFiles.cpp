@@ -141,6 +141,10 @@ void ReadLayoutsAhead() {
                 ::close(program);
             }
             KeepCompiledLayouts();
+            // The art, settings and texts that a screen reads as it first opens, about 1.2 MB: a first opening waited
+            // 80-400 ms on the main thread for a settings file, a picture or a table of texts on a busy disk.
+            Files::KeepInMemory({Paths::Content() + "/art", Paths::Content() + "/config", Paths::Content() + "/strings",
+                                 Paths::Generated() + "/strings"});
         });
     }()
                 .Forget();

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,6 +72,37 @@ TEST_F(FindKeptTest, KeepsNothingWhileAFolderHasJustChanged) {
     Files::Write(Root + "/a/Fresh.qml", "");
     EXPECT_THAT(Found(), ElementsAre("a/Fresh.qml"));
     EXPECT_FALSE(Files::Exists(List));
+}
+
+/// The memory that the process keeps locked, in kB.
+long LockedKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmLck:"))
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+TEST(KeepInMemory, LocksEveryFileBelowTheFoldersAndSkipsWhatCannotBeMapped) {
+#if defined(__SANITIZE_ADDRESS__) || (defined(__has_feature) && __has_feature(address_sanitizer))
+    GTEST_SKIP() << "the sanitizers make locking memory do nothing";
+#endif
+    const Tests::TemporaryFolder folder;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    Files::Write(folder.Path() + "/art/Three.svg", std::string(2 * page + 1, 'a'));
+    Files::Write(folder.Path() + "/art/deep/One.png", "b");
+    Files::Write(folder.Path() + "/config/Empty.json", "");
+    Files::Write(folder.Path() + "/elsewhere/Left.json", std::string(page, 'c'));
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_MEMLOCK, &limit), 0);
+    const long before = LockedKb();
+    if (limit.rlim_cur != RLIM_INFINITY && static_cast<long>(limit.rlim_cur) / 1024 < before + 4 * page / 1024)
+        GTEST_SKIP() << "the process may not lock four pages more";
+
+    Files::KeepInMemory({folder.Path() + "/art", folder.Path() + "/config", folder.Path() + "/missing"});
+    EXPECT_EQ(LockedKb() - before, 4 * page / 1024);
+    EXPECT_EQ(Files::Read(folder.Path() + "/art/deep/One.png"), "b");
 }
 
 TEST(ExclusiveLock, HasOneHolderAtATimeEvenInOneProcessAndIsFreedWhenItsHolderEnds) {
