@@ -99,7 +99,7 @@ Sql AgentSystemSqlApi::ConditionQuery(const AgentPlayerSearch& search, int grade
                                       const std::vector<std::int64_t>& spids) const {
     Sql where = ConditionToSql(search, grade);
     Require(where, GetSpidCondition(spids));
-    return Statement(where, search.BlackList, search.IsLpTableReady, limit);
+    return DoQueryImpl(where, search.BlackList, search.IsLpTableReady, limit);
 }
 
 Task<Rows<SQLite::PlayerLp>> AgentSystemSqlApi::GetDbPlayersForCondition(AgentPlayerSearch search, int grade, int limit,
@@ -131,10 +131,11 @@ Task<std::pair<GradeInfoStats, int>> AgentSystemSqlApi::GetGradeInfoToMatchCondi
 Task<Rows<SQLite::PlayerLp>> AgentSystemSqlApi::GetDbPlayersForExchange(std::vector<std::int64_t> unboundSpids,
                                                                         bool isLpTableReady, int limit) const {
     co_return co_await Query<SQLite::PlayerLp>(
-        Statement("spid IN " + Sql::List(unboundSpids), {}, isLpTableReady, limit));
+        DoQueryImpl("spid IN " + Sql::List(unboundSpids), {}, isLpTableReady, limit));
 }
 
-Sql AgentSystemSqlApi::Statement(const Sql& where, const Server::BlackList& blackList, bool isLpTableReady, int limit) {
+Sql AgentSystemSqlApi::DoQueryImpl(const Sql& where, const Server::BlackList& blackList, bool isLpTableReady,
+                                   int limit) {
     if (limit < 0)
         throw ArgumentError("Limit parameter should be gte 0");
     const std::string table = PlayersSqlApi::GetPlayersTableName(isLpTableReady);

@@ -38,7 +38,7 @@ public:
 
 private:
     Sql ConditionToSql(const AgentPlayerSearch& search, int grade) const;
-    static Sql Statement(const Sql& where, const Server::BlackList& blackList, bool isLpTableReady, int limit);
+    static Sql DoQueryImpl(const Sql& where, const Server::BlackList& blackList, bool isLpTableReady, int limit);
 
     CraftRewards _playerCraftRewards = MakeRef<CraftRewards::element_type>();
 };
