@@ -888,6 +888,7 @@ TEST_F(SceneTest, BuildingThatCanWaitGivesWayToTheNetworksEvents) {
 TEST(MarkupTest, OnlyOurTagsBecomeStyles) {
     const std::pair<std::string, std::string> cases[] = {
         {"<color=#11223380>a</color>", "<font color=\"#80112233\">a</font>"},
+        {"<color=red>a</color><color=#red>b", "<font color=\"#FFFF5D6C\">a</font><font color=\"#FFFF5D6C\">b</font>"},
         {"<b>x</b> & <img src=\"a\">", "&lt;b&gt;x&lt;/b&gt; &amp; &lt;img src=\"a\"&gt;"},
         {"</color>a</size><br>b", "a<br>b"},
         {"<size=150%><i>a</size>b", "<font size=\"5\"><i>a</i></font><i>b</i>"},

@@ -28,7 +28,9 @@ std::optional<Color> ReadColor(std::string_view value) {
         {"red", "#FF5D6C"},    {"green", "#2FD98A"}, {"blue", "#4DA3FF"},  {"yellow", "#F5C451"},
         {"orange", "#FF9F43"}, {"white", "#FFFFFF"}, {"black", "#000000"},
     };
-    const auto named = std::ranges::find(Named, value, [](const auto& entry) { return entry.first; });
+    // The server's texts give names with the "#" of a value, and no name is hexadecimal.
+    const std::string_view name = value.starts_with('#') ? value.substr(1) : value;
+    const auto named = std::ranges::find(Named, name, [](const auto& entry) { return entry.first; });
     return Color::Parse(named != std::end(Named) ? named->second : value);
 }
 
