@@ -230,7 +230,8 @@ const std::vector<Offer>& Offers() {
         {2008,
          "playerpack",
          "Draft Pack",
-         "Pick one of three.",
+         // Written in the server's own markup, as its texts are.
+         R"(Pick <FONT COLOR="#F5C451">one</FONT> of three.)",
          "default",
          "BP",
          41600000,

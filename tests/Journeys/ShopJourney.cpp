@@ -117,6 +117,7 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
     Tap(DraftPack);
     WaitForScreen("ShopPurchasePopup");
     EXPECT_EQ(TextOf("productName"), "Draft Pack");
+    EXPECT_EQ(TextOf("description"), "Pick one of three.");
     EXPECT_EQ(TextOf("quantityText"), "1");
     Tap("increaseButton");
     Tap("increaseButton");

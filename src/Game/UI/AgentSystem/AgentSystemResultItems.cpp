@@ -108,10 +108,10 @@ void AgentResultScreen::ShowDetails(int index) {
         _itemDescription->SetText(localization.GetPlayerClassName(entry.Player->ClassId));
     } else if (entry.Item && ItemsHandler::IsCurrency(entry.Item->ItemId)) {
         _itemName->SetText(localization.GetCurrencyName(entry.Item->ItemId, BigInteger(entry.Count), false));
-        _itemDescription->SetText(entry.Item->Desc);
+        _itemDescription->SetMarkup(entry.Item->Desc);
     } else if (entry.Item) {
         _itemName->SetText(entry.Item->Name);
-        _itemDescription->SetText(entry.Item->Desc);
+        _itemDescription->SetMarkup(entry.Item->Desc);
     }
 }
 

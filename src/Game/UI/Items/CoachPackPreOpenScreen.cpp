@@ -100,7 +100,7 @@ class CoachPackPreOpenScreen final : public DefaultPreOpenScreen {
                 .Forget();
         _itemName->SetText(ItemLocalization::GetItemName(*item));
         _possessionCount->SetText(std::to_string(item->Count()));
-        _itemDescription->SetText(item->StaticItem->Desc);
+        _itemDescription->SetMarkup(item->StaticItem->Desc);
 
         const auto& growth = GetStore<StaticDataState::Store>().PlayerGrowth();
         const auto& coaches = GetState<TrainingCoachState>().TrainingCoaches;

@@ -138,7 +138,7 @@ class PackageResultScreen final : public ResultScreenFrame {
     void ShowDetails(int index) override {
         const auto& entry = _entries.at(index);
         _itemName->SetText(ItemLocalization::GetItemName(entry.Item->ItemId, entry.Amount, entry.Item));
-        _itemDescription->SetText(entry.Item->Desc);
+        _itemDescription->SetMarkup(entry.Item->Desc);
         ItemLocalization::SetMultiUseOriginText(**_derivedFromText, GetState<StaticDataState>(), entry.SourceItemCode);
     }
 

@@ -180,14 +180,14 @@ void ShopChainItem::SetData(const BuyableItemData& data) {
     SetupGetExtraInfo(
         *chain, ShopHandler::GetItemServerRemainInfo(chain, shop.CachedShopPurchaseInfos.ValueOr(chain->Productid)),
         progress->IsAvailable, progress->LimitLeft);
-    _description->SetText(DescriptionOf(current));
+    _description->SetMarkup(DescriptionOf(current));
     _packages->GetNode().SetActive(true);
     _packages->SetChain(*chain);
 }
 
 void ShopChainPopupDescription::Setup(const Ref<Server::ShopProduct>& chain, const Server::ShopProduct& product) {
     _name->SetText(product.Productname);
-    _description->SetText(DescriptionOf(product));
+    _description->SetMarkup(DescriptionOf(product));
 
     const auto info = GetState<ShopState>().CachedShopPurchaseInfos.ValueOr(chain->Productid);
     const bool hasEnd = chain->Active && chain->Active->End;

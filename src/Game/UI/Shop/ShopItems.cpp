@@ -286,7 +286,7 @@ void ShopVipItem::SetData(const BuyableItemData& data) {
     const Server::ShopProduct& product = *data.ProductData;
     GetNode().SetName("product" + std::to_string(product.Productid));
     _name->SetText(product.Productname);
-    _description->SetText(DescriptionOf(product));
+    _description->SetMarkup(DescriptionOf(product));
     UpdateProductIcon(product);
     ShowPrice(**_currencyIcon, **_price, product);
 

@@ -51,7 +51,7 @@ class InboxReceivePopup final : public Core::UI::PopupOf<InboxReceivePopupConfig
         const bool isExclusiveCurrency =
             entry.Items.size() == 1 && entry.Items.front().ItemCode == std::to_string(ExclusiveCurrencyCode);
         _countLabel->SetKey("$M_INBOX_ITEMCOUNT", {isExclusiveCurrency ? std::int64_t{1} : info.Count});
-        _description->SetText(info.Desc);
+        _description->SetMarkup(info.Desc);
         _receiveButtonLabel->SetKey(entry.Category() == static_cast<int>(AcquisitionPathFilter::Gift)
                                         ? "$M_INBOX_BUTTON_PRESENT"
                                         : "$M_INBOX_BUTTON_RECEIVE");

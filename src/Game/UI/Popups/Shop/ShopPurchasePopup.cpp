@@ -86,8 +86,8 @@ class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig
             _quantityButtonPool.Release(button);
 
         _name->SetText(product.Productname);
-        _description->SetText(product.Productdesc.empty() ? "PRODUCTDESC_" + std::to_string(product.Productid)
-                                                          : product.Productdesc);
+        _description->SetMarkup(product.Productdesc.empty() ? "PRODUCTDESC_" + std::to_string(product.Productid)
+                                                            : product.Productdesc);
         _productIcon.Show(GetStore<StaticDataState::Store>(), **_icon, product);
         const bool isVip = std::ranges::any_of(rows, [](const auto& row) { return ItemsHandler::IsVipItem(*row); });
         if (product.Items.size() > 1) {
