@@ -306,6 +306,27 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
     EXPECT_FALSE(IsShown("mainButton"));
 }
 
+TEST_F(ItemOpeningJourney, ABoxLockedByBpWritesBothAmountsAsTheBalanceIsWritten) {
+    using Codes = Sandbox::Items::Codes;
+    EnterItems();
+    // The same box, asking for more BP than the account holds instead of keys.
+    const auto box = Lasting(Codes::LockedBox);
+    ASSERT_TRUE(box);
+    ASSERT_TRUE(box->StaticItem->Opts);
+    box->StaticItem->Opts->RequiredItemId = 1;
+    box->StaticItem->Opts->RequiredItemNum = 2'500'000'000'000;
+    Stores().Dispatch(InventoryItemSelectedAction{box});
+    WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
+    Advance(1_s);
+    EXPECT_EQ(TextOf("requiredCountText"), "2.5T");
+    ASSERT_EQ(Stores().GetState<AccountState>().Currency().Money, "2000000000");
+    EXPECT_EQ(TextOf("hasCountText"), "2B");
+    EXPECT_TRUE(Find("hasCountText").Get("locked").ToBool());
+    EXPECT_EQ(TextOf("requiredItemName"), "BP");
+    EXPECT_TRUE(IsShown("unusableBar"));
+    Screenshot("BoxRandomPreOpenScreen-bp");
+}
+
 TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
     using Codes = Sandbox::Items::Codes;
     EnterItems();

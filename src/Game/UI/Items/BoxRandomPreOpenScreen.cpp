@@ -3,6 +3,7 @@
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/Items/ItemLocalization.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsActions.h"
@@ -187,14 +188,20 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
 
     void ShowUnlockCondition() const {
         const auto id = RequiredItemId();
+        const bool currency = ItemsHandler::IsCurrency(id);
         if (const auto row = GetState<StaticDataState>().FindItemRow(std::to_string(id))) {
             _requiredIcon->SetSpriteAsync(CdnManager::GetItemSmallIcon(std::to_string(id), row->Icon)).Forget();
-            _requiredItemName->SetText(ItemLocalization::GetItemName(id, BigInteger(), row));
+            // The amounts follow, so a currency is named without one rather than as "0 BP".
+            _requiredItemName->SetText(
+                currency && !row->Name.empty() ? row->Name : ItemLocalization::GetItemName(id, BigInteger(), row));
         }
-        const bool locked = IsLocked();
-        _hasCountText->SetText(HeldAmount().ToString());
-        _hasCountText->GetNode().Set("locked", locked);
-        _requiredCountText->SetText(std::to_string(RequiredCount()));
+        // A currency is written as every balance of it is; keys and other items as plain counts.
+        const auto write = [currency](const BigInteger& amount) {
+            return currency ? CurrencyFormatHandler::FormatCurrency(amount) : amount.ToString();
+        };
+        _hasCountText->SetText(write(HeldAmount()));
+        _hasCountText->GetNode().Set("locked", IsLocked());
+        _requiredCountText->SetText(write(BigInteger(RequiredCount())));
     }
 
     void RefreshList() {
