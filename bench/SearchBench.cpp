@@ -109,6 +109,14 @@ struct Search : benchmark::Fixture {
             }));
     }
 
+    /// What the first connection's page caches hold.
+    double PageCacheKb() {
+        std::int64_t bytes = 0;
+        Engine->Await(ServiceLocator::Get<Core::Database::IDatabaseProvider>().WithDirectConnection(
+            [&](auto& connection) { bytes = connection.PageCacheBytes(); }));
+        return static_cast<double>(bytes) / 1024;
+    }
+
     void Measure(benchmark::State& state, const std::string& floor, const std::string& gameRows, const Sql& sql,
                  const std::function<void()>& search) {
         const std::string database = Paths::Generated() + "/database.sqlite";
@@ -165,9 +173,15 @@ BENCHMARK_DEFINE_F(Search, Names)(benchmark::State& state) {
 }
 BENCHMARK_REGISTER_F(Search, Names)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+/// With the wider page caches that the search's tab holds while it is up; `cache_kb` is what they hold after the
+/// rounds, `cache_kb_after` once the tab has gone.
 BENCHMARK_DEFINE_F(Search, DraftPack)(benchmark::State& state) {
+    auto widened = Core::Database::WidenPageCaches(ServiceLocator::GetShared<Core::Database::IDatabaseProvider>());
     Measure(state, "draft", CardLines(Draft().Execute()), Draft().ToSql(),
             [this] { Engine->Await(Draft().Execute()); });
+    state.counters["cache_kb"] = PageCacheKb();
+    widened.reset();
+    state.counters["cache_kb_after"] = PageCacheKb();
 }
 BENCHMARK_REGISTER_F(Search, DraftPack)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
 

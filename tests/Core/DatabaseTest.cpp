@@ -217,6 +217,64 @@ TEST_F(DatabaseTest, AShippedReadGoesToWhicheverConnectionIsFreeFirst) {
     EXPECT_TRUE(inOrder.IsCanceled());
 }
 
+// A search that reads more pages than the narrow cache holds, in the shipped file and in the weekly one alike.
+TEST_F(DatabaseTest, AWideningKeepsEachDatabasesPagesUntilItsLastHandleGoesAndThenTheyAreFreed) {
+    const std::string path = DataFolder() + "/wide.db";
+    {
+        Connection connection(path);
+        connection.Execute("CREATE TABLE card (id INTEGER PRIMARY KEY, filler BLOB)");
+        connection.Execute("INSERT INTO card WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n "
+                           "WHERE id < 1500) SELECT id, zeroblob(600) FROM n");
+    }
+    Ref<DatabaseProvider> provider =
+        MakeRef<DatabaseProvider>(path, KeyedDatabaseProvider::DefaultTimeout, path + "-weekly");
+    Await(provider->Initialize());
+    // Before it is connected there is nothing to widen, and the handle's going does nothing either.
+    WidenPageCaches(provider).reset();
+    provider->Connect();
+    Await(provider->WithDirectConnection([&](Connection& connection) {
+        connection.Execute({"ATTACH DATABASE ? AS weekly", {provider->InMemoryDBPath()}});
+        connection.Execute("CREATE TABLE weekly.copy AS SELECT * FROM card");
+        // As the players table's copy has it.
+        connection.SetPageCaches(PageCacheKb);
+    }));
+    // Each table is about 0.9 MB; the narrow caches hold 0.5 MB each.
+    const auto cachedKb = [&](bool isReading) {
+        std::int64_t bytes = 0;
+        Await(provider->WithDirectConnection([&](Connection& connection) {
+            if (isReading) {
+                connection.Execute("SELECT sum(length(filler)) FROM card");
+                connection.Execute("SELECT sum(length(filler)) FROM weekly.copy");
+            }
+            bytes = connection.PageCacheBytes();
+        }));
+        return bytes / 1024;
+    };
+    constexpr std::int64_t narrowKb = 2 * (PageCacheKb + 64);
+    EXPECT_LE(cachedKb(true), narrowKb);
+
+    auto widened = WidenPageCaches(provider);
+    EXPECT_GE(cachedKb(true), 1700);
+    // A second asker shares the widening, and its going leaves the first's.
+    auto again = WidenPageCaches(provider);
+    again.reset();
+    EXPECT_GE(cachedKb(false), 1700);
+    EXPECT_GE(cachedKb(true), 1700);
+
+    widened.reset();
+    EXPECT_LE(cachedKb(false), narrowKb);
+    EXPECT_LE(cachedKb(true), narrowKb);
+
+    // A handle that outlives the connection, or the provider, goes quietly.
+    widened = WidenPageCaches(provider);
+    provider->CloseConnection();
+    widened.reset();
+    provider->Connect();
+    widened = WidenPageCaches(provider);
+    provider = nullptr;
+    widened.reset();
+}
+
 TEST_F(DatabaseTest, ADamagedAssetIsRefusedAndTheNextTryRecovers) {
     const std::string sound = Files::Read(_assetPath).value();
     std::string flipped = sound;

@@ -140,7 +140,7 @@ private:
             // Not memory-mapped: mapping made the searches a quarter quicker, but every page that they had touched
             // stayed in the client's memory for the rest of its life, 7 MB of its peak in a match.
             _connection.emplace(_path).AbortWhen(_isClosing);
-            _connection->Execute("PRAGMA cache_size = -512");
+            _connection->SetPageCaches(PageCacheKb);
         }
         return *_connection;
     }
@@ -167,6 +167,33 @@ private:
     std::optional<Connection> _connection;
     WorkerPool _thread{1};
 };
+
+namespace {
+
+void ResizePageCaches(const std::weak_ptr<IDatabaseProvider>& provider, int kilobytes) {
+    // Queued behind what the connection has to do already, so that a search asked for before runs as wide as it may.
+    const std::shared_ptr<IDatabaseProvider> alive = provider.lock();
+    if (alive && alive->IsConnected())
+        alive->WithDirectConnection([kilobytes](Connection& connection) { connection.SetPageCaches(kilobytes); })
+            .Forget();
+}
+
+} // namespace
+
+std::shared_ptr<const void> WidenPageCaches(const Ref<IDatabaseProvider>& provider) {
+    struct Widening {
+        std::weak_ptr<IDatabaseProvider> Provider;
+        ~Widening() { ResizePageCaches(Provider, PageCacheKb); }
+    };
+    static std::weak_ptr<const Widening> current;
+    if (auto widening = current.lock(); widening && widening->Provider.lock() == provider.Shared())
+        return widening;
+
+    auto widening = std::make_shared<const Widening>(provider.Shared());
+    ResizePageCaches(widening->Provider, WidePageCacheKb);
+    current = widening;
+    return widening;
+}
 
 Task<int> IDatabaseProvider::ExecuteAsync(Sql statement) {
     return Evaluate<int>(

@@ -10,6 +10,12 @@ namespace VEXO::Core::Database {
 
 class DatabaseFile;
 
+/// The page cache of each database on each connection, in KB: room for the pages that most statements read, without
+/// keeping much of the file in memory.
+constexpr int PageCacheKb = 512;
+/// The first connection's, while a screen that asks for it is up (`WidenPageCaches`).
+constexpr int WidePageCacheKb = 2048;
+
 /// The way to the static database: `Initialize`, then `Connect`, then ask. Call it on the main thread.
 ///
 /// There is one connection, on one thread of its own, so operations run in the order in which they were asked for and
@@ -131,5 +137,12 @@ private:
     std::unique_ptr<DatabaseFile> _databaseFile;
     std::unique_ptr<DatabaseProvider> _databaseProvider;
 };
+
+/// Widens the page caches of the provider's first connection to `WidePageCacheKb` until the last handle that it has
+/// given goes; then they narrow to `PageCacheKb` again, and the pages over that are freed. For a screen whose searches
+/// read more of a table than the narrow cache holds, such as a class of cards: while it is up, each search finds the
+/// pages that the one before read. Nothing happens while the provider is unconnected, nor after it has gone. Main
+/// thread only.
+std::shared_ptr<const void> WidenPageCaches(const Ref<IDatabaseProvider>& provider);
 
 } // namespace VEXO::Core::Database

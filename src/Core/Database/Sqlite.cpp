@@ -128,6 +128,21 @@ void Connection::AbortWhen(std::atomic<bool>& flag) {
     sqlite3_progress_handler(_handle.get(), stepsBetweenLooks, isSet, &flag);
 }
 
+void Connection::SetPageCaches(int kilobytes) {
+    std::vector<std::string> schemas;
+    for (Statement names = Prepare("SELECT name FROM pragma_database_list WHERE name != 'temp'"); names.Step();)
+        schemas.push_back(std::get<std::string>(names.Cell(0)));
+    for (const std::string& schema : schemas)
+        Execute("PRAGMA \"" + schema + "\".cache_size = " + std::to_string(-kilobytes));
+}
+
+std::int64_t Connection::PageCacheBytes() const {
+    int used = 0;
+    int highest = 0;
+    Check(sqlite3_db_status(_handle.get(), SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0), _handle.get());
+    return used;
+}
+
 Transaction::Transaction(Connection& connection) : _connection(connection) {
     _connection.Execute("BEGIN TRANSACTION");
 }

@@ -82,6 +82,11 @@ public:
     int Execute(const Sql& sql);
     /// Long statements fail once any thread has set the flag, which must outlive the connection.
     void AbortWhen(std::atomic<bool>& flag);
+    /// Sets the page cache of each of its databases, attached ones included, to `kilobytes`. SQLite frees the pages
+    /// over a cache that narrows.
+    void SetPageCaches(int kilobytes);
+    /// The memory that the page caches of its databases hold, in bytes.
+    std::int64_t PageCacheBytes() const;
 
 private:
     friend class Transaction;

@@ -145,7 +145,7 @@ Task<> PlayersSqlApi::CloneDB(std::string inMemoryDBPath) const {
             connection.Execute("PRAGMA liveperformance.page_size = 16384");
             connection.Execute("PRAGMA liveperformance.journal_mode = MEMORY");
             connection.Execute("PRAGMA liveperformance.synchronous = OFF");
-            connection.Execute("PRAGMA liveperformance.cache_size = -512");
+            connection.Execute("PRAGMA liveperformance.cache_size = " + std::to_string(-Core::Database::PageCacheKb));
             CopyPlayersTable(connection);
         } catch (...) {
             connection.Execute("DETACH DATABASE liveperformance");

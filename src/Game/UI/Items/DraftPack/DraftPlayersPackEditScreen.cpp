@@ -1,3 +1,4 @@
+#include "Core/Database/DatabaseProvider.h"
 #include "Core/UI/IInputProvider.h"
 #include "Core/UI/Slice.h"
 #include "Engine/Base/Strings.h"
@@ -50,6 +51,11 @@ public:
 
 private:
     void Start() override {
+        // A pack's class spans more pages of the players table than the usual cache holds, and each search reads
+        // them all: while the tab is up they stay in memory from one search to the next.
+        if (Core::ServiceLocator::IsRegistered<Core::Database::IDatabaseProvider>())
+            _widerPageCaches =
+                Core::Database::WidenPageCaches(Core::ServiceLocator::GetShared<Core::Database::IDatabaseProvider>());
         _searchInput->Field().Placeholder().SetKey("$" +
                                                    std::string(ItemLocalization::DraftPackSearchBarPlaceholderKey));
         _searchInput->Field().OnEndEdit([this](const std::string&) { OnNameTyped(); });
@@ -117,7 +123,10 @@ private:
 
     void OnNameTyped() const { Dispatch(NameFilterChangeRequestedAction{_searchInput->GetSanitizedString()}); }
 
-    void OnDestroy() override { _suggestionLookup.Cancel(); }
+    void OnDestroy() override {
+        _suggestionLookup.Cancel();
+        _widerPageCaches.reset();
+    }
 
     /// A press beside the field and its suggestions puts them away.
     void Update() override {
@@ -276,6 +285,7 @@ private:
         Bound<AutocompleteDropdownEntry>{this, "suggestion4"}};
     CancellationSource _suggestionLookup;
     std::string _acceptedSuggestion;
+    std::shared_ptr<const void> _widerPageCaches;
     Bound<Button> _resetButton{this, "resetButton"};
     Bound<Button> _closeButton{this, "closeButton"};
     Bound<Button> _backToFiltersButton{this, "backToFiltersButton"};
