@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <sstream>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -117,9 +119,95 @@ struct Survey {
     }
 };
 
+/// The folders that `KeepInMemory` has taken: every file that it found below each, and the mapping of each that it
+/// could map. `Find` and `Read` answer from them without asking the disk, which on a busy machine can make the main
+/// thread wait for a folder's listing or a file's name as long as for its bytes. A write or removal below one gives it
+/// back to the disk.
+class KeptFolders {
+public:
+    struct Mapping {
+        const char* Bytes = nullptr;
+        std::size_t Size = 0;
+    };
+
+    void Add(std::string folder, std::vector<std::string> paths, std::map<std::string, Mapping> mappings) {
+        const std::scoped_lock lock(_mutex);
+        _folders.insert_or_assign(std::move(folder), Folder{std::move(paths), std::move(mappings)});
+    }
+
+    /// Empty when no kept folder holds `folder`.
+    std::optional<std::vector<std::string>> Find(const std::string& folder, std::string_view suffix) const {
+        const std::scoped_lock lock(_mutex);
+        const Folder* kept = Holding(folder);
+        if (!kept)
+            return std::nullopt;
+        const std::string prefix = folder + '/';
+        std::vector<std::string> paths;
+        for (const std::string& path : kept->Paths) {
+            if (path.starts_with(prefix) && path.ends_with(suffix))
+                paths.push_back(path);
+        }
+        return paths;
+    }
+
+    /// Whether a kept folder answers for `path`: with its bytes, or with none where it found no such file.
+    bool Read(const std::string& path, std::optional<std::string>& bytes) const {
+        const std::scoped_lock lock(_mutex);
+        const Folder* kept = Holding(path);
+        if (!kept)
+            return false;
+        if (const auto mapped = kept->Mappings.find(path); mapped != kept->Mappings.end()) {
+            const Mapping& mapping = mapped->second;
+            bytes = mapping.Size == 0 ? std::string() : std::string(mapping.Bytes, mapping.Size);
+            return true;
+        }
+        // One that it found but could not map is read as any other.
+        bytes.reset();
+        return !std::ranges::binary_search(kept->Paths, path);
+    }
+
+    /// The folders that hold `path`, or that it holds, go back to the disk; their pages stay locked.
+    void Forget(const std::string& path) {
+        const std::scoped_lock lock(_mutex);
+        std::erase_if(_folders, [&](const auto& entry) {
+            const std::string& folder = entry.first;
+            return IsBelow(path, folder) || IsBelow(folder, path);
+        });
+    }
+
+private:
+    struct Folder {
+        std::vector<std::string> Paths;
+        std::map<std::string, Mapping> Mappings;
+    };
+
+    static bool IsBelow(const std::string& path, const std::string& folder) {
+        return path == folder ||
+               (path.starts_with(folder) && path.size() > folder.size() && path[folder.size()] == '/');
+    }
+
+    const Folder* Holding(const std::string& path) const {
+        for (const auto& [folder, kept] : _folders) {
+            if (IsBelow(path, folder))
+                return &kept;
+        }
+        return nullptr;
+    }
+
+    mutable std::mutex _mutex;
+    std::map<std::string, Folder> _folders;
+};
+
+KeptFolders& Kept() {
+    static KeptFolders kept;
+    return kept;
+}
+
 } // namespace
 
 std::optional<std::string> Files::Read(const std::string& path) {
+    if (std::optional<std::string> kept; Kept().Read(path, kept))
+        return kept;
     std::error_code error;
     const auto size = fs::file_size(path, error);
     if (error)
@@ -162,6 +250,7 @@ void Files::Replacement::Append(std::string_view bytes) {
 }
 
 void Files::Replacement::Commit() {
+    Kept().Forget(_path);
     const int closed = ::close(std::exchange(_descriptor, -1));
     if (closed != 0 || std::rename(_partial.c_str(), _path.c_str()) != 0)
         Fail(errno);
@@ -181,6 +270,7 @@ void Files::RemoveLeftovers(const std::string& folder) {
 }
 
 void Files::Append(const std::string& path, std::string_view bytes, Access access) {
+    Kept().Forget(path);
     const int file = OpenForWriting(path, access, O_APPEND);
     if (file < 0)
         throw FileError(path, errno);
@@ -197,11 +287,14 @@ bool Files::Exists(const std::string& path) {
 }
 
 void Files::Remove(const std::string& path) {
+    Kept().Forget(path);
     std::error_code ignored;
     fs::remove_all(path, ignored);
 }
 
 std::vector<std::string> Files::Find(const std::string& folder, std::string_view suffix) {
+    if (auto kept = Kept().Find(folder, suffix))
+        return std::move(*kept);
     std::vector<std::string> paths;
     std::error_code ignored;
     for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
@@ -233,31 +326,34 @@ std::vector<std::string> Files::FindKept(const std::vector<std::string>& folders
 }
 
 void Files::KeepInMemory(const std::vector<std::string>& folders) {
-    struct Mapped {
-        void* Bytes;
-        std::size_t Size;
-    };
-    std::vector<Mapped> kept;
+    std::vector<KeptFolders::Mapping> locked;
     for (const std::string& folder : folders) {
-        for (const std::string& path : Find(folder)) {
+        std::vector<std::string> paths = Find(folder);
+        std::map<std::string, KeptFolders::Mapping> mappings;
+        for (const std::string& path : paths) {
             // Closed at once, as a descriptor kept for each file would grow the process's table of open files.
             const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
             if (file < 0)
                 continue;
             struct stat info{};
             void* bytes = MAP_FAILED;
-            if (::fstat(file, &info) == 0 && info.st_size > 0)
+            const bool isRead = ::fstat(file, &info) == 0;
+            if (isRead && info.st_size > 0)
                 bytes = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_SHARED, file, 0);
             ::close(file);
+            if (isRead && info.st_size == 0)
+                mappings.emplace(path, KeptFolders::Mapping{});
             if (bytes == MAP_FAILED)
                 continue;
             const auto size = static_cast<std::size_t>(info.st_size);
             ::madvise(bytes, size, MADV_WILLNEED);
-            kept.push_back({bytes, size});
+            mappings.emplace(path, KeptFolders::Mapping{static_cast<const char*>(bytes), size});
+            locked.push_back({static_cast<const char*>(bytes), size});
         }
+        Kept().Add(folder, std::move(paths), std::move(mappings));
     }
-    for (const Mapped& mapped : kept)
-        ::mlock(mapped.Bytes, mapped.Size);
+    for (const KeptFolders::Mapping& mapping : locked)
+        ::mlock(mapping.Bytes, mapping.Size);
 }
 
 std::optional<Files::ExclusiveLock> Files::ExclusiveLock::TryTake(const std::string& path) {

@@ -68,7 +68,9 @@ std::vector<std::string> FindKept(const std::vector<std::string>& folders, std::
 /// Maps every file below the folders, at any depth, and keeps its pages in memory for the rest of the process, so
 /// that no later read of one waits for the disk, even once the kernel has taken back the page cache for others. All are
 /// asked of the disk at once before any is locked, which would read them one at a time; where the process may lock no
-/// more, they are only read ahead. Waits for the disk: call it on a worker, and only for folders of a few megabytes.
+/// more, they are only read ahead. From then on `Find` below the folders and `Read` of their files answer from memory,
+/// asking the disk neither for a folder's listing nor for a file's name, until something below one is written or
+/// removed through these functions. Waits for the disk: call it on a worker, and only for folders of a few megabytes.
 void KeepInMemory(const std::vector<std::string>& folders);
 
 /// Held by one process at a time, until it is destroyed or the process ends, however it ends.

@@ -16,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class FindKeptTest : public testing::Test {
 protected:
@@ -103,6 +104,39 @@ TEST(KeepInMemory, LocksEveryFileBelowTheFoldersAndSkipsWhatCannotBeMapped) {
     Files::KeepInMemory({folder.Path() + "/art", folder.Path() + "/config", folder.Path() + "/missing"});
     EXPECT_EQ(LockedKb() - before, 4 * page / 1024);
     EXPECT_EQ(Files::Read(folder.Path() + "/art/deep/One.png"), "b");
+}
+
+// A kernel that has dropped its caches is as far as the disk: moving the folder away behind the functions' back shows
+// that they no longer ask it.
+TEST(KeepInMemory, FindAndReadAnswerFromMemoryUntilSomethingBelowIsWrittenOrRemoved) {
+    const Tests::TemporaryFolder folder;
+    const std::string strings = folder.Path() + "/strings";
+    const std::string missions = strings + "/eng/MISSIONS";
+    Files::Write(missions + "/Missions.json", "{}");
+    Files::Write(missions + "/deep/More.json", "[1]");
+    Files::Write(missions + "/Notes.txt", "n");
+    Files::Write(strings + "/eng/Empty.json", "");
+    Files::KeepInMemory({strings});
+    fs::rename(strings, folder.Path() + "/moved");
+
+    EXPECT_THAT(Files::Find(missions, ".json"), ElementsAre(missions + "/Missions.json", missions + "/deep/More.json"));
+    EXPECT_THAT(Files::Find(strings), ElementsAre(strings + "/eng/Empty.json", missions + "/Missions.json",
+                                                  missions + "/Notes.txt", missions + "/deep/More.json"));
+    EXPECT_THAT(Files::Find(strings + "/eng/MANAGERS", ".json"), IsEmpty());
+    EXPECT_EQ(Files::Read(missions + "/deep/More.json"), "[1]");
+    EXPECT_EQ(Files::Read(strings + "/eng/Empty.json"), "");
+    EXPECT_EQ(Files::Read(missions + "/Missing.json"), std::nullopt);
+
+    // A file written below gives the folder back to the disk, and so does a removal after it is kept again.
+    fs::rename(folder.Path() + "/moved", strings);
+    Files::Write(missions + "/Added.json", "{\"a\":1}");
+    EXPECT_THAT(Files::Find(missions, ".json"),
+                ElementsAre(missions + "/Added.json", missions + "/Missions.json", missions + "/deep/More.json"));
+    EXPECT_EQ(Files::Read(missions + "/Added.json"), "{\"a\":1}");
+    Files::KeepInMemory({strings});
+    Files::Remove(missions + "/deep");
+    EXPECT_THAT(Files::Find(missions, ".json"), ElementsAre(missions + "/Added.json", missions + "/Missions.json"));
+    EXPECT_EQ(Files::Read(missions + "/deep/More.json"), std::nullopt);
 }
 
 TEST(ExclusiveLock, HasOneHolderAtATimeEvenInOneProcessAndIsFreedWhenItsHolderEnds) {
