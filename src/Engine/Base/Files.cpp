@@ -326,34 +326,41 @@ std::vector<std::string> Files::FindKept(const std::vector<std::string>& folders
 }
 
 void Files::KeepInMemory(const std::vector<std::string>& folders) {
-    std::vector<KeptFolders::Mapping> locked;
+    struct Taken {
+        std::string Folder;
+        std::vector<std::string> Paths;
+        std::map<std::string, KeptFolders::Mapping> Mappings;
+    };
+    std::vector<Taken> taken;
     for (const std::string& folder : folders) {
-        std::vector<std::string> paths = Find(folder);
-        std::map<std::string, KeptFolders::Mapping> mappings;
-        for (const std::string& path : paths) {
+        Taken& each = taken.emplace_back(Taken{folder, Find(folder), {}});
+        for (const std::string& path : each.Paths) {
             // Closed at once, as a descriptor kept for each file would grow the process's table of open files.
             const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
             if (file < 0)
                 continue;
             struct stat info{};
             void* bytes = MAP_FAILED;
-            const bool isRead = ::fstat(file, &info) == 0;
-            if (isRead && info.st_size > 0)
+            const bool isKnown = ::fstat(file, &info) == 0;
+            if (isKnown && info.st_size > 0)
                 bytes = ::mmap(nullptr, static_cast<std::size_t>(info.st_size), PROT_READ, MAP_SHARED, file, 0);
             ::close(file);
-            if (isRead && info.st_size == 0)
-                mappings.emplace(path, KeptFolders::Mapping{});
+            if (isKnown && info.st_size == 0)
+                each.Mappings.emplace(path, KeptFolders::Mapping{});
             if (bytes == MAP_FAILED)
                 continue;
             const auto size = static_cast<std::size_t>(info.st_size);
             ::madvise(bytes, size, MADV_WILLNEED);
-            mappings.emplace(path, KeptFolders::Mapping{static_cast<const char*>(bytes), size});
-            locked.push_back({static_cast<const char*>(bytes), size});
+            each.Mappings.emplace(path, KeptFolders::Mapping{static_cast<const char*>(bytes), size});
         }
-        Kept().Add(folder, std::move(paths), std::move(mappings));
     }
-    for (const KeptFolders::Mapping& mapping : locked)
-        ::mlock(mapping.Bytes, mapping.Size);
+    // Answered from memory only once locked, so that no answer waits for a page to come from the disk.
+    for (const Taken& each : taken) {
+        for (const auto& [path, mapping] : each.Mappings)
+            ::mlock(mapping.Bytes, mapping.Size);
+    }
+    for (Taken& each : taken)
+        Kept().Add(std::move(each.Folder), std::move(each.Paths), std::move(each.Mappings));
 }
 
 std::optional<Files::ExclusiveLock> Files::ExclusiveLock::TryTake(const std::string& path) {
