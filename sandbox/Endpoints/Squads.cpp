@@ -1,5 +1,6 @@
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Unicode.h"
+#include "Game/ConstantData/MatchConstants.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Teams.h"
@@ -42,14 +43,19 @@ void SelectPreset(Call& call) {
 }
 
 void SelectTactic(Call& call) {
+    // Only the ranked match keeps a choice of its own; any other type would be a key that nothing reads.
+    const std::int64_t matchType = call.NumberParam("matchType");
+    if (matchType != NoMatchType && matchType != Game::MatchupConstants::ManagerModeMatchType)
+        throw Refusal::BadRequest("There is no such match type.");
     const auto request = call.Body<Server::UpdateTacticAndPresetRequest>();
     auto& squad = SquadOf(call, request.SquadIndex);
     const std::int64_t slot = TacticOf(squad, request.TacticIndex).Key.value();
-    if (call.NumberParam("matchType") == NoMatchType) {
+    if (matchType == NoMatchType) {
         squad.LatestTacticIdx = slot;
     } else {
-        squad.TacticsIdx[call.Param("matchType")] = slot;
-        Edit(call.Me(), TeamOf(call)).SquadIdx[call.Param("matchType")] = *request.SquadIndex;
+        const std::string key = std::to_string(matchType);
+        squad.TacticsIdx[key] = slot;
+        Edit(call.Me(), TeamOf(call)).SquadIdx[key] = *request.SquadIndex;
         SendTeams(call, call.Me());
     }
     CommitSquad(call, call.Me(), squad);

@@ -279,7 +279,7 @@ TEST_F(PlayersJourney, TheUnregisteredTabsRowsComeInTheOrderInUseWhetherTheWorke
 }
 
 /// The reserve's rows kept while the other tab is shown are shown again as they are only while their marks still hold:
-/// a lock that has run out meanwhile shows as run out.
+/// a lock that has run out meanwhile shows as run out, and the rows stay in view while they are marked anew.
 TEST_F(PlayersJourney, TheUnregisteredTabShownAgainMarksACardWhoseUnlockCameMeanwhile) {
     const Sandbox::TestUser& user = SeedClub(LocalServer);
     std::string unlocking;
@@ -304,9 +304,13 @@ TEST_F(PlayersJourney, TheUnregisteredTabShownAgainMarksACardWhoseUnlockCameMean
 
     Tap("registeredTabButton");
     Skip(2_min);
-    Tap("reserveTabButton");
-    ASSERT_TRUE(RunUntil([&] { return lockOf().has_value(); }));
-    EXPECT_EQ(lockOf(), PlayerLockState::Unlocked);
+    // Tapped between two frames, as the worker's answer comes in a later one.
+    Find("reserveTabButton").GetComponent<TabButton>()->InvokeOnClick();
+    const Node list = Find("reserveTab/scroll");
+    EXPECT_FALSE(list.Get("loading").ToBool());
+    EXPECT_FALSE(list.GetComponent<AdaptiveScroll>()->GetCreatedItems().empty());
+    EXPECT_TRUE(RunUntil([&] { return lockOf() == PlayerLockState::Unlocked; }));
+    EXPECT_FALSE(list.Get("loading").ToBool());
 }
 
 TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTheWarningIsConfirmed) {

@@ -155,6 +155,12 @@ TEST_F(SandboxTeamsTest, AnIllegalSquadIsRefusedAndChangesNothing) {
     const std::string team = squad["tid"].AsString();
     server.Ask("PUT /team/" + team + "/tacticidx/52", user, {{"tacticidx", 6}, {"squadidx", 2}});
     server.Ask("PUT /team/" + team + "/tacticidx/0", user, {{"tacticidx", 4}, {"squadidx", 0}});
+    // The client chooses for outside a match (0) and for the ranked match (52) only.
+    for (const std::string matchType : {"7", "-1", "x"})
+        EXPECT_EQ(server.Ask("PUT /team/" + team + "/tacticidx/" + matchType, user, {{"tacticidx", 1}, {"squadidx", 1}})
+                      .Get("result"),
+                  false)
+            << matchType;
     server.Ask("PUT /teamsquadlist/" + team + "/1", user, {{"tactic_idx", 0}});
     EXPECT_EQ(server.Ask(route, user, legal).Get("result"), true);
     const Json teams = Resource(ResourceEnums::Teams);
@@ -163,6 +169,8 @@ TEST_F(SandboxTeamsTest, AnIllegalSquadIsRefusedAndChangesNothing) {
     EXPECT_EQ(teams[1]["squad_idx"]["52"], 2);
     EXPECT_EQ(squads[0]["latest_tactic_idx"], 4);
     EXPECT_EQ(squads[2]["tactics_idx"]["52"], 6);
+    EXPECT_EQ(teams[1]["squad_idx"].Size(), 1u) << teams[1]["squad_idx"];
+    EXPECT_EQ(squads[1]["tactics_idx"].Size(), 0u) << squads[1]["tactics_idx"];
 }
 
 // A tactic's name has a character of its own and at most twenty, whatever their bytes; a refused one keeps the last.

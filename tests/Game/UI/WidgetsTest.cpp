@@ -189,6 +189,18 @@ TEST_F(WidgetsTest, DisplaysAndFiltersShowTheirData) {
         ->Setup({.Name = "<i>Lindqvist", .QueryInput = "LIND"}, [&](const std::string& name) { chosen = name; });
     // The name keeps its own letters whatever the case typed; only its colour marks the match.
     EXPECT_EQ(TextOf("suggestion"), "<i>Lindqvist");
+    // The mark covers the text that the search looked for: what was typed, without its outer spaces.
+    const std::string mark = "<color=#" + ThemeColor("accent").ToHex() + ">";
+    for (const auto& [typed, marked] : std::vector<std::pair<std::string, std::string>>{
+             {"LIND", mark + "Lind</color>"}, {" qvist  ", mark + "qvist</color>"}, {"   ", ""}, {"Lindh", ""}}) {
+        Get<AutocompleteDropdownEntry>("suggestion")->Setup({.Name = "Lindqvist", .QueryInput = typed}, {});
+        const std::string markup = Find("suggestion/label").Get("markup").ToText();
+        EXPECT_TRUE(marked.empty() ? markup.empty() : markup.find(marked) != std::string::npos)
+            << '"' << typed << "\" gives " << markup;
+        EXPECT_EQ(TextOf("suggestion"), "Lindqvist");
+    }
+    Get<AutocompleteDropdownEntry>("suggestion")
+        ->Setup({.Name = "<i>Lindqvist", .QueryInput = "LIND"}, [&](const std::string& name) { chosen = name; });
     Tap("suggestion");
     EXPECT_EQ(chosen, "<i>Lindqvist");
     Type("searchInput", "  Blue Lions ");

@@ -138,7 +138,7 @@ private:
     /// A reserve of thousands is rated, marked and sorted on a worker while its tab shows its loading state; a later
     /// change makes its own rows, and the earlier ones are dropped. An order tapped meanwhile sorts them again. Rows
     /// kept of the same cards, squad and boosts are not rated again, but still marked and sorted there, unless the tab
-    /// holds them with the marks that they would be given now.
+    /// holds them with the marks that they would be given now; the tab shows the rows that it holds meanwhile.
     void OnReservePlayersUpdate() {
         PlayerRowsMadeOf madeOf = PlayerRowsMadeOf::Of(_reservePlayers, _squadData, _simulatedTeamColorBoosts);
         std::shared_ptr<const PlayerRowMap> kept = _reserveItemsData.Lent(madeOf);
@@ -148,7 +148,7 @@ private:
     }
 
     Task<> MakeReserveRows(PlayerRowsMadeOf madeOf, std::shared_ptr<const PlayerRowMap> kept) {
-        const PlayerManagementTab::RowsAsked asked = _tabs.ReserveTab->AskRows();
+        const PlayerManagementTab::RowsAsked asked = _tabs.ReserveTab->AskRows(/*remarking=*/kept != nullptr);
         const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
         SortedPlayerRows rows = co_await RunOnWorker(
             [madeOf, kept = std::move(kept), now, prices = BasePricesOf(*madeOf.Cards), order = asked.Order] {

@@ -279,8 +279,10 @@ void PlayerManagementTab::SetRows(PlayerRowsToShow rows, bool refreshScroll,
         DisplayPlayers();
 }
 
-PlayerManagementTab::RowsAsked PlayerManagementTab::AskRows() {
+PlayerManagementTab::RowsAsked PlayerManagementTab::AskRows(bool remarking) {
     RowsAsked asked{.Asking = _rowsAsked.Ask(_sorters->OrderInUse()), .Order = _sorters->Current()};
+    if (remarking && !_isLoading)
+        return asked;
     _isLoading = true;
     _originalPlayersData.clear();
     _filteredPlayersData.clear();

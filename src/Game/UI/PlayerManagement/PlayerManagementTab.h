@@ -172,12 +172,13 @@ public:
     /// The same of rows that a worker made, shown at once.
     void OnPlayersUpdate(PlayerRowsToShow rows, std::optional<PlayerRowOrderInUse> sortedAs);
     /// Rows that a worker makes in the order in use meanwhile: until they are given the tab holds none and, when
-    /// open, shows its loading state, and an order tapped meanwhile sorts them again once they are in.
+    /// open, shows its loading state, and an order tapped meanwhile sorts them again once they are in. Rows that only
+    /// take new marks (`remarking`) leave those that the tab holds in view until they come.
     struct RowsAsked {
         SortedOnWorker<PlayerRowOrderInUse>::Asking Asking;
         PlayerRowOrder Order;
     };
-    RowsAsked AskRows();
+    RowsAsked AskRows(bool remarking = false);
     /// Whether the rows are those asked for last, which are then to be given.
     bool TakesRows(const RowsAsked& asked);
     /// Whether the tab holds the rows last asked for, their marks as they would be made at `now`.

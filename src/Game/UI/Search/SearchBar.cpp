@@ -1,5 +1,6 @@
 #include "Game/UI/Search/SearchBar.h"
 
+#include "Engine/Base/Strings.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Base/Unicode.h"
 #include "Engine/Device/Device.h"
@@ -28,12 +29,13 @@ void AutocompleteDropdownEntry::Setup(const AutocompleteEntry& autocompleteEntry
                                       std::function<void(const std::string&)> autocompleteClicked,
                                       int onScreenKeyboardGracePeriodInFrames, int mouseUpGracePeriodInFrames) {
     const std::string& name = autocompleteEntry.Name;
-    const std::string& query = autocompleteEntry.QueryInput;
+    // The search looks for the typed text without its outer spaces, and so does the mark.
+    const std::string query = Strings::Trim(autocompleteEntry.QueryInput);
     _onClicked = [autocompleteClicked, name] { autocompleteClicked(name); };
     _onScreenKeyboardGracePeriodInFrames = onScreenKeyboardGracePeriodInFrames;
     _mouseUpGracePeriodInFrames = mouseUpGracePeriodInFrames;
 
-    const std::optional<int> match = Unicode::IndexOfIgnoreCase(name, query);
+    const std::optional<int> match = query.empty() ? std::nullopt : Unicode::IndexOfIgnoreCase(name, query);
     if (!match)
         return _text->SetText(name);
     _text->SetMarkup(
