@@ -129,14 +129,31 @@ void Move(Call& call, const char* state) {
     SendPlayer(call, card);
 }
 
+/// What letting the card go pays, as the release list promises it: the player's salary times the served reward for a
+/// point of salary; nothing for a card of grade 0 or on loan.
+std::int64_t ReleaseRewardOf(const Server::Player& card) {
+    const auto& constants = Tables::Rows().Staticconstants;
+    const auto* perSalary = constants.TryGet("PLAYERLIST_RELEASE_REWARD");
+    const World::Card* player = World::FindCard(card.Spid);
+    if (!perSalary || !player || card.Grade < 1 || card.IsTimeLimited)
+        return 0;
+    return player->Salary * *perSalary;
+}
+
 void Release(Call& call) {
+    std::int64_t reward = 0;
     for (const std::string& cardId : call.Body<Server::ReleasePlayersRequest>().PlayersIds) {
         const Server::Player& card = Edit(call.Me(), cardId);
         if (!Allows(call, card, Use::Release))
             throw Refusal::BadRequest("A card that is locked, listed, in a squad or in play cannot be released.");
+        reward += ReleaseRewardOf(card);
         Coaches::WithdrawFrom(call, call.Me(), cardId);
         Remove(call.Me(), cardId);
         call.SendRemoval(ResourceEnums::Players, cardId);
+    }
+    if (reward > 0) {
+        AddBp(call.Me(), BigInteger(reward));
+        SendProfile(call, call.Me());
     }
 }
 

@@ -137,9 +137,9 @@ std::set<std::string> Vouchers() {
             fmt::format("inbox {}", Items::Codes::HeadhunterVoucher)};
 }
 
-/// Takes without giving anything that is counted: an upgrade that fails, cards let go, what a coach costs, or an item
-/// that unlocks what is not counted, such as a theme, a kit, a crest or a coach out of a pack. With names, it may take
-/// only those.
+/// Takes without giving anything that is counted: an upgrade that fails, cards let go for no reward (of grade 0 or on
+/// loan), what a coach costs, or an item that unlocks what is not counted, such as a theme, a kit, a crest or a coach
+/// out of a pack. With names, it may take only those.
 const std::map<std::string, std::set<std::string>, std::less<>> Spends = {
     {"POST /players/delete", {}},
     // A coach and his growth are not counted: they cost points, BP and books.

@@ -522,6 +522,52 @@ TEST_F(MarketSellingJourney, AnExpiredSaleListedAgainKeepsItsCardAndOffersNoBulk
     EXPECT_EQ(orders.front().State, 0) << "on offer again";
 }
 
+/// The release that the sale popup offers opens the same list as the card's information does: another valuable card
+/// is ticked once its own question is answered, and the list still closes.
+TEST_F(MarketSellingJourney, TheReleaseListOfTheSalePopupTicksAnotherValuableCardAndCloses) {
+    std::vector<std::string> ids;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        // The other is rated lowest, so that it leads the list ordered by rating.
+        for (const std::int64_t spid : {TradedSpid(2), Sandbox::World::CardsRated(0, 45).front()->Spid}) {
+            const auto card =
+                Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+            // Each is worth enough that choosing it for release asks first.
+            card->BasePrice = "90000000000";
+            ids.push_back(card->Id);
+        }
+    });
+    EnterHub();
+    OpenOwnedReserve();
+    OpenSalePopupFor(ids.front());
+    Tap("releasePlayerButton");
+    WaitForScreen("PlayerReleaseConfirmationPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerReleasePopup");
+    Advance(1_s);
+    ASSERT_EQ(TextOf("counter"), "1/10");
+    Tap("PlayerReleasePopup/byOvr");
+    Advance(500_ms);
+
+    const std::string otherName =
+        FindPlayer(*Stores().GetState<PlayersState>().ExpandedPlayers.Get(), ids.back())->Name;
+    Node other;
+    for (const auto& [index, row] : Find("PlayerReleasePopup/list").GetComponent<AdaptiveScroll>()->GetCreatedItems()) {
+        if (!other && Text(row->GetNode().Find("nameText")).GetText() == otherName)
+            other = row->GetNode();
+    }
+    ASSERT_TRUE(other) << otherName << " is not in sight";
+    Tap(other);
+    WaitForScreen("PlayerReleaseConfirmationPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerReleasePopup");
+    EXPECT_TRUE(RunUntil([&] { return TextOf("counter") == "2/10"; }));
+
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    EXPECT_TRUE(LocalServer.Requests("POST /players/delete").empty());
+}
+
 /// The bulk tab hides the help beside the tabs: the tabs stay where they were, under the finger that switches them.
 TEST_F(MarketSellingJourney, SwitchingBetweenTheSaleTabsLeavesBothTabsInPlace) {
     const std::string cardId = GiveReserveCards(TradedSpid(2), 1).front();

@@ -1,6 +1,7 @@
 #include "Engine/Base/Strings.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
@@ -19,6 +20,7 @@
 #include "Game/UI/Players/TraitsDisplay.h"
 #include "Server/TransferPriceRecords.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -90,6 +92,25 @@ protected:
         for (const char digit : pin)
             Tap(std::string("digit") + digit);
     }
+
+    /// A reserve card of a player rated 60 to 70, at `grade`.
+    std::string GrantReserveCard(const Sandbox::TestUser& user, int grade) {
+        std::string cardId;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            const auto spid = Sandbox::World::CardsRated(60, 70).front()->Spid;
+            cardId = Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
+                                           {.Spid = spid, .Grade = grade, .State = Sandbox::Cards::Reserve})
+                         ->Id;
+        });
+        return cardId;
+    }
+
+    BigInteger ServerBp(const Sandbox::TestUser& user) {
+        BigInteger bp;
+        LocalServer.Run([&](Sandbox::Backend& host) { bp = Sandbox::BpOf(host.Accounts().At(user.Id)); });
+        return bp;
+    }
+    static BigInteger ClientBp() { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); }
 
     /// Ticks the agreement and releases what is selected.
     void ConfirmRelease() {
@@ -417,12 +438,7 @@ TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {
 
 TEST_F(PlayerPopupsJourney, AGradeZeroReserveCardIsReleasedForNothing) {
     const auto user = SeedClub(LocalServer);
-    std::string cardId;
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        auto& account = host.Accounts().At(user.Id);
-        const auto spid = Sandbox::World::CardsRated(60, 70).front()->Spid;
-        cardId = Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 0, .State = Sandbox::Cards::Reserve})->Id;
-    });
+    const std::string cardId = GrantReserveCard(user, 0);
     SignIn();
     const Card card = FindPlayer(Cards(), cardId);
     ASSERT_TRUE(card);
@@ -441,10 +457,31 @@ TEST_F(PlayerPopupsJourney, AGradeZeroReserveCardIsReleasedForNothing) {
         // ...without pushing the popup's content past its margin.
         EXPECT_LE(Find("byAward").Rect().WorldBounds().Max.X, Find("confirmButton").Rect().WorldBounds().Max.X + 1);
     }
+    const BigInteger before = ServerBp(user);
     ConfirmRelease();
     WaitForText("Players released: 1");
     EXPECT_TRUE(RunUntil([&] { return !Owns(cardId); }));
+    EXPECT_EQ(ServerBp(user), before);
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
+}
+
+/// Letting a card go pays what the list promises for it, to the balance on the server and on show.
+TEST_F(PlayerPopupsJourney, AReleasePaysTheRewardThatTheListShows) {
+    const auto user = SeedClub(LocalServer);
+    const std::string cardId = GrantReserveCard(user, 1);
+    SignIn();
+    const BigInteger before = ServerBp(user);
+    const Card card = FindPlayer(Cards(), cardId);
+    const BigInteger reward(card->Salary() * Stores().GetStore<StaticDataState::Store>().GetPlayerListReleaseReward());
+    ASSERT_GT(reward, BigInteger(0));
+
+    OpenReleaseList(card);
+    EXPECT_EQ(TextOf("totalReward"), CurrencyFormatHandler::FormatCurrency(reward));
+    ConfirmRelease();
+    WaitForText("Players released: 1");
+    EXPECT_TRUE(RunUntil([&] { return !Owns(cardId); }));
+    EXPECT_EQ(ServerBp(user), before + reward);
+    EXPECT_TRUE(RunUntil([&] { return ClientBp() == before + reward; })) << ClientBp();
 }
 
 TEST_F(PlayerPopupsJourney, AValuableCardIsChosenForReleaseOnlyAfterAQuestion) {

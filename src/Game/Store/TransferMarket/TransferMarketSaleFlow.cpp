@@ -147,7 +147,9 @@ Task<> TransferMarketFlow::OfferRelease(Ref<PlayerExpanded> player, bool awaitRe
         !(co_await OpenPopup(PlayerReleaseConfirmationPopupConfig{player}, PopupStrategy::HideAndKeepInHistory))
              .Confirmed)
         co_return;
-    auto release = OpenPopup(PlayerReleasePopupConfig{player}, PopupStrategy::Keep, true);
+    // Offered after a failure, the list holds the screen until it closes. Asked for from the sale popup, it is the
+    // list of any other release: ticking another valuable card asks first, over it, which a held screen refuses.
+    auto release = OpenPopup(PlayerReleasePopupConfig{player}, PopupStrategy::Keep, awaitRelease);
     if (awaitRelease)
         co_await std::move(release);
     else
