@@ -1200,6 +1200,8 @@ private:
             const std::int64_t index = _dice.Range(0, 3);
             if (_dice.Chance(0.7))
                 MendSquad(who, index);
+            if (_dice.Chance(0.8))
+                OpenTheSeason(who);
             return Settles(who, "POST", "/m/match/register/rank", {{"squadidx", index}, {"tacticidx", 0}});
         }
         case 2:
@@ -1253,6 +1255,14 @@ private:
         Ask(who, "POST", fmt::format("/teamsquadlist/{}/{}", squad->TeamId, squad->Index), request);
     }
 
+    /// Closes the league's season and opens the next, as the client does once the season is over before it plays.
+    void OpenTheSeason(std::size_t who) {
+        if (ReadMatchBook(who).League.Seasonid == Ladder::Season::At(_sandbox.Now()).Id)
+            return;
+        Ask(who, "POST", "/groupranked/managerleague/season/close", Json("false"));
+        Ask(who, "POST", "/groupranked/managerleague/season", Json("false"));
+    }
+
     MatchBook ReadMatchBook(std::size_t who) {
         MatchBook book;
         _sandbox.Run([&](Backend& host) {
@@ -1286,6 +1296,9 @@ private:
         const bool forfeit = after.Forfeits > before.Forfeits;
         const BigInteger paid = after.Bp - before.Bp;
         const auto fault = [&](const std::string& what) { Fault(where, fmt::format("account {}: {}", who, what)); };
+        const std::int64_t season = Ladder::Season::At(_sandbox.Now()).Id;
+        if (where == "POST /m/match/register/rank" && before.League.Seasonid != season && !Refused(reply))
+            fault(fmt::format("a match entered in season {} once it was over", before.League.Seasonid));
         if (settled == 0) {
             if (!paid.IsZero())
                 fault(fmt::format("{} BP paid and no match settled", paid.ToString()));
