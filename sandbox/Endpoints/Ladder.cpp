@@ -285,7 +285,8 @@ void OpenSeason(Call& call) {
         Standing& standing = call.Me().Edit<Standing>();
         League league = NewLeague(call.Me(), Season::At(call.Host.Now()).Id);
         league.PrevMaxDivision = standing.League.MaxDivision;
-        standing = {.League = league, .History = standing.History};
+        // What the settlement paid stays on record beside the seasons filed.
+        standing = {.League = league, .History = standing.History, .Reward = standing.Reward};
     }
     SendLeague(call);
 }
