@@ -262,6 +262,7 @@ private:
             snapshot.Holdings = Ledger::Holdings(account);
             snapshot.Buys = Market::BuyOrders(account);
             snapshot.Sells = Market::SellOrders(account);
+            snapshot.Cards.reserve(Cards::All(account).size());
             for (const auto& card : Cards::All(account)) {
                 snapshot.Cards.push_back(*card);
                 if (!card->IntensiveTraining)
@@ -355,8 +356,11 @@ private:
             JudgeTrainings(where, who, after[who]);
             JudgeSeason(where, who, after[who]);
             JudgeDelivery(where, who, after[who]);
+            std::set<std::string_view> held;
+            for (const auto& card : after[who].Cards)
+                held.insert(card.Id);
             for (const auto& card : _before[who].Cards) {
-                if (std::ranges::find(after[who].Cards, card.Id, &Server::Player::Id) == after[who].Cards.end())
+                if (!held.contains(card.Id))
                     _gone.push_back(card);
             }
             if (_gone.size() > 50)
