@@ -1,14 +1,18 @@
-// The economy's rules under random requests over HTTP: two accounts buy, sell, cancel, list again, collect, craft,
-// submit to agents and exchanges, release, open packs (draft packs among them) and trade with the scouts; register,
-// move and replace cards, change squads and roles, appoint, grow, withdraw and fire coaches, play, forfeit and claim
-// matches with their loans (mending a squad first, mostly), sign in, recruit coaches, take the roster update's steps,
-// draw on the prize board and claim its bonuses, retry crafts, lock cards, reset training, buy in the shop, open the
-// inbox, redeem coupons, use items one kind or several at once and wear looks, across the day's change, the way a
-// player would and the way a cheating client would too: out of order, twice (one after the other and at once), and
-// with the ids of cards, squads, coaches and entries in other states or of the other account.
+// The economy's rules under random requests over HTTP: two accounts buy, sell, cancel, list again, collect, buy in
+// bulk, craft, submit to agents and exchanges and check their repetitions, release, open packs (draft packs among
+// them) and trade with the scouts; register, move and replace cards, change squads and roles, appoint, grow, withdraw
+// and fire coaches, play, forfeit and claim matches with their loans (mending a squad and opening the season first,
+// mostly), close and open seasons, sign in, recruit coaches, take the roster update's steps, draw on the prize board
+// and claim its bonuses, retry crafts, lock cards, complete and reset training, buy in the shop, pay real money and
+// deliver its receipts, open the inbox, redeem coupons, use items one kind or several at once and wear looks, across
+// the day's change and the season's end, the way a player would and the way a cheating client would too: out of
+// order, twice (one after the other and at once), and with the ids of cards, squads, coaches, entries and receipts in
+// other states, forged, or of the other account.
 // After every step nothing may be owed below zero, no card may stand in two places, the books must explain every
 // change, the BP that the market took in must be what it paid out and kept as fees, no bound card may have been
-// traded, and each match settled must have paid what its rule gives for its result and division, once.
+// traded, each match settled must have paid what its rule gives for its result and division, once, and in a season
+// still open; a training gives its point once it is over, a reset pays back what the client shows, a season is paid
+// once and as its record says, and a receipt pays its cash once, to its account, for its product.
 //
 //     VEXO_ECONOMY_SEEDS=1,2,3 VEXO_ECONOMY_STEPS=100000 build/release/vexo-tests --gtest_filter='Economy.*'
 
