@@ -894,7 +894,8 @@ private:
     /// The season's turn: now and then the clock moved to its settlement or its end first; then its closing, the next
     /// one's opening or a look at them, in any order, twice, and before the season is over.
     void Season(std::size_t who) {
-        if (_dice.Chance(0.2))
+        // Seldom, so that a season holds matches enough to place its league.
+        if (_dice.Chance(0.05))
             ToTheSeasonsEnd(who);
         static constexpr std::array Routes = {
             "POST /groupranked/managerleague/season/close", "POST /groupranked/managerleague/season/close",
