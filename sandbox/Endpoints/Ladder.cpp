@@ -285,7 +285,8 @@ void OpenSeason(Call& call) {
         Standing& standing = call.Me().Edit<Standing>();
         League league = NewLeague(call.Me(), Season::At(call.Host.Now()).Id);
         league.PrevMaxDivision = standing.League.MaxDivision;
-        standing = {.League = league, .History = standing.History};
+        // What the settlement paid stays on record beside the seasons filed.
+        standing = {.League = league, .History = standing.History, .Reward = standing.Reward};
     }
     SendLeague(call);
 }
@@ -355,7 +356,16 @@ Routes::Handler SendUnplayedLeague(ResourceEnums resource) {
     };
 }
 
-const Matches::Listener listener({.OnLineUp = Introduce, .OnFinished = CountMatch});
+/// A match is entered in an open season only. Once the league's season is over its standing is settled as it was at
+/// the end, and the client closes it and opens the next before it plays again; a league left unopened would otherwise
+/// keep its division, and be paid its cycles there, while every other club starts the new season anew.
+void RefuseOnceTheSeasonIsOver(Call& call) {
+    if (IsSeasonOver(call))
+        throw Refusal::BadRequest("SEASON_IS_OVER");
+}
+
+const Matches::Listener
+    listener({.OnRegister = RefuseOnceTheSeasonIsOver, .OnLineUp = Introduce, .OnFinished = CountMatch});
 
 const Feature feature([](Routes& routes) {
     routes.OnNewAccount(Stage::Rest, [](Backend& host, Account& account) {

@@ -217,6 +217,10 @@ void RegisterForMatch(Call& call) {
     const std::string state = FixtureOf(call.Host, call.Me()).State;
     if (state == States::InMatchPlay)
         throw Refusal(ErrorCodeGameServer::MATCHMAKING_ERROR_INMATCH);
+    for (const auto& hooks : Listeners()) {
+        if (hooks.OnRegister)
+            hooks.OnRegister(call);
+    }
     // A result that the client failed to claim still counts.
     if (state == States::MatchEnd)
         Settle(call, /*isAbandoned=*/false);

@@ -33,6 +33,8 @@ bool IsInLineUp(Backend& host, const Account& account, const std::string& cardId
 ///     const Matches::Listener listener({.OnFinished = CountMatch});
 struct Listener {
     struct Hooks {
+        /// Called as the user registers for a match, before anything is booked; it may refuse the registration.
+        void (*OnRegister)(Call&) = nullptr;
         /// Adds to what a match tells of an owner, such as the division. It is called for both sides.
         void (*OnLineUp)(Backend&, const Account& user, Account& owner, Server::MatchJoinedAccount&) = nullptr;
         /// Called once per match, in the user's request that claims the result. What it sends reaches the client

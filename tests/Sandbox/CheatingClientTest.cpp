@@ -5,19 +5,26 @@
 
 #include "Server/AgentRecords.h"
 #include "Server/TeamRecords.h"
+#include "Server/TransferMarketRecords.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Ladder.h"
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Platform.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Roster.h"
+#include "sandbox/Endpoints/ShopCatalogue.h"
 #include "sandbox/World/Geography.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/HttpConnection.h"
 #include "tests/Support/SeedClub.h"
+#include "tests/Support/SeedLadder.h"
 #include "tests/Support/TestSandbox.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <array>
@@ -81,6 +88,18 @@ protected:
             }
         });
         return id;
+    }
+
+    /// What the account holds of every count whose name starts so, as its books name them.
+    BigInteger Held(std::string_view prefix) {
+        BigInteger held;
+        server.Run([&](Backend& host) {
+            for (const auto& [name, count] : Ledger::Holdings(host.Accounts().At(user.Id))) {
+                if (name.starts_with(prefix))
+                    held += count;
+            }
+        });
+        return held;
     }
 
     std::vector<std::string> Audit() {
@@ -352,6 +371,161 @@ TEST_F(CheatingClientTest, CoachesLoansAndTheAgentsStockHoldAgainstCallsOutOfTur
     ASSERT_TRUE(Accepts("GET", "/agent?types[]=0"));
     EXPECT_EQ(AcceptsAtOnce("POST", submit, stock), 1);
     expectSound("the stock across midnight");
+}
+
+/// A training completed as the client never reports it, and the market's bulk buy beyond its limits. A completion
+/// before the training's end, for a stat that is not being trained, on another club's card or a listed one, or again,
+/// is refused, and one made twice at once is taken once; a reset pays its points back once. A bulk buy of no card or of
+/// more than ten, under its least price or with grades that do not pair with its players is refused, and one that names
+/// many cards buys as many as it asks, at the best seller's price and at no more than its price.
+TEST_F(CheatingClientTest, TrainingsAndBulkBuysHoldAgainstCallsOutOfTurn) {
+    const auto expectSound = [&](const char* step) { EXPECT_THAT(Audit(), IsEmpty()) << step; };
+    const auto train = [&](const std::string& accountId, const std::string& cardId) {
+        server.Run([&](Backend& host) {
+            auto& card = Cards::Edit(host.Accounts().At(accountId), cardId);
+            card.IntensiveTraining = MakeRef<Server::IntensiveTraining>();
+            card.IntensiveTraining->Stat["curve"] =
+                RefOf(Server::IntensiveTrainingStat{.Count = 1, .StartDateList = {host.Now()}});
+        });
+    };
+    const auto points = [&](const std::string& cardId) {
+        std::int64_t points = 0;
+        server.Run([&](Backend& host) {
+            for (const auto& [stat, training] :
+                 Cards::Find(host.Accounts().At(user.Id), cardId)->IntensiveTraining->Stat)
+                points += training->Boost;
+        });
+        return points;
+    };
+    const auto completion = [](const std::string& cardId, const char* stat) {
+        return Json{{"playerid", cardId}, {"stat", stat}};
+    };
+    constexpr auto Complete = "/clubhouse/intensivetraining/complete";
+    const World::Card& player = *World::CardsRated(70, 80).front();
+    const std::string card = Give(player, false);
+    const std::string listed = Give(player, false);
+    std::string theirs;
+    const TestUser other = Tests::SeedClub(server, "1002");
+    server.Run([&](Backend& host) {
+        theirs = Cards::Grant(host, host.Accounts().At(other.Id), {.Spid = player.Spid, .State = Cards::Reserve})->Id;
+    });
+    for (const auto& [owner, trained] : {std::pair{user.Id, card}, {user.Id, listed}, {other.Id, theirs}})
+        train(owner, trained);
+    const auto [lower, upper] = Market::Limits(player.Spid, 1);
+    ASSERT_TRUE(Accepts("POST", "/trade/sell",
+                        {{"players", Json::Array{Json{{"playerid", listed}, {"price", std::to_string(upper)}}}}}));
+
+    EXPECT_FALSE(Accepts("POST", Complete, completion(card, "curve")));
+    server.AdvanceClock(1_h);
+    EXPECT_FALSE(Accepts("POST", Complete, completion(card, "vision")));
+    EXPECT_FALSE(Accepts("POST", Complete, completion(theirs, "curve")));
+    EXPECT_FALSE(Accepts("POST", Complete, completion(listed, "curve")));
+    EXPECT_EQ(AcceptsAtOnce("POST", Complete, completion(card, "curve")), 1);
+    EXPECT_FALSE(Accepts("POST", Complete, completion(card, "curve")));
+    EXPECT_EQ(points(card), 1);
+    expectSound("a training completed early, twice, elsewhere and at once");
+    const BigInteger coins = Held("training_coin");
+    AcceptsAtOnce("POST", "/clubhouse/intensivetraining/reset", {{"playerid", card}, {"reason", 0}});
+    // Half of what the point cost, as the client shows it.
+    EXPECT_EQ(Held("training_coin") - coins, BigInteger(50));
+    expectSound("a training reset twice at once");
+
+    const auto sold = std::ranges::find_if(World::Cards(), [](const World::Card& each) {
+        return Market::TradersSell(each.Spid, 1) && Market::BestAsk(each.Spid, 1, DateTime()) < 1'000'000;
+    });
+    const auto bulk = [&](int count, const char* priceMax, std::size_t cards, std::size_t grades) {
+        return ToJson(Server::TransferMarketBulkPurchaseRequest{.Count = count,
+                                                                .PriceMax = BigInteger::Parse(priceMax),
+                                                                .SpIds = std::vector(cards, sold->Spid),
+                                                                .Grades = std::vector<std::int64_t>(grades, 1)});
+    };
+    const auto buys = [&] {
+        std::size_t count = 0;
+        server.Run([&](Backend& host) { count = Market::BuyOrders(host.Accounts().At(user.Id)).size(); });
+        return count;
+    };
+    const std::size_t before = buys();
+    for (const Json& refused : {bulk(0, "100000000", 1, 1), bulk(11, "100000000", 11, 11), bulk(1, "99999999", 1, 1),
+                                bulk(2, "100000000", 2, 1)})
+        EXPECT_FALSE(Accepts("POST", "/trade/buy/bulk", refused)) << refused.Dump();
+    EXPECT_EQ(buys(), before);
+    const BigInteger bp = Held("bp");
+    const std::int64_t ask = Market::BestAsk(sold->Spid, 1, server.Now());
+    EXPECT_EQ(AcceptsAtOnce("POST", "/trade/buy/bulk", bulk(3, "100000000", 10, 10)), 2);
+    EXPECT_EQ(buys(), before + 6);
+    EXPECT_EQ(bp - Held("bp"), BigInteger(6 * ask));
+    // A card dearer than the price named is not bought, whatever the balance.
+    constexpr int DearGrade = 8;
+    const auto dear = std::ranges::find_if(World::Cards(), [](const World::Card& each) {
+        return Market::TradersSell(each.Spid, DearGrade) && World::PriceOf(each, DearGrade) > 200'000'000;
+    });
+    ASSERT_NE(dear, World::Cards().end());
+    server.Run([&](Backend& host) { AddBp(host.Accounts().At(user.Id), BigInteger(1'000'000'000'000)); });
+    EXPECT_TRUE(Accepts(
+        "POST", "/trade/buy/bulk",
+        ToJson(Server::TransferMarketBulkPurchaseRequest{
+            .Count = 1, .PriceMax = BigInteger(100'000'000), .SpIds = {{dear->Spid}}, .Grades = {{DearGrade}}})));
+    EXPECT_EQ(buys(), before + 6);
+    expectSound("bulk buys beyond their limits and at once");
+}
+
+/// The season's closing and real money's delivery called out of turn. A season is closed only once it is over, and
+/// once, whether asked twice in a row or at once, and its opening pays nothing more; a receipt is delivered only to
+/// the account that the platform paid it to, for the product that it was paid for and once, whether it is delivered
+/// again, restored or delivered twice at once.
+TEST_F(CheatingClientTest, SeasonsAndReceiptsHoldAgainstCallsOutOfTurn) {
+    const auto expectSound = [&](const char* step) { EXPECT_THAT(Audit(), IsEmpty()) << step; };
+    constexpr auto Close = "/groupranked/managerleague/season/close";
+    constexpr auto Open = "/groupranked/managerleague/season";
+    Tests::SeedMatches(server, user, "WWW");
+    const BigInteger inbox = Held("inbox ");
+    EXPECT_FALSE(Accepts("POST", Close, Json("false")));
+    EXPECT_TRUE(Accepts("POST", Open, Json("false")));
+    server.AdvanceClock(Ladder::Season::At(server.Now()).End + 10_min - server.Now());
+    EXPECT_FALSE(Accepts("POST", Close, Json("false")));
+    EXPECT_EQ(Held("inbox "), inbox);
+    Tests::AdvanceToNextSeason(server);
+    // Asked again, as a client whose answer was lost, it is answered as it was.
+    EXPECT_EQ(AcceptsAtOnce("POST", Close, Json("false")), 2);
+    EXPECT_TRUE(Accepts("POST", Close, Json("false")));
+    const BigInteger paid = Held("inbox ") - inbox;
+    EXPECT_GT(paid, BigInteger(0));
+    EXPECT_EQ(AcceptsAtOnce("POST", Open, Json("false")), 2);
+    EXPECT_FALSE(Accepts("POST", Close, Json("false")));
+    EXPECT_EQ(Held("inbox ") - inbox, paid);
+    expectSound("a season closed early, twice and at once");
+
+    const TestUser other = Tests::SeedClub(server, "1002");
+    const auto pay = [&](const std::string& member, std::size_t pack, const std::string& accountId) {
+        std::string token;
+        server.Run([&](Backend& host) { token = Platform::SignInMember(host, std::stoll(member)); });
+        const Json paid = server.Ask("POST /platform/pay", {},
+                                     {{"token", token},
+                                      {"productId", Platform::CashPacks[pack].Sku},
+                                      {"servicePayload", {{"billingCharacterID", accountId + "@154"}}}});
+        const Json& stamp = paid["data"]["billingTransactions"][0]["stampToken"];
+        return stamp.IsString() ? stamp.AsString() : std::string();
+    };
+    const auto deliver = [](const char* route, std::size_t pack) {
+        return fmt::format("/m/shop/mobilecash/{}/{}", route, ShopCatalogue::FirstCashProduct + pack);
+    };
+    const auto receipt = [](const std::string& stamp) {
+        return Json{{"stamp_token", stamp}, {"ui_id", "-1"}, {"price", 99}, {"currency_unit", "USD"}};
+    };
+    EXPECT_EQ(pay("1001", 0, other.Id), "");
+    const std::string mine = pay("1001", 0, user.Id);
+    const std::string theirs = pay("1002", 1, other.Id);
+    ASSERT_FALSE(mine.empty() || theirs.empty());
+    const BigInteger cash = Held("mobilecash");
+    EXPECT_FALSE(Accepts("POST", deliver("delivery", 0), receipt(std::string(mine.size(), '0'))));
+    EXPECT_FALSE(Accepts("POST", deliver("delivery", 1), receipt(theirs)));
+    EXPECT_FALSE(Accepts("POST", deliver("delivery", 1), receipt(mine)));
+    EXPECT_FALSE(Accepts("POST", deliver("restore", 4), receipt(mine)));
+    EXPECT_EQ(Held("mobilecash"), cash);
+    EXPECT_EQ(AcceptsAtOnce("POST", deliver("delivery", 0), receipt(mine)), 2);
+    EXPECT_TRUE(Accepts("POST", deliver("restore", 0), receipt(mine)));
+    EXPECT_EQ(Held("mobilecash") - cash, BigInteger(Platform::CashPacks[0].MobileCash));
+    expectSound("receipts forged, another's, for another product, and delivered again and at once");
 }
 
 } // namespace

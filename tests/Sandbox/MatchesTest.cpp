@@ -11,6 +11,7 @@
 #include "tests/Support/HttpConnection.h"
 #include "tests/Support/LineUps.h"
 #include "tests/Support/SeedClub.h"
+#include "tests/Support/SeedLadder.h"
 #include "tests/Support/ShortMatches.h"
 
 #include <gmock/gmock.h>
@@ -85,6 +86,19 @@ TEST_F(SandboxMatches, ACancelledSearchFindsNobodyAndALiveMatchCanOnlyBeAbandone
     EXPECT_EQ(match.Result->Homescore - match.Result->Awayscore, match.Home->IsPlayedBy(user.Id) ? -3 : 3);
     EXPECT_EQ(match.Reward->Account->Exp->Addend, 0);
     EXPECT_EQ(State(), Json("not_in_match"));
+}
+
+/// A season that is over takes no more matches: its standing is settled as it was at the end, and the client closes it
+/// and opens the next before it plays again. A league left unopened would otherwise keep its division and be paid its
+/// cycles there for good, while every other club starts the new season anew.
+TEST_F(SandboxMatches, ARankedMatchIsEnteredInASeasonThatIsOpen) {
+    Tests::SeedMatches(server, user, "WWW");
+    Tests::AdvanceToNextSeason(server);
+    EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
+    ASSERT_TRUE(Accepts("POST /groupranked/managerleague/season/close", Json("false")));
+    EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
+    ASSERT_TRUE(Accepts("POST /groupranked/managerleague/season", Json("false")));
+    EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
 }
 
 TEST_F(SandboxMatches, RefusesASquadThatCannotPlayAndAnOwnerWhoHasPlayedEnough) {

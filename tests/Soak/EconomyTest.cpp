@@ -1,14 +1,18 @@
-// The economy's rules under random requests over HTTP: two accounts buy, sell, cancel, list again, collect, craft,
-// submit to agents and exchanges, release, open packs (draft packs among them) and trade with the scouts; register,
-// move and replace cards, change squads and roles, appoint, grow, withdraw and fire coaches, play, forfeit and claim
-// matches with their loans (mending a squad first, mostly), sign in, recruit coaches, take the roster update's steps,
-// draw on the prize board and claim its bonuses, retry crafts, lock cards, reset training, buy in the shop, open the
-// inbox, redeem coupons, use items one kind or several at once and wear looks, across the day's change, the way a
-// player would and the way a cheating client would too: out of order, twice (one after the other and at once), and
-// with the ids of cards, squads, coaches and entries in other states or of the other account.
+// The economy's rules under random requests over HTTP: two accounts buy, sell, cancel, list again, collect, buy in
+// bulk, craft, submit to agents and exchanges and check their repetitions, release, open packs (draft packs among
+// them) and trade with the scouts; register, move and replace cards, change squads and roles, appoint, grow, withdraw
+// and fire coaches, play, forfeit and claim matches with their loans (mending a squad and opening the season first,
+// mostly), close and open seasons, sign in, recruit coaches, take the roster update's steps, draw on the prize board
+// and claim its bonuses, retry crafts, lock cards, complete and reset training, buy in the shop, pay real money and
+// deliver its receipts, open the inbox, redeem coupons, use items one kind or several at once and wear looks, across
+// the day's change and the season's end, the way a player would and the way a cheating client would too: out of
+// order, twice (one after the other and at once), and with the ids of cards, squads, coaches, entries and receipts in
+// other states, forged, or of the other account.
 // After every step nothing may be owed below zero, no card may stand in two places, the books must explain every
 // change, the BP that the market took in must be what it paid out and kept as fees, no bound card may have been
-// traded, and each match settled must have paid what its rule gives for its result and division, once.
+// traded, each match settled must have paid what its rule gives for its result and division, once, and in a season
+// still open; a training gives its point once it is over, a reset pays back what the client shows, a season is paid
+// once and as its record says, and a receipt pays its cash once, to its account, for its product.
 //
 //     VEXO_ECONOMY_SEEDS=1,2,3 VEXO_ECONOMY_STEPS=100000 build/release/vexo-tests --gtest_filter='Economy.*'
 
@@ -21,6 +25,7 @@
 #include "Server/PlayerRecords.h"
 #include "Server/TeamRecords.h"
 #include "Server/TrainerRecords.h"
+#include "Server/TransferMarketRecords.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
@@ -45,6 +50,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -75,6 +81,9 @@ std::int64_t StrikerSpid() {
     return World::Cards().at(7).Spid;
 }
 
+/// The attributes that the run trains.
+constexpr std::array TrainedStats = {"sprintspeed", "curve", "vision", "finishing"};
+
 /// A squad as a request names it, with what its line-up's request sends.
 struct SquadSeen {
     std::string Id;
@@ -94,6 +103,12 @@ struct CoachSeen {
     std::map<std::string, std::int64_t> Traits;
 };
 
+/// A stat's intensive training on a card: the points it has given, and the starts of the trainings still running.
+struct TrainingSeen {
+    std::int64_t Boost = 0;
+    std::vector<DateTime> Starts;
+};
+
 /// What an account holds, as the checks after a step read it.
 struct Snapshot {
     Ledger::Counts Holdings;
@@ -104,6 +119,11 @@ struct Snapshot {
     std::vector<Server::Item> Items;
     std::vector<SquadSeen> Squads;
     std::vector<CoachSeen> Coaches;
+    /// The intensive trainings by card and stat.
+    std::map<std::string, std::map<std::string, TrainingSeen>> Trainings;
+    /// The seasons filed, latest first, and what closing the last of them paid as the books name it.
+    std::vector<std::int64_t> SeasonsFiled;
+    Ledger::Counts SeasonPaid;
     /// The team whose squads a ranked match takes.
     std::string RankedTeam;
     std::size_t Faults = 0;
@@ -199,18 +219,20 @@ public:
         const std::size_t who = _dice.Range(0, 2);
         using Move = void (Economy::*)(std::size_t);
         static constexpr std::pair<int, Move> Moves[] = {
-            {12, &Economy::Buy},          {12, &Economy::Sell},     {5, &Economy::Cancel},
-            {4, &Economy::Relist},        {6, &Economy::Collect},   {5, &Economy::ProcessQueue},
-            {6, &Economy::Wait},          {5, &Economy::Craft},     {5, &Economy::Submit},
-            {3, &Economy::Exchange},      {4, &Economy::Release},   {5, &Economy::OpenPack},
-            {5, &Economy::OpenDraft},     {3, &Economy::Scout},     {4, &Economy::Again},
-            {4, &Economy::Register},      {3, &Economy::Replace},   {4, &Economy::ChangeSquad},
-            {3, &Economy::Coach},         {2, &Economy::GrowCoach}, {5, &Economy::PlayMatch},
-            {3, &Economy::Shop},          {3, &Economy::OpenInbox}, {1, &Economy::Coupon},
-            {4, &Economy::UseItem},       {1, &Economy::Wear},      {1, &Economy::ToTheDaysChange},
-            {2, &Economy::SignIn},        {2, &Economy::Recruit},   {1, &Economy::UpdateRoster},
-            {2, &Economy::PrizeBoard},    {2, &Economy::Lock},      {2, &Economy::RetryCraft},
-            {1, &Economy::ResetTraining}, {2, &Economy::UseMany},
+            {12, &Economy::Buy},          {12, &Economy::Sell},        {5, &Economy::Cancel},
+            {4, &Economy::Relist},        {6, &Economy::Collect},      {5, &Economy::ProcessQueue},
+            {6, &Economy::Wait},          {5, &Economy::Craft},        {5, &Economy::Submit},
+            {3, &Economy::Exchange},      {4, &Economy::Release},      {5, &Economy::OpenPack},
+            {5, &Economy::OpenDraft},     {3, &Economy::Scout},        {4, &Economy::Again},
+            {4, &Economy::Register},      {3, &Economy::Replace},      {4, &Economy::ChangeSquad},
+            {3, &Economy::Coach},         {2, &Economy::GrowCoach},    {5, &Economy::PlayMatch},
+            {3, &Economy::Shop},          {3, &Economy::OpenInbox},    {1, &Economy::Coupon},
+            {4, &Economy::UseItem},       {1, &Economy::Wear},         {1, &Economy::ToTheDaysChange},
+            {2, &Economy::SignIn},        {2, &Economy::Recruit},      {1, &Economy::UpdateRoster},
+            {2, &Economy::PrizeBoard},    {2, &Economy::Lock},         {2, &Economy::RetryCraft},
+            {1, &Economy::ResetTraining}, {2, &Economy::UseMany},      {2, &Economy::CompleteTraining},
+            {2, &Economy::BulkBuy},       {1, &Economy::CheckRepeats}, {2, &Economy::Season},
+            {2, &Economy::PayRealMoney},
         };
         int total = 0;
         for (const auto& [weight, move] : Moves)
@@ -244,8 +266,27 @@ private:
             snapshot.Holdings = Ledger::Holdings(account);
             snapshot.Buys = Market::BuyOrders(account);
             snapshot.Sells = Market::SellOrders(account);
-            for (const auto& card : Cards::All(account))
+            snapshot.Cards.reserve(Cards::All(account).size());
+            for (const auto& card : Cards::All(account)) {
                 snapshot.Cards.push_back(*card);
+                if (!card->IntensiveTraining)
+                    continue;
+                for (const auto& [stat, training] : card->IntensiveTraining->Stat) {
+                    if (training)
+                        snapshot.Trainings[card->Id][stat] = {training->Boost, training->StartDateList};
+                }
+            }
+            const auto& standing = account.Read<Ladder::Standing>();
+            for (const auto& season : standing.History)
+                snapshot.SeasonsFiled.push_back(season->Seasonid);
+            if (standing.Reward) {
+                for (const auto* paid : {&standing.Reward->Division->Reward, &standing.Reward->Rank->Reward}) {
+                    for (const auto& item : *paid) {
+                        const bool bp = item->Itemcode == static_cast<std::int64_t>(Game::CurrencyItemID::Bp);
+                        snapshot.SeasonPaid[bp ? "bp" : fmt::format("inbox {}", item->Itemcode)] += item->Count;
+                    }
+                }
+            }
             for (const auto& item : account.Read<Items::Inventory>().Items)
                 snapshot.Items.push_back(*item);
             const auto& squads = Teams::Squads(account);
@@ -314,8 +355,21 @@ private:
                                              flows.ToString(), (value(after[who]) - value(_before[who])).ToString()));
             }
         }
-        for (std::size_t who = 0; who < _users.size(); ++who)
+        for (std::size_t who = 0; who < _users.size(); ++who) {
             CheckBoundCards(where, who, after[who]);
+            JudgeTrainings(where, who, after[who]);
+            JudgeSeason(where, who, after[who]);
+            JudgeDelivery(where, who, after[who]);
+            std::set<std::string_view> held;
+            for (const auto& card : after[who].Cards)
+                held.insert(card.Id);
+            for (const auto& card : _before[who].Cards) {
+                if (!held.contains(card.Id))
+                    _gone.push_back(card);
+            }
+            if (_gone.size() > 50)
+                _gone.erase(_gone.begin(), _gone.end() - 50);
+        }
         std::set<std::string> ids;
         for (const Snapshot& snapshot : after) {
             for (const auto& card : snapshot.Cards) {
@@ -339,6 +393,88 @@ private:
             if (now == after.Cards.end() ? !mayLeave : now->State == std::string(Cards::Listed))
                 Fault(where, fmt::format("account {}: the bound card {} was traded", who, card.Id));
         }
+    }
+
+    /// A training is completed only once its time has come, and each completion gives one point: a stat gains no
+    /// more points than it has trainings done, and does not gain them before they end.
+    void JudgeTrainings(const std::string& where, std::size_t who, const Snapshot& after) {
+        if (where == "a top-up")
+            return;
+        const DateTime now = _sandbox.Now();
+        const auto length = TimeSpan::FromSeconds(
+            static_cast<double>(Tables::Rows().StaticclubhouseInfo->IntensiveTrainingTime->Value));
+        for (const auto& [card, stats] : after.Trainings) {
+            const auto held = _before[who].Trainings.find(card);
+            for (const auto& [stat, training] : stats) {
+                TrainingSeen before;
+                if (held != _before[who].Trainings.end() && held->second.contains(stat))
+                    before = held->second.at(stat);
+                const std::int64_t gained = training.Boost - before.Boost;
+                const std::int64_t done = std::ssize(before.Starts) - std::ssize(training.Starts);
+                if (gained <= 0)
+                    continue;
+                if (gained > done)
+                    Fault(where, fmt::format("account {}: card {} gained {} points of {} for {} trainings done", who,
+                                             card, gained, stat, std::max<std::int64_t>(done, 0)));
+                for (std::int64_t index = 0; index < std::min(done, gained); ++index) {
+                    if (before.Starts[static_cast<std::size_t>(index)] + length > now)
+                        Fault(where, fmt::format("account {}: card {}'s training of {} was completed before its end",
+                                                 who, card, stat));
+                }
+            }
+        }
+    }
+
+    /// A season is filed once, and what its closing pays is what the account is told it paid: nothing else changes
+    /// under the season's routes, and nothing at all when no season was filed.
+    void JudgeSeason(const std::string& where, std::size_t who, const Snapshot& after) {
+        const auto filed = std::ssize(after.SeasonsFiled) - std::ssize(_before[who].SeasonsFiled);
+        if (filed > 0) {
+            std::set<std::int64_t> seasons;
+            for (const std::int64_t season : after.SeasonsFiled) {
+                if (!seasons.insert(season).second)
+                    Fault(where, fmt::format("account {}: season {} filed twice", who, season));
+            }
+        }
+        if (where.find("/managerleague/season") == std::string::npos)
+            return;
+        if (filed > 1)
+            Fault(where, fmt::format("account {}: {} seasons filed at once", who, filed));
+        const Ledger::Counts paid = filed == 1 ? after.SeasonPaid : Ledger::Counts();
+        std::set<std::string> names;
+        for (const Ledger::Counts* counts :
+             std::array<const Ledger::Counts*, 3>{&_before[who].Holdings, &after.Holdings, &paid}) {
+            for (const auto& [name, count] : *counts)
+                names.insert(name);
+        }
+        for (const std::string& name : names) {
+            const BigInteger change = CountOf(after.Holdings, name) - CountOf(_before[who].Holdings, name);
+            if (change != CountOf(paid, name))
+                Fault(where, fmt::format("account {}: {} changed by {}, and the season paid {}", who, name,
+                                         change.ToString(), CountOf(paid, name).ToString()));
+        }
+    }
+
+    /// Real money's cash comes once for each receipt that the platform paid to the account, for the product it was
+    /// paid for, and for nothing else.
+    void JudgeDelivery(const std::string& where, std::size_t who, const Snapshot& after) {
+        if (where.find("/m/shop/mobilecash/") == std::string::npos)
+            return;
+        const BigInteger change = CountOf(after.Holdings, "mobilecash") - CountOf(_before[who].Holdings, "mobilecash");
+        std::int64_t owed = 0;
+        const Json& stamp = _last.Body["stamp_token"];
+        const auto receipt = stamp.IsString() ? _receipts.find(stamp.AsString()) : _receipts.end();
+        std::string product = where.substr(where.rfind('/') + 1);
+        product.resize(std::min(product.size(), product.find(' ')));
+        if (who == _last.Who && receipt != _receipts.end() && receipt->second.Who == who &&
+            !_delivered.contains(receipt->first) &&
+            product == std::to_string(ShopCatalogue::FirstCashProduct + receipt->second.Pack))
+            owed = Platform::CashPacks[receipt->second.Pack].MobileCash;
+        if (change != BigInteger(owed))
+            Fault(where, fmt::format("account {}: a delivery paid {} MC, and its receipt is owed {}", who,
+                                     change.ToString(), owed));
+        if (owed > 0 && change == BigInteger(owed))
+            _delivered.insert(receipt->first);
     }
 
     /// Keeps both accounts able to trade: BP, packs, the agents' bronze cards and reserve cards, given as the operator
@@ -375,6 +511,25 @@ private:
                     // Some are bound, as the agents' rewards are.
                     card->Bound = _dice.Chance(0.2);
                 }
+                // Trainings under way on two cards, as the club house starts them, some of them over by now.
+                const auto length = Tables::Rows().StaticclubhouseInfo->IntensiveTrainingTime->Value;
+                for (int trained = 0; trained < 2; ++trained) {
+                    Server::Player& card = Cards::Edit(account, _dice.Pick(Cards::All(account))->Id);
+                    if (!card.IntensiveTraining)
+                        card.IntensiveTraining = MakeRef<Server::IntensiveTraining>();
+                    auto& stat = card.IntensiveTraining->Stat[_dice.Pick(TrainedStats)];
+                    if (!stat)
+                        stat = MakeRef<Server::IntensiveTrainingStat>();
+                    if (!stat->StartDateList.empty())
+                        continue;
+                    DateTime start =
+                        host.Now() - TimeSpan::FromSeconds(static_cast<double>(_dice.Range(0, 2 * length)));
+                    for (int count = _dice.Range(1, 3); count > 0; --count) {
+                        stat->StartDateList.push_back(start);
+                        start = start + TimeSpan::FromSeconds(static_cast<double>(_dice.Range(0, length)));
+                    }
+                    stat->Count = std::ssize(stat->StartDateList);
+                }
             }
         });
         Check("a top-up");
@@ -382,6 +537,9 @@ private:
 
     /// A card of the account's, now and then one of the other's: any state, as a cheating client would name it.
     const Server::Player* AnyCard(std::size_t who) {
+        // Now and then one that has left: sold, released, spent or given away.
+        if (!_gone.empty() && _dice.Chance(0.03))
+            return &_dice.Pick(_gone);
         const auto& mine = _before[_dice.Chance(0.1) ? 1 - who : who].Cards;
         if (mine.empty())
             return nullptr;
@@ -605,12 +763,201 @@ private:
         Ask(who, "PUT", card->Lockinfo && _dice.Chance(0.7) ? "/player/unlock" : "/player/lock", body);
     }
 
-    /// Resets a card's intensive training, as the client asks before a card is spent, sold or given away.
+    /// Resets a card's intensive training, as the client asks before a card is spent, sold or given away; it pays
+    /// back what the client shows: the served share of what the card's points cost, once.
     void ResetTraining(std::size_t who) {
-        if (const auto card = AnyCard(who))
-            return void(
-                Ask(who, "POST", "/clubhouse/intensivetraining/reset", {{"playerid", card->Id}, {"reason", 1}}));
-        Wait(who);
+        const auto card = AnyCard(who);
+        if (!card)
+            return Wait(who);
+        std::int64_t points = 0;
+        if (const auto trained = _before[who].Trainings.find(card->Id); trained != _before[who].Trainings.end()) {
+            for (const auto& [stat, training] : trained->second)
+                points += training.Boost;
+        }
+        const BigInteger coins = CountOf(_before[who].Holdings, "training_coin");
+        const bool refused =
+            Refused(Ask(who, "POST", "/clubhouse/intensivetraining/reset", {{"playerid", card->Id}, {"reason", 1}}));
+        const auto& info = *Tables::Rows().StaticclubhouseInfo;
+        const auto owed = refused ? 0
+                                  : static_cast<std::int64_t>(
+                                        std::ceil(info.IntensiveTrainingRefunds->Value *
+                                                  static_cast<double>(points * info.IntensiveTrainingPrice->Value)));
+        const BigInteger paid = CountOf(_before[who].Holdings, "training_coin") - coins;
+        if (paid != BigInteger(owed))
+            Fault("a reset of training", fmt::format("account {}: {} training coins paid back for {} points, and the "
+                                                     "client shows {}",
+                                                     who, paid.ToString(), points, owed));
+    }
+
+    /// Completes an intensive training: mostly one that has come due on a card of the account's, as the client
+    /// reports each, now and then one still running, or a stat that is not being trained on any card, the other
+    /// account's or one that has left.
+    void CompleteTraining(std::size_t who) {
+        const DateTime now = _sandbox.Now();
+        const auto length = TimeSpan::FromSeconds(
+            static_cast<double>(Tables::Rows().StaticclubhouseInfo->IntensiveTrainingTime->Value));
+        std::vector<std::pair<std::string, std::string>> due;
+        std::vector<std::pair<std::string, std::string>> running;
+        for (const auto& [card, stats] : _before[who].Trainings) {
+            for (const auto& [stat, training] : stats) {
+                if (!training.Starts.empty())
+                    (training.Starts.front() + length <= now ? due : running).emplace_back(card, stat);
+            }
+        }
+        std::pair<std::string, std::string> chosen;
+        if (!due.empty() && _dice.Chance(0.7))
+            chosen = _dice.Pick(due);
+        else if (!running.empty() && _dice.Chance(0.5))
+            chosen = _dice.Pick(running);
+        else if (const auto card = AnyCard(who))
+            chosen = {card->Id, _dice.Pick(TrainedStats)};
+        else
+            return Wait(who);
+        Ask(who, "POST", "/clubhouse/intensivetraining/complete",
+            {{"playerid", chosen.first}, {"stat", chosen.second}});
+    }
+
+    /// Buys several cards at once as the agents' tab does: mostly the cards that the market's page of a filter lists,
+    /// up to ten at no more than a price of at least the tab's least; now and then a count or a price beyond the
+    /// limits, grades that do not pair with the cards, or players and grades that the page never listed.
+    void BulkBuy(std::size_t who) {
+        if (ClearsTheListFirst(who))
+            return;
+        constexpr std::int64_t LeastPrice = 100'000'000;
+        Server::TransferMarketBulkPurchaseRequest request{.Count = _dice.Range(1, 11),
+                                                          .PriceMax = BigInteger(LeastPrice),
+                                                          .GradeMin = 1,
+                                                          .GradeMax = _dice.Range(1, 6),
+                                                          .OvrMin = _dice.Range(40, 90)};
+        request.OvrMax = *request.OvrMin + _dice.Range(0, 15);
+        if (_dice.Chance(0.3))
+            request.PriceMax = BigInteger::Parse("100000000000000000000");
+        if (_dice.Chance(0.1))
+            request.PriceMax = BigInteger(_dice.Chance(0.5) ? LeastPrice - 1 : 1);
+        if (_dice.Chance(0.1))
+            request.Count = _dice.Pick(std::array{-1, 0, 11, 1000});
+        std::vector<std::int64_t> spids;
+        std::vector<std::int64_t> grades;
+        if (_dice.Chance(0.7)) {
+            const Json page =
+                ResourceIn(Ask(who, "GET",
+                               fmt::format("/trade/orders?grade_min={}&grade_max={}&ovr_min={}&ovr_max={}&limit=20",
+                                           *request.GradeMin, *request.GradeMax, *request.OvrMin, *request.OvrMax)),
+                           Server::ResourceEnums::PlayersBasePrices);
+            for (const Json& offer : page.IsArray() ? page.Items() : Json::Array()) {
+                spids.push_back(offer["spid"].AsInt());
+                grades.push_back(offer["grade"].AsInt());
+            }
+        }
+        for (int count = spids.empty() ? _dice.Range(1, 4) : 0; count > 0; --count) {
+            const auto card = AnyCard(who);
+            spids.push_back(card && _dice.Chance(0.9) ? card->Spid : _dice.Range(0, 1'000'000'000));
+            grades.push_back(card && _dice.Chance(0.9) ? card->Grade : _dice.Range(-1, 30));
+        }
+        if (_dice.Chance(0.05) && !grades.empty())
+            grades.pop_back();
+        request.SpIds = spids;
+        request.Grades = grades;
+        const std::set<std::string> before = [&] {
+            std::set<std::string> ids;
+            for (const auto& order : _before[who].Buys)
+                ids.insert(order.Id);
+            return ids;
+        }();
+        Ask(who, "POST", "/trade/buy/bulk", ToJson(request));
+        std::int64_t bought = 0;
+        for (const auto& order : _before[who].Buys) {
+            if (before.contains(order.Id))
+                continue;
+            ++bought;
+            const bool named = std::ranges::any_of(
+                std::views::iota(std::size_t(0), std::min(spids.size(), grades.size())),
+                [&](std::size_t index) { return spids[index] == order.Spid && grades[index] == order.Grade; });
+            if (!named || BigInteger(order.Price) > request.PriceMax)
+                Fault("a bulk buy", fmt::format("account {}: a bulk buy bought {} at grade {} for {}, not as asked",
+                                                who, order.Spid, order.Grade, order.Price));
+        }
+        if (bought > std::max(request.Count, 0))
+            Fault("a bulk buy", fmt::format("account {}: a bulk buy of {} bought {}", who, request.Count, bought));
+    }
+
+    /// Asks how far the last repeated request has got, as the agents' screen does while it shows the repetitions:
+    /// it reports, and moves nothing.
+    void CheckRepeats(std::size_t who) {
+        const Json progress = ResourceIn(Ask(who, "PUT", "/agent/check/multi", Json::Object()),
+                                         Server::ResourceEnums::MultiRequestProgress);
+        if (progress.IsObject() && progress["curr"].AsInt() > progress["total"].AsInt())
+            Fault("a check of repetitions", fmt::format("account {}: {} of {} repetitions reported done", who,
+                                                        progress["curr"].AsInt(), progress["total"].AsInt()));
+    }
+
+    /// The season's turn: now and then the clock moved to its settlement or its end first; then its closing, the next
+    /// one's opening or a look at them, in any order, twice, and before the season is over.
+    void Season(std::size_t who) {
+        // Seldom, so that a season holds matches enough to place its league.
+        if (_dice.Chance(0.05))
+            ToTheSeasonsEnd(who);
+        static constexpr std::array Routes = {
+            "POST /groupranked/managerleague/season/close", "POST /groupranked/managerleague/season/close",
+            "POST /groupranked/managerleague/season", "GET /groupranked/managerleague/season",
+            "GET /groupranked/managerleague"};
+        const std::string_view route = _dice.Pick(Routes);
+        const std::size_t space = route.find(' ');
+        Ask(who, std::string(route.substr(0, space)), std::string(route.substr(space + 1)), Json("false"));
+    }
+
+    /// Into the season's last hour, when it is settled, or to a few seconds around the next one's start.
+    void ToTheSeasonsEnd(std::size_t) {
+        const DateTime now = _sandbox.Now();
+        const Ladder::Season season = Ladder::Season::At(now);
+        DateTime then = _dice.Chance(0.3) ? season.End + TimeSpan::FromSeconds(_dice.Range(-10, 3600))
+                                          : season.Next().Start + TimeSpan::FromSeconds(_dice.Range(-10, 10));
+        if (then <= now)
+            then = season.Next().Start + TimeSpan::FromSeconds(_dice.Range(1, 10));
+        _sandbox.AdvanceClock(then - now);
+        _sandbox.TickRelay();
+        Check("the season ended");
+    }
+
+    /// A purchase with real money: mostly paid on the platform and delivered at once, or later; now and then a receipt
+    /// forged, delivered again or restored, the other account's, paid for the other account's game account, or
+    /// delivered as another product.
+    void PayRealMoney(std::size_t who) {
+        constexpr auto Packs = static_cast<int>(std::size(Platform::CashPacks));
+        std::string stamp;
+        std::size_t pack = static_cast<std::size_t>(_dice.Range(0, Packs));
+        if (_receipts.empty() || _dice.Chance(0.5)) {
+            std::string token;
+            _sandbox.Run([&](Backend& host) { token = Platform::SignInMember(host, Members.at(who)); });
+            const std::string& buyer = _users.at(_dice.Chance(0.95) ? who : 1 - who).Id;
+            const Json paid = Ask(who, "POST", "/platform/pay",
+                                  {{"token", token},
+                                   {"productId", Platform::CashPacks[pack].Sku},
+                                   {"servicePayload", {{"billingCharacterID", buyer + "@154"}}}});
+            const Json& issued = paid["data"]["billingTransactions"][0]["stampToken"];
+            if (issued.IsString()) {
+                _receipts[issued.AsString()] = {.Who = who, .Pack = pack};
+                stamp = issued.AsString();
+            }
+            if (_dice.Chance(0.3))
+                return;
+        }
+        if (stamp.empty() || _dice.Chance(0.2)) {
+            const auto& [picked, receipt] =
+                *std::next(_receipts.begin(), _dice.Range(0, static_cast<int>(_receipts.size())));
+            stamp = picked;
+            pack = receipt.Pack;
+        }
+        if (_dice.Chance(0.1))
+            stamp = fmt::format("{:032x}", _dice.Range(0, 1'000'000'000));
+        if (_dice.Chance(0.1))
+            pack = static_cast<std::size_t>(_dice.Range(0, Packs));
+        const std::int64_t product = ShopCatalogue::FirstCashProduct + static_cast<std::int64_t>(pack);
+        Ask(who, "POST", fmt::format("/m/shop/mobilecash/{}/{}", _dice.Chance(0.8) ? "delivery" : "restore", product),
+            {{"stamp_token", stamp},
+             {"ui_id", "-1"},
+             {"price", Platform::CashPacks[pack].PriceInCents},
+             {"currency_unit", "USD"}});
     }
 
     /// Opens several items at once, the same one named twice now and then, with any counts.
@@ -649,6 +996,9 @@ private:
             .Count = 1, .ItemId = ItemOf(who, Codes::BronzeBpCard), .ItemCode = Codes::BronzeBpCard};
         Ask(who, "POST", std::string("/agent/submit/") + request,
             {{"pids", Json(std::move(pids))}, {"items", Json::Array{ToJson(bronze)}}, {"repeat", _dice.Range(1, 3)}});
+        // Mostly followed by the screen's checks of how far the repetitions have got.
+        for (int check = _dice.Chance(0.5) ? _dice.Range(1, 5) : 0; check > 0; --check)
+            CheckRepeats(who);
     }
 
     /// Mostly a card that the account holds twice, as the exchange's offers take.
@@ -859,6 +1209,8 @@ private:
             const std::int64_t index = _dice.Range(0, 3);
             if (_dice.Chance(0.7))
                 MendSquad(who, index);
+            if (_dice.Chance(0.8))
+                OpenTheSeason(who);
             return Settles(who, "POST", "/m/match/register/rank", {{"squadidx", index}, {"tacticidx", 0}});
         }
         case 2:
@@ -912,6 +1264,14 @@ private:
         Ask(who, "POST", fmt::format("/teamsquadlist/{}/{}", squad->TeamId, squad->Index), request);
     }
 
+    /// Closes the league's season and opens the next, as the client does once the season is over before it plays.
+    void OpenTheSeason(std::size_t who) {
+        if (ReadMatchBook(who).League.Seasonid == Ladder::Season::At(_sandbox.Now()).Id)
+            return;
+        Ask(who, "POST", "/groupranked/managerleague/season/close", Json("false"));
+        Ask(who, "POST", "/groupranked/managerleague/season", Json("false"));
+    }
+
     MatchBook ReadMatchBook(std::size_t who) {
         MatchBook book;
         _sandbox.Run([&](Backend& host) {
@@ -945,6 +1305,9 @@ private:
         const bool forfeit = after.Forfeits > before.Forfeits;
         const BigInteger paid = after.Bp - before.Bp;
         const auto fault = [&](const std::string& what) { Fault(where, fmt::format("account {}: {}", who, what)); };
+        const std::int64_t season = Ladder::Season::At(_sandbox.Now()).Id;
+        if (where == "POST /m/match/register/rank" && before.League.Seasonid != season && !Refused(reply))
+            fault(fmt::format("a match entered in season {} once it was over", before.League.Seasonid));
         if (settled == 0) {
             if (!paid.IsZero())
                 fault(fmt::format("{} BP paid and no match settled", paid.ToString()));
@@ -1186,6 +1549,15 @@ private:
     std::array<std::vector<std::string>, 2> _contexts;
     Sent _last;
     std::array<std::size_t, 2> _rosterStep{};
+    /// Cards that have left either account, as they last were.
+    std::vector<Server::Player> _gone;
+    /// The receipts that the platform paid, by stamp: to whom and for which pack; and those delivered.
+    struct Receipt {
+        std::size_t Who = 0;
+        std::size_t Pack = 0;
+    };
+    std::map<std::string, Receipt> _receipts;
+    std::set<std::string> _delivered;
     std::int64_t _step = 0;
     std::map<std::string, std::pair<std::int64_t, std::int64_t>> _tally;
 };
