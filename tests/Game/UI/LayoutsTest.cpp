@@ -204,6 +204,20 @@ TEST_F(LayoutsTest, AButtonThatCannotBePressedWearsThePlainFace) {
     EXPECT_EQ(releases.front(), releases.back());
 }
 
+/// A dropdown whose choice cannot be changed now says so in faint words; it reads as before once it can be changed.
+TEST_F(LayoutsTest, ADropdownThatCannotBeOpenedWearsFaintWords) {
+    const Node holder = SignedInHolder();
+    const Node button = Template::Load("DropdownButton").Instantiate(holder);
+    button.Set("text", std::string("4-4-2"));
+    const auto words = [&] { return button.Find("label").GetColor().ToHex(); };
+    const std::string open = words();
+    Selectable(button).SetInteractable(false);
+    EXPECT_NE(words(), open);
+    Selectable(button).SetInteractable(true);
+    EXPECT_EQ(words(), open);
+    button.Destroy();
+}
+
 /// Not a test but the body of tools/preview.
 TEST_F(LayoutsTest, DISABLED_Preview) {
     const char* name = std::getenv("VEXO_LAYOUT");
