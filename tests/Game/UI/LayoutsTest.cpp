@@ -204,18 +204,21 @@ TEST_F(LayoutsTest, AButtonThatCannotBePressedWearsThePlainFace) {
     EXPECT_EQ(releases.front(), releases.back());
 }
 
-/// A dropdown whose choice cannot be changed now says so in faint words; it reads as before once it can be changed.
-TEST_F(LayoutsTest, ADropdownThatCannotBeOpenedWearsFaintWords) {
+/// A choice that cannot be made now looks so, and reads as before once it can: a dropdown in faint words, a filter's
+/// tile dimmed.
+TEST_F(LayoutsTest, AChoiceThatCannotBeMadeNowLooksSo) {
     const Node holder = SignedInHolder();
-    const Node button = Template::Load("DropdownButton").Instantiate(holder);
-    button.Set("text", std::string("4-4-2"));
-    const auto words = [&] { return button.Find("label").GetColor().ToHex(); };
-    const std::string open = words();
-    Selectable(button).SetInteractable(false);
-    EXPECT_NE(words(), open);
-    Selectable(button).SetInteractable(true);
-    EXPECT_EQ(words(), open);
-    button.Destroy();
+    for (const auto& [layout, look] : std::initializer_list<std::pair<const char*, std::function<std::string(Node)>>>{
+             {"DropdownButton", [](const Node& button) { return button.Find("label").GetColor().ToHex(); }},
+             {"BigFilterButton", [](const Node& tile) { return std::to_string(tile.Get("opacity").ToNumber()); }}}) {
+        const Node button = Template::Load(layout).Instantiate(holder);
+        const std::string open = look(button);
+        Selectable(button).SetInteractable(false);
+        EXPECT_NE(look(button), open) << layout;
+        Selectable(button).SetInteractable(true);
+        EXPECT_EQ(look(button), open) << layout;
+        button.Destroy();
+    }
 }
 
 /// Not a test but the body of tools/preview.
