@@ -74,6 +74,8 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     Tap("searchTabButton");
     // A club is chosen within a league.
     EXPECT_FALSE(Button(Find("teamFilter")).IsInteractable());
+    Advance(300_ms);
+    Screenshot("DraftPackSearchTabBeforeALeague");
     Tap("leagueFilter");
     ASSERT_TRUE(RunUntil([] { return !Pack().LeagueIds.empty(); }));
     const std::int64_t league = Pack().LeagueIds.front();

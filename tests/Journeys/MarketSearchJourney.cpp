@@ -7,6 +7,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "Server/Static/GrowthRows.h"
 #include "Server/TransferPriceRecords.h"
@@ -421,6 +422,52 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     EXPECT_TRUE(Market().SearchScreenTeamAndLeagueFilter.SelectedTeamsIds.empty());
     EXPECT_EQ(Market().SkillFilterValue, 0);
     EXPECT_TRUE(Market().AdvancedSearchFiltersActive);
+}
+
+TEST_F(MarketSearchJourney, AClubChosenFarDownItsListStaysUnderTheFingerAsTheChosenSectionGrowsAndShrinks) {
+    OpenSearch();
+    Tap("clubFilter/filterButton");
+    WaitForScreen("GenericScrollableList");
+    ASSERT_TRUE(RunUntil([] { return Market().SearchScreenTeamAndLeagueFilter.TeamsIds.size() > 40; }));
+    Advance(500_ms);
+    for (int swipe = 0; swipe < 2; ++swipe)
+        Drag("scroll", {0, 600});
+    Advance(1_s);
+
+    const Bounds view = Find("scroll").Rect().WorldBounds();
+    const auto list = Find("scroll").GetComponent<Game::UI::AdaptiveScroll>();
+    // The club whose row lies nearest the middle of the view, and where its row stands.
+    const auto rowNamed = [&](const std::string& name) {
+        for (const Node& row : list->Content().Children()) {
+            const Bounds bounds = row.Rect().WorldBounds();
+            if (row.IsActive() && view.Contains(bounds.Center()) && TextOf(row.Find("label")) == name)
+                return row;
+        }
+        return Node();
+    };
+    Node middle;
+    for (const Node& row : list->Content().Children()) {
+        const auto distance = [&](const Node& node) {
+            return std::abs(node.Rect().WorldBounds().Center().Y - view.Center().Y);
+        };
+        if (row.IsActive() && row.Has("inSelectedSection") && (!middle || distance(row) < distance(middle)))
+            middle = row;
+    }
+    ASSERT_TRUE(middle);
+    const std::string club = TextOf(middle.Find("label"));
+    const float top = middle.Rect().WorldBounds().Max.Y;
+
+    // Choosing it adds the chosen section's title and a row above; letting it go takes both away again.
+    for (const bool isChosen : {true, false}) {
+        Tap(rowNamed(club));
+        Advance(300_ms);
+        const Node row = rowNamed(club);
+        ASSERT_TRUE(row) << club;
+        EXPECT_EQ(row.Get("selected").ToBool(), isChosen);
+        EXPECT_NEAR(row.Rect().WorldBounds().Max.Y, top, 1) << club << (isChosen ? " chosen" : " let go");
+        if (isChosen)
+            Screenshot("TransferMarketSearchTeamsChosenFarDown");
+    }
 }
 
 /// The number popup reads no store, so it is opened over the login screen.

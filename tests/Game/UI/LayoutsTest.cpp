@@ -204,6 +204,23 @@ TEST_F(LayoutsTest, AButtonThatCannotBePressedWearsThePlainFace) {
     EXPECT_EQ(releases.front(), releases.back());
 }
 
+/// A choice that cannot be made now looks so, and reads as before once it can: a dropdown in faint words, a filter's
+/// tile dimmed.
+TEST_F(LayoutsTest, AChoiceThatCannotBeMadeNowLooksSo) {
+    const Node holder = SignedInHolder();
+    for (const auto& [layout, look] : std::initializer_list<std::pair<const char*, std::function<std::string(Node)>>>{
+             {"DropdownButton", [](const Node& button) { return button.Find("label").GetColor().ToHex(); }},
+             {"BigFilterButton", [](const Node& tile) { return std::to_string(tile.Get("opacity").ToNumber()); }}}) {
+        const Node button = Template::Load(layout).Instantiate(holder);
+        const std::string open = look(button);
+        Selectable(button).SetInteractable(false);
+        EXPECT_NE(look(button), open) << layout;
+        Selectable(button).SetInteractable(true);
+        EXPECT_EQ(look(button), open) << layout;
+        button.Destroy();
+    }
+}
+
 /// Not a test but the body of tools/preview.
 TEST_F(LayoutsTest, DISABLED_Preview) {
     const char* name = std::getenv("VEXO_LAYOUT");

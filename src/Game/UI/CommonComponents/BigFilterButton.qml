@@ -14,6 +14,8 @@ Pressable {
     Layout.fillWidth: true
     implicitWidth: 280
     implicitHeight: 264
+    // A choice that waits on another, as a club on its league, shows that it cannot be made yet.
+    opacity: interactable ? 1 : Theme.disabledOpacity
 
     Script { type: "BigFilterButton" }
 

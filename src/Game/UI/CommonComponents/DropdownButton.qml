@@ -11,6 +11,8 @@ Pressable {
     property alias color: surface.color
     property bool open
     property bool hasArrow: true
+    // A choice that cannot be changed now is told apart by its faint words.
+    readonly property color tint: interactable ? Theme.muted : Theme.faint
 
     implicitWidth: 340
     implicitHeight: 96
@@ -27,7 +29,7 @@ Pressable {
             anchors { fill: parent; leftMargin: Theme.gapLarge; rightMargin: Theme.gap }
             spacing: Theme.gapSmall
 
-            Icon { id: icon; size: 44; color: Theme.muted; visible: !isEmpty }
+            Icon { id: icon; size: 44; color: button.tint; visible: !isEmpty }
             // A long choice gets smaller before it is cut.
             Label {
                 id: label
@@ -36,11 +38,12 @@ Pressable {
                 weight: Font.Bold
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Theme.fontCaption
+                color: button.interactable ? Theme.text : Theme.faint
             }
             Icon {
                 name: "expand_more"
                 size: 48
-                color: Theme.muted
+                color: button.tint
                 visible: button.hasArrow
                 rotation: button.open ? 180 : 0
 

@@ -136,10 +136,13 @@ protected:
     /// The rows are new and back where they were scrolled to.
     virtual void OnRebuilt() {}
 
-    void Rebuild() {
+    /// Stays where it is scrolled to. After a choice, which adds a row to the chosen section above or takes one away,
+    /// it moves by as much instead, so that the rows in view stay under the finger.
+    void Rebuild(bool isAfterChoice = false) {
         const float position = Scroll->GetPosition();
+        const float length = Scroll->GetContentViewMaxSize();
         InitializeScroll();
-        Scroll->SetPosition(position);
+        Scroll->SetPosition(isAfterChoice ? position + Scroll->GetContentViewMaxSize() - length : position);
         OnRebuilt();
     }
 
@@ -162,11 +165,11 @@ protected:
         if (!AllowsSeveral())
             SelectedItemsIds.clear();
         SelectedItemsIds.insert(id);
-        Rebuild();
+        Rebuild(true);
     }
     void OnItemUnselected(int, std::int64_t id) override {
         SelectedItemsIds.erase(id);
-        Rebuild();
+        Rebuild(true);
     }
 
     void OnRebuilt() override {
