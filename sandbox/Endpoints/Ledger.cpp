@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <array>
 #include <set>
 #include <unordered_map>
 
@@ -457,15 +458,16 @@ std::vector<std::string> CardsInTwoPlaces(const Account& account) {
     return found;
 }
 
-/// The route that opens one player pack, whose new cards all come out of it.
-constexpr std::string_view PackOpening = "POST /item/{id}/use/{count}/lp/{version}";
+/// The routes that open player packs, one or several items at once: every new card of theirs comes out of a pack.
+constexpr std::array<std::string_view, 2> PackOpenings = {"POST /item/{id}/use/{count}/lp/{version}",
+                                                          "POST /item/use/multi/{lp}"};
 
 /// The cards drawn out of a player pack that it could not have given: below its rating or price floor, of an edition it
 /// does not name, or at a grade outside its range. A draft pack gives one of the players nominated, who may be any of
 /// those that its filters allow, so the same filters judge it.
 std::vector<std::string> DrawsAPackCannotGive(const std::string& rule, const Counts& changes) {
     std::vector<std::string> found;
-    if (rule != PackOpening)
+    if (std::ranges::find(PackOpenings, rule) == PackOpenings.end())
         return found;
     std::vector<const Server::StaticITEM*> packs;
     for (const auto& [name, change] : changes) {

@@ -301,10 +301,11 @@ TEST_F(LedgerTest, FindsACardLeftInTwoPlaces) {
     }
 }
 
-/// A pack's opening may give only the cards that its filters allow: the draft pack's, players rated 70 or more at grade
-/// 1, whom its nomination may name, and the Value Pack's, players worth at least 1,000,000 BP.
+/// A pack's opening, alone or in a batch, may give only the cards that its filters allow: the draft pack's, players
+/// rated 70 or more at grade 1, whom its nomination may name, the loan pack's, its edition's players rated 80 or more,
+/// and the Value Pack's, players worth at least 1,000,000 BP.
 TEST_F(LedgerTest, APackGivesOnlyCardsItCanHold) {
-    // Stands in for the opening: it takes the pack, and gives the card named.
+    // Stand in for the openings: each takes the pack, and gives the card named.
     Sandbox.AddRoutes([](Routes& routes) {
         routes.Post("/item/{id}/use/{count}/lp/{version}", [](Call& call) {
             Items::Take(call.Me(), call.Param("id"), 1);
@@ -313,8 +314,20 @@ TEST_F(LedgerTest, APackGivesOnlyCardsItCanHold) {
                           .Grade = std::stoi(call.Param("version")),
                           .State = Cards::Reserve});
         });
+        routes.Post("/item/use/multi/{lp}", [](Call& call) {
+            const auto body = call.Body<Json>();
+            Items::Take(call.Me(), body["id"].AsString(), 1);
+            Cards::Grant(call.Host, call.Me(),
+                         {.Spid = body["spid"].AsInt64(), .Grade = body["grade"].AsInt(), .State = Cards::Reserve});
+        });
     });
     const auto rated = [](int lowest, int highest) { return World::CardsRated(lowest, highest).front()->Spid; };
+    const auto ofEdition = [](bool isLoan) {
+        const auto cards = World::CardsRated(80, 200);
+        return (*std::ranges::find_if(cards,
+                                      [&](const World::Card* card) { return Cards::IsLoan(card->Spid) == isLoan; }))
+            ->Spid;
+    };
     const auto worth = [](bool atLeastTheFloor) {
         return std::ranges::find_if(
                    World::Cards(),
@@ -327,18 +340,27 @@ TEST_F(LedgerTest, APackGivesOnlyCardsItCanHold) {
         std::int64_t Spid;
         int Grade;
         bool Fault;
+        bool InABatch = false;
     } cases[] = {
         {"a player of its filters", Items::Codes::DraftPlayerPack, rated(70, 200), 1, false},
         {"a player below its floor", Items::Codes::DraftPlayerPack, rated(40, 69), 1, true},
+        {"a player a point below its floor", Items::Codes::DraftPlayerPack, rated(69, 69), 1, true},
         {"a grade above its range", Items::Codes::DraftPlayerPack, rated(70, 200), 4, true},
+        {"a player of its edition", Items::Codes::LoanPlayerPack, ofEdition(true), 1, false},
+        {"a player of another edition", Items::Codes::LoanPlayerPack, ofEdition(false), 1, true},
         {"a player worth its price floor", Items::Codes::PricePlayerPack, worth(true), 1, false},
         {"a player worth less than its price floor", Items::Codes::PricePlayerPack, worth(false), 1, true},
+        {"a player of its filters in a batch", Items::Codes::DraftPlayerPack, rated(70, 200), 1, false, true},
+        {"a player below its floor in a batch", Items::Codes::DraftPlayerPack, rated(40, 69), 1, true, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Name);
         const TestUser owner = Sandbox.SeedAccount(each.Name);
         const std::string id = Give(owner, each.Pack);
-        Sandbox.Ask(fmt::format("POST /item/{}/use/{}/lp/{}", id, each.Spid, each.Grade), owner);
+        if (each.InABatch)
+            Sandbox.Ask("POST /item/use/multi/w1", owner, {{"id", id}, {"spid", each.Spid}, {"grade", each.Grade}});
+        else
+            Sandbox.Ask(fmt::format("POST /item/{}/use/{}/lp/{}", id, each.Spid, each.Grade), owner);
         if (each.Fault)
             EXPECT_THAT(Audit(owner), ElementsAre(HasSubstr(fmt::format("a pack gave card {} grade {}, which it cannot "
                                                                         "hold",
