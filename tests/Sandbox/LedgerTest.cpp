@@ -4,9 +4,11 @@
 #include "Server/AgentRecords.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
 
@@ -18,6 +20,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ContainsRegex;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -57,6 +60,28 @@ protected:
             }
         });
         return id;
+    }
+
+    /// Lists a new card of the spid at grade 2 at its upper limit, which nobody meets; the card's id and the reply.
+    std::pair<std::string, Json> ListNewCard(const TestUser& owner, std::int64_t spid) {
+        std::string card;
+        Sandbox.Run([&](Backend& host) {
+            card = Cards::Grant(host, host.Accounts().At(owner.Id), {.Spid = spid, .Grade = 2, .State = Cards::Reserve})
+                       ->Id;
+        });
+        const std::string price = std::to_string(Market::Limits(spid, 2).second);
+        return {card, Sandbox.Ask("POST /trade/sell", owner,
+                                  {{"players", Json::Array{Json{{"playerid", card}, {"price", price}}}}})};
+    }
+
+    /// Changes the account's file while the sandbox is stopped, as a hand or a file gone back in time would.
+    void Rewrite(const TestUser& whose, const std::function<void(Json&)>& change) {
+        Sandbox.Stop();
+        const std::string path = Sandbox.DataDirectory() + "/accounts/" + whose.Id + ".json";
+        Json account = Json::Parse(Files::Read(path).value());
+        change(account);
+        Files::Write(path, account.Dump());
+        Sandbox.Start();
     }
 
     std::vector<std::string> Audit(const TestUser& whose) {
@@ -257,6 +282,7 @@ TEST_F(LedgerTest, FindsACardLeftInTwoPlaces) {
                     [](Call& call) { Cards::Remove(call.Me(), CardIn(call.Me(), false).Id); });
         routes.Post("/test/touch-cards", [](Call& call) { Cards::Edit(call.Me(), CardIn(call.Me(), false).Id); });
         routes.Post("/test/list-squad-member", [](Call& call) { CardIn(call.Me(), false).State = Cards::Listed; });
+        routes.Post("/test/bench-squad-member", [](Call& call) { CardIn(call.Me(), false).State = Cards::Reserve; });
         routes.Post("/test/mark-listed", [](Call& call) {
             for (const auto& card : Cards::All(call.Me()))
                 if (card->State == std::string(Cards::Reserve) && card->Squads.empty())
@@ -273,21 +299,14 @@ TEST_F(LedgerTest, FindsACardLeftInTwoPlaces) {
         {"POST /test/unlist", "is on the transfer list, and in the club's reserve"},
         {"POST /test/release-squad-member", ", and out of the club"},
         {"POST /test/list-squad-member", ", and on the transfer list"},
+        {"POST /test/bench-squad-member", "is in squad [^,]+, and in the reserve"},
         {"POST /test/mark-listed", "is marked as listed, and the transfer list has no order of it"},
     };
     const std::int64_t spid = World::Cards().at(7).Spid;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Route);
         const TestUser owner = Sandbox.SeedAccount(each.Route);
-        std::string card;
-        Sandbox.Run([&](Backend& host) {
-            card = Cards::Grant(host, host.Accounts().At(owner.Id), {.Spid = spid, .Grade = 2, .State = Cards::Reserve})
-                       ->Id;
-        });
-        const Json sold = Sandbox.Ask(
-            "POST /trade/sell", owner,
-            {{"players",
-              Json::Array{Json{{"playerid", card}, {"price", std::to_string(Market::Limits(spid, 2).second)}}}}});
+        const auto [card, sold] = ListNewCard(owner, spid);
         const Json order = ResourceIn(sold, Server::ResourceEnums::TradeSellOrders).Items().at(0);
         Sandbox.Ask(each.Route, owner,
                     {{"order_infos", Json::Array{Json{{"orderid", order["id"]}, {"spid", spid}}}},
@@ -295,9 +314,110 @@ TEST_F(LedgerTest, FindsACardLeftInTwoPlaces) {
         // Kept once, though every later commit of the cards finds it again.
         Sandbox.Ask("POST /test/touch-cards", owner);
         if (each.Fault)
-            EXPECT_THAT(Audit(owner), AllOf(Contains(HasSubstr(each.Fault)), Each(StartsWith(each.Route))));
+            EXPECT_THAT(Audit(owner), AllOf(Contains(ContainsRegex(each.Fault)), Each(StartsWith(each.Route))));
         else
             EXPECT_THAT(Audit(owner), IsEmpty());
+    }
+}
+
+/// The first coach of a new account and the squad and card that he trains, for the routes below that part them.
+struct Post {
+    Server::Trainer& Coach;
+    std::string Squad;
+    std::string Card;
+};
+
+Post FirstPost(Account& account) {
+    Server::Trainer& coach = *Coaches::EditTrainers(account).front();
+    const auto [squad, card] = *coach.Train->Players.begin();
+    return {coach, squad, card};
+}
+
+/// A coach and his card must agree, and each commit of the cards, the coaches or the squads is judged as it is booked,
+/// by its rule too.
+TEST_F(LedgerTest, FindsACoachAndACardThatDisagreeAsTheirCommitIsBooked) {
+    Sandbox.AddRoutes([](Routes& routes) {
+        routes.Post("/test/release-coached", [](Call& call) { Cards::Remove(call.Me(), FirstPost(call.Me()).Card); });
+        routes.Post("/test/bench-coached",
+                    [](Call& call) { Cards::Edit(call.Me(), FirstPost(call.Me()).Card).State = Cards::Reserve; });
+        routes.Post("/test/bench-coached-for-a-gift", [](Call& call) {
+            Cards::Edit(call.Me(), FirstPost(call.Me()).Card).State = Cards::Reserve;
+            AddBp(call.Me(), BigInteger(100));
+        });
+        routes.Post("/test/card-forgets-coach", [](Call& call) {
+            const Post post = FirstPost(call.Me());
+            Cards::Edit(call.Me(), post.Card).TrainersInfo.erase(post.Squad);
+        });
+        routes.Post("/test/coach-forgets-card", [](Call& call) {
+            const Post post = FirstPost(call.Me());
+            post.Coach.Train->Players.erase(post.Squad);
+        });
+        routes.Post("/test/squad-takes-reserve", [](Call& call) {
+            for (const auto& card : Cards::All(call.Me()))
+                if (card->State == std::string(Cards::Reserve))
+                    return Teams::EditSquad(call.Me(), Teams::Squads(call.Me()).front()->Id).Pids.push_back(card->Id);
+        });
+    });
+    const struct Case {
+        const char* Route;
+        const char* Fault;
+    } cases[] = {
+        {"POST /test/release-coached", "is coached in squad [^,]+, and out of the club"},
+        {"POST /test/bench-coached", "is coached in squad [^,]+, and in the reserve"},
+        {"POST /test/bench-coached-for-a-gift", "made something out of nothing"},
+        {"POST /test/card-forgets-coach", "is coached by [^ ]+ in squad [^,]+, and names another"},
+        {"POST /test/coach-forgets-card", "names a coach in squad [^ ]+ who does not train it"},
+        {"POST /test/squad-takes-reserve", "is in squad [^,]+, and in the reserve"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Route);
+        const TestUser owner = Sandbox.SeedAccount(each.Route);
+        Sandbox.Ask(each.Route, owner);
+        EXPECT_THAT(Audit(owner), AllOf(Contains(ContainsRegex(each.Fault)), Each(StartsWith(each.Route))));
+    }
+}
+
+/// What no route leaves, a file may: the next commit of the market finds a card that stands in two places there.
+TEST_F(LedgerTest, FindsACardThatAFileLeftInTwoPlaces) {
+    const struct Case {
+        const char* Name;
+        std::function<void(Json& account, const std::string& card)> Change;
+        const char* Fault;
+    } cases[] = {
+        {"sold and kept",
+         [](Json& account, const std::string& card) {
+             account["market"]["sells"][0]["state"] = 1;
+             for (Json& held : account["cards"]["players"].EditItems()) {
+                 if (held["_id"] == Json(card))
+                     held["state"] = Cards::Reserve;
+             }
+         },
+         "is sold, and still in the club"},
+        {"listed twice",
+         [](Json& account, const std::string&) {
+             Json again = std::as_const(account)["market"]["sells"][0];
+             again["_id"] = "again";
+             account["market"]["sells"].Append(std::move(again));
+         },
+         "is on the transfer list twice"},
+        {"held twice",
+         [](Json& account, const std::string& card) {
+             Json::Array& held = account["cards"]["players"].EditItems();
+             const auto found = std::ranges::find_if(held, [&](const Json& each) { return each["_id"] == Json(card); });
+             held.push_back(*found);
+         },
+         "is in the club twice"},
+    };
+    const std::int64_t spid = World::Cards().at(7).Spid;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        const TestUser owner = Sandbox.SeedAccount(each.Name);
+        const std::string card = ListNewCard(owner, spid).first;
+        Rewrite(owner, [&](Json& account) { each.Change(account, card); });
+        Sandbox.Ask("PUT /trade/cancel", owner,
+                    {{"order_infos", Json::Array{Json{{"orderid", "none"}, {"spid", spid}}}},
+                     {"ordertype", static_cast<int>(Market::OrderKind::Sell)}});
+        EXPECT_THAT(Audit(owner), Contains(HasSubstr(fmt::format("card {} {}", card, each.Fault))));
     }
 }
 
@@ -370,14 +490,17 @@ TEST_F(LedgerTest, APackGivesOnlyCardsItCanHold) {
     }
 }
 
-/// A deal is judged by the book of its time: an order short of the sellers is met at its own price, once a minute has
-/// passed for each price step, and only as far from them as the market meets. Each case meets a buy on disk as the
-/// market would not, and the next commit of the market judges it.
+/// A deal is judged by the book of its time: an order at or beyond the sellers is met at once at the best seller's
+/// price, one short of them at its own price, once a minute has passed for each price step, and only as far from them
+/// as the market meets. Each case meets a buy on disk as the market would not, and the next commit of the market judges
+/// it.
 TEST_F(LedgerTest, JudgesEachDealByTheBookOfItsTime) {
     const std::int64_t spid = World::Cards().at(7).Spid;
     const struct Case {
         const char* Name;
         bool AtOnce;
+        /// How far below the best seller the buy stood, in price steps; one above the sellers is placed short of them,
+        /// as the market would meet it at once, and raised on disk.
         std::int64_t Steps;
         /// How far below its own price the deal was made, in price steps.
         std::int64_t Below;
@@ -387,6 +510,7 @@ TEST_F(LedgerTest, JudgesEachDealByTheBookOfItsTime) {
         {"met a step below the sellers at once", true, 1, 0, true},
         {"met below its own price", false, 1, 1, true},
         {"met farther below the sellers than the market meets", false, Market::FarthestFilledSteps + 1, 0, true},
+        {"met above the sellers at once at its own price", true, -1, 0, true},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Name);
@@ -395,12 +519,14 @@ TEST_F(LedgerTest, JudgesEachDealByTheBookOfItsTime) {
         const std::int64_t unit = Market::Unit(ask);
         const std::int64_t price = ask - unit * each.Steps;
         ASSERT_GE(price, Market::Limits(spid, 2).first);
-        Sandbox.Ask("POST /trade/buy", owner, {{"spid", spid}, {"grade", 2}, {"price", std::to_string(price)}});
+        const std::int64_t placed = std::min(price, ask - unit);
+        Sandbox.Ask("POST /trade/buy", owner, {{"spid", spid}, {"grade", 2}, {"price", std::to_string(placed)}});
         Sandbox.Stop();
         const std::string path = Sandbox.DataDirectory() + "/accounts/" + owner.Id + ".json";
         Json account = Json::Parse(Files::Read(path).value());
         Json& order = account["market"]["buys"][0];
         ASSERT_EQ(order["state"], Json(0));
+        order["price"] = price;
         order["state"] = 1;
         order["contract_price"] = price - unit * each.Below;
         order["updated_at"] = each.AtOnce ? order["created_at"] : order["expire_at"];
@@ -444,6 +570,25 @@ TEST_F(LedgerTest, FindsWhatChangedOutsideItsBooks) {
         Sandbox.Start();
         EXPECT_THAT(Audit(owner), ElementsAre(HasSubstr(each.Fault)));
     }
+
+    // Every balance that the profile keeps is counted, whichever of them a rule changes.
+    const TestUser owner = Sandbox.SeedAccount("every balance");
+    Sandbox.Ask("POST /test/trade", owner);
+    std::vector<std::string> found;
+    Rewrite(owner, [&](Json& account) {
+        Json& currency = account["profile"]["record"]["currency"];
+        const Json held = std::as_const(currency);
+        for (const auto& [name, value] : held.Members()) {
+            const BigInteger raised = BigInteger::Parse(value.ToString()) + BigInteger(5);
+            currency[name] = value.IsString() ? Json(raised.ToString()) : Json(raised.ToInt64());
+            found.push_back(fmt::format("+5 {}", name == "money" ? "bp" : name));
+        }
+    });
+    ASSERT_GE(found.size(), 10u);
+    const auto faults = Audit(owner);
+    ASSERT_THAT(faults, ElementsAre(StartsWith("The account holds what its books do not: ")));
+    for (const std::string& each : found)
+        EXPECT_THAT(faults.front(), HasSubstr(each));
 }
 
 } // namespace
