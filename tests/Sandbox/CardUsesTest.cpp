@@ -254,8 +254,8 @@ TEST_F(CardUsesTest, NoRouteTakesAListedCard) {
     EXPECT_EQ(Card(card).value().State, Cards::Reserve);
 }
 
-/// A lock keeps a card in the club: it is neither listed nor spent, and unlocked it may be both.
-TEST_F(CardUsesTest, ALockedCardIsNeitherSoldNorSpent) {
+/// A lock keeps a card in the club: it is neither listed, spent nor released, and unlocked it may be sold.
+TEST_F(CardUsesTest, ALockedCardIsNeitherSoldSpentNorReleased) {
     const std::string card = Give(Defender().Spid);
     const std::string other = Give(Defender().Spid);
     server.Run([&](Backend& host) {
@@ -284,12 +284,34 @@ TEST_F(CardUsesTest, ALockedCardIsNeitherSoldNorSpent) {
         << scouted.Dump();
     const Json given = GiveToDefendersRequest({card, other});
     EXPECT_EQ(given["reason"], Json("AGENT_CONDITION_NOT_MATCHED")) << given.Dump();
+    EXPECT_FALSE(Release(card)["result"].AsBool());
     ASSERT_TRUE(Card(card) && Card(other));
     EXPECT_FALSE(sell());
 
     server.Run(
         [&](Backend& host) { Cards::Edit(host.Accounts().At(user.Id), card).Lockinfo->UnlockAt = host.Now() - 1_s; });
     EXPECT_TRUE(sell());
+}
+
+/// A squad keeps its members until they are replaced: none is spent on a craft or handed to the youth scout.
+TEST_F(CardUsesTest, ASquadMemberIsNotSpent) {
+    std::string member;
+    server.Edit(user.Id, [&](Account& account) {
+        for (const auto& card : Cards::All(account))
+            if (!card->Squads.empty() && card->Grade == 1)
+                member = card->Id;
+    });
+    ASSERT_FALSE(member.empty());
+    const Json crafted = Craft(Give(Defender().Spid), {member});
+    EXPECT_FALSE(crafted["result"].AsBool()) << crafted.Dump();
+    Json::Array materials;
+    for (const auto& id : {member, Give(Defender().Spid), Give(Defender().Spid)})
+        materials.push_back(Json{{"pid", id}, {"baseprice", Card(id).value().BasePrice.value()}});
+    const Json scouted =
+        server.Ask("POST /recycle/scouter/use/youth", user, {{"material_players", std::move(materials)}});
+    EXPECT_EQ(scouted["code"], Json(static_cast<std::int64_t>(Server::ErrorCodeGameServer::SCOUTER_INVALID_MATERIAL)))
+        << scouted.Dump();
+    EXPECT_EQ(Card(member).value().State, Cards::Registered);
 }
 
 /// A loan is the club's only for its time: it is played, trained, moved and released, and no route sells, spends or
