@@ -5,6 +5,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/DrawnArt.h"
 #include "Engine/Scene/Incubation.h"
+#include "Engine/Scene/LayoutFiles.h"
 #include "Engine/Scene/Markup.h"
 #include "Engine/Scene/Pointer.h"
 #include "Engine/Scene/Tween.h"
@@ -17,7 +18,9 @@
 #include <arpa/inet.h>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <future>
 #include <netinet/in.h>
 #include <poll.h>
@@ -883,6 +886,45 @@ TEST_F(SceneTest, BuildingThatCanWaitGivesWayToTheNetworksEvents) {
     while (!Incubation::BuildWhileIdleFor(20_s))
         Platform::PumpEvents();
     EXPECT_EQ(building.Instantiate().Children().size(), 20000);
+}
+
+/// The build's compilation of a layout stands in for its source only while it was written after it: a layout edited
+/// since the build is compiled from its source.
+TEST(CompiledLayouts, AreTakenOnlyWhileWrittenAfterTheirSource) {
+    namespace fs = std::filesystem;
+    using std::chrono::nanoseconds;
+    const TemporaryFolder folder;
+    const std::string source = folder.Path() + "/src/Hub.qml";
+    const std::string compiled = folder.Path() + "/layouts/Hub.qmlc";
+    // Half way through a second, an hour ago, so that a nanosecond either way stays within the second.
+    const auto written = std::chrono::floor<std::chrono::seconds>(fs::file_time_type::clock::now()) -
+                         std::chrono::hours(1) + std::chrono::milliseconds(500);
+    const struct Case {
+        const char* Name;
+        /// When the compilation was written, after the source; none where there is none.
+        std::optional<nanoseconds> After;
+        bool IsTaken;
+    } cases[] = {
+        {"compiled a second after the source", std::chrono::seconds(1), true},
+        {"compiled a nanosecond after it", nanoseconds(1), true},
+        {"compiled as it was written", nanoseconds(0), false},
+        {"compiled a nanosecond before it", nanoseconds(-1), false},
+        {"compiled a day before it", std::chrono::hours(-24), false},
+        {"not compiled", std::nullopt, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.Name);
+        Files::Write(source, "Item {}");
+        fs::last_write_time(source, written);
+        Files::Remove(compiled);
+        if (each.After) {
+            Files::Write(compiled, "compiled");
+            fs::last_write_time(compiled, written + *each.After);
+        }
+        EXPECT_EQ(CurrentCompilation(folder.Path() + "/layouts", source), each.IsTaken ? compiled : "");
+    }
+    Files::Remove(source);
+    EXPECT_EQ(CurrentCompilation(folder.Path() + "/layouts", source), "") << "a source gone";
 }
 
 TEST(MarkupTest, OnlyOurTagsBecomeStyles) {

@@ -1,3 +1,4 @@
+#include "Engine/Scene/LayoutFiles.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Scene/Qt/Internals.h"
@@ -25,15 +26,6 @@ std::string CompiledFolder() {
     return Paths::Generated() + "/layouts";
 }
 
-/// Whether the first file was written after the second; false when either is missing.
-bool IsNewer(const std::string& path, const std::string& than) {
-    struct stat file{}, other{};
-    if (::stat(path.c_str(), &file) != 0 || ::stat(than.c_str(), &other) != 0)
-        return false;
-    return std::pair(file.st_mtim.tv_sec, file.st_mtim.tv_nsec) >
-           std::pair(other.st_mtim.tv_sec, other.st_mtim.tv_nsec);
-}
-
 /// A compiled layout, mapped for the rest of the process; null where there is none or its source is newer.
 struct CompiledUnit {
     QQmlPrivate::CachedQmlUnit Unit{};
@@ -46,10 +38,10 @@ std::map<std::string, CompiledUnit> compiledUnits;
 /// Maps a layout's compiled form. The file is closed at once: with a file kept open for each layout, the table of open
 /// files grew past its size while screens opened, and the kernel, to grow it, waits until every core has passed a
 /// quiescent point, up to 50 ms on a busy machine, on the loader's thread that the opening screen waits for.
-CompiledUnit MapCompiled(const std::string& name, const QUrl& url) {
+CompiledUnit MapCompiled(const QUrl& url) {
     CompiledUnit compiled;
-    const std::string path = CompiledFolder() + "/" + name + ".qmlc";
-    if (!IsNewer(path, url.toLocalFile().toStdString()))
+    const std::string path = CurrentCompilation(CompiledFolder(), url.toLocalFile().toStdString());
+    if (path.empty())
         return compiled;
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
@@ -77,7 +69,7 @@ const QQmlPrivate::CachedQmlUnit* CompiledLayout(const QUrl& url) {
     const std::lock_guard lock(compiledMutex);
     auto unit = compiledUnits.find(name);
     if (unit == compiledUnits.end())
-        unit = compiledUnits.emplace(name, MapCompiled(name, url)).first;
+        unit = compiledUnits.emplace(name, MapCompiled(url)).first;
     return unit->second.Unit.qmlData ? &unit->second.Unit : nullptr;
 }
 
@@ -96,7 +88,7 @@ void KeepCompiledLayouts() {
                 unit = mapped->second;
         }
         if (!unit) {
-            CompiledUnit mapped = MapCompiled(name, url);
+            CompiledUnit mapped = MapCompiled(url);
             const std::lock_guard lock(compiledMutex);
             const auto [entry, isNew] = compiledUnits.try_emplace(name, mapped);
             if (!isNew && mapped.Unit.qmlData)
@@ -113,6 +105,16 @@ void KeepCompiledLayouts() {
 }
 
 } // namespace
+
+std::string CurrentCompilation(const std::string& folder, const std::string& source) {
+    const std::string path = folder + "/" + fs::path(source).stem().string() + ".qmlc";
+    struct stat compiled{}, written{};
+    if (::stat(path.c_str(), &compiled) != 0 || ::stat(source.c_str(), &written) != 0)
+        return {};
+    const bool isNewer = std::pair(compiled.st_mtim.tv_sec, compiled.st_mtim.tv_nsec) >
+                         std::pair(written.st_mtim.tv_sec, written.st_mtim.tv_nsec);
+    return isNewer ? path : std::string();
+}
 
 const std::map<std::string, QUrl>& LayoutFiles() {
     static const auto files = [] {
