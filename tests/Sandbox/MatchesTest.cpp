@@ -316,7 +316,9 @@ TEST_F(SandboxMatches, ACardInTheLineUpOfAMatchUnderWayGoesNowhereElse) {
     ASSERT_FALSE(outsider.empty());
     const auto goesElsewhere = [&] {
         return Accepts("POST /players/delete", {{"pids", Json::Array{outsider}}}) ||
-               Accepts("DELETE /players/registry/" + outsider);
+               Accepts("DELETE /players/registry/" + outsider) ||
+               Accepts("PUT /players/registry/replace",
+                       {{"currsquadid", ""}, {"out", outsider}, {"in", Json::Object{}}});
     };
 
     ASSERT_TRUE(Accepts("POST /m/match/register/rank", request));
