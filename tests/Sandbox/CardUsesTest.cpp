@@ -293,8 +293,9 @@ TEST_F(CardUsesTest, ALockedCardIsNeitherSoldSpentNorReleased) {
     EXPECT_TRUE(sell());
 }
 
-/// A squad keeps its members until they are replaced: none is spent on a craft or handed to the youth scout.
-TEST_F(CardUsesTest, ASquadMemberIsNotSpent) {
+/// A squad keeps its members until they are replaced: none leaves the registry, is spent on a craft or is handed to the
+/// youth scout.
+TEST_F(CardUsesTest, ASquadMemberIsNeitherMovedNorSpent) {
     std::string member;
     server.Edit(user.Id, [&](Account& account) {
         for (const auto& card : Cards::All(account))
@@ -302,6 +303,8 @@ TEST_F(CardUsesTest, ASquadMemberIsNotSpent) {
                 member = card->Id;
     });
     ASSERT_FALSE(member.empty());
+    const Json moved = server.Ask("DELETE /players/registry/" + member, user);
+    EXPECT_FALSE(moved["result"].AsBool()) << moved.Dump();
     const Json crafted = Craft(Give(Defender().Spid), {member});
     EXPECT_FALSE(crafted["result"].AsBool()) << crafted.Dump();
     Json::Array materials;
