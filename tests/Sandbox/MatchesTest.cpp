@@ -69,6 +69,35 @@ TEST_F(SandboxMatches, PaysAFinishedMatchOnceAndKeepsItsHistory) {
     EXPECT_EQ(Json(played[0]->Home->Score), fact["homeScore"]);
 }
 
+/// A match played out pays by its facts: 100 BP a fan held before it, 1,000 a point of possession, 500 a completed
+/// pass, 5,000 an interception, a save or a corner, 50,000 a goal, and 100,000 for a clean sheet alone. The dice of a
+/// new sandbox play these matches the same way each time, a clean sheet and a goal conceded among them.
+TEST_F(SandboxMatches, PaysEachMatchPlayedOutByItsFacts) {
+    std::set<std::int64_t> conceded;
+    for (int match = 0; match < 6; ++match) {
+        SCOPED_TRACE(match);
+        const Server::Account before = Owner();
+        const Json answer = matches.Play(user, Clock());
+        const auto fact =
+            FromJson<Server::MobileManagerMatchFact>(ResourceIn(answer, ResourceEnums::MobileManagerMatchFact));
+        const bool home = FromJson<Server::Match>(ResourceIn(answer, ResourceEnums::Match)).Home->IsPlayedBy(user.Id);
+        const Server::MobileManagerMatchFactSide& side = home ? *fact.Home : *fact.Away;
+        const std::int64_t goals = home ? fact.Homescore : fact.Awayscore;
+        const std::int64_t against = home ? fact.Awayscore : fact.Homescore;
+        std::int64_t feats = side.Corner;
+        for (const auto& player : side.Players)
+            feats += player->Intercepts + player->Saves;
+        const std::int64_t rule = before.Fan->Number * 100 + side.Possession * 1'000 +
+                                  (side.Passes.empty() ? 0 : side.Passes.back()) * 500 + feats * 5'000 +
+                                  goals * 50'000 + (against == 0 ? 100'000 : 0);
+        EXPECT_EQ(BigInteger::Parse(Owner().Currency->Money) - BigInteger::Parse(before.Currency->Money),
+                  BigInteger(rule))
+            << goals << "-" << against;
+        conceded.insert(std::min<std::int64_t>(against, 2));
+    }
+    EXPECT_EQ(conceded, (std::set<std::int64_t>{0, 1, 2})) << "the matches no longer show every case of the rule";
+}
+
 TEST_F(SandboxMatches, ACancelledSearchFindsNobodyAndALiveMatchCanOnlyBeAbandoned) {
     ASSERT_TRUE(Accepts("POST /m/match/register/rank", entry));
     EXPECT_EQ(State(), Json("in_match_making"));
