@@ -262,7 +262,7 @@ TEST_F(CheatingClientTest, ACoachTrainsRegisteredCardsOnly) {
         coach = trainer.Id;
         std::tie(squad, coached) = *trainer.Train->Players.begin();
         for (const auto& card : Cards::All(account))
-            if (card->State == Cards::Registered && !card->TrainersInfo.contains(squad))
+            if (card->State == Cards::Registered && card->Squads.empty() && !card->TrainersInfo.contains(squad))
                 uncoached = card->Id;
     });
     ASSERT_FALSE(uncoached.empty());
@@ -301,6 +301,8 @@ TEST_F(CheatingClientTest, ACoachTrainsRegisteredCardsOnly) {
                         ToJson(Server::SwapOutRegisteredPlayerRequest{.CurrentSquadId = squad, .OutPid = coached})));
     EXPECT_EQ(coachesOf(coached), 0U);
     EXPECT_TRUE(appoint(uncoached));
+    // Released, the card leaves the coach's post with it.
+    EXPECT_TRUE(Accepts("POST", "/players/delete", {{"pids", Json::Array{uncoached}}}));
     EXPECT_THAT(Audit(), IsEmpty());
 }
 
