@@ -39,7 +39,12 @@ TEST_F(SandboxLoginTest, NeitherThePlatformNorThePinNorTheQueueCanBeSkipped) {
     for (const char* route : {"GET /account", "GET /item", "GET /trade/myorders", "POST /logout"})
         EXPECT_TRUE(isRefused(route, {})) << route;
     EXPECT_FALSE(isRefused("GET /login/waiting", {}));
-    server.AdvanceClock(11_s);
+    // The hundred ahead go in ten a second: with the last of them still ahead it waits, and then only its own ticket's
+    // refresh token lets it in.
+    server.AdvanceClock(9'850_ms);
+    EXPECT_TRUE(isRefused("POST /m/token/refresh", ticket)) << "admitted with one still ahead";
+    server.AdvanceClock(1'150_ms);
+    EXPECT_TRUE(isRefused("POST /m/token/refresh", {{"refresh_token", "forged"}}));
     const Json admitted = server.Ask("POST /m/token/refresh", user, ticket);
     ASSERT_NE(admitted["result"], Json(false)) << admitted.Dump();
     EXPECT_TRUE(isRefused("POST /m/token/refresh", ticket)) << "an admission is given once";
