@@ -108,6 +108,7 @@ TEST_F(WebMallTest, ADrawThatCannotBePaidOrPassesTheDailyLimitChangesNothing) {
     for (int draw = 0; draw < 3; ++draw)
         ASSERT_EQ(Post("/webmall/roll/multi")["result"], Json(true)) << draw;
     ExpectRefused(Post("/webmall/roll/multi"), ErrorCodeGameServer::WEBMALL_ROLL_COUNT_LIMIT_REACHED);
+    ExpectRefused(Post("/webmall/roll/single"), ErrorCodeGameServer::WEBMALL_ROLL_COUNT_LIMIT_REACHED);
     EXPECT_EQ(Held().MobileCash, 7 * MultiRollCost);
     Sandbox.AdvanceClock(TimeSpan::FromDays(1));
     EXPECT_EQ(Post("/webmall/roll/multi")["result"], Json(true));
@@ -129,6 +130,8 @@ TEST_F(WebMallTest, EveryPictureOfTheGachasScreenSaysWhatInWords) {
 
 TEST_F(WebMallTest, AdditionalRewardsAreReceivedOnceEachIntoTheInbox) {
     ExpectRefused(Post("/webmall/accumulate/reward/all"), ErrorCodeGameServer::ACCUMULATE_REWARD_NOT_AVAILABLE);
+    ExpectRefused(Post("/webmall/accumulate/reward/receive", {{"idx", 0}}),
+                  ErrorCodeGameServer::ACCUMULATE_REWARD_NOT_AVAILABLE);
     ExpectRefused(Post("/webmall/continuous/reward/receive"), ErrorCodeGameServer::CONTINUOUS_REWARD_NOT_AVAILABLE);
     ASSERT_EQ(Post("/webmall/roll/multi")["result"], Json(true));
     const std::size_t inbox = Held().InboxEntries;
