@@ -288,8 +288,8 @@ TEST_F(CardUsesTest, ALockedCardIsNeitherSoldSpentNorReleased) {
     ASSERT_TRUE(Card(card) && Card(other));
     EXPECT_FALSE(sell());
 
-    server.Run(
-        [&](Backend& host) { Cards::Edit(host.Accounts().At(user.Id), card).Lockinfo->UnlockAt = host.Now() - 1_s; });
+    // The lock is over at its unlock time.
+    server.Run([&](Backend& host) { Cards::Edit(host.Accounts().At(user.Id), card).Lockinfo->UnlockAt = host.Now(); });
     EXPECT_TRUE(sell());
 }
 
