@@ -268,6 +268,17 @@ TEST_F(CraftChecksTest, AnItemIsSpentOnTheCraftItServesAndAFailureIsRetriedOnce)
     EXPECT_EQ(GradeOf(target), 3);
     EXPECT_EQ(Held(ProtectionItem).second, protections - 1);
     EXPECT_EQ(Held(RetryItem).second, retries) << "a failure left the protection's reward";
+    // A retry item retries nothing from its expiry on.
+    const auto expireRetries = [&](bool expired) {
+        server.Run([&](Backend& host) {
+            for (const auto& item : host.Accounts().At(user.Id).Edit<Items::Inventory>().Items)
+                if (item->Itemcode == RetryItem)
+                    item->ExpireAt = expired ? std::optional(host.Now()) : std::nullopt;
+        });
+    };
+    expireRetries(true);
+    EXPECT_FALSE(retry(protectedFailure, RetryItem)) << "retried with an expired item";
+    expireRetries(false);
     EXPECT_TRUE(retry(protectedFailure, RetryItem));
     EXPECT_EQ(Held(RetryItem).second, retries - 1);
     EXPECT_FALSE(retry(protectedFailure, TripleRetryItem)) << "retried twice";
