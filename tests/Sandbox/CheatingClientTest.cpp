@@ -345,6 +345,15 @@ TEST_F(CheatingClientTest, CoachesLoansAndTheAgentsStockHoldAgainstCallsOutOfTur
     expectSound("another club's ids");
     EXPECT_EQ(AcceptsAtOnce("PUT", appointment(mine.Coach, mine.Squad), {{"playerid", mine.Spare}}), 1);
     expectSound("an appointment made twice");
+    // A coach new to the squad takes the other's card there, and the other is left without one.
+    std::string newcomer;
+    server.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(user.Id);
+        const Server::Trainer first = *Coaches::TrainersOf(account).front();
+        newcomer = Coaches::Hire(host, account, first.Code, "train", first.Grade, first.Train->Traits)->Id;
+    });
+    EXPECT_TRUE(Accepts("PUT", "/trainer/exchange/" + newcomer + "/" + mine.Squad, {{"targetid", mine.Coach}}));
+    expectSound("a card taken over by a coach who trained nobody in its squad");
 
     // A loan that has ended is only moved and released, once.
     server.Run([&](Backend& host) {
