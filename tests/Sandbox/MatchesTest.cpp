@@ -189,7 +189,10 @@ TEST_F(SandboxMatches, CountsTheMatchesLeftUntilTheNextRefill) {
     server.AdvanceClock(today.AddDays(1) - server.Now());
     ASSERT_TRUE(Accepts("GET /match/managermode/count"));
     expectLeft(2, today.AddDays(1));
-    EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
+    // A match entered at the refill itself takes one of the new period's plays.
+    const Json played = matches.Play(user, Clock());
+    ASSERT_NE(played["result"], Json(false)) << played.Dump();
+    expectLeft(1, today.AddDays(1));
 }
 
 /// A match is one of the plays of the period that it was entered in: one entered before the refill and claimed after,
