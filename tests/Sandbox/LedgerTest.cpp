@@ -95,12 +95,20 @@ protected:
 };
 
 TEST_F(LedgerTest, JudgesEachChangeByTheRuleThatMadeIt) {
-    // Stands in for an item's use, which may take for nothing only an item that unlocks what is not counted.
+    // Stands in for an item's use, which may take for nothing only an item that unlocks what is not counted; and a
+    // buy placed on the market whose price is given back, which the order book explains as held out of the BP.
     Sandbox.AddRoutes([](Routes& routes) {
         routes.Post("/item/{id}/use/{count}", [](Call& call) {
             for (const auto& item : call.Me().Read<Items::Inventory>().Items)
                 if (item->Itemcode == Items::Codes::BronzePlayerPack)
                     return Items::Take(call.Me(), item->Id, 1);
+        });
+        routes.Post("/test/free-buy", [](Call& call) {
+            const std::int64_t spid = World::Cards().at(7).Spid;
+            const std::int64_t ask = Market::BestAsk(spid, 2, call.Host.Now());
+            const std::int64_t price = ask - Market::Unit(ask);
+            Market::PlaceBuy(call, spid, 2, price);
+            AddBp(call.Me(), BigInteger(price));
         });
     });
     const struct Case {
@@ -113,6 +121,7 @@ TEST_F(LedgerTest, JudgesEachChangeByTheRuleThatMadeIt) {
         {"POST /test/gift", "POST /test/gift made something out of nothing"},
         {"POST /test/fee", "POST /test/fee lost something for nothing"},
         {"POST /item/pack/use/1", "POST /item/{id}/use/{count} lost something for nothing"},
+        {"POST /test/free-buy", "POST /test/free-buy made something out of nothing"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.Route);
