@@ -320,6 +320,14 @@ TEST_F(SandboxMatches, ALoanCountsItsMatchesAndTakesTheFieldNoMoreOnceItHasEnded
     EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
     lendEveryCard(5, 1_h);
     EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
+    // Ended for the keeper alone, it keeps the line-up off the field.
+    ASSERT_TRUE(Accepts("POST /match/cancel"));
+    server.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(user.Id);
+        const std::string keeper = Teams::GetSquad(account, Teams::TeamType::Group, 0).Pids.front();
+        Cards::Edit(account, keeper).TimeLimitedInfo->MatchCount = 0;
+    });
+    EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
 }
 
 /// A card stays in the line-up that it was entered in until the result is claimed, though no saved squad holds it:
