@@ -81,17 +81,10 @@ TEST_F(SandboxMatches, PaysEachMatchPlayedOutByItsFacts) {
         const auto fact =
             FromJson<Server::MobileManagerMatchFact>(ResourceIn(answer, ResourceEnums::MobileManagerMatchFact));
         const bool home = FromJson<Server::Match>(ResourceIn(answer, ResourceEnums::Match)).Home->IsPlayedBy(user.Id);
-        const Server::MobileManagerMatchFactSide& side = home ? *fact.Home : *fact.Away;
         const std::int64_t goals = home ? fact.Homescore : fact.Awayscore;
         const std::int64_t against = home ? fact.Awayscore : fact.Homescore;
-        std::int64_t feats = side.Corner;
-        for (const auto& player : side.Players)
-            feats += player->Intercepts + player->Saves;
-        const std::int64_t rule = before.Fan->Number * 100 + side.Possession * 1'000 +
-                                  (side.Passes.empty() ? 0 : side.Passes.back()) * 500 + feats * 5'000 +
-                                  goals * 50'000 + (against == 0 ? 100'000 : 0);
         EXPECT_EQ(BigInteger::Parse(Owner().Currency->Money) - BigInteger::Parse(before.Currency->Money),
-                  BigInteger(rule))
+                  BigInteger(Tests::PayOfAMatch(before.Fan->Number, fact, home)))
             << goals << "-" << against;
         conceded.insert(std::min<std::int64_t>(against, 2));
     }

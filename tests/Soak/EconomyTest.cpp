@@ -45,6 +45,7 @@
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/HttpConnection.h"
+#include "tests/Support/ShortMatches.h"
 #include "tests/Support/TestSandbox.h"
 
 #include <fmt/format.h>
@@ -1347,16 +1348,9 @@ private:
             return;
         const auto fact = FromJson<Server::MobileManagerMatchFact>(facts);
         const bool home = FromJson<Server::Match>(match).Home->IsPlayedBy(_users.at(who).Id);
-        const Server::MobileManagerMatchFactSide& side = home ? *fact.Home : *fact.Away;
         const std::int64_t goals = home ? fact.Homescore : fact.Awayscore;
         const std::int64_t conceded = home ? fact.Awayscore : fact.Homescore;
-        std::int64_t feats = side.Corner;
-        for (const auto& player : side.Players)
-            feats += player->Intercepts + player->Saves;
-        const BigInteger rule = BigInteger(before.Fans * 100 + side.Possession * 1'000 +
-                                           (side.Passes.empty() ? 0 : side.Passes.back()) * 500 + feats * 5'000 +
-                                           goals * 50'000 + (conceded == 0 ? 100'000 : 0)) +
-                                ending;
+        const BigInteger rule = BigInteger(Tests::PayOfAMatch(before.Fans, fact, home)) + ending;
         if (paid != rule)
             fault(fmt::format("a match {}-{} paid {} BP, and its rule gives {}", goals, conceded, paid.ToString(),
                               rule.ToString()));

@@ -57,4 +57,15 @@ Json ShortMatches::Play(const TestUser& user, Time::TestClock& clock) {
     return _sandbox.Ask("POST /match/end/mobile", user, {{"matchend", 1}});
 }
 
+std::int64_t PayOfAMatch(std::int64_t fans, const Server::MobileManagerMatchFact& fact, bool isHome) {
+    const Server::MobileManagerMatchFactSide& side = isHome ? *fact.Home : *fact.Away;
+    const std::int64_t goals = isHome ? fact.Homescore : fact.Awayscore;
+    const std::int64_t conceded = isHome ? fact.Awayscore : fact.Homescore;
+    std::int64_t feats = side.Corner;
+    for (const auto& player : side.Players)
+        feats += player->Intercepts + player->Saves;
+    return fans * 100 + side.Possession * 1'000 + (side.Passes.empty() ? 0 : side.Passes.back()) * 500 + feats * 5'000 +
+           goals * 50'000 + (conceded == 0 ? 100'000 : 0);
+}
+
 } // namespace VEXO::Tests

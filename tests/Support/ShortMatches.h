@@ -2,10 +2,16 @@
 
 #include "Engine/Base/Time.h"
 #include "Game/ManagerMode/FeEvents.h"
+#include "Server/MatchFactRecords.h"
 #include "sandbox/Relay/FaultySocket.h"
 #include "tests/Support/TestSandbox.h"
 
 namespace VEXO::Tests {
+
+/// What a match played out pays its owner by the sandbox's rule, from the facts of the owner's side: 100 BP a fan held
+/// before it, 1,000 a point of possession, 500 a completed pass, 5,000 an interception, a save or a corner, 50,000 a
+/// goal and 100,000 for a clean sheet.
+std::int64_t PayOfAMatch(std::int64_t fans, const Server::MobileManagerMatchFact& fact, bool isHome);
 
 /// While one exists, the sandbox's matchmaking and relay keep step with the test clock, and its matches are short.
 /// A match is over on the server about `length` + 10 s after its registration.
