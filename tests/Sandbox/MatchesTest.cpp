@@ -4,7 +4,9 @@
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Matches/PlayLimit.h"
 #include "sandbox/Matches/TeamSheet.h"
+#include "sandbox/Relay/MatchRelay.h"
 #include "sandbox/Relay/MatchSimulator.h"
+#include "sandbox/Relay/RelayServer.h"
 #include "sandbox/World/World.h"
 
 #include "tests/Support/EngineTest.h"
@@ -121,6 +123,38 @@ TEST_F(SandboxMatches, ARankedMatchIsEnteredInASeasonThatIsOpen) {
     EXPECT_FALSE(Accepts("POST /m/match/register/rank", entry));
     ASSERT_TRUE(Accepts("POST /groupranked/managerleague/season", Json("false")));
     EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
+}
+
+/// A match given up is lost by the margin whatever the score stood at: the goals scored until then count for nothing.
+/// The first match that puts the user ahead is given up there.
+TEST_F(SandboxMatches, AMatchGivenUpWhileAheadIsLost) {
+    for (int tries = 0; tries < 8; ++tries) {
+        matches.Start(user);
+        const auto match = FromJson<Server::Match>(ResourceIn(Ask("POST /match/info"), ResourceEnums::Match));
+        const bool home = match.Home->IsPlayedBy(user.Id);
+        const auto lead = [&] {
+            int lead = 0;
+            server.Run([&](Backend& host) {
+                if (const MatchSimulator* live = host.Service<MatchRelay>().Server().FindMatch(match.Matchid))
+                    lead = live->Facts()[home ? 0 : 1].Score() - live->Facts()[home ? 1 : 0].Score();
+            });
+            return lead;
+        };
+        while (lead() <= 0 && State() == Json("in_match_play")) {
+            Clock().Advance(10_s);
+            server.TickRelay();
+        }
+        if (State() != Json("in_match_play")) {
+            ASSERT_TRUE(Accepts("POST /match/end/mobile", {{"matchend", 1}}));
+            continue;
+        }
+        const auto given = FromJson<Server::Match>(
+            ResourceIn(Ask("POST /match/end/mobile", {{"matchend", 33}}), ResourceEnums::Match));
+        EXPECT_EQ(home ? given.Result->Homescore : given.Result->Awayscore, 0);
+        EXPECT_GE(home ? given.Result->Awayscore : given.Result->Homescore, 3);
+        return;
+    }
+    FAIL() << "no match put the user ahead";
 }
 
 TEST_F(SandboxMatches, RefusesASquadThatCannotPlayAndAnOwnerWhoHasPlayedEnough) {
