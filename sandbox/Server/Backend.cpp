@@ -3,6 +3,7 @@
 #include "Engine/Base/Console.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Time.h"
+#include "Engine/Base/Unicode.h"
 #include "Server/ErrorCodes.h"
 
 #include <fmt/format.h>
@@ -160,9 +161,10 @@ HttpReply Backend::ReplyTo(const HttpRequest& request, const Refusal& refusal) {
 
     Call call(*this, request, {}, nullptr);
     static_cast<ResourceList&>(call) = refusal.Resources;
+    // A reason may quote the request, whose path or query need not be UTF-8; the answer must stay JSON.
     call.Answer({{"result", false},
                  {"code", refusal.Code},
-                 {"reason", refusal.what()},
+                 {"reason", Unicode::FromCodePoints(Unicode::ToCodePoints(refusal.what()))},
                  {"extra", refusal.Extra},
                  {"hash", ++_refusalCount}});
     HttpReply reply = call.Reply();
