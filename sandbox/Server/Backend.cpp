@@ -1,6 +1,7 @@
 #include "sandbox/Server/Backend.h"
 
 #include "Engine/Base/Console.h"
+#include "Engine/Base/Encoding.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Base/Unicode.h"
@@ -26,6 +27,10 @@ constexpr auto StartRule = "start";
 std::uint64_t SystemEntropy() {
     std::random_device device;
     return std::uniform_int_distribution<std::uint64_t>()(device);
+}
+
+bool IsUtf8(std::string_view text) {
+    return Unicode::FromCodePoints(Unicode::ToCodePoints(text)) == text;
 }
 
 void Log(LogType type, const HttpRequest& request, std::string_view message) {
@@ -180,6 +185,9 @@ HttpReply Backend::Route(const HttpRequest& request) {
     Account* account = AccountOf(request);
     if (!account && route->Audience == Access::SignedIn)
         throw Refusal(SessionExpired);
+    // The client percent-encodes UTF-8 text, as the body must be; other bytes would be quoted back in answers.
+    if (!IsUtf8(Encoding::PercentDecode(request.Target)))
+        throw Refusal::BadRequest("The path or the query is not UTF-8.");
 
     _rule = route->Name;
     Call call(*this, request, route->Pattern.Match(request.Path()).value(), account);
