@@ -539,7 +539,7 @@ TEST_P(HostileRequestsTest, EveryRouteRefusesWhatAHostileClientSendsAndKeepsItsB
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shares, HostileRequestsTest, testing::Range(0, Shares));
+INSTANTIATE_TEST_SUITE_P(SandboxRoutes, HostileRequestsTest, testing::Range(0, Shares));
 
 } // namespace
 } // namespace VEXO::Sandbox
