@@ -9,6 +9,7 @@
 
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Base/Unicode.h"
 #include "Server/AccountRecords.h"
 #include "Server/AgentRecords.h"
 #include "Server/ClubRecords.h"
@@ -34,6 +35,7 @@
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/ShopCatalogue.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "tests/Support/HttpConnection.h"
 #include "tests/Support/SeedClub.h"
@@ -169,6 +171,8 @@ struct Things {
     std::string Card, Item, Order, Team, Squad, Coach, Account;
     std::int64_t Spid = 0;
     std::int64_t ItemCode = 0;
+    /// One that the shop sells, with BP.
+    std::int64_t Product = 0;
     /// Of the live performance, which the routes that open packs or craft name.
     std::string Version;
 
@@ -179,6 +183,8 @@ struct Things {
             return Version;
         if (name == "code")
             return std::to_string(ItemCode);
+        if (name == "product")
+            return std::to_string(Product);
         if (name == "count" || name == "grade")
             return "1";
         if (name == "matchType")
@@ -316,12 +322,18 @@ protected:
             own.Item = account.Read<Items::Inventory>().Items.at(0)->Id;
             own.ItemCode = account.Read<Items::Inventory>().Items.at(0)->Itemcode;
             own.Version = LivePerformance::CurrentVersion(host);
+            for (const auto& product : ShopCatalogue::ProductsAt(host.Now())) {
+                if (own.Product == 0 && product->Price && Unicode::ToUpper(product->Currency) == "BP" &&
+                    !product->Category.starts_with("chain"))
+                    own.Product = product->Productid;
+            }
             own.Order = Market::SellOrders(account).at(0).Id;
             own.Team = Teams::Get(account, Teams::TeamType::Club).Id;
             own.Squad = Teams::GetSquad(account, Teams::TeamType::Club, 0).Id;
             own.Coach = Coaches::TrainersOf(account).at(0)->Id;
         });
         EXPECT_FALSE(seeded.Gone.empty());
+        EXPECT_NE(seeded.Own.Product, 0);
         EXPECT_TRUE(Succeeded(server.Ask("POST /players/delete", seeded.User, {{"pids", Json::Array{seeded.Gone}}})));
         return seeded;
     }
