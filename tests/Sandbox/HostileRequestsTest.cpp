@@ -48,6 +48,7 @@
 #include <array>
 #include <filesystem>
 #include <limits>
+#include <map>
 
 namespace VEXO::Sandbox {
 namespace {
@@ -168,7 +169,8 @@ const std::vector<Key>& RequestKeys() {
 
 /// An account's things, by id, as a request names them.
 struct Things {
-    std::string Card, Item, Order, Team, Squad, Coach, Account;
+    /// Of every kind but `Names::Other`, which stands for a player's number.
+    std::map<Names, std::string> Ids;
     std::int64_t Spid = 0;
     std::int64_t ItemCode = 0;
     /// One that the shop sells, with BP.
@@ -195,24 +197,8 @@ struct Things {
     }
 
     std::string Id(Names names) const {
-        switch (names) {
-        case Names::Card:
-            return Card;
-        case Names::Item:
-            return Item;
-        case Names::Order:
-            return Order;
-        case Names::Team:
-            return Team;
-        case Names::Squad:
-            return Squad;
-        case Names::Coach:
-            return Coach;
-        case Names::Account:
-            return Account;
-        default:
-            return std::to_string(Spid);
-        }
+        const auto found = Ids.find(names);
+        return found == Ids.end() ? std::to_string(Spid) : found->second;
     }
 };
 
@@ -309,17 +295,17 @@ protected:
             Account& account = host.Accounts().At(seeded.User.Id);
             Market::OpenStandingOrders(host, account, 2);
             Things& own = seeded.Own;
-            own.Account = account.Id();
+            own.Ids[Names::Account] = account.Id();
             for (const auto& card : Cards::All(account)) {
                 if (card->State == Cards::Reserve && card->Squads.empty() && seeded.Gone.empty() &&
                     Cards::Allows(*card, Cards::Use::Release, host.Now()))
                     seeded.Gone = card->Id;
-                else if (card->State == Cards::Registered && own.Card.empty()) {
-                    own.Card = card->Id;
+                else if (card->State == Cards::Registered && !own.Ids.contains(Names::Card)) {
+                    own.Ids[Names::Card] = card->Id;
                     own.Spid = card->Spid;
                 }
             }
-            own.Item = account.Read<Items::Inventory>().Items.at(0)->Id;
+            own.Ids[Names::Item] = account.Read<Items::Inventory>().Items.at(0)->Id;
             own.ItemCode = account.Read<Items::Inventory>().Items.at(0)->Itemcode;
             own.Version = LivePerformance::CurrentVersion(host);
             for (const auto& product : ShopCatalogue::ProductsAt(host.Now())) {
@@ -327,10 +313,10 @@ protected:
                     !product->Category.starts_with("chain"))
                     own.Product = product->Productid;
             }
-            own.Order = Market::SellOrders(account).at(0).Id;
-            own.Team = Teams::Get(account, Teams::TeamType::Club).Id;
-            own.Squad = Teams::GetSquad(account, Teams::TeamType::Club, 0).Id;
-            own.Coach = Coaches::TrainersOf(account).at(0)->Id;
+            own.Ids[Names::Order] = Market::SellOrders(account).at(0).Id;
+            own.Ids[Names::Team] = Teams::Get(account, Teams::TeamType::Club).Id;
+            own.Ids[Names::Squad] = Teams::GetSquad(account, Teams::TeamType::Club, 0).Id;
+            own.Ids[Names::Coach] = Coaches::TrainersOf(account).at(0)->Id;
         });
         EXPECT_FALSE(seeded.Gone.empty());
         EXPECT_NE(seeded.Own.Product, 0);
