@@ -1,8 +1,10 @@
 #include "sandbox/Server/Backend.h"
 
 #include "Engine/Base/Console.h"
+#include "Engine/Base/Encoding.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Time.h"
+#include "Engine/Base/Unicode.h"
 #include "Server/ErrorCodes.h"
 
 #include <fmt/format.h>
@@ -25,6 +27,10 @@ constexpr auto StartRule = "start";
 std::uint64_t SystemEntropy() {
     std::random_device device;
     return std::uniform_int_distribution<std::uint64_t>()(device);
+}
+
+bool IsUtf8(std::string_view text) {
+    return Unicode::FromCodePoints(Unicode::ToCodePoints(text)) == text;
 }
 
 void Log(LogType type, const HttpRequest& request, std::string_view message) {
@@ -160,9 +166,10 @@ HttpReply Backend::ReplyTo(const HttpRequest& request, const Refusal& refusal) {
 
     Call call(*this, request, {}, nullptr);
     static_cast<ResourceList&>(call) = refusal.Resources;
+    // A reason may quote the request, whose path or query need not be UTF-8; the answer must stay JSON.
     call.Answer({{"result", false},
                  {"code", refusal.Code},
-                 {"reason", refusal.what()},
+                 {"reason", Unicode::FromCodePoints(Unicode::ToCodePoints(refusal.what()))},
                  {"extra", refusal.Extra},
                  {"hash", ++_refusalCount}});
     HttpReply reply = call.Reply();
@@ -178,6 +185,9 @@ HttpReply Backend::Route(const HttpRequest& request) {
     Account* account = AccountOf(request);
     if (!account && route->Audience == Access::SignedIn)
         throw Refusal(SessionExpired);
+    // The client percent-encodes UTF-8 text, as the body must be; other bytes would be quoted back in answers.
+    if (!IsUtf8(Encoding::PercentDecode(request.Target)))
+        throw Refusal::BadRequest("The path or the query is not UTF-8.");
 
     _rule = route->Name;
     Call call(*this, request, route->Pattern.Match(request.Path()).value(), account);

@@ -64,6 +64,8 @@ public:
 
     /// The most specific route, and of equals the latest; or null.
     const Route* Find(const HttpRequest& request) const;
+    /// Every route, in the order added.
+    const std::vector<Route>& All() const { return _routes; }
     void SetUpAccount(Backend& host, Account& account) const;
     void Commit(Backend& host, Account& account, const std::string& rule) const;
     void Start(Backend& host) const;
