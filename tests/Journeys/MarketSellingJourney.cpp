@@ -13,6 +13,8 @@
 #include "Game/UI/Items/ResultScreenCarousel.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+#include "Server/ErrorCodes.h"
+#include "Server/PlayerRecords.h"
 #include "Server/TransferMarketRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
@@ -122,6 +124,17 @@ protected:
         Tap("ownedPlayersTab/reserveTab/sellButton");
         WaitForScreen("TransferMarketPopUpSale");
         Advance(1_s);
+    }
+
+    /// The row of the reserve card among the release list's rows in sight; null when it is not there.
+    Node ReleaseRowOf(const std::string& cardId) {
+        const std::string name = FindPlayer(*Stores().GetState<PlayersState>().ExpandedPlayers.Get(), cardId)->Name;
+        for (const auto& [index, row] :
+             Find("PlayerReleasePopup/list").GetComponent<AdaptiveScroll>()->GetCreatedItems()) {
+            if (Text(row->GetNode().Find("nameText")).GetText() == name)
+                return row->GetNode();
+        }
+        return {};
     }
 
     /// From the hub, the sale of a reserve card on its bulk tab, once its rows are there.
@@ -549,14 +562,8 @@ TEST_F(MarketSellingJourney, TheReleaseListOfTheSalePopupTicksAnotherValuableCar
     Tap("PlayerReleasePopup/byOvr");
     Advance(500_ms);
 
-    const std::string otherName =
-        FindPlayer(*Stores().GetState<PlayersState>().ExpandedPlayers.Get(), ids.back())->Name;
-    Node other;
-    for (const auto& [index, row] : Find("PlayerReleasePopup/list").GetComponent<AdaptiveScroll>()->GetCreatedItems()) {
-        if (!other && Text(row->GetNode().Find("nameText")).GetText() == otherName)
-            other = row->GetNode();
-    }
-    ASSERT_TRUE(other) << otherName << " is not in sight";
+    const Node other = ReleaseRowOf(ids.back());
+    ASSERT_TRUE(other) << ids.back() << " is not in sight";
     Tap(other);
     WaitForScreen("PlayerReleaseConfirmationPopup");
     Tap("confirmButton");
@@ -565,6 +572,106 @@ TEST_F(MarketSellingJourney, TheReleaseListOfTheSalePopupTicksAnotherValuableCar
 
     Tap("closeButton");
     WaitForScreen(ScreenNames::TransferMarketScreen);
+    EXPECT_TRUE(LocalServer.Requests("POST /players/delete").empty());
+}
+
+/// Offered after a failed sale, the release list holds the screen until it closes, and still asks its own questions
+/// over it: another valuable card is asked about and a trained one warned of, either answer brings the list back to
+/// the finger, and the list closes by its button and by the back key.
+TEST_F(MarketSellingJourney, TheReleaseListAfterAFailedSaleAsksItsOwnQuestionsAndCloses) {
+    std::vector<std::string> ids;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        // The card on sale, a valuable one and a trained one, the last two rated lowest so that they lead the list
+        // ordered by rating.
+        const auto lowest = Sandbox::World::CardsRated(0, 45);
+        const auto other = std::ranges::find_if(lowest, [&](const Sandbox::World::Card* card) {
+            return Sandbox::World::PersonOf(*card).PersonId != Sandbox::World::PersonOf(*lowest.front()).PersonId;
+        });
+        for (const std::int64_t spid : {TradedSpid(2), lowest.front()->Spid, (*other)->Spid}) {
+            const auto card =
+                Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+            card->BasePrice = "90000000000";
+            ids.push_back(card->Id);
+            if (spid != (*other)->Spid)
+                continue;
+            card->BasePrice = "1000";
+            card->IntensiveTraining = MakeRef<Server::IntensiveTraining>();
+            card->IntensiveTraining->Stat["curve"] =
+                MakeRef<Server::IntensiveTrainingStat>(Server::IntensiveTrainingStat{.Boost = 3});
+        }
+    });
+    const std::string& valuable = ids.at(1);
+    const std::string& trained = ids.at(2);
+    const auto counterReads = [&](const std::string& count) {
+        return RunUntil(
+            [&] { return Screens().GetTopScreenName() == "PlayerReleasePopup" && TextOf("counter") == count; });
+    };
+    EnterHub();
+    OpenOwnedReserve();
+
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "closed by the back key" : "closed by its button");
+        LocalServer.Refuse("GET /trade/orders/{spid}",
+                           Sandbox::Refusal(Server::ErrorCodeGameServer::BLACKLISTED_PLAYER), 1);
+        Tap(CardRowOf("ownedPlayersTab/reserveTab", ids.front()));
+        Advance(500_ms);
+        Tap("ownedPlayersTab/reserveTab/sellButton");
+        WaitForScreen("GenericInfoPopup");
+        Tap("confirmButton");
+        WaitForScreen("PlayerReleaseConfirmationPopup");
+        Tap("confirmButton");
+        WaitForScreen("PlayerReleasePopup");
+        Advance(1_s);
+        ASSERT_EQ(TextOf("counter"), "1/10");
+        EXPECT_TRUE(Screens().IsNavigationBlocked()) << "the list holds the screen";
+        Tap("PlayerReleasePopup/byOvr");
+        Advance(500_ms);
+
+        if (!byBackKey) {
+            // A question that cannot be asked at all leaves the card out, and the list to the finger.
+            Screens().AppendBlockedScreens({"PlayerReleaseConfirmationPopup"});
+            const Node row = ReleaseRowOf(valuable);
+            ASSERT_TRUE(row) << valuable << " is not in sight";
+            Tap(row);
+            Advance(500_ms);
+            Screens().ResetBlockedScreens();
+            EXPECT_TRUE(counterReads("1/10")) << Screens().GetTopScreenName();
+        }
+        // Turned down and then agreed to.
+        for (const bool isConfirmed : {false, true}) {
+            const Node row = ReleaseRowOf(valuable);
+            ASSERT_TRUE(row) << valuable << " is not in sight";
+            Tap(row);
+            WaitForScreen("PlayerReleaseConfirmationPopup");
+            Tap(isConfirmed ? "confirmButton" : "cancelButton");
+            EXPECT_TRUE(counterReads(isConfirmed ? "2/10" : "1/10")) << TextOf("counter");
+        }
+        // The warning is waved away by the back key, and heeded the second time round, which resets the training:
+        // the card is ticked with no question, as it is not valuable.
+        const Node row = ReleaseRowOf(trained);
+        ASSERT_TRUE(row) << trained << " is not in sight";
+        Tap(row);
+        WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
+        if (byBackKey) {
+            Tap("confirmButton");
+            EXPECT_TRUE(counterReads("3/10")) << TextOf("counter");
+        } else {
+            PressBack();
+            EXPECT_TRUE(counterReads("2/10")) << TextOf("counter");
+        }
+        // Nothing else goes over it.
+        Screens().Navigate(ScreenNames::ShopScreen);
+        Advance(500_ms);
+        EXPECT_EQ(Screens().GetTopScreenName(), "PlayerReleasePopup");
+
+        if (byBackKey)
+            PressBack();
+        else
+            Tap("closeButton");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        EXPECT_FALSE(Screens().IsNavigationBlocked());
+    }
     EXPECT_TRUE(LocalServer.Requests("POST /players/delete").empty());
 }
 

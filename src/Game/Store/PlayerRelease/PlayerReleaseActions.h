@@ -19,6 +19,10 @@ struct PlayerReleasePopupAddPlayerToReleaseListAction {
 struct PlayerReleasePopupRemovePlayerFromReleaseListAction {
     std::string ServerPlayerId;
 };
+/// A tapped card stays out: a question about it was turned down, or could not be asked. The list takes taps again.
+struct PlayerReleasePopupPlayerLeftOutAction {
+    std::string ServerPlayerId;
+};
 struct PlayerReleaseConfirmationToggleValueChangedAction {
     bool ToggleValue = false;
 };

@@ -34,6 +34,8 @@ void PlayerReleasePopupState::Store::OnActivated() {
     Register([](const PlayerReleasePopupOpenedAction& action, State& state) {
         Choose(state, action.SelectedPlayerServerId);
     });
+    // Nothing changes, but the popup hears of the store's run: the tap it waits on has been answered.
+    Register<PlayerReleasePopupPlayerLeftOutAction>([](State&) {});
     Register([](const PlayerReleaseConfirmationToggleValueChangedAction& action, State& state) {
         state.ConfirmPlayerReleaseEnabled = action.ToggleValue;
     });
@@ -63,7 +65,7 @@ PlayerReleaseFlow::OnPlayerReleasePopupPlayerItemClicked(PlayerReleasePopupPlaye
         co_return PlayerReleasePopupRemovePlayerFromReleaseListAction{playerId};
     if (co_await PrepareForRelease(action.Player, PopupStrategy::HideAndKeepInHistory))
         co_return PlayerReleasePopupAddPlayerToReleaseListAction{playerId};
-    co_return {};
+    co_return PlayerReleasePopupPlayerLeftOutAction{playerId};
 }
 
 Task<> PlayerReleaseFlow::OnPlayerScrollItemReleaseButtonClicked(PlayerScrollItemReleaseButtonClickedAction action) {
@@ -78,7 +80,8 @@ Task<bool> PlayerReleaseFlow::PrepareForRelease(Ref<PlayerExpanded> player, Popu
     const bool isTrained = PlayersHandler::IsPlayerHasIntensiveTrainingBoost(*player);
     if (isTrained) {
         const ClubHouseSaleTrainedPlayerPopupConfig warning{player, Reason};
-        if (!(co_await OpenPopup(warning, trainingWarningStrategy)).Confirm)
+        const bool isForced = co_await IsAskedOverHeldList();
+        if (!(co_await Screens().OpenPopup(warning, trainingWarningStrategy, false, isForced)).Confirm)
             co_return false;
         co_await WaitForNavigationAvailable();
     }
@@ -86,7 +89,8 @@ Task<bool> PlayerReleaseFlow::PrepareForRelease(Ref<PlayerExpanded> player, Popu
     const auto alertPrice = GetStore<StaticDataState::Store>().GetPlayerListReleaseAlertCount();
     if (PlayerReleaseHandler::IsReleaseConfirmationNeeded(*player, alertPrice)) {
         const PlayerReleaseConfirmationPopupConfig question{player};
-        if (!(co_await OpenPopup(question, PopupStrategy::HideAndKeepInHistory)).Confirmed)
+        const bool isForced = co_await IsAskedOverHeldList();
+        if (!(co_await Screens().OpenPopup(question, PopupStrategy::HideAndKeepInHistory, false, isForced)).Confirmed)
             co_return false;
     }
 
@@ -94,6 +98,15 @@ Task<bool> PlayerReleaseFlow::PrepareForRelease(Ref<PlayerExpanded> player, Popu
         co_return true;
     const auto reset = _clubHouseApi->ResetPlayerIntensiveTraining(player->ServerPlayerId(), Reason);
     co_return (co_await Core::UI::WithLoadingOverlay(reset.Send())).IsSuccess;
+}
+
+Task<bool> PlayerReleaseFlow::IsAskedOverHeldList() const {
+    if (!Screens().IsNavigationBlocked())
+        co_return false;
+    // A forced question would cancel a change under way, so it waits for the change; and a popup that the change
+    // brings over the list holds the screen in its own right.
+    co_await WaitForNavigationAvailable();
+    co_return Screens().IsNavigationBlocked() && IsOnTop({PlayerReleasePopupConfig::PopupName});
 }
 
 } // namespace VEXO::Game

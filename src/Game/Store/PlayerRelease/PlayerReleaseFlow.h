@@ -35,6 +35,10 @@ class PlayerReleaseFlow final : public Core::Store::BaseFlow {
 
     /// Whether the card may be chosen. Its training is reset only once every question has been answered with yes.
     Task<bool> PrepareForRelease(Ref<PlayerExpanded> player, PopupStrategy trainingWarningStrategy);
+    /// Whether a question about a card is asked over a release list that holds the screen, as the list offered after
+    /// a failed sale does. Such a question is the list's own, and is forced past the hold, once no change of screen is
+    /// under way; the list stays held while it is up. Anywhere else a held screen refuses it, as it refuses the rest.
+    Task<bool> IsAskedOverHeldList() const;
 
     Core::Inject<PlayerApi> _playerApi;
     Core::Inject<ClubHouseApi> _clubHouseApi;

@@ -147,8 +147,8 @@ Task<> TransferMarketFlow::OfferRelease(Ref<PlayerExpanded> player, bool awaitRe
         !(co_await OpenPopup(PlayerReleaseConfirmationPopupConfig{player}, PopupStrategy::HideAndKeepInHistory))
              .Confirmed)
         co_return;
-    // Offered after a failure, the list holds the screen until it closes. Asked for from the sale popup, it is the
-    // list of any other release: ticking another valuable card asks first, over it, which a held screen refuses.
+    // Offered after a failure, the list holds the screen until it closes, and only its own questions open over it
+    // (`PlayerReleaseFlow`). Asked for from the sale popup, it is the list of any other release, and holds nothing.
     auto release = OpenPopup(PlayerReleasePopupConfig{player}, PopupStrategy::Keep, awaitRelease);
     if (awaitRelease)
         co_await std::move(release);
