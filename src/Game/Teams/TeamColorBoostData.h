@@ -9,6 +9,8 @@ namespace VEXO::Game {
 struct TeamColorBoostData {
     int TeamColorBoostId = 0;
     int Level = 0;
+
+    bool operator==(const TeamColorBoostData&) const = default;
 };
 
 /// A colour that is in force, and the cards that carry it.
@@ -20,6 +22,8 @@ struct TeamColorBoostInfo {
     int WeightSum = 0;
     int Level = 0;
     std::vector<Ref<Server::StaticTEAMCOLORBOOSTS_Boost>> Boosts;
+
+    bool operator==(const TeamColorBoostInfo&) const = default;
 };
 
 /// The colours that a starting eleven earns.
@@ -27,12 +31,16 @@ struct SimulatedTeamColorBoostData {
     struct Info {
         TeamColorCategoryEnum Category{};
         std::vector<Game::TeamColorBoostInfo> Data;
+
+        bool operator==(const Info&) const = default;
     };
 
     /// By card id.
     OrderedMap<std::string, std::vector<TeamColorBoostData>> FulfilledColorBoosts;
     /// One for each category, in the order of the enumeration.
     std::vector<Info> TeamColorBoostInfo;
+
+    bool operator==(const SimulatedTeamColorBoostData&) const = default;
 };
 
 } // namespace VEXO::Game

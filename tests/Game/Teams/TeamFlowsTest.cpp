@@ -20,6 +20,7 @@
 #include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/Store/TeamTactic/TeamTacticDataFlow.h"
 #include "Game/Theme/ColorTheme.h"
+#include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "tests/Support/ClubTest.h"
@@ -301,6 +302,42 @@ TEST_F(TeamFlowsTest, ColorsFollowEditsAndTheirDiscardingAndNeverFail) {
     server.Edit(user.Id, [&](Sandbox::Account& account) { Sandbox::Cards::Edit(account, starter).State = "reserve"; });
     ReloadAccount();
     EXPECT_FALSE(Colors());
+}
+
+// The reserve's rows are made of the colours' record: a change of the menu, which simulates them again, must hand on
+// the same record, and a change of the squad a new one.
+TEST_F(TeamFlowsTest, TheSameColoursStayOneRecordAndTheRowsMadeOfThemAreKept) {
+    const auto reserve = MakeRef<const PlayerList>(Cards());
+    UI::RememberedPlayerRows rows;
+    const auto rowsMade = [&] {
+        rows.Of(reserve, Shown(), Colors(), DateTime::Utc(2026, 5, 1, 12));
+        return rows.Made();
+    };
+    ASSERT_TRUE(Colors());
+    ASSERT_EQ(rowsMade(), 1);
+
+    struct Step {
+        const char* Name;
+        std::function<void()> Take;
+        bool Renews;
+    };
+    const std::vector<Step> steps{
+        {"to the market", [&] { Do(ChangeMenuTabRequestedAction{MenuTab::Transfer}); }, false},
+        {"home again", [&] { Do(ChangeMenuTabRequestedAction{MenuTab::Main}); }, false},
+        {"the management screen left", [&] { Do(ManagementScreenLeftAction{GameMode::FantasyTeam, 120}); }, false},
+        {"a starter swapped out", [&] { BringIn(Member(12), 5); }, true},
+        {"the menu after the swap", [&] { Do(MenuShowTabAction{MenuTab::Main}); }, false},
+        {"the swap discarded", [&] { Do(MatchTacticsFormationResetAction{}); }, true},
+    };
+    int made = 1;
+    for (const Step& step : steps) {
+        const Ref<SimulatedTeamColorBoostData> before = Colors();
+        step.Take();
+        ASSERT_TRUE(Colors()) << step.Name;
+        EXPECT_EQ(Colors() != before, step.Renews) << step.Name;
+        made += step.Renews ? 1 : 0;
+        EXPECT_EQ(rowsMade(), made) << step.Name;
+    }
 }
 
 // On a start from the cache the colours can be ready before the rating formulas that weigh them: they are simulated

@@ -48,9 +48,14 @@ void TeamColorBoostingDerivativeState::Store::OnRawDataUpdated() {
     }
 
     const auto copy = GetState<ModifiedTeamSquadDataState>().CopyOfTeam(team->Tid());
-    _state.SimulatedTeamColorBoostData = _teamColorBoostingCalculator->TrySimulateTeamColorBoosting(
+    const Ref<Game::SimulatedTeamColorBoostData> simulated = _teamColorBoostingCalculator->TrySimulateTeamColorBoosting(
         _state.CatchAllConditionsIdsToTeamColorIds, colors.PlayerIdsToUnlockableTeamColors,
         colors.AlreadyHandMadeCatchAllConditions, copy ? copy : team->SelectedTeamSquadData(), players);
+    // Every change of the menu simulates again; the same colours stay the same record, so that what is made of them
+    // (the rows of thousands of cards) is kept.
+    const Ref<Game::SimulatedTeamColorBoostData>& earlier = _state.SimulatedTeamColorBoostData;
+    if (!simulated || !earlier || !(*simulated == *earlier))
+        _state.SimulatedTeamColorBoostData = simulated;
 }
 
 void TeamInfoTeamColorBoostingDerivativeState::Store::OnActivated() {

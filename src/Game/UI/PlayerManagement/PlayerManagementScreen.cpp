@@ -110,7 +110,8 @@ private:
         const auto& current = GetState<CurrentTeamDerivativeState>();
         if (!current.Team || !current.Squad || !_expandedPlayers)
             return;
-        if (_currentTeam && current.Team->SelectedSquad() != _lastSquadSelected)
+        const bool isOtherSquad = _currentTeam && current.Team->SelectedSquad() != _lastSquadSelected;
+        if (isOtherSquad)
             ShowPresetChangedNotification(static_cast<int>(current.Team->SelectedSquad()));
         _currentTeam = current.Team;
         _lastSquadSelected = current.Team->SelectedSquad();
@@ -124,7 +125,7 @@ private:
                                                            _currentTeam);
 
         if (_tabOpened == Tab::Reserve)
-            OnReservePlayersUpdate();
+            OnReservePlayersUpdate(isOtherSquad);
         else
             OnRegisteredPlayersUpdate(true);
         UpdateTabButtons();
@@ -139,11 +140,15 @@ private:
     /// change makes its own rows, and the earlier ones are dropped. An order tapped meanwhile sorts them again. Rows
     /// kept of the same cards, squad and boosts are not rated again, but still marked and sorted there, unless the tab
     /// holds them with the marks that they would be given now; the tab shows the rows that it holds meanwhile.
-    void OnReservePlayersUpdate() {
+    void OnReservePlayersUpdate(bool isOtherSquad = false) {
         PlayerRowsMadeOf madeOf = PlayerRowsMadeOf::Of(_reservePlayers, _squadData, _simulatedTeamColorBoosts);
         std::shared_ptr<const PlayerRowMap> kept = _reserveItemsData.Lent(madeOf);
-        if (kept && _tabs.ReserveTab->HoldsRowsMarkedAsAt(GetStore<SyncTimeState::Store>().SynchronizedDate()))
+        if (kept && _tabs.ReserveTab->HoldsRowsMarkedAsAt(GetStore<SyncTimeState::Store>().SynchronizedDate())) {
+            // Another squad in use shows the list afresh, even one that places and rates the reserve alike.
+            if (isOtherSquad)
+                _tabs.ReserveTab->ShowAfresh();
             return;
+        }
         MakeReserveRows(std::move(madeOf), std::move(kept)).Forget();
     }
 

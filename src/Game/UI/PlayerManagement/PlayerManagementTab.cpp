@@ -452,6 +452,11 @@ void PlayerManagementTab::CenterOnPlayer(int index) const {
         _scroll->GoToPosition(start);
 }
 
+void PlayerManagementTab::ShowAfresh() {
+    if (_isOpened && !_isLoading)
+        DisplayPlayers();
+}
+
 void PlayerManagementTab::RefreshSelectedPlayer() {
     if (_selectedPlayerId)
         PlayerSelected(IndexOf(*_selectedPlayerId));

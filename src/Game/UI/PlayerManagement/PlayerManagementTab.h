@@ -199,6 +199,8 @@ public:
 
     /// Selects the selected card again, wherever it now stands.
     void RefreshSelectedPlayer();
+    /// Shows the rows that it holds as a list shown afresh, none selected, when it is open.
+    void ShowAfresh();
     int IndexOf(const std::string& serverPlayerId) const;
     Task<> PlayAnimationAfterSwap(std::string serverPlayerId);
 
