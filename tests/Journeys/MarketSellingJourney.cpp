@@ -7,6 +7,8 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
@@ -676,6 +678,33 @@ TEST_F(MarketSellingJourney, TheReleaseListAfterAFailedSaleAsksItsOwnQuestionsAn
 }
 
 /// The bulk tab hides the help beside the tabs: the tabs stay where they were, under the finger that switches them.
+// A change of the menu changes nothing that the reserve's rows show, so they stay in view with their card selected; a
+// new price, written into the card's own record, is shown at once.
+TEST_F(MarketSellingJourney, TheReserveStaysInViewOverAChangeOfTheMenuAndShowsANewPrice) {
+    const std::string cardId = GiveReserveCards(TradedSpid(2), 1).front();
+    EnterHub();
+    OpenOwnedReserve();
+    const std::string path = "ownedPlayersTab/reserveTab";
+    const auto reserve = Find(path).GetComponent<PlayerManagementTab>();
+    Tap(CardRowOf(path, cardId));
+    Advance(500_ms);
+    ASSERT_EQ(reserve->SelectedPlayerId(), cardId);
+
+    Stores().Dispatch(ManagementScreenLeftAction{GameMode::FantasyTeam, 40});
+    Advance(500_ms);
+    EXPECT_EQ(reserve->SelectedPlayerId(), cardId);
+
+    const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), cardId);
+    ASSERT_TRUE(card);
+    const std::string before = TextOf(CardRowOf(path, cardId));
+    ASSERT_EQ(before.find("777,000,000"), std::string::npos) << before;
+    Stores().Dispatch(UpdatedPlayerBasePriceAction{{MakeRef<Server::BasePriceSummary>(
+        Server::BasePriceSummary{.Spid = card->SpId(), .Grade = card->Grade(), .Price = "777000000"})}});
+    Advance(500_ms);
+    const std::string after = TextOf(CardRowOf(path, cardId));
+    EXPECT_NE(after.find("777,000,000"), std::string::npos) << after;
+}
+
 TEST_F(MarketSellingJourney, SwitchingBetweenTheSaleTabsLeavesBothTabsInPlace) {
     const std::string cardId = GiveReserveCards(TradedSpid(2), 1).front();
     EnterHub();

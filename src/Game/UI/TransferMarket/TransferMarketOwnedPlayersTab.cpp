@@ -71,8 +71,18 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
                                              refresh);
     }
 
+    /// Rows kept over a change that they do not show, which the tab holds at the same prices and as they would be
+    /// marked now, are left in view as they are: a reserve of thousands is neither copied nor sorted again, as when a
+    /// change of the menu leaves the market. The prices are written into the cards' records, so they are counted.
     void ShowReserve(bool refresh) {
-        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(RowsFor(_reserveRows, _reservePlayers)), refresh);
+        const int made = _reserveRows.Made();
+        const PlayerRowMap& rows = RowsFor(_reserveRows, _reservePlayers);
+        const std::uint64_t prices = GetState<PlayersState>().ServerPlayersChanges;
+        const bool isAtTheSamePrices = std::exchange(_reservePricesShown, prices) == prices;
+        if (refresh && _reserveRows.Made() == made && isAtTheSamePrices &&
+            _tabs.ReserveTab->HoldsRowsMarkedAsAt(GetStore<SyncTimeState::Store>().SynchronizedDate()))
+            return;
+        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(rows), refresh);
     }
 
     const PlayerRowMap& RowsFor(RememberedPlayerRows& rows, const Ref<const PlayerList>& cards) const {
@@ -181,6 +191,8 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
     Ref<const PlayerList> _reservePlayers = MakeRef<PlayerList>();
     RememberedPlayerRows _registeredRows;
     RememberedPlayerRows _reserveRows;
+    /// `ServerPlayersChanges` when the reserve's rows were last given to its tab.
+    std::uint64_t _reservePricesShown = 0;
     std::int64_t _fantasyTeamSalary = 0;
     Tab _tabOpened = Tab::Registered;
     Tab _focusInitialTab = Tab::Registered;
