@@ -35,6 +35,10 @@
 //                    the reserve, as the card's information asks for it, and closes it; writes the longest intervals
 //                    as crafting does ("release_ms release_list FIRST AGAIN" and "release_frame ..."); with
 //                    VEXO_PROBE_PICTURES=FOLDER, pictures of each opening as "screens" takes them
+//   market ROUNDS    signs in and ROUNDS times goes to the market by the bottom menu, opens the sale popup from the
+//                    first card of its own cards' reserve, closes it and goes home by the bottom menu; writes the
+//                    longest intervals of the market's opening, the popup's and the return home as crafting does
+//                    ("market_ms NAME FIRST AGAIN" and "market_frame ...")
 //   full-time SEED   boots into a live match of 15 s on the way to a new level, plays it as a manager does (a
 //                    substitution, the mentality twice, the match facts open at the final whistle), follows the
 //                    results to the placement dashboard and writes "full_time_ok"; the sandbox's dice start at SEED
@@ -107,9 +111,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto Usage = "Usage: vexo-probe first-frame | MODE SECONDS [-- WRAPPER...]; MODE is hub, match, screens, "
-                       "crafting, release, economy-hub, economy-match, full-time or trades\n";
-const std::vector<std::string> Modes = {"hub",         "match",         "screens",   "crafting", "release",
-                                        "economy-hub", "economy-match", "full-time", "trades"};
+                       "crafting, release, market, economy-hub, economy-match, full-time or trades\n";
+const std::vector<std::string> Modes = {"hub",    "match",       "screens",       "crafting",  "release",
+                                        "market", "economy-hub", "economy-match", "full-time", "trades"};
 /// Long enough for any boot on a loaded machine.
 constexpr std::chrono::seconds Patience{120};
 /// After the hub has opened, for its pictures and first refreshes to settle.
@@ -311,6 +315,8 @@ public:
             TickThroughCrafting(now);
         else if (_mode == "release")
             TickThroughReleaseList(now);
+        else if (_mode == "market")
+            TickThroughMarket(now);
         else if (_mode == "full-time")
             TickToFullTime(now);
         else if (_mode == "trades")
@@ -634,6 +640,66 @@ private:
         if (TimeFrameAndStep(now))
             Finish(0, LongestIntervals("release") + LongestFrames("release") +
                           fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+    }
+
+    /// From the hub, `_seconds` rounds of the market reached by the bottom menu, the sale popup opened over the first
+    /// row of its reserve and closed, and the way home by the bottom menu, as a player goes: each of the three timed
+    /// from its tap until it has settled.
+    void TickThroughMarket(Clock::time_point now) {
+        using namespace std::chrono_literals;
+        using namespace Game;
+        constexpr auto Settling = 400ms;
+        const std::string market = ScreenNames::TransferMarketScreen;
+        const std::string home = ScreenNames::FantasyTeamMainScreen;
+        if (!_arrival) {
+            if (IsOnTop(home)) {
+                _arrival = now;
+                _steps = {Pause(Settling)};
+                for (int round = 0; round < _seconds; ++round) {
+                    _steps.insert(_steps.end(), {Timed("market", round, TapStep("transferTab")), WaitFor(market),
+                                                 Pause(Settling), Untimed()});
+                    // The market keeps its tab when it is reached again.
+                    if (round == 0)
+                        _steps.insert(_steps.end(), {TapStep("ownedPlayersTabButton"), Pause(Settling)});
+                    _steps.insert(
+                        _steps.end(),
+                        {TapStep([] { return Within({"ownedPlayersTab", "reserveTabButton"}); }),
+                         [](auto) { return static_cast<bool>(FirstRowOfTheReserve()); }, Pause(Settling),
+                         TapStep(&FirstRowOfTheReserve), Pause(Settling),
+                         Timed("sale_popup", round,
+                               TapStep([] { return Within({"ownedPlayersTab", "reserveTab", "sellButton"}); })),
+                         WaitFor("TransferMarketPopUpSale"), Pause(Settling), Untimed(), TapStep("closeButton"),
+                         WaitFor(market), Pause(Settling), Timed("home", round, TapStep("mainTab")), WaitFor(home),
+                         Pause(Settling), Untimed()});
+                }
+            } else if (IsOnTop(ScreenNames::GameModeSelectionScreen)) {
+                Tap("fantasyTeamButton");
+            }
+            return;
+        }
+        if (TimeFrameAndStep(now))
+            Finish(0, LongestIntervals("market") + LongestFrames("market") +
+                          fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+    }
+
+    /// The active node reached by the names in turn, each below the one before; none when one is missing.
+    static Node Within(std::initializer_list<std::string> path) {
+        Node node = Node::Canvas();
+        for (const std::string& name : path) {
+            node = node.Find(name);
+            if (!node || !node.IsActive())
+                return {};
+        }
+        return node;
+    }
+
+    /// The first row that the market's reserve has made, if any.
+    static Node FirstRowOfTheReserve() {
+        const Node scroll = Within({"ownedPlayersTab", "reserveTab", "scroll"});
+        const auto list = scroll ? scroll.GetComponent<Game::UI::BaseAdaptiveScroll>() : nullptr;
+        if (!list || list->GetCreatedItems().empty())
+            return {};
+        return list->GetCreatedItems().begin()->second->GetNode();
     }
 
     /// `step`, with the frames from its first on counted for `name` in `round`.
