@@ -8,6 +8,7 @@
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
+#include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/Tutorial/TutorialActions.h"
@@ -311,6 +312,34 @@ TEST_F(PlayersJourney, TheUnregisteredTabShownAgainMarksACardWhoseUnlockCameMean
     EXPECT_FALSE(list.GetComponent<AdaptiveScroll>()->GetCreatedItems().empty());
     EXPECT_TRUE(RunUntil([&] { return lockOf() == PlayerLockState::Unlocked; }));
     EXPECT_FALSE(list.Get("loading").ToBool());
+}
+
+TEST_F(PlayersJourney, TheUnregisteredTabShowsANewBasePriceOfACardItHolds) {
+    const Sandbox::TestUser& user = SeedClub(LocalServer);
+    std::string cardId;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        cardId = Sandbox::Cards::Grant(host, account,
+                                       {.Spid = Sandbox::World::Cards().front().Spid, .State = Sandbox::Cards::Reserve})
+                     ->Id;
+    });
+    SignIn();
+    OpenPlayers();
+    const auto reserve = TabNamed("reserveTab");
+    Tap("reserveTabButton");
+    ASSERT_TRUE(RunUntil([&] { return reserve->IndexOf(cardId) >= 0; }));
+    Advance(500_ms);
+    const std::string before = TextOf(CardRowOf("reserveTab", cardId));
+    ASSERT_EQ(before.find("777,000,000"), std::string::npos) << before;
+
+    // The store writes a new price into the card's record, as a summary from the market does.
+    const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), cardId);
+    ASSERT_TRUE(card);
+    Stores().Dispatch(UpdatedPlayerBasePriceAction{{MakeRef<Server::BasePriceSummary>(
+        Server::BasePriceSummary{.Spid = card->SpId(), .Grade = card->Grade(), .Price = "777000000"})}});
+    EXPECT_TRUE(RunUntil([&] {
+        return TextOf(CardRowOf("reserveTab", cardId)).find("777,000,000") != std::string::npos;
+    })) << TextOf(CardRowOf("reserveTab", cardId));
 }
 
 TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTheWarningIsConfirmed) {

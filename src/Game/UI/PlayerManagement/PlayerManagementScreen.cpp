@@ -139,11 +139,14 @@ private:
     /// A reserve of thousands is rated, marked and sorted on a worker while its tab shows its loading state; a later
     /// change makes its own rows, and the earlier ones are dropped. An order tapped meanwhile sorts them again. Rows
     /// kept of the same cards, squad and boosts are not rated again, but still marked and sorted there, unless the tab
-    /// holds them with the marks that they would be given now; the tab shows the rows that it holds meanwhile.
+    /// holds them with the marks that they would be given now and at the same prices; the tab shows the rows that it
+    /// holds meanwhile. The prices are written into the cards' records, so their changes are counted.
     void OnReservePlayersUpdate(bool isOtherSquad = false) {
         PlayerRowsMadeOf madeOf = PlayerRowsMadeOf::Of(_reservePlayers, _squadData, _simulatedTeamColorBoosts);
         std::shared_ptr<const PlayerRowMap> kept = _reserveItemsData.Lent(madeOf);
-        if (kept && _tabs.ReserveTab->HoldsRowsMarkedAsAt(GetStore<SyncTimeState::Store>().SynchronizedDate())) {
+        const bool isAtTheSamePrices = _reservePricesAsked == GetState<PlayersState>().ServerPlayersChanges;
+        if (kept && isAtTheSamePrices &&
+            _tabs.ReserveTab->HoldsRowsMarkedAsAt(GetStore<SyncTimeState::Store>().SynchronizedDate())) {
             // Another squad in use shows the list afresh, even one that places and rates the reserve alike.
             if (isOtherSquad)
                 _tabs.ReserveTab->ShowAfresh();
@@ -155,6 +158,7 @@ private:
     Task<> MakeReserveRows(PlayerRowsMadeOf madeOf, std::shared_ptr<const PlayerRowMap> kept) {
         const PlayerManagementTab::RowsAsked asked = _tabs.ReserveTab->AskRows(/*remarking=*/kept != nullptr);
         const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+        _reservePricesAsked = GetState<PlayersState>().ServerPlayersChanges;
         SortedPlayerRows rows = co_await RunOnWorker(
             [madeOf, kept = std::move(kept), now, prices = BasePricesOf(*madeOf.Cards), order = asked.Order] {
                 return kept ? madeOf.Sorted(*kept, now, prices, order) : madeOf.Sorted(now, prices, order);
@@ -406,6 +410,8 @@ private:
     Ref<const PlayerList> _reservePlayers = MakeRef<PlayerList>();
     RememberedPlayerRows _registeredItemsData;
     RememberedPlayerRows _reserveItemsData;
+    /// `ServerPlayersChanges` when the reserve's rows were last asked for.
+    std::uint64_t _reservePricesAsked = 0;
     std::int64_t _fantasyTeamSalary = 0;
     Tab _tabOpened = Tab::Registered;
     Tab _focusInitialTab = Tab::Registered;
