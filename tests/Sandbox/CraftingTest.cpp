@@ -291,6 +291,15 @@ TEST_F(CraftChecksTest, AnItemIsSpentOnTheCraftItServesAndAFailureIsRetriedOnce)
     EXPECT_EQ(Held(ProtectionItem).second, protections - 2);
     EXPECT_EQ(Held(RetryItem).second, retries) << "the protection's reward";
     EXPECT_FALSE(retry(failure, TripleRetryItem)) << "retried after the next craft";
+
+    // Three tries that all fail are what the triple item allows, and the books see them as such.
+    server.Edit(user.Id, [](Account& account) { Force(account, Outcome::Failure); });
+    const std::int64_t triples = Held(TripleRetryItem).second;
+    EXPECT_TRUE(retry(craft(std::nullopt), TripleRetryItem));
+    EXPECT_EQ(Held(TripleRetryItem).second, triples - 1);
+    std::vector<std::string> faults;
+    server.Run([&](Backend& host) { faults = Ledger::Audit(host.Accounts().At(user.Id)); });
+    EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 /// A copy of the player among the materials keeps the grade when the craft fails, so protection beside it has nothing
