@@ -129,7 +129,7 @@ void Craft(Call& call) {
     std::int64_t boostRate = 0;
     std::optional<std::int64_t> boostEvent;
     for (const auto code : request.BoostEventCodes) {
-        const auto rate = Events::CraftBoost(call, code, target.Grade);
+        const auto rate = Events::CraftBoost(call, code, target.Grade, CraftOverall(target));
         if (!rate)
             throw Refusal(ErrorCodeGameServer::INVALID_CRAFT_BOOST_REQUEST);
         boostRate = *rate;
