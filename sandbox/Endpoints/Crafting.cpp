@@ -22,7 +22,6 @@ using Server::ErrorCodeGameServer;
 using Server::ResourceEnums;
 
 constexpr int MostMaterials = 5;
-constexpr std::int64_t RetryGroup = 28;
 constexpr std::int64_t ProtectionGroup = 29;
 constexpr std::int64_t ProtectionRate = 100;
 /// A failure lowers a card one grade but never below +1, so protection of either kind is sold from +2 on.
@@ -40,11 +39,13 @@ struct CraftBook {
     std::int64_t ContextGrade = 0;
     /// The chance of the failed craft, which each retry tries again.
     double ContextChance = 0;
+    std::int64_t RetryDraws = 0;
     static const Schema& Keys();
 };
 VEXO_RECORD(CraftBook, Key("forcedOutcome", &CraftBook::ForcedOutcome), Key("forcedError", &CraftBook::ForcedError),
             Key("contextId", &CraftBook::ContextId), Key("contextCard", &CraftBook::ContextCard),
-            Key("contextGrade", &CraftBook::ContextGrade), Key("contextChance", &CraftBook::ContextChance))
+            Key("contextGrade", &CraftBook::ContextGrade), Key("contextChance", &CraftBook::ContextChance),
+            Key("retryDraws", &CraftBook::RetryDraws))
 
 std::int64_t MaxGrade() {
     return Tables::Rows().Staticplayercraftstaticvalues->Playercraft->MaxGrade;
@@ -128,7 +129,7 @@ void Craft(Call& call) {
     std::int64_t boostRate = 0;
     std::optional<std::int64_t> boostEvent;
     for (const auto code : request.BoostEventCodes) {
-        const auto rate = Events::CraftBoost(call, code, target.Grade);
+        const auto rate = Events::CraftBoost(call, code, target.Grade, CraftOverall(target));
         if (!rate)
             throw Refusal(ErrorCodeGameServer::INVALID_CRAFT_BOOST_REQUEST);
         boostRate = *rate;
@@ -264,12 +265,10 @@ void Retry(Call& call) {
         throw Refusal::BadRequest("The card cannot be upgraded.");
     const std::int64_t originalGrade = book.ContextGrade;
     const std::int64_t skillMoves = target.SkillMoves;
-    const auto forced = static_cast<Outcome>(book.ForcedOutcome);
     // Each try draws anew with the chance of the failed craft, until one succeeds.
     std::int64_t successOrder = -1;
     for (std::int64_t attempt = 1; attempt <= tries && successOrder < 0; ++attempt) {
-        if (forced == Outcome::Success || forced == Outcome::Critical ||
-            (forced == Outcome::Random && call.Host.Dice().Value() < book.ContextChance))
+        if (DrawRetry(call.Host.Dice(), me))
             successOrder = attempt;
     }
     const bool success = successOrder > 0;
@@ -352,6 +351,18 @@ Outcome Draw(Random& dice, double chance, bool mayJump) {
     if (dice.Value() >= chance)
         return Outcome::Failure;
     return mayJump && dice.Value() < CriticalShare ? Outcome::Critical : Outcome::Success;
+}
+
+bool DrawRetry(Random& dice, Account& account) {
+    auto& book = account.Edit<CraftBook>();
+    ++book.RetryDraws;
+    const auto forced = static_cast<Outcome>(book.ForcedOutcome);
+    return forced == Outcome::Success || forced == Outcome::Critical ||
+           (forced == Outcome::Random && dice.Value() < book.ContextChance);
+}
+
+std::int64_t RetryDraws(const Account& account) {
+    return account.Read<CraftBook>().RetryDraws;
 }
 
 double Chance(const Server::Player& target, const std::vector<const Server::Player*>& materials,

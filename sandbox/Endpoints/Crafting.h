@@ -22,6 +22,14 @@ double Chance(const Server::Player& target, const std::vector<const Server::Play
 /// where the target's grade may.
 Outcome Draw(Random& dice, double chance, bool mayJump);
 
+/// Draws one more try of the account's last failed craft, at that craft's chance, and counts it: whether it succeeds.
+bool DrawRetry(Random& dice, Account& account);
+
+/// The tries that the account's retries have drawn, all told, which the books weigh against the retry items taken.
+std::int64_t RetryDraws(const Account& account);
+
+/// The item group of retries, whose rows say how many tries each gives.
+inline constexpr std::int64_t RetryGroup = 28;
 inline constexpr std::int64_t RetryItem = 102800001;
 /// Three tries in one.
 inline constexpr std::int64_t TripleRetryItem = 102800002;

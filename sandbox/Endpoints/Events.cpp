@@ -75,6 +75,9 @@ constexpr std::int64_t BpProtectionUses = 3;
 constexpr std::int64_t CraftBoostRate = 20;
 constexpr std::int64_t CraftBoostGradeMin = 1;
 constexpr std::int64_t CraftBoostGradeMax = 5;
+/// The craft ratings of the targets that the boost serves, as a craft counts them: the card's own raised by its grade.
+constexpr std::int64_t CraftBoostOvrMin = 60;
+constexpr std::int64_t CraftBoostOvrMax = 110;
 constexpr std::int64_t CraftBoostUses = 3;
 
 struct Progress {
@@ -144,8 +147,8 @@ Ref<Server::RetentionEvent> Describe(const Programme& programme, DateTime cycleS
         meta->Refresh = "daily";
         meta->CraftBoost = RefOf(Server::CraftBoost{.GradeMin = CraftBoostGradeMin,
                                                     .GradeMax = CraftBoostGradeMax,
-                                                    .OvrMin = 60,
-                                                    .OvrMax = 110,
+                                                    .OvrMin = CraftBoostOvrMin,
+                                                    .OvrMax = CraftBoostOvrMax,
                                                     .BoostRate = CraftBoostRate,
                                                     .LimitCount = CraftBoostUses});
     }
@@ -199,13 +202,17 @@ namespace {
 struct CraftTerms {
     EventType Type;
     std::int64_t GradeMin, GradeMax, Uses, Figure;
+    /// The craft ratings covered; every rating without.
+    std::optional<std::pair<std::int64_t, std::int64_t>> Ovrs;
 };
 
-/// The figure while the named event is of that kind, runs, has uses left and covers the grade; none otherwise.
-std::optional<std::int64_t> FigureOf(Call& call, std::int64_t eventCode, std::int64_t grade, const CraftTerms& terms) {
+/// The figure while the named event is of that kind, runs, has uses left and covers the grade and the craft rating;
+/// none otherwise.
+std::optional<std::int64_t> FigureOf(Call& call, std::int64_t eventCode, std::int64_t grade, std::int64_t overall,
+                                     const CraftTerms& terms) {
     const auto programme = std::ranges::find(Programmes, eventCode, &Programme::Code);
     if (programme == Programmes.end() || programme->Type != terms.Type || grade < terms.GradeMin ||
-        grade > terms.GradeMax)
+        grade > terms.GradeMax || (terms.Ovrs && (overall < terms.Ovrs->first || overall > terms.Ovrs->second)))
         return std::nullopt;
     const Progress progress = ProgressNow(call.Host.Now(), call.Me());
     if (call.Host.Now() > progress.CycleStart.AddDays(CycleDays) ||
@@ -217,14 +224,16 @@ std::optional<std::int64_t> FigureOf(Call& call, std::int64_t eventCode, std::in
 } // namespace
 
 std::optional<std::int64_t> Events::CraftBpProtectionDiscount(Call& call, std::int64_t eventCode, std::int64_t grade) {
-    return FigureOf(call, eventCode, grade,
+    return FigureOf(call, eventCode, grade, 0,
                     {EventType::CraftBpProtect, BpProtectionGradeMin, BpProtectionGradeMax, BpProtectionUses,
                      BpProtectionDiscount});
 }
 
-std::optional<std::int64_t> Events::CraftBoost(Call& call, std::int64_t eventCode, std::int64_t grade) {
-    return FigureOf(call, eventCode, grade,
-                    {EventType::CraftBoost, CraftBoostGradeMin, CraftBoostGradeMax, CraftBoostUses, CraftBoostRate});
+std::optional<std::int64_t> Events::CraftBoost(Call& call, std::int64_t eventCode, std::int64_t grade,
+                                               std::int64_t overall) {
+    return FigureOf(call, eventCode, grade, overall,
+                    {EventType::CraftBoost, CraftBoostGradeMin, CraftBoostGradeMax, CraftBoostUses, CraftBoostRate,
+                     std::pair(CraftBoostOvrMin, CraftBoostOvrMax)});
 }
 
 void Events::CountSignIn(Backend& host, Account& account) {

@@ -2,6 +2,7 @@
 
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
+#include "sandbox/Endpoints/Crafting.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -231,10 +232,19 @@ void CountScouting(const Account& account, Counts& counts) {
         counts["scouting rewards waiting"] = BigInteger(waiting);
 }
 
+/// The tries that retries drew are counted, so that each retry is weighed against the items that it took.
+constexpr std::string_view RetryDrawsCount = "craft retry draws";
+
+void CountCrafting(const Account& account, Counts& counts) {
+    if (const std::int64_t draws = Crafting::RetryDraws(account))
+        counts[std::string(RetryDrawsCount)] = BigInteger(draws);
+}
+
 /// The balances are "money", "cash" and the like, of the profile, which no prefix starts.
 const Source Sources[] = {
-    {"profile", "", CountBalances},    {"inventory", "item ", CountItems}, {"inbox", "inbox ", CountInbox},
-    {"cards", CardPrefix, CountCards}, {"market", "market ", CountMarket}, {"scouting", "scouting ", CountScouting},
+    {"profile", "", CountBalances},        {"inventory", "item ", CountItems}, {"inbox", "inbox ", CountInbox},
+    {"cards", CardPrefix, CountCards},     {"market", "market ", CountMarket}, {"scouting", "scouting ", CountScouting},
+    {"crafting", "craft ", CountCrafting},
 };
 
 bool IsFrom(const Source& source, const std::string& name) {
@@ -500,6 +510,27 @@ std::vector<std::string> DrawsAPackCannotGive(const std::string& rule, const Cou
     return found;
 }
 
+/// The tries of a failed craft drawn beyond what the retry items taken allow: each item gives as many as its row says,
+/// and at least one.
+std::vector<std::string> DrawsARetryCannotMake(const Counts& changes) {
+    std::vector<std::string> found;
+    const auto drawn = changes.find(std::string(RetryDrawsCount));
+    if (drawn == changes.end() || drawn->second.Sign() <= 0)
+        return found;
+    BigInteger allowed(0);
+    for (const auto& [name, change] : changes) {
+        std::int64_t code = 0;
+        if (change.Sign() >= 0 || std::sscanf(name.c_str(), "item %ld", &code) != 1)
+            continue;
+        if (const auto row = Tables::FindItem(code); row && row->Group == Crafting::RetryGroup)
+            allowed -= change * BigInteger(std::max<std::int64_t>(row->RetryCount.value_or(1), 1));
+    }
+    if (allowed < drawn->second)
+        found.push_back(fmt::format("a retry drew {} tries, which the retry items taken allow {} of",
+                                    drawn->second.ToString(), allowed.ToString()));
+    return found;
+}
+
 /// Keeps a fault once: a card left in two places is found again by every commit until it is mended.
 void Note(Part& part, const std::string& rule, DateTime at, const std::string& fault) {
     const std::string tail = ": " + fault + ".";
@@ -609,9 +640,11 @@ void Book(Backend& host, Account& account, const std::string& rule) {
             SetCount(account, name, now[name]);
     }
     std::ranges::move(DrawsAPackCannotGive(rule, changes), std::back_inserter(faults));
-    // What the market's deals explain is judged by the order book; the rest, by the rule. A deal whose change did not
-    // happen leaves the opposite change unexplained.
+    std::ranges::move(DrawsARetryCannotMake(changes), std::back_inserter(faults));
+    // What the market's deals explain is judged by the order book, and the tries drawn by the retry items taken; the
+    // rest, by the rule. A deal whose change did not happen leaves the opposite change unexplained.
     Counts unexplained = changes;
+    unexplained.erase(std::string(RetryDrawsCount));
     for (const auto& [name, amount] : explained)
         unexplained[name] -= amount;
     std::erase_if(unexplained, [](const auto& change) { return change.second.IsZero(); });

@@ -6,6 +6,7 @@
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SeedClub.h"
@@ -291,6 +292,15 @@ TEST_F(CraftChecksTest, AnItemIsSpentOnTheCraftItServesAndAFailureIsRetriedOnce)
     EXPECT_EQ(Held(ProtectionItem).second, protections - 2);
     EXPECT_EQ(Held(RetryItem).second, retries) << "the protection's reward";
     EXPECT_FALSE(retry(failure, TripleRetryItem)) << "retried after the next craft";
+
+    // Three tries that all fail are what the triple item allows, and the books see them as such.
+    server.Edit(user.Id, [](Account& account) { Force(account, Outcome::Failure); });
+    const std::int64_t triples = Held(TripleRetryItem).second;
+    EXPECT_TRUE(retry(craft(std::nullopt), TripleRetryItem));
+    EXPECT_EQ(Held(TripleRetryItem).second, triples - 1);
+    std::vector<std::string> faults;
+    server.Run([&](Backend& host) { faults = Ledger::Audit(host.Accounts().At(user.Id)); });
+    EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
 /// A copy of the player among the materials keeps the grade when the craft fails, so protection beside it has nothing
@@ -335,29 +345,39 @@ TEST_F(CraftChecksTest, ProtectionBesideACopyOfThePlayerIsNeitherSpentNorSold) {
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
-/// The upgrade festival raises the chance of three crafts a day, of cards up to grade 5.
-TEST_F(CraftChecksTest, TheBoostEventServesThreeCraftsADayUpToItsGrade) {
+/// The upgrade festival raises the chance of three crafts a day, of cards up to grade 5 whose craft rating (their own
+/// raised by their grade) is 60 or more, as its event says.
+TEST_F(CraftChecksTest, TheBoostEventServesThreeCraftsADayUpToItsGradeFromItsRating) {
     constexpr std::int64_t Festival = 5;
     const World::Card& player = *World::CardsRated(80, 85).front();
     const World::Card& material = *World::CardsRated(70, 75).front();
-    const auto craft = [&](const std::string& target) {
+    const auto craftOf = [&](const World::Card& card, const std::string& target) {
         const std::int64_t grade = GradeOf(target);
         const Server::CraftingRequest request{
-            .Target = {.Id = target, .Grade = grade, .BasePrice = std::to_string(World::PriceOf(player, grade))},
+            .Target = {.Id = target, .Grade = grade, .BasePrice = std::to_string(World::PriceOf(card, grade))},
             .MList = {{.Id = Give(material, 1), .Grade = 1}},
             .BoostEventCodes = {Festival},
             .BpProtection = {.Price = "0"}};
         const Json answer = server.Ask("POST /player/craft/", user, ToJson(request));
         return answer["result"].AsBool() ? 0 : answer["code"].AsInt64();
     };
+    const auto craft = [&](const std::string& target) { return craftOf(player, target); };
     constexpr auto Refused = static_cast<std::int64_t>(Server::ErrorCodeGameServer::INVALID_CRAFT_BOOST_REQUEST);
     // Well inside a day.
     while (server.Now().Hour() != 1)
         server.AdvanceClock(1_h);
     EXPECT_EQ(craft(Give(player, 6)), Refused) << "above the event's grades";
+    // The festival's lowest craft rating, at grade 2, and a point below it; what was refused is not counted.
+    const int raise = static_cast<int>(Tables::Rows().Staticplayercraftreward.at("2")->Ovr);
+    for (const auto& [rating, code] : {std::pair(59, Refused), std::pair(60, std::int64_t{0})}) {
+        SCOPED_TRACE(rating);
+        const auto rated = World::CardsRated(rating - raise, rating - raise);
+        ASSERT_FALSE(rated.empty());
+        EXPECT_EQ(craftOf(*rated.front(), Give(*rated.front(), 2)), code);
+    }
     // Each failure takes the target a grade down, within the event's grades.
     const std::string target = Give(player, 5);
-    for (int use = 0; use < 3; ++use)
+    for (int use = 0; use < 2; ++use)
         EXPECT_EQ(craft(target), 0) << use;
     EXPECT_EQ(craft(target), Refused) << "a fourth use on one day";
     server.AdvanceClock(server.Now().Date() + 24_h - server.Now() + 1_s);

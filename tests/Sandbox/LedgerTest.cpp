@@ -5,6 +5,7 @@
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
+#include "sandbox/Endpoints/Crafting.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -494,6 +495,44 @@ TEST_F(LedgerTest, APackGivesOnlyCardsItCanHold) {
             EXPECT_THAT(Audit(owner), ElementsAre(HasSubstr(fmt::format("a pack gave card {} grade {}, which it cannot "
                                                                         "hold",
                                                                         each.Spid, each.Grade))));
+        else
+            EXPECT_THAT(Audit(owner), IsEmpty());
+    }
+}
+
+/// A retry item gives a failed craft as many tries as its row says: one for the plain ticket, three for the triple one,
+/// none for a protection item; a retry that draws more than the items that it took allow is a fault.
+TEST_F(LedgerTest, ARetryDrawsNoMoreTriesThanItsItemsAllow) {
+    // Stands in for the retry: it takes the item given, if any, and draws the tries asked.
+    Sandbox.AddRoutes([](Routes& routes) {
+        routes.Post("/player/craft/retry/{version}", [](Call& call) {
+            const auto body = call.Body<Json>();
+            if (const std::string item = body["itemid"].AsString(); !item.empty())
+                Items::Take(call.Me(), item, 1);
+            for (std::int64_t draw = 0; draw < body["draws"].AsInt64(); ++draw)
+                Crafting::DrawRetry(call.Host.Dice(), call.Me());
+        });
+    });
+    const struct Case {
+        std::int64_t Item;
+        int Draws;
+        const char* Fault;
+    } cases[] = {
+        {Crafting::RetryItem, 1, nullptr},
+        {Crafting::RetryItem, 2, "a retry drew 2 tries, which the retry items taken allow 1 of"},
+        {Crafting::TripleRetryItem, 3, nullptr},
+        {Crafting::TripleRetryItem, 4, "a retry drew 4 tries, which the retry items taken allow 3 of"},
+        {Crafting::PlainProtectionItem, 1, "a retry drew 1 tries, which the retry items taken allow 0 of"},
+        {0, 1, "a retry drew 1 tries, which the retry items taken allow 0 of"},
+    };
+    for (const Case& each : cases) {
+        const std::string name = fmt::format("{} draws of item {}", each.Draws, each.Item);
+        SCOPED_TRACE(name);
+        const TestUser owner = Sandbox.SeedAccount(name);
+        const std::string item = each.Item ? Give(owner, each.Item) : "";
+        Sandbox.Ask("POST /player/craft/retry/w1", owner, {{"itemid", item}, {"draws", each.Draws}});
+        if (each.Fault)
+            EXPECT_THAT(Audit(owner), ElementsAre(HasSubstr(each.Fault)));
         else
             EXPECT_THAT(Audit(owner), IsEmpty());
     }
