@@ -85,6 +85,28 @@ TransferOrderSellPriceType BulkSalePriceType() {
     return StateOf<TransferMarketState>().BulkSalePriceType.value_or(TransferOrderSellPriceType::Fair);
 }
 
+/// What the sale of one card says when it cannot be placed.
+const char* RefusalKey(TransferMarketHandler::SaleRefusal refusal) {
+    using Refusal = TransferMarketHandler::SaleRefusal;
+    switch (refusal) {
+    case Refusal::Locked:
+        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_LOCKED";
+    case Refusal::OnTheMarket:
+        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_LISTED";
+    case Refusal::InTheSquad:
+        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_IN_SQUAD";
+    case Refusal::TimeLimited:
+        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_TIME_LIMITED";
+    case Refusal::Unsellable:
+        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_UNAVAILABLE";
+    case Refusal::NoOrdersLeft:
+        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_LIST_FULL";
+    case Refusal::TooFewOrdersLeft:
+        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_ORDERS_LEFT";
+    }
+    return "";
+}
+
 } // namespace
 
 class TransferMarketPopUpSale;
@@ -168,18 +190,19 @@ private:
     }
 
     /// The orders must fit under the cap. Orders listed again replace themselves, so they are not counted twice; and
-    /// a card that cannot be sold sells nothing.
+    /// a card that cannot be sold sells nothing. A sale that cannot be placed says why under its button.
     void CheckAmount() {
         if (!_presented)
             return;
-        const int amount = _amountSlider->Count();
         const int replaced = _restartedOrder ? _restartedOrder->Count() : 0;
-        const bool fits = MaxTradeList() >= amount + ListedOrderCount() - replaced;
-        const bool sellable =
-            _restartedOrder || std::ranges::any_of(_sellable, [this](const Ref<PlayerExpanded>& card) {
-                return card->ServerPlayerId() == _presented->ServerPlayerId();
-            });
-        _confirmOrderButton->SetInteractable(fits && sellable);
+        const int ordersLeft = MaxTradeList() - ListedOrderCount() + replaced;
+        const auto refusal = TransferMarketHandler::GetSaleRefusal(*_presented, _restartedOrder != nullptr,
+                                                                   _amountSlider->Count(), ordersLeft, ServerNow());
+        _confirmOrderButton->SetInteractable(!refusal);
+        _refusal->GetNode().SetActive(refusal.has_value());
+        if (!refusal)
+            return;
+        _refusal->SetKey(RefusalKey(*refusal), {ordersLeft});
     }
 
     void SwitchTab(bool showsGraph) const {
@@ -198,6 +221,7 @@ private:
     Bound<PriceGraphContainer> _priceGraphContainer{this, "priceGraphContainer"};
     Bound<TransferMarketAmountSlider> _amountSlider{this, "amountSlider"};
     Bound<Button> _confirmOrderButton{this, "confirmOrderButton"};
+    Bound<LocalizedText> _refusal{this, "refusalMessage"};
     Bound<Button> _releasePlayerButton{this, "releasePlayerButton"};
 
     Ref<PlayerExpanded> _presented;
