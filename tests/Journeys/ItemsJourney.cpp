@@ -328,6 +328,7 @@ TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
         }));
     };
     ASSERT_TRUE(WaitFor([&] { return countShown() == heldIn({}); })) << countShown() << " against " << heldIn({});
+    Screenshot("ItemScreenInventoryAll");
     ShowOnly("filter2");
     ASSERT_TRUE(WaitFor([&] { return IsShown("inventoryPanel/grid/item" + std::to_string(Codes::SilverPlayerPack)); }));
     EXPECT_EQ(countShown(), heldIn(ItemGroup{2}));
