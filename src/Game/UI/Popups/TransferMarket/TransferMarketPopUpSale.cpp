@@ -28,6 +28,7 @@
 #include "Server/TransferPriceRecords.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -85,27 +86,12 @@ TransferOrderSellPriceType BulkSalePriceType() {
     return StateOf<TransferMarketState>().BulkSalePriceType.value_or(TransferOrderSellPriceType::Fair);
 }
 
-/// What the sale of one card says when it cannot be placed.
-const char* RefusalKey(TransferMarketHandler::SaleRefusal refusal) {
-    using Refusal = TransferMarketHandler::SaleRefusal;
-    switch (refusal) {
-    case Refusal::Locked:
-        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_LOCKED";
-    case Refusal::OnTheMarket:
-        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_LISTED";
-    case Refusal::InTheSquad:
-        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_IN_SQUAD";
-    case Refusal::TimeLimited:
-        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_TIME_LIMITED";
-    case Refusal::Unsellable:
-        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_UNAVAILABLE";
-    case Refusal::NoOrdersLeft:
-        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_LIST_FULL";
-    case Refusal::TooFewOrdersLeft:
-        return "$M_TRANSFERMARKET_TRADEPOPUP_SELL_ORDERS_LEFT";
-    }
-    return "";
-}
+/// What the sale of one card says when it cannot be placed, in the order of the refusals.
+constexpr std::array RefusalKeys{
+    "$M_TRANSFERMARKET_TRADEPOPUP_SELL_LOCKED",      "$M_TRANSFERMARKET_TRADEPOPUP_SELL_LISTED",
+    "$M_TRANSFERMARKET_TRADEPOPUP_SELL_IN_SQUAD",    "$M_TRANSFERMARKET_TRADEPOPUP_SELL_TIME_LIMITED",
+    "$M_TRANSFERMARKET_TRADEPOPUP_SELL_UNAVAILABLE", "$M_TRANSFERMARKET_TRADEPOPUP_SELL_LIST_FULL",
+    "$M_TRANSFERMARKET_TRADEPOPUP_SELL_ORDERS_LEFT"};
 
 } // namespace
 
@@ -202,7 +188,7 @@ private:
         _refusal->GetNode().SetActive(refusal.has_value());
         if (!refusal)
             return;
-        _refusal->SetKey(RefusalKey(*refusal), {ordersLeft});
+        _refusal->SetKey(RefusalKeys.at(static_cast<std::size_t>(*refusal)), {ordersLeft});
     }
 
     void SwitchTab(bool showsGraph) const {
