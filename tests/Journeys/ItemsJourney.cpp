@@ -320,8 +320,19 @@ TEST_F(ItemsJourney, GiftsFilterReceiveOneThenClaimTheRest) {
     EXPECT_TRUE(ShowsText("Your inbox is empty"));
 
     Tap("inventoryTabButton");
+    // The chosen filter tells how many of the items held it lists: all of them, then the player packs alone.
+    const auto countShown = [&] { return TextOf("inventoryPanel/filterDropdown/dropdownButton/countLabel"); };
+    const auto heldIn = [&](std::optional<ItemGroup> group) {
+        return std::to_string(std::ranges::count_if(Items().ExpandedItems.Get(), [&](const Ref<ItemExpanded>& item) {
+            return !group || item->InventoryFilterId() == *group;
+        }));
+    };
+    ASSERT_TRUE(WaitFor([&] { return countShown() == heldIn({}); })) << countShown() << " against " << heldIn({});
+    Screenshot("ItemScreenInventoryAll");
     ShowOnly("filter2");
     ASSERT_TRUE(WaitFor([&] { return IsShown("inventoryPanel/grid/item" + std::to_string(Codes::SilverPlayerPack)); }));
+    EXPECT_EQ(countShown(), heldIn(ItemGroup{2}));
+    EXPECT_NE(countShown(), heldIn({}));
     // The one held from the start, the four gifts, and whatever other mail brought.
     EXPECT_GE(Held(Codes::SilverPlayerPack), 1 + 4);
     // The dropdowns share the row with the multi-open button, and their longest choices still read whole.

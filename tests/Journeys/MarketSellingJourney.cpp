@@ -462,6 +462,31 @@ TEST_F(MarketSellingJourney, AFullTransferListTicksNothingAndSaysWhyNoCardCanBeS
     Advance(500_ms);
     EXPECT_FALSE(Button(Find("individualSellTab/confirmOrderButton")).IsInteractable())
         << "nor can the card's own sale be placed";
+    EXPECT_EQ(TextOf("individualSellTab/refusalMessage"), "Your transfer list is full: collect or cancel an order.")
+        << "and it says why, as the bulk sale does";
+    Screenshot("TransferMarketPopUpSale_ListFull");
+}
+
+TEST_F(MarketSellingJourney, ASaleOfMoreCopiesThanOrdersLeftSaysHowManyFitAndFewerCanBePlaced) {
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Market::OpenStandingOrders(host, host.Accounts().At(user.Id), 28); });
+    const auto cards = GiveReserveCards(TradedSpid(2), 3);
+    EnterHub();
+    OpenOwnedReserve();
+    OpenSalePopupFor(cards.front());
+    EXPECT_FALSE(IsShown("individualSellTab/refusalMessage"));
+    for (const std::string amount : {"2", "3"}) {
+        Tap("amountSlider/increaseButton");
+        Step(2);
+        ASSERT_EQ(TextOf("amountSlider/countText"), amount);
+    }
+    EXPECT_FALSE(Button(Find("individualSellTab/confirmOrderButton")).IsInteractable());
+    EXPECT_EQ(TextOf("individualSellTab/refusalMessage"), "Only 2 more orders fit on your transfer list.");
+    Screenshot("TransferMarketPopUpSale_TooFewOrdersLeft");
+    Tap("amountSlider/decreaseButton");
+    Step(2);
+    EXPECT_TRUE(Button(Find("individualSellTab/confirmOrderButton")).IsInteractable());
+    EXPECT_FALSE(IsShown("individualSellTab/refusalMessage"));
 }
 
 TEST_F(MarketSellingJourney, ASaleWaitingToBeCollectedKeepsItsPlaceOnTheTransferList) {

@@ -198,8 +198,11 @@ TEST_F(MultiOpenJourney, TheCounterNamesTheKindOfPackBeingTicked) {
     EnterHub();
     const auto filter = HeldItem(Codes::TrainingCoinPack)->InventoryFilterId();
     StartMultiOpen("filter" + std::to_string(static_cast<int>(filter)));
-    EXPECT_EQ(TextOf("inventoryPanel/filterDropdown/dropdownButton"), "Currency pack");
+    EXPECT_EQ(TextOf("inventoryPanel/filterDropdown/dropdownButton/label"), "Currency pack");
+    const std::string countOfTheGroup = TextOf("inventoryPanel/filterDropdown/dropdownButton/countLabel");
     Tap(Cell(Codes::TrainingCoinPack));
+    EXPECT_EQ(TextOf("inventoryPanel/filterDropdown/dropdownButton/countLabel"), countOfTheGroup)
+        << "the ticked pack narrows the list, not the group that the filter names";
     EXPECT_THAT(TextOf("inventoryPanel/multiOpenCounterText"),
                 testing::StartsWith(fmt::format("Currency pack: {} of ", HeldCount(Codes::TrainingCoinPack))));
 }

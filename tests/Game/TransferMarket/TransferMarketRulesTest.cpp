@@ -1,7 +1,9 @@
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/TransferMarket/ExpandedOrders.h"
 #include "Server/TransferOrderRecords.h"
+#include "tests/Support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,56 @@ TEST(TransferMarketRules, TheFairPriceUndercutsTheSellersOrOutbidsTheBuyersWithi
         EXPECT_EQ(TransferMarketHandler::GetFairPrice(2'000, test.Buys, test.Sells, test.Min, test.Max, test.Preferred),
                   BigInteger(test.Fair))
             << test.Name;
+}
+
+using SaleRefusalTest = Tests::EngineTest;
+
+TEST_F(SaleRefusalTest, ASaleThatCannotBePlacedNamesTheCardsStateBeforeTheTransferList) {
+    using Refusal = TransferMarketHandler::SaleRefusal;
+    Core::ServiceLocator::Emplace<FeatureSetHandler>().Initialize(Json::Parse(R"({"playerlock": true})"));
+    const DateTime now = DateTime::FromUnixMilliseconds(1'800'000'000'000);
+    struct Case {
+        const char* Name;
+        Server::Player Card;
+        bool IsRelisted;
+        int Amount;
+        int OrdersLeft;
+        std::optional<Refusal> Expected;
+    };
+    const Server::Player reserve{.State = "reserve", .Grade = 1};
+    const auto with = [&](auto change) {
+        Server::Player card = reserve;
+        change(card);
+        return card;
+    };
+    const Case cases[] = {
+        {"a reserve card that fits", reserve, false, 3, 3, std::nullopt},
+        {"locked", with([&](auto& card) { card.Lockinfo = RefOf(Server::Lock{.LockedAt = now}); }), false, 1, 0,
+         Refusal::Locked},
+        {"an unlock that has come", with([&](auto& card) {
+             card.Lockinfo = RefOf(Server::Lock{.LockedAt = now - TimeSpan::FromDays(2), .UnlockAt = now});
+         }),
+         false, 1, 5, std::nullopt},
+        {"in the squad", with([](auto& card) { card.State = "registered"; }), false, 1, 5, Refusal::InTheSquad},
+        {"on the market", with([](auto& card) { card.State = "transferlist"; }), false, 1, 5, Refusal::OnTheMarket},
+        {"listed again after it expired", with([](auto& card) { card.State = "transferlist"; }), true, 4, 4,
+         std::nullopt},
+        {"time-limited", with([](auto& card) {
+             card.IsTimeLimited = true;
+             card.TimeLimitedInfo = RefOf(Server::TimeLimitedInfo{});
+         }),
+         false, 1, 5, Refusal::TimeLimited},
+        {"never graded", with([](auto& card) { card.Grade = 0; }), false, 1, 5, Refusal::Unsellable},
+        {"no order left", reserve, false, 1, 0, Refusal::NoOrdersLeft},
+        {"more copies than orders left", reserve, false, 3, 2, Refusal::TooFewOrdersLeft},
+    };
+    for (const auto& test : cases) {
+        PlayerExpanded card;
+        card.ServerPlayer = RefOf(test.Card);
+        EXPECT_EQ(TransferMarketHandler::GetSaleRefusal(card, test.IsRelisted, test.Amount, test.OrdersLeft, now),
+                  test.Expected)
+            << test.Name;
+    }
 }
 
 TEST(TransferMarketRules, TheRemainingCapacityLiesBetweenNoneAndTheMaximum) {

@@ -227,6 +227,25 @@ TEST_F(WidgetsTest, DisplaysAndFiltersShowTheirData) {
     EXPECT_FALSE(IsShown("progress"));
 }
 
+TEST_F(WidgetsTest, TheRingsPercentageCountsWithItsFill) {
+    Launch();
+    ShowPage("CircularProgressBar { id: progress }");
+    const auto ring = Get<CircularProgressBar>("progress");
+    const Image fill(Find("progress/ring"));
+    const auto shownAgainstFilled = [&] {
+        return TextOf("progress") + " at " + std::to_string(std::lround(fill.FillAmount() * 100)) + "%";
+    };
+    ring->SetProgress(0.4f);
+    Advance(2_s);
+    ring->SetProgress(1);
+    for (int step = 0; step < 6; ++step) {
+        Advance(100_ms);
+        EXPECT_EQ(TextOf("progress"), std::to_string(std::lround(fill.FillAmount() * 100)) + "%")
+            << "after " << (step + 1) * 100 << " ms: " << shownAgainstFilled();
+    }
+    EXPECT_EQ(TextOf("progress"), "100%");
+}
+
 TEST_F(WidgetsTest, ChoicesReportEachChangeOnce) {
     Launch();
     const Node page = ShowPage(R"(

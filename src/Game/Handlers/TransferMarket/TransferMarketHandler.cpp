@@ -183,6 +183,29 @@ PlayerList TransferMarketHandler::GetSellablePlayers(const PlayerList& reservedP
     return sellable;
 }
 
+std::optional<TransferMarketHandler::SaleRefusal> TransferMarketHandler::GetSaleRefusal(const PlayerExpanded& card,
+                                                                                        bool isRelisted, int amount,
+                                                                                        int ordersLeft,
+                                                                                        DateTime currentTime) {
+    if (!isRelisted) {
+        if (PlayerLockHandler::IsLockedPlayer(card.LockInfo(), currentTime))
+            return SaleRefusal::Locked;
+        if (PlayersHandler::IsOnTransferList(card))
+            return SaleRefusal::OnTheMarket;
+        if (!card.IsReserve())
+            return SaleRefusal::InTheSquad;
+        if (TimeLimitedPlayerHandler::IsPlayerTimeLimited(card))
+            return SaleRefusal::TimeLimited;
+        if (!PlayersHandler::IsSpendablePlayer(card, false) || card.IsJoinedMultisquadLeague())
+            return SaleRefusal::Unsellable;
+    }
+    if (ordersLeft <= 0)
+        return SaleRefusal::NoOrdersLeft;
+    if (amount > ordersLeft)
+        return SaleRefusal::TooFewOrdersLeft;
+    return std::nullopt;
+}
+
 namespace {
 
 /// The characters of the unit part: the digits after the three leading ones, with one separator for every three.

@@ -91,6 +91,13 @@ public:
     static PlayerList GetSellablePlayers(const PlayerList& reservedPlayers, std::int64_t spid, std::int64_t grade,
                                          bool checkLock, DateTime currentTime);
 
+    /// Why the sale of a card cannot be placed as it stands, first the card's own state, then the transfer list.
+    enum class SaleRefusal { Locked, OnTheMarket, InTheSquad, TimeLimited, Unsellable, NoOrdersLeft, TooFewOrdersLeft };
+    /// None when the sale can be placed. A card listed again after its order expired is on the market by then, which
+    /// `isRelisted` allows; `ordersLeft` counts the places on the transfer list that the sale may take.
+    static std::optional<SaleRefusal> GetSaleRefusal(const PlayerExpanded& card, bool isRelisted, int amount,
+                                                     int ordersLeft, DateTime currentTime);
+
     /// A price as the price input shows it: the fixed unit text, then the editable leading digits.
     struct BpInputData {
         std::string Unit;

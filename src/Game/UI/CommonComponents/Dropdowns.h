@@ -11,6 +11,8 @@ public:
     static constexpr bool AttachesOnDemand = false;
 
     void SetText(const std::string& value) const { GetNode().Get("label").As<Handle<LocalizedText>>()->SetText(value); }
+    /// Shown beside the choice's name; an empty text hides it.
+    void SetCount(const std::string& value) const { GetNode().Set("count", value); }
     void SetInteractable(bool isInteractable) const { SetInteractivity(isInteractable); }
     void SetArrowOrientation(bool selected) const { GetNode().Set("open", selected); }
     void SetArrowActive(bool value) const { GetNode().Set("hasArrow", value); }

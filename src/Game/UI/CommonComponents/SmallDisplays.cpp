@@ -61,14 +61,16 @@ void CircularProgressBar::SetProgress(float value) {
     if (!IsActiveSelf())
         return;
     const TimeSpan duration = value == 0 ? TimeSpan() : *_progressBarAnimationSmoothness;
-    const auto showPercentage = [this, value] {
-        _progressPercentage->SetText(fmt::format("{}%", std::lround(value * 100)));
+    // The percentage counts with the ring as it fills: a figure that waited for the ring would still read the last
+    // progress beside a sale that has ended.
+    const auto fill = [this](float amount) {
+        _progressIndicator->SetFillAmount(amount);
+        _progressPercentage->SetText(fmt::format("{}%", std::lround(amount * 100)));
     };
 
     _tweener.Kill();
-    _tweener = Tween::Chain(GetNode())
-                   .Append(Tween::Property(*_progressIndicator, "fillAmount", value, duration))
-                   .Join(Tween::Chain(GetNode()).AppendInterval(duration / 2).AppendCallback(showPercentage));
+    _tweener = Tween::Chain(GetNode()).Append(
+        Tween::Value(GetNode(), _progressIndicator->FillAmount(), value, duration, fill));
     if (std::abs(value - 1) < CompletionTolerance)
         _tweener.AppendInterval(_progressBarCompletedDuration).OnComplete([this] { SetActive(false); });
 }

@@ -241,6 +241,14 @@ void InventoryTab::OnItemsUpdated(const std::vector<Ref<ItemExpanded>>& source) 
         ItemsHandler::FilterItemsExpanded(source, _itemsData, setting.GroupFilter);
     ItemsHandler::SortItemsExpanded(_itemsData, setting.SortOption);
     _filterDropdownController->SetInteractable(!IsGrouped());
+    // The dropdown names the chosen group, which the list narrows further while multi-open holds one of its own.
+    std::size_t inGroup = _itemsData.size();
+    if (IsGrouped()) {
+        std::vector<Ref<ItemExpanded>> all;
+        ItemsHandler::FilterItemsExpanded(source, all, setting.GroupFilter);
+        inGroup = all.size();
+    }
+    _filterDropdownController->ShowCount(inGroup);
 
     _gridScroll->Show<InventoryItemScrollItem>(
         static_cast<int>(_itemsData.size()), [this](InventoryItemScrollItem& cell, int index) {

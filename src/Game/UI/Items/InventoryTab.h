@@ -19,6 +19,11 @@ class InventorySortDropdownController final : public DropdownController<> {
 
 /// All, new, and each group that the user holds.
 class InventoryFilterDropdownController final : public DropdownController<> {
+public:
+    /// The number of items that the chosen group holds, shown beside its name.
+    void ShowCount(std::size_t count) const { _dropdownButton->SetCount(std::to_string(count)); }
+
+private:
     int NumberOfItems() const override { return static_cast<int>(_allowedFiltersList.size()); }
     void Start() override;
     void OnAfterInitialize() override;

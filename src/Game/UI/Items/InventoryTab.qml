@@ -23,15 +23,18 @@ VStack {
             id: filters
             anchors.fill: parent
 
-            // Beside the multi-open button the two go without their icons, which leaves their choices room to read.
+            // Beside the multi-open button the two go without their icons, which leaves their choices room to read. The
+            // filter's longer names and its count take the larger share of the row; the orders are short words.
             DropdownFrame {
                 id: filterDropdown
                 Layout.fillWidth: true
+                Layout.preferredWidth: 400
                 Script { type: "InventoryFilterDropdownController" }
             }
             DropdownFrame {
                 id: sortDropdown
                 Layout.fillWidth: true
+                Layout.preferredWidth: 260
                 Script { type: "InventorySortDropdownController" }
             }
             SecondaryButton {

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 
 // One card's copies at one price: the book or the graph, the limits, the price and how many.
 VStack {
-    spacing: Theme.gap
+    // The reason that a sale cannot be placed takes its room from the gaps.
+    spacing: refusalMessage.visible ? Theme.gapSmall : Theme.gap
 
     Script { type: "TransferMarketOrderIndividualSellTab" }
 
@@ -83,6 +84,13 @@ VStack {
                 TransferMarketAmountSlider { id: amountSlider }
             }
         }
+    }
+    Caption {
+        id: refusalMessage
+        Layout.fillWidth: true
+        visible: false
+        wrapMode: Text.Wrap
+        color: Theme.danger
     }
     HStack {
         Layout.fillHeight: false

@@ -28,6 +28,7 @@
 #include "Server/TransferPriceRecords.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <unordered_map>
 #include <unordered_set>
@@ -84,6 +85,13 @@ const char* SaleTypeKey(TransferOrderSellPriceType type) {
 TransferOrderSellPriceType BulkSalePriceType() {
     return StateOf<TransferMarketState>().BulkSalePriceType.value_or(TransferOrderSellPriceType::Fair);
 }
+
+/// What the sale of one card says when it cannot be placed, in the order of the refusals.
+constexpr std::array RefusalKeys{
+    "$M_TRANSFERMARKET_TRADEPOPUP_SELL_LOCKED",      "$M_TRANSFERMARKET_TRADEPOPUP_SELL_LISTED",
+    "$M_TRANSFERMARKET_TRADEPOPUP_SELL_IN_SQUAD",    "$M_TRANSFERMARKET_TRADEPOPUP_SELL_TIME_LIMITED",
+    "$M_TRANSFERMARKET_TRADEPOPUP_SELL_UNAVAILABLE", "$M_TRANSFERMARKET_TRADEPOPUP_SELL_LIST_FULL",
+    "$M_TRANSFERMARKET_TRADEPOPUP_SELL_ORDERS_LEFT"};
 
 } // namespace
 
@@ -168,18 +176,19 @@ private:
     }
 
     /// The orders must fit under the cap. Orders listed again replace themselves, so they are not counted twice; and
-    /// a card that cannot be sold sells nothing.
+    /// a card that cannot be sold sells nothing. A sale that cannot be placed says why under its button.
     void CheckAmount() {
         if (!_presented)
             return;
-        const int amount = _amountSlider->Count();
         const int replaced = _restartedOrder ? _restartedOrder->Count() : 0;
-        const bool fits = MaxTradeList() >= amount + ListedOrderCount() - replaced;
-        const bool sellable =
-            _restartedOrder || std::ranges::any_of(_sellable, [this](const Ref<PlayerExpanded>& card) {
-                return card->ServerPlayerId() == _presented->ServerPlayerId();
-            });
-        _confirmOrderButton->SetInteractable(fits && sellable);
+        const int ordersLeft = MaxTradeList() - ListedOrderCount() + replaced;
+        const auto refusal = TransferMarketHandler::GetSaleRefusal(*_presented, _restartedOrder != nullptr,
+                                                                   _amountSlider->Count(), ordersLeft, ServerNow());
+        _confirmOrderButton->SetInteractable(!refusal);
+        _refusal->GetNode().SetActive(refusal.has_value());
+        if (!refusal)
+            return;
+        _refusal->SetKey(RefusalKeys.at(static_cast<std::size_t>(*refusal)), {ordersLeft});
     }
 
     void SwitchTab(bool showsGraph) const {
@@ -198,6 +207,7 @@ private:
     Bound<PriceGraphContainer> _priceGraphContainer{this, "priceGraphContainer"};
     Bound<TransferMarketAmountSlider> _amountSlider{this, "amountSlider"};
     Bound<Button> _confirmOrderButton{this, "confirmOrderButton"};
+    Bound<LocalizedText> _refusal{this, "refusalMessage"};
     Bound<Button> _releasePlayerButton{this, "releasePlayerButton"};
 
     Ref<PlayerExpanded> _presented;
