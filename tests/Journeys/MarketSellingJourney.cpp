@@ -26,6 +26,8 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 namespace VEXO::Tests {
@@ -274,6 +276,43 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     EXPECT_EQ(ServerBp(), before + BigInteger(price - fee + discount));
     EXPECT_EQ(ClientBp(), ServerBp());
     EXPECT_EQ(CouponCount(), couponsBefore - 1);
+}
+
+/// A VIP member's grade takes its cut off the fee of every sale collected: the popup shows the cut beside the fee, and
+/// the collection pays the total that it shows.
+TEST_F(MarketSellingJourney, AVipMembersSaleIsCollectedWithItsGradesCutOffTheFee) {
+    const std::int64_t spid = TradedSpid(4);
+    SellAtTheLowerLimit(spid, GiveReserveCards(spid, 1));
+    const DateTime until = LocalServer.Now().AddDays(30);
+    LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
+        account.Edit<Sandbox::Profile>().Record.Vip.insert_or_assign("4", until);
+    });
+    std::int64_t contract = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        contract = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)).back().ContractPrice.value();
+    });
+    EnterHub();
+    OpenOrders();
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 1; }));
+    Advance(1_s);
+
+    const std::int64_t fee = Sandbox::Market::Fee(contract);
+    // The top grade takes a fifth off the fee.
+    const std::int64_t cut = fee / 5;
+    ASSERT_GT(cut, 0);
+    const BigInteger before = ServerBp();
+    Tap("ordersTab/list/order0/receiveBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveBp");
+    Advance(500_ms);
+    ASSERT_TRUE(IsShown("TransferMarketPopUpReceiveBp/vipDiscount"));
+    EXPECT_THAT(TextOf("TransferMarketPopUpReceiveBp/vipDiscount"), testing::HasSubstr(Shown(cut)));
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveBp/total"), Shown(contract - fee + cut));
+    Screenshot("TransferMarketPopUpReceiveBpMember");
+    Tap("confirmButton");
+    Advance(2_s);
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.empty(); }));
+    EXPECT_EQ(ServerBp(), before + BigInteger(contract - fee + cut));
+    EXPECT_EQ(ClientBp(), ServerBp());
 }
 
 TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACancelledOneComesBack) {
