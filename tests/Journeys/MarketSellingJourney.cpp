@@ -301,6 +301,14 @@ TEST_F(MarketSellingJourney, AVipMembersSaleIsCollectedWithItsGradesCutOffTheFee
     const std::int64_t cut = fee / 5;
     ASSERT_GT(cut, 0);
     const BigInteger before = ServerBp();
+    Tap("ordersTab/acceptAllBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveAllBp");
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(contract - fee + cut));
+    Screenshot("TransferMarketPopUpReceiveAllBpMember");
+    Tap("TransferMarketPopUpReceiveAllBp/closeButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+
     Tap("ordersTab/list/order0/receiveBpButton");
     WaitForScreen("TransferMarketPopUpReceiveBp");
     Advance(500_ms);
