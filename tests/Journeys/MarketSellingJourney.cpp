@@ -323,6 +323,44 @@ TEST_F(MarketSellingJourney, AVipMembersSaleIsCollectedWithItsGradesCutOffTheFee
     EXPECT_EQ(ClientBp(), ServerBp());
 }
 
+/// A mobile grade is no top VIP level, yet its cut is part of the total: the popup shows it even with no coupon to
+/// apply, so that what it lists adds up to what it pays.
+TEST_F(MarketSellingJourney, AMobileMembersCutShowsBesideTheFeeWithNoCouponToApply) {
+    const std::int64_t spid = TradedSpid(4);
+    SellAtTheLowerLimit(spid, GiveReserveCards(spid, 1));
+    const DateTime until = LocalServer.Now().AddDays(7);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        account.Edit<Sandbox::Profile>().Record.Mvip.insert_or_assign("201", until);
+        std::vector<std::pair<std::string, std::int64_t>> coupons;
+        for (const auto& item : account.Read<Sandbox::Items::Inventory>().Items)
+            if (item->Itemcode == Sandbox::Items::Codes::TransferCoupon)
+                coupons.emplace_back(item->Id, item->Count);
+        for (const auto& [id, count] : coupons)
+            Sandbox::Items::Take(account, id, count);
+    });
+    std::int64_t contract = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        contract = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)).back().ContractPrice.value();
+    });
+    EnterHub();
+    OpenOrders();
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 1; }));
+    Advance(1_s);
+    ASSERT_EQ(CouponCount(), 0);
+
+    const std::int64_t fee = Sandbox::Market::Fee(contract);
+    const std::int64_t cut = fee / 20;
+    Tap("ordersTab/list/order0/receiveBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveBp");
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveBp/total"), Shown(contract - fee + cut));
+    ASSERT_TRUE(IsShown("TransferMarketPopUpReceiveBp/feeDiscount")) << "the total counts a discount that is not shown";
+    EXPECT_THAT(TextOf("TransferMarketPopUpReceiveBp/feeDiscount"), testing::HasSubstr(Shown(cut)));
+    EXPECT_TRUE(IsShown("TransferMarketPopUpReceiveBp/vipDiscount"));
+    Screenshot("TransferMarketPopUpReceiveBpMobileMember");
+}
+
 TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACancelledOneComesBack) {
     const std::int64_t spid = TradedSpid(1);
     // The reserve holds 25 cards that can be sold: the club's own and copies of one player. A locked card is not.
