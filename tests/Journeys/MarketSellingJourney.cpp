@@ -97,6 +97,24 @@ protected:
         ASSERT_EQ(state, 0) << reply.Dump();
     }
 
+    /// Sells one card of the player to the traders, who meet it at once; answers the price that it was met at.
+    std::int64_t SellOneAtOnce(std::int64_t spid) {
+        SellAtTheLowerLimit(spid, GiveReserveCards(spid, 1));
+        std::int64_t contract = 0;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            contract = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)).back().ContractPrice.value();
+        });
+        return contract;
+    }
+
+    /// From the start, the orders tab with the one sale that waits to be collected.
+    void EnterOrdersOfOneSale() {
+        EnterHub();
+        OpenOrders();
+        EXPECT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 1; }));
+        Advance(1_s);
+    }
+
     /// Whether the server holds the card.
     bool IsOwned(const std::string& cardId) {
         bool owned = false;
@@ -281,20 +299,12 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
 /// A VIP member's grade takes its cut off the fee of every sale collected: the popup shows the cut beside the fee, and
 /// the collection pays the total that it shows.
 TEST_F(MarketSellingJourney, AVipMembersSaleIsCollectedWithItsGradesCutOffTheFee) {
-    const std::int64_t spid = TradedSpid(4);
-    SellAtTheLowerLimit(spid, GiveReserveCards(spid, 1));
+    const std::int64_t contract = SellOneAtOnce(TradedSpid(4));
     const DateTime until = LocalServer.Now().AddDays(30);
     LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
         account.Edit<Sandbox::Profile>().Record.Vip.insert_or_assign("4", until);
     });
-    std::int64_t contract = 0;
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        contract = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)).back().ContractPrice.value();
-    });
-    EnterHub();
-    OpenOrders();
-    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 1; }));
-    Advance(1_s);
+    EnterOrdersOfOneSale();
 
     const std::int64_t fee = Sandbox::Market::Fee(contract);
     // The top grade takes a fifth off the fee.
@@ -326,8 +336,7 @@ TEST_F(MarketSellingJourney, AVipMembersSaleIsCollectedWithItsGradesCutOffTheFee
 /// A mobile grade is no top VIP level, yet its cut is part of the total: the popup shows it even with no coupon to
 /// apply, so that what it lists adds up to what it pays.
 TEST_F(MarketSellingJourney, AMobileMembersCutShowsBesideTheFeeWithNoCouponToApply) {
-    const std::int64_t spid = TradedSpid(4);
-    SellAtTheLowerLimit(spid, GiveReserveCards(spid, 1));
+    const std::int64_t contract = SellOneAtOnce(TradedSpid(4));
     const DateTime until = LocalServer.Now().AddDays(7);
     LocalServer.Run([&](Sandbox::Backend& host) {
         auto& account = host.Accounts().At(user.Id);
@@ -339,14 +348,7 @@ TEST_F(MarketSellingJourney, AMobileMembersCutShowsBesideTheFeeWithNoCouponToApp
         for (const auto& [id, count] : coupons)
             Sandbox::Items::Take(account, id, count);
     });
-    std::int64_t contract = 0;
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        contract = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)).back().ContractPrice.value();
-    });
-    EnterHub();
-    OpenOrders();
-    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 1; }));
-    Advance(1_s);
+    EnterOrdersOfOneSale();
     ASSERT_EQ(CouponCount(), 0);
 
     const std::int64_t fee = Sandbox::Market::Fee(contract);
