@@ -6,6 +6,7 @@
 #include "Server/TransferOrderRecords.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Vip.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Server/Routes.h"
 #include "sandbox/Static/Tables.h"
@@ -55,15 +56,17 @@ Server::TradeSellOrder SoldOrder(const Account& account, const std::string& orde
 /// One discount for each code asked, repeats included, in the order asked.
 void PreviewCoupons(Call& call) {
     const auto request = call.Body<Server::TransferMarketGetPreviewCouponRequest>();
+    const double vipCut = Vip::FeeCut(call.Host, call.Me());
     Server::TradePreviewOrders preview;
     for (const auto& wanted : request.Orders) {
         const Server::TradeSellOrder order = SoldOrder(call.Me(), wanted.OrderId);
         const std::int64_t contract = *order.ContractPrice;
         const std::int64_t fee = Market::Fee(contract);
-        auto discount = RefOf(Server::TradePreviewDiscount{});
+        const std::int64_t vip = Market::VipDiscount(fee, vipCut);
+        auto discount = RefOf(Server::TradePreviewDiscount{.Vip = vip});
         for (const std::int64_t code : wanted.ItemCodes)
             discount->Coupons.push_back(
-                RefOf(Server::TradePreviewCoupon{code, DiscountOf(code, order.Spid, order.Grade, fee)}));
+                RefOf(Server::TradePreviewCoupon{code, DiscountOf(code, order.Spid, order.Grade, fee - vip)}));
         preview.Orders.push_back(RefOf(
             Server::TradePreviewOrder{.Id = order.Id, .Fee = fee, .ContractPrice = contract, .Discount = discount}));
     }

@@ -340,10 +340,11 @@ std::string JudgedDeal(const BookedOrder& order) {
 }
 
 /// What the market's deals since the orders were last booked explain of the changes: a buy holds its price back and
-/// returns what its deal did not cost, a sale pays its price less the fee when collected, and a bought card comes
-/// when collected, a sold one leaves when met. A deal that its order book would not have made is a fault.
+/// returns what its deal did not cost, a sale pays its price less the fee, of which a VIP member's cut is taken off,
+/// when collected, and a bought card comes when collected, a sold one leaves when met. A deal that its order book would
+/// not have made is a fault.
 Counts ExplainedByTheMarket(const std::vector<BookedOrder>& before, const std::vector<BookedOrder>& after,
-                            std::vector<std::string>& faults) {
+                            double vipCut, std::vector<std::string>& faults) {
     Counts explained;
     std::map<std::string_view, const BookedOrder*> was;
     for (const BookedOrder& order : before)
@@ -384,7 +385,8 @@ Counts ExplainedByTheMarket(const std::vector<BookedOrder>& before, const std::v
             explained["bp"] += order->Price;
         } else if (order->IsMet) {
             explained["market bp earned"] -= order->ContractPrice;
-            explained["bp"] += order->ContractPrice - Market::Fee(order->ContractPrice);
+            const std::int64_t fee = Market::Fee(order->ContractPrice);
+            explained["bp"] += order->ContractPrice - fee + Market::VipDiscount(fee, vipCut);
         }
     }
     std::erase_if(explained, [](const auto& change) { return change.second.IsZero(); });
@@ -602,7 +604,7 @@ void Book(Backend& host, Account& account, const std::string& rule) {
         auto orders = OrdersOf(account);
         auto& books = account.Edit<Part>();
         if (books.OrdersKept)
-            explained = ExplainedByTheMarket(books.Orders, orders, faults);
+            explained = ExplainedByTheMarket(books.Orders, orders, Vip::FeeCut(host, account), faults);
         books.OrdersKept = true;
         books.Orders = std::move(orders);
     }

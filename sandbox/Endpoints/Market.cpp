@@ -8,6 +8,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/FeeCoupons.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Vip.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Server/Routes.h"
 #include "sandbox/Static/Tables.h"
@@ -394,6 +395,8 @@ void Reorder(Call& call) {
 void ReceiveSold(Call& call) {
     const auto request = call.Body<Server::TransferMarketReceiveBpForOrderRequest>();
     Account& me = call.Me();
+    // The membership is the server's to know: the level that the request names plays no part.
+    const double vipCut = Vip::FeeCut(call.Host, me);
     for (const auto& wanted : request.Orders) {
         auto& book = me.Edit<Book>();
         const auto order = std::ranges::find(book.Sells, wanted.OrderId, &Server::TradeSellOrder::Id);
@@ -401,12 +404,14 @@ void ReceiveSold(Call& call) {
             throw Refusal::BadRequest("The order has not been sold.");
         const std::int64_t contract = order->ContractPrice.value_or(order->Price);
         const std::int64_t fee = Fee(contract);
+        const std::int64_t vip = VipDiscount(fee, vipCut);
         const std::int64_t spid = order->Spid;
         const std::int64_t grade = order->Grade;
         book.Sells.erase(order);
-        const std::int64_t discount =
-            wanted.CouponItemId ? FeeCoupons::Redeem(call, *wanted.CouponItemId, spid, grade, fee) : 0;
-        AddBp(me, contract - fee + discount);
+        // A coupon takes its share of what the membership left of the fee, so that the two never pass the fee.
+        const std::int64_t coupon =
+            wanted.CouponItemId ? FeeCoupons::Redeem(call, *wanted.CouponItemId, spid, grade, fee - vip) : 0;
+        AddBp(me, contract - fee + vip + coupon);
     }
     SendChanges(call);
 }
@@ -414,6 +419,7 @@ void ReceiveSold(Call& call) {
 void PreviewSold(Call& call) {
     const auto request = call.Body<Server::TransferMarketReceiveOrderPreviewRequest>();
     const Book& book = call.Me().Read<Book>();
+    const double vipCut = Vip::FeeCut(call.Host, call.Me());
     Server::TradePreviewOrders preview;
     for (const auto& wanted : request.Orders) {
         const auto order = std::ranges::find(book.Sells, wanted.OrderId, &Server::TradeSellOrder::Id);
@@ -421,10 +427,12 @@ void PreviewSold(Call& call) {
             throw Refusal::BadRequest("The order has not been sold.");
         // The server's own figures: what the client thinks the deal was worth plays no part.
         const std::int64_t contract = order->ContractPrice.value_or(order->Price);
-        preview.Orders.push_back(RefOf(Server::TradePreviewOrder{.Id = order->Id,
-                                                                 .Fee = Fee(contract),
-                                                                 .ContractPrice = contract,
-                                                                 .Discount = RefOf(Server::TradePreviewDiscount{})}));
+        const std::int64_t fee = Fee(contract);
+        preview.Orders.push_back(RefOf(Server::TradePreviewOrder{
+            .Id = order->Id,
+            .Fee = fee,
+            .ContractPrice = contract,
+            .Discount = RefOf(Server::TradePreviewDiscount{.Vip = VipDiscount(fee, vipCut)})}));
     }
     call.SendRecord(Json::Object{{"resource", "TradePreviewOrders"}, {"body", Json(preview)}});
 }

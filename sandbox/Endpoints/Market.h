@@ -42,6 +42,8 @@ std::int64_t BasePrice(std::int64_t spid, std::int64_t grade);
 /// The lowest and the highest price that an order may ask.
 std::pair<std::int64_t, std::int64_t> Limits(std::int64_t spid, std::int64_t grade);
 std::int64_t Fee(std::int64_t contractPrice);
+/// What a VIP member's cut (`Vip::FeeCut`) takes off that fee as the proceeds are collected.
+std::int64_t VipDiscount(std::int64_t fee, double vipCut);
 /// How many price steps an order lies from being met at once, against the best counter-offer; 0 when it is met now.
 std::int64_t StepsAway(std::int64_t price, std::int64_t counter, bool sell);
 /// How many price steps away from that counter-offer the market still meets an order: up to `FarthestFilledSteps`, and

@@ -5,6 +5,7 @@
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 /// The market's prices: a card's base price and limits, and the fictional traders' book of the day.
 namespace VEXO::Sandbox::Market {
@@ -49,6 +50,13 @@ std::pair<std::int64_t, std::int64_t> Limits(std::int64_t spid, std::int64_t gra
 
 std::int64_t Fee(std::int64_t contractPrice) {
     return contractPrice * FeePercent / 100;
+}
+
+std::int64_t VipDiscount(std::int64_t fee, double vipCut) {
+    // In hundredths of a percent, so that a round share of a fee is not a hair short of it.
+    constexpr std::int64_t Whole = 10'000;
+    const std::int64_t share = std::clamp<std::int64_t>(std::llround(vipCut * Whole), 0, Whole);
+    return fee / Whole * share + fee % Whole * share / Whole;
 }
 
 bool TradersSell(std::int64_t spid, std::int64_t grade) {

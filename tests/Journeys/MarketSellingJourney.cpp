@@ -26,6 +26,8 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 namespace VEXO::Tests {
@@ -93,6 +95,24 @@ protected:
             state = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)).back().State;
         });
         ASSERT_EQ(state, 0) << reply.Dump();
+    }
+
+    /// Sells one card of the player to the traders, who meet it at once; answers the price that it was met at.
+    std::int64_t SellOneAtOnce(std::int64_t spid) {
+        SellAtTheLowerLimit(spid, GiveReserveCards(spid, 1));
+        std::int64_t contract = 0;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            contract = Sandbox::Market::SellOrders(host.Accounts().At(user.Id)).back().ContractPrice.value();
+        });
+        return contract;
+    }
+
+    /// From the start, the orders tab with the one sale that waits to be collected.
+    void EnterOrdersOfOneSale() {
+        EnterHub();
+        OpenOrders();
+        EXPECT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 1; }));
+        Advance(1_s);
     }
 
     /// Whether the server holds the card.
@@ -274,6 +294,73 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     EXPECT_EQ(ServerBp(), before + BigInteger(price - fee + discount));
     EXPECT_EQ(ClientBp(), ServerBp());
     EXPECT_EQ(CouponCount(), couponsBefore - 1);
+}
+
+/// A VIP member's grade takes its cut off the fee of every sale collected: the popup shows the cut beside the fee, and
+/// the collection pays the total that it shows.
+TEST_F(MarketSellingJourney, AVipMembersSaleIsCollectedWithItsGradesCutOffTheFee) {
+    const std::int64_t contract = SellOneAtOnce(TradedSpid(4));
+    const DateTime until = LocalServer.Now().AddDays(30);
+    LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
+        account.Edit<Sandbox::Profile>().Record.Vip.insert_or_assign("4", until);
+    });
+    EnterOrdersOfOneSale();
+
+    const std::int64_t fee = Sandbox::Market::Fee(contract);
+    // The top grade takes a fifth off the fee.
+    const std::int64_t cut = fee / 5;
+    ASSERT_GT(cut, 0);
+    const BigInteger before = ServerBp();
+    Tap("ordersTab/acceptAllBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveAllBp");
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(contract - fee + cut));
+    Screenshot("TransferMarketPopUpReceiveAllBpMember");
+    Tap("TransferMarketPopUpReceiveAllBp/closeButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+
+    Tap("ordersTab/list/order0/receiveBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveBp");
+    Advance(500_ms);
+    ASSERT_TRUE(IsShown("TransferMarketPopUpReceiveBp/vipDiscount"));
+    EXPECT_THAT(TextOf("TransferMarketPopUpReceiveBp/vipDiscount"), testing::HasSubstr(Shown(cut)));
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveBp/total"), Shown(contract - fee + cut));
+    Screenshot("TransferMarketPopUpReceiveBpMember");
+    Tap("confirmButton");
+    Advance(2_s);
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.empty(); }));
+    EXPECT_EQ(ServerBp(), before + BigInteger(contract - fee + cut));
+    EXPECT_EQ(ClientBp(), ServerBp());
+}
+
+/// A mobile grade is no top VIP level, yet its cut is part of the total: the popup shows it even with no coupon to
+/// apply, so that what it lists adds up to what it pays.
+TEST_F(MarketSellingJourney, AMobileMembersCutShowsBesideTheFeeWithNoCouponToApply) {
+    const std::int64_t contract = SellOneAtOnce(TradedSpid(4));
+    const DateTime until = LocalServer.Now().AddDays(7);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        account.Edit<Sandbox::Profile>().Record.Mvip.insert_or_assign("201", until);
+        std::vector<std::pair<std::string, std::int64_t>> coupons;
+        for (const auto& item : account.Read<Sandbox::Items::Inventory>().Items)
+            if (item->Itemcode == Sandbox::Items::Codes::TransferCoupon)
+                coupons.emplace_back(item->Id, item->Count);
+        for (const auto& [id, count] : coupons)
+            Sandbox::Items::Take(account, id, count);
+    });
+    EnterOrdersOfOneSale();
+    ASSERT_EQ(CouponCount(), 0);
+
+    const std::int64_t fee = Sandbox::Market::Fee(contract);
+    const std::int64_t cut = fee / 20;
+    Tap("ordersTab/list/order0/receiveBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveBp");
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveBp/total"), Shown(contract - fee + cut));
+    ASSERT_TRUE(IsShown("TransferMarketPopUpReceiveBp/feeDiscount")) << "the total counts a discount that is not shown";
+    EXPECT_THAT(TextOf("TransferMarketPopUpReceiveBp/feeDiscount"), testing::HasSubstr(Shown(cut)));
+    EXPECT_TRUE(IsShown("TransferMarketPopUpReceiveBp/vipDiscount"));
+    Screenshot("TransferMarketPopUpReceiveBpMobileMember");
 }
 
 TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACancelledOneComesBack) {

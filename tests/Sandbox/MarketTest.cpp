@@ -648,6 +648,86 @@ TEST_F(MarketTest, ACouponLowersTheFeeOfOneSaleAndIsSpentOnIt) {
     EXPECT_THAT(faults, testing::IsEmpty());
 }
 
+/// A VIP member's grade takes its share off every sale's fee as the proceeds are collected: the previews show it, the
+/// collection pays it, and a coupon takes its share of what is left, so that the two never pass the fee. The grade is
+/// the server's to know, whatever level the request names; a mobile grade counts too, and grades do not add up.
+TEST_F(MarketTest, AVipMembersGradeLowersTheFeeOfEverySaleCollected) {
+    const std::int64_t bid = Market::TraderLevels(Spid, 2, Sandbox.Now(), false).front().Price;
+    const std::int64_t fee = Market::Fee(bid);
+    const auto sell = [&] {
+        Server::Player card;
+        Sandbox.Run([&](Backend& host) {
+            card = *Cards::Grant(host, Me(host), {.Spid = Spid, .Grade = 2, .State = Cards::Reserve});
+        });
+        Sell(card.Id, bid);
+        return Sells().back().Id;
+    };
+    const auto preview = [&](const std::string& route, const Json& order) {
+        const Json reply = Sandbox.Ask(route, user, {{"orders", Json::Array{order}}, {"viplevel", 0}});
+        for (const Json& record : reply["resources"].Items())
+            if (record["resource"] == Json("TradePreviewOrders"))
+                return record["body"]["orders"][0];
+        return Json();
+    };
+    const auto hold = [&](bool mobile, const std::string& grade) {
+        Sandbox.Run([&](Backend& host) {
+            auto& record = Me(host).Edit<Profile>().Record;
+            (mobile ? record.Mvip : record.Vip).insert_or_assign(grade, host.Now().AddDays(1));
+        });
+    };
+
+    struct Case {
+        const char* Held;
+        std::vector<std::pair<bool, std::string>> Grades;
+        std::int64_t VipDiscount;
+    };
+    const std::vector<Case> cases = {
+        {"no grade", {}, 0},
+        {"the mobile grade", {{true, "201"}}, fee * 5 / 100},
+        {"the second grade beside the mobile one", {{false, "2"}}, fee * 10 / 100},
+        {"the top grade", {{false, "4"}}, fee * 20 / 100},
+    };
+    for (const Case& held : cases) {
+        SCOPED_TRACE(held.Held);
+        for (const auto& [mobile, grade] : held.Grades)
+            hold(mobile, grade);
+        const std::string sale = sell();
+        ASSERT_EQ(Sells().back().State, 1);
+        const Json plain = preview("POST /trade/sold/preview", {{"id", sale}});
+        EXPECT_EQ(plain["fee"], Json(fee)) << plain.Dump();
+        EXPECT_EQ(plain["discount"]["vip"], Json(held.VipDiscount)) << plain.Dump();
+        const BigInteger before = Bp();
+        const Json collected =
+            Sandbox.Ask("PUT /trade/sold", user, {{"orders", Json::Array{{{"id", sale}}}}, {"viplevel", 4}});
+        ASSERT_TRUE(collected["result"].AsBool()) << collected.Dump();
+        EXPECT_EQ(Bp(), before + bid - fee + held.VipDiscount);
+    }
+
+    // The top grade and the coupon that a new account holds, on one sale.
+    std::string coupon;
+    Sandbox.Run([&](Backend& host) {
+        for (const auto& item : Me(host).Read<Items::Inventory>().Items)
+            if (item->Itemcode == Items::Codes::TransferCoupon)
+                coupon = item->Id;
+    });
+    ASSERT_FALSE(coupon.empty());
+    const std::string sale = sell();
+    const std::int64_t vip = fee * 20 / 100;
+    const std::int64_t share = std::min<std::int64_t>((fee - vip) * 3 / 10, 1'000'000);
+    const Json lowered =
+        preview("POST /trade/sold/preview/coupon",
+                {{"id", sale}, {"coupon_item_codes", Json::Array{Json(Items::Codes::TransferCoupon)}}});
+    EXPECT_EQ(lowered["discount"]["vip"], Json(vip)) << lowered.Dump();
+    EXPECT_EQ(lowered["discount"]["coupons"][0]["value"], Json(share)) << lowered.Dump();
+    const BigInteger before = Bp();
+    Sandbox.Ask("PUT /trade/sold", user, {{"orders", Json::Array{{{"id", sale}, {"coupon_itemid", coupon}}}}});
+    EXPECT_EQ(Bp(), before + bid - fee + vip + share);
+
+    std::vector<std::string> faults;
+    Sandbox.Run([&](Backend& host) { faults = Ledger::Audit(Me(host)); });
+    EXPECT_THAT(faults, testing::IsEmpty());
+}
+
 // Whatever the user does, BP is only ever spent on what was bought and earned by what was sold, less the fee; and all
 // of it is still there after a restart.
 TEST_F(MarketTest, NoSequenceOfTradesLosesOrMakesMoney) {

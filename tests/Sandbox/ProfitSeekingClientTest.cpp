@@ -85,20 +85,33 @@ protected:
 /// The market meets an order short of its best counter-offer at the order's own price after a while. A buy below the
 /// sellers and a sale above the buyers, each as far away as the market still meets, must not together make up the fee:
 /// otherwise buying a card and selling it straight back is a profit without end, for every card whose price steps are
-/// large beside its price.
+/// large beside its price. The last cards, whose step is a two-hundredth of their price, are met five steps from the
+/// book, the farthest beside the fee, and go round for a VIP member of the top grade, who pays the lowest fee.
 TEST_F(ProfitSeekingClientTest, ABuyAndASaleMetAwayFromTheBookDoNotBeatTheFee) {
+    constexpr std::size_t CardsOfEach = 3;
     std::vector<std::int64_t> spids;
+    std::vector<std::int64_t> membersSpids;
     for (const World::Card& card : World::Cards()) {
         const std::int64_t base = World::PriceOf(card, 1);
         // A step of nearly a hundredth of the price: a price just past a power of ten.
         const std::int64_t unit = Market::Unit(base);
-        if (!Cards::IsLoan(card.Spid) && base >= unit * 105 && base <= unit * 125 && spids.size() < 3)
+        if (Cards::IsLoan(card.Spid))
+            continue;
+        if (base >= unit * 105 && base <= unit * 125 && spids.size() < CardsOfEach)
             spids.push_back(card.Spid);
+        else if (base >= unit * 195 && base <= unit * 205 && membersSpids.size() < CardsOfEach)
+            membersSpids.push_back(card.Spid);
     }
-    ASSERT_EQ(spids.size(), 3U);
+    ASSERT_EQ(spids.size(), CardsOfEach);
+    ASSERT_EQ(membersSpids.size(), CardsOfEach);
+    spids.insert(spids.end(), membersSpids.begin(), membersSpids.end());
 
     for (const std::int64_t spid : spids) {
         SCOPED_TRACE(spid);
+        if (spid == spids.at(CardsOfEach))
+            server.Run([&](Backend& host) {
+                Me(host).Edit<Profile>().Record.Vip.insert_or_assign("4", host.Now().AddDays(30));
+            });
         const BigInteger before = Bp();
         const auto bought = MetFarthest(spid, "POST /trade/buy", [&](std::int64_t steps) {
             const std::int64_t ask = Market::BestAsk(spid, 1, server.Now());

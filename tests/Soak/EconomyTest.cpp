@@ -40,6 +40,7 @@
 #include "sandbox/Endpoints/Roster.h"
 #include "sandbox/Endpoints/ShopCatalogue.h"
 #include "sandbox/Endpoints/Teams.h"
+#include "sandbox/Endpoints/Vip.h"
 #include "sandbox/Endpoints/WebMall.h"
 #include "sandbox/Matches/PlayLimit.h"
 #include "sandbox/Static/Tables.h"
@@ -127,6 +128,8 @@ struct Snapshot {
     Ledger::Counts SeasonPaid;
     /// The team whose squads a ranked match takes.
     std::string RankedTeam;
+    /// What the account's VIP grade takes off the fee of a sale collected now.
+    double VipFeeCut = 0;
     std::size_t Faults = 0;
 };
 
@@ -136,8 +139,9 @@ BigInteger CountOf(const Ledger::Counts& counts, const std::string& name) {
 }
 
 /// What the market's deals between two snapshots paid to the account and what they took from it: the contract prices
-/// of the sales met, less those of the buys met and the fees of the sales collected. What it holds for the account
-/// (BP held by open buys, earned by sales not collected) counts as the account's.
+/// of the sales met, less those of the buys met and the fees of the sales collected, as far as a VIP member's cut
+/// leaves them. What it holds for the account (BP held by open buys, earned by sales not collected) counts as the
+/// account's.
 BigInteger MarketFlows(const Snapshot& before, const Snapshot& after) {
     BigInteger flows;
     const auto wasOpen = [](const auto& orders, const std::string& id) {
@@ -155,8 +159,10 @@ BigInteger MarketFlows(const Snapshot& before, const Snapshot& after) {
     for (const auto& order : before.Sells) {
         const bool collected = order.State != 0 && std::ranges::find(after.Sells, order.Id,
                                                                      &Server::TradeSellOrder::Id) == after.Sells.end();
-        if (collected)
-            flows -= Market::Fee(order.ContractPrice.value_or(order.Price));
+        if (collected) {
+            const std::int64_t fee = Market::Fee(order.ContractPrice.value_or(order.Price));
+            flows -= fee - Market::VipDiscount(fee, after.VipFeeCut);
+        }
     }
     return flows;
 }
@@ -267,6 +273,7 @@ private:
             snapshot.Holdings = Ledger::Holdings(account);
             snapshot.Buys = Market::BuyOrders(account);
             snapshot.Sells = Market::SellOrders(account);
+            snapshot.VipFeeCut = Vip::FeeCut(host, account);
             snapshot.Cards.reserve(Cards::All(account).size());
             for (const auto& card : Cards::All(account)) {
                 snapshot.Cards.push_back(*card);

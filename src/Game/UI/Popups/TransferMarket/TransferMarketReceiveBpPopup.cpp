@@ -91,10 +91,10 @@ class TransferMarketPopUpReceiveBp final : public Core::UI::PopupOf<TransferMark
         _applyCouponButtonCountLabel->SetKey("$M_TRANSFER_FEE_COUPON_AVAILABLE_COUNT", {count});
         if (chosen)
             _couponDiscount->SetValue(Plus(_selectedCoupon->Discount));
-        if (!chosen && coupons.empty())
-            _discountParent->SetActive(GetConfig()->TopVipLevel > 0);
-        else
-            _discountParent->SetActive(true);
+        // The membership's cut is part of the total, whatever grade gives it: a mobile one is no top VIP level.
+        const auto& discount = GetConfig()->OrderPreview->Discount;
+        const bool membersCut = discount && discount->Vip > 0;
+        _discountParent->SetActive(chosen || !coupons.empty() || GetConfig()->TopVipLevel > 0 || membersCut);
     }
 
     void ChooseCoupon() {
