@@ -127,6 +127,28 @@ TEST_F(PlayerExchangeRules, AFailedExchangeReturnsTheCardOnlyWhenTheServerListsI
     EXPECT_TRUE(AgentSystemHandler::GetExchangeAgentRecoveredItems(answer, nullptr).empty());
 }
 
+TEST_F(PlayerExchangeRules, ASlotHoldsBackWhatItTookFromItsOwnStackOnly) {
+    const auto stack = [](std::string id, std::int64_t count) {
+        return RefOf(ItemExpanded(RefOf(Server::Item{.Id = std::move(id), .Itemcode = 100, .Count = count}),
+                                  RefOf(Server::StaticITEM{.ItemId = 100})));
+    };
+    const auto first = stack("first", 5);
+    const auto second = stack("second", 5);
+    OrderedMap<int, Ref<ExchangeMaterialSlotData>> slots;
+    for (int index = 0; index < 3; ++index)
+        slots[index] = RefOf(ExchangeMaterialSlotData(index));
+    EXPECT_EQ(AgentSystemHandler::ExchangeItemAvailableCount(*first, slots), 5);
+
+    // Two conditions of one item: the first took 3 of the first stack, so the second can still take 3 of the other.
+    slots.at(0)->SetMaterial(first, 3);
+    EXPECT_EQ(AgentSystemHandler::ExchangeItemAvailableCount(*first, slots), 2);
+    EXPECT_EQ(AgentSystemHandler::ExchangeItemAvailableCount(*second, slots), 5);
+    slots.at(1)->SetMaterial(first, 2);
+    EXPECT_EQ(AgentSystemHandler::ExchangeItemAvailableCount(*first, slots), 0);
+    slots.at(0)->Clear();
+    EXPECT_EQ(AgentSystemHandler::ExchangeItemAvailableCount(*first, slots), 3);
+}
+
 class PlayerExchangeTest : public Tests::ClubTest {
 protected:
     PlayerExchangeTest() {

@@ -92,6 +92,17 @@ bool AgentSystemHandler::IsExchangeAvailable(const PlayerExchangeData& exchangeD
                                [&](const auto& player) { return IsPlayerSuitableForExchange(*player, exchangeData); });
 }
 
+std::int64_t
+AgentSystemHandler::ExchangeItemAvailableCount(const ItemExpanded& item,
+                                               const OrderedMap<int, Ref<ExchangeMaterialSlotData>>& slots) {
+    std::int64_t reserved = 0;
+    for (const auto& [index, slot] : slots) {
+        if (slot && slot->SelectedItem && slot->SelectedItem->Id() == item.Id())
+            reserved += slot->SelectedItemCount;
+    }
+    return item.Count() - reserved;
+}
+
 std::vector<AgentRewardViewData>
 AgentSystemHandler::PrepareExchangeRewardsViewData(const Ref<PlayerExpanded>& rewardExpandedPlayer,
                                                    const std::vector<ExchangeItemData>& rewardItems,
