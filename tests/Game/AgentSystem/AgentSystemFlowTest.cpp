@@ -3,6 +3,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -18,7 +19,7 @@ using enum AgentSummaryState;
 class AgentSystemFlowTest : public Tests::ClubTest {
 protected:
     AgentSystemFlowTest() {
-        registry.RegisterStores<AccountState, VipSystemState, ItemsState, AgentSystemState>();
+        registry.RegisterStores<AccountState, VipSystemState, ItemsState, TrainingCoachState, AgentSystemState>();
         registry.RegisterFlows<AgentSystemFlow>();
         SignIn();
     }
@@ -125,6 +126,29 @@ TEST_F(AgentSystemFlowTest, MaterialsThatHaveGoneAreForgottenWhenTheRequestIsOpe
     ReloadAccount();
     Do(AgentSummarySelectedAction{StrikerRequest});
     EXPECT_FALSE(HasMaterials(StrikerRequest));
+}
+
+TEST_F(AgentSystemFlowTest, ACoachThatHasGoneEmptiesTheRequestsSlotsOnceTheCoachesAreKnown) {
+    using Sandbox::Agents::StrikerRequest;
+    Open();
+    const auto coaches = [this](std::vector<std::string> ids) {
+        TrainerList trainers;
+        for (auto& id : ids)
+            trainers.push_back(RefOf(Server::Trainer{.Id = std::move(id)}));
+        Do(FilteredCoachesDataUpdatedAction{trainers, TrainerList()});
+    };
+    Do(AgentMaterialCoachSelectedAction{StrikerRequest, 0, "coach-b"});
+    // Before the coaches have come nothing tells that the chosen one has gone.
+    Do(AgentSummarySelectedAction{StrikerRequest});
+    EXPECT_TRUE(Agents().MaterialCoaches.contains(StrikerRequest));
+
+    coaches({"coach-a", "coach-b"});
+    Do(AgentSummarySelectedAction{StrikerRequest});
+    EXPECT_TRUE(Agents().MaterialCoaches.contains(StrikerRequest));
+
+    coaches({"coach-a"});
+    Do(AgentSummarySelectedAction{StrikerRequest});
+    EXPECT_FALSE(Agents().MaterialCoaches.contains(StrikerRequest));
 }
 
 TEST_F(AgentSystemFlowTest, CooldownsThatEndAtTheSameSecondBothEndThenWithoutAnotherFetch) {
