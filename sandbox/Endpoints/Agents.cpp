@@ -6,6 +6,7 @@
 #include "sandbox/Endpoints/AgentExchange.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Vip.h"
 #include "sandbox/Server/Backend.h"
@@ -356,7 +357,7 @@ void SavePins(Call& call) {
 
 /// A normal request takes a bound card where the served switches let it; any other takes a bound card exactly where
 /// its condition asks for one, so that an untradable card is what it spends.
-bool Meets(const Server::Player& card, const Server::RequestPlayerCondition& condition, bool isNormal) {
+bool Meets(Backend& host, const Server::Player& card, const Server::RequestPlayerCondition& condition, bool isNormal) {
     const World::Card* world = World::FindCard(card.Spid);
     const bool bound = card.Bound.value_or(false) && !card.IsTimeLimited;
     if (!world || (isNormal ? bound && !Cards::BoundCardsMay("enable_normal_agent") : condition.Bound != bound))
@@ -368,8 +369,9 @@ bool Meets(const Server::Player& card, const Server::RequestPlayerCondition& con
                 return false;
             continue;
         }
+        // At his first position, lifted by grade and level, and by the week's form that the client's players carry.
         if (attribute->Attribute == "ovr")
-            value = world->Overall + card.Ovrboost; // at his first position, lifted by grade and level
+            value = world->Overall + card.Ovrboost + LivePerformance::FormThisWeek(host, *world);
         else if (attribute->Attribute == "grade")
             value = card.Grade;
         else if (attribute->Attribute == "spid")
@@ -383,16 +385,16 @@ bool Meets(const Server::Player& card, const Server::RequestPlayerCondition& con
 }
 
 /// Gives every condition a card of its own; the cards may come in any order.
-bool Assign(const std::vector<Ref<const Server::Player>>& cards,
+bool Assign(Backend& host, const std::vector<Ref<const Server::Player>>& cards,
             const std::vector<Ref<Server::RequestPlayerCondition>>& conditions, bool isNormal, std::vector<bool>& taken,
             std::size_t next = 0) {
     if (next == conditions.size())
         return true;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (taken[i] || !Meets(*cards[i], *conditions[next], isNormal))
+        if (taken[i] || !Meets(host, *cards[i], *conditions[next], isNormal))
             continue;
         taken[i] = true;
-        if (Assign(cards, conditions, isNormal, taken, next + 1))
+        if (Assign(host, cards, conditions, isNormal, taken, next + 1))
             return true;
         taken[i] = false;
     }
@@ -448,7 +450,7 @@ void Submit(Call& call) {
         cards.push_back(card);
     }
     std::vector<bool> taken(cards.size());
-    if (cards.size() != players.size() || !Assign(cards, players, definition->In.Type == NormalCategory, taken))
+    if (cards.size() != players.size() || !Assign(call.Host, cards, players, definition->In.Type == NormalCategory, taken))
         Refuse("AGENT_CONDITION_NOT_MATCHED");
 
     const auto items = body.Items.value_or(std::vector<Server::AgentSubmitRequest::AgentItem>{});
