@@ -8,6 +8,8 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/UI/AgentSystem/PlayerExchange/PlayerExchangeWidgets.h"
 #include "sandbox/Endpoints/AgentExchange.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
@@ -233,6 +235,29 @@ TEST_F(PlayerExchangeTest, AnOfferChosenInTheListPairsWithTheFirstUnlockedReserv
     Do(PlayerExchangeListOnSummarySelectedAction{other});
     EXPECT_FALSE(Exchange().MaterialPlayer);
     EXPECT_EQ(Exchange().PreselectedExchangeData.Get(), other.Get());
+}
+
+TEST_F(PlayerExchangeTest, TheListOffersAnExchangeOnlyForACardThatMayBeHandedIn) {
+    const auto offer = OfferOf(SureOffer);
+    const auto sureRowAvailable = [&] {
+        const DateTime now = registry.GetStore<SyncTimeState::Store>().SynchronizedDate();
+        for (const auto& row : UI::PlayerExchangeListRows(
+                 Exchange().PlayerExchangeLookupTable,
+                 AgentSystemHandler::ExchangeableReservePlayers(*StateOf<PlayersState>().ExpandedPlayers.Get(), now),
+                 {})) {
+            if (row->ExchangeData->AgentSummary->Id == SureOffer)
+                return row->IsExchangeAvailable;
+        }
+        return false;
+    };
+    EXPECT_TRUE(sureRowAvailable());
+    // With both copies locked, the row offers no request, and a request from it pairs with no card.
+    for (const auto& spare : Spares())
+        EditCard(spare->ServerPlayerId(),
+                 [](Server::Player& card) { card.Lockinfo = RefOf(Server::Lock{.LockedAt = DateTime(2026, 1, 1)}); });
+    EXPECT_FALSE(sureRowAvailable());
+    Do(PlayerExchangeListOnSummarySelectedAction{offer});
+    EXPECT_FALSE(Exchange().MaterialPlayer);
 }
 
 TEST_F(PlayerExchangeTest, ASearchForNamesInNoOfferSaysSoAndKeepsTheNames) {
