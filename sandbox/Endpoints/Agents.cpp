@@ -450,7 +450,8 @@ void Submit(Call& call) {
         cards.push_back(card);
     }
     std::vector<bool> taken(cards.size());
-    if (cards.size() != players.size() || !Assign(call.Host, cards, players, definition->In.Type == NormalCategory, taken))
+    if (cards.size() != players.size() ||
+        !Assign(call.Host, cards, players, definition->In.Type == NormalCategory, taken))
         Refuse("AGENT_CONDITION_NOT_MATCHED");
 
     const auto items = body.Items.value_or(std::vector<Server::AgentSubmitRequest::AgentItem>{});

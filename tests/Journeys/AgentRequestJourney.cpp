@@ -311,7 +311,8 @@ TEST_F(AgentRequestJourney, ACardThatHisFormLiftsOverTheBarIsAccepted) {
         for (const auto* card : Sandbox::World::CardsRated(78, 84, Sandbox::World::CurrentSeasonClassId)) {
             if (!Sandbox::Agents::Plays(card->Position, Sandbox::Agents::Forwards))
                 continue;
-            const auto granted = Sandbox::Cards::Grant(host, account, {.Spid = card->Spid, .State = Sandbox::Cards::Reserve});
+            const auto granted =
+                Sandbox::Cards::Grant(host, account, {.Spid = card->Spid, .State = Sandbox::Cards::Reserve});
             const std::int64_t rating = card->Overall + granted->Ovrboost;
             if (rating < 85 && rating + Sandbox::LivePerformance::FormThisWeek(host, *card) >= 85) {
                 liftedId = granted->Id;
@@ -329,9 +330,9 @@ TEST_F(AgentRequestJourney, ACardThatHisFormLiftsOverTheBarIsAccepted) {
         return Ref<PlayerExpanded>();
     }();
     ASSERT_TRUE(lifted);
-    EXPECT_GE(Core::ServiceLocator::Get<PlayerOvrCalculator>().GetFinalOvrForPosition(*lifted,
-                                                                                       lifted->PreferredPosition1()),
-              85);
+    EXPECT_GE(
+        Core::ServiceLocator::Get<PlayerOvrCalculator>().GetFinalOvrForPosition(*lifted, lifted->PreferredPosition1()),
+        85);
     OpenRequest("A striker over 85");
     Tap("proceedButton");
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");

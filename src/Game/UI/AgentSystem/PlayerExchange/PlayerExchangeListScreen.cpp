@@ -124,12 +124,11 @@ class PlayerExchangeListScreen final : public Core::UI::Slice {
         if (state.Summaries.empty() && state.PlayerExchangeLookupTable.empty() && !_shownOnce)
             return;
         _shownOnce = true;
-        _rows =
-            PlayerExchangeListRows(state.PlayerExchangeLookupTable,
-                                   AgentSystemHandler::ExchangeableReservePlayers(
-                                       *GetState<PlayersState>().ExpandedPlayers.Get(),
-                                       GetStore<SyncTimeState::Store>().SynchronizedDate()),
-                                   state.SearchPlayerNames);
+        _rows = PlayerExchangeListRows(
+            state.PlayerExchangeLookupTable,
+            AgentSystemHandler::ExchangeableReservePlayers(*GetState<PlayersState>().ExpandedPlayers.Get(),
+                                                           GetStore<SyncTimeState::Store>().SynchronizedDate()),
+            state.SearchPlayerNames);
         ShowRows();
         _list->GoToPosition(0);
     }
