@@ -81,6 +81,24 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
     }
 
+    /// Sends the striker's request with the card and a bronze card, and expects it taken.
+    void SendToTheStriker(const Ref<PlayerExpanded>& card) {
+        OpenRequest("A striker over 85");
+        Tap("proceedButton");
+        WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+        Stores().Dispatch(AgentMaterialPlayerSelectedAction{Sandbox::Agents::StrikerRequest, 0, card});
+        const auto bronze = ItemOf(Sandbox::Items::Codes::BronzeBpCard);
+        ASSERT_TRUE(bronze);
+        Stores().Dispatch(AgentMaterialItemSelectedAction{
+            Sandbox::Agents::StrikerRequest, 0, {.Count = 1, .ItemId = bronze->Id(), .ItemCode = bronze->ItemCode()}});
+        ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
+        Tap("proceedButton");
+        WaitForScreen("GenericInfoPopup");
+        TapText("Confirm");
+        WaitForScreen("AgentSystemQuestResultScreen");
+        EXPECT_TRUE(Agents().SubmissionData->AgentSubmitResult->Success);
+    }
+
     /// The user's first item of the code that serves a request, as the item picker would return it.
     Ref<ItemExpanded> ItemOf(std::int64_t code) {
         for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get()) {
@@ -286,20 +304,7 @@ TEST_F(AgentRequestJourney, ACardThatItsGradeLiftsOverTheBarIsAccepted) {
             lifted = card;
     }
     ASSERT_TRUE(lifted) << "the seeded club has no forward that his boosts alone lift to 85";
-    OpenRequest("A striker over 85");
-    Tap("proceedButton");
-    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-    Stores().Dispatch(AgentMaterialPlayerSelectedAction{Sandbox::Agents::StrikerRequest, 0, lifted});
-    const auto bronze = ItemOf(Sandbox::Items::Codes::BronzeBpCard);
-    ASSERT_TRUE(bronze);
-    Stores().Dispatch(AgentMaterialItemSelectedAction{
-        Sandbox::Agents::StrikerRequest, 0, {.Count = 1, .ItemId = bronze->Id(), .ItemCode = bronze->ItemCode()}});
-    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
-    Tap("proceedButton");
-    WaitForScreen("GenericInfoPopup");
-    TapText("Confirm");
-    WaitForScreen("AgentSystemQuestResultScreen");
-    EXPECT_TRUE(Agents().SubmissionData->AgentSubmitResult->Success);
+    SendToTheStriker(lifted);
 }
 
 TEST_F(AgentRequestJourney, ACardThatHisFormLiftsOverTheBarIsAccepted) {
@@ -333,20 +338,7 @@ TEST_F(AgentRequestJourney, ACardThatHisFormLiftsOverTheBarIsAccepted) {
     EXPECT_GE(
         Core::ServiceLocator::Get<PlayerOvrCalculator>().GetFinalOvrForPosition(*lifted, lifted->PreferredPosition1()),
         85);
-    OpenRequest("A striker over 85");
-    Tap("proceedButton");
-    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-    Stores().Dispatch(AgentMaterialPlayerSelectedAction{Sandbox::Agents::StrikerRequest, 0, lifted});
-    const auto bronze = ItemOf(Sandbox::Items::Codes::BronzeBpCard);
-    ASSERT_TRUE(bronze);
-    Stores().Dispatch(AgentMaterialItemSelectedAction{
-        Sandbox::Agents::StrikerRequest, 0, {.Count = 1, .ItemId = bronze->Id(), .ItemCode = bronze->ItemCode()}});
-    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
-    Tap("proceedButton");
-    WaitForScreen("GenericInfoPopup");
-    TapText("Confirm");
-    WaitForScreen("AgentSystemQuestResultScreen");
-    EXPECT_TRUE(Agents().SubmissionData->AgentSubmitResult->Success);
+    SendToTheStriker(lifted);
 }
 
 TEST_F(AgentRequestJourney, BackFromTheConditionsReturnsToTheRequestOnce) {
