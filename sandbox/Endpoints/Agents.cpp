@@ -2,6 +2,7 @@
 
 #include "sandbox/Endpoints/Agents.h"
 
+#include "Engine/Base/Random.h"
 #include "Server/AgentRecords.h"
 #include "sandbox/Endpoints/AgentExchange.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -74,6 +75,8 @@ const Category Categories[] = {
 
 /// The other clubs' agents take a limited request's stock at this pace from midnight, so it runs out in the evening.
 constexpr std::int64_t OthersTakePerHour = 25;
+/// The days over which a request's use by all clubs is counted.
+constexpr std::int64_t UsageDays = 7;
 
 Ref<Server::RequestAttribute> Attribute(std::string key, std::optional<std::int64_t> min,
                                         std::optional<std::int64_t> max = std::nullopt) {
@@ -111,6 +114,14 @@ struct Definition {
     /// How often all clubs together may complete it in a day.
     std::optional<std::int64_t> ServerLimit = std::nullopt;
 };
+
+/// How often all clubs took the request over the usage days that end today: the same on every look of a day, and
+/// another figure the next day.
+std::int64_t TakenByAll(const Backend& host, const Definition& definition) {
+    const auto day = static_cast<std::uint64_t>((host.Now().Date() - DateTime::UnixEpoch()).TotalDays());
+    Random luck(World::Seed ^ (day << 20) ^ static_cast<std::uint64_t>(definition.RequestId));
+    return luck.Range(100, 10'000) * UsageDays;
+}
 
 /// What is left of a limited request's daily stock for everyone, after the other clubs and this one today. The stock
 /// is renewed at midnight UTC, and with it what each club has taken.
@@ -238,6 +249,16 @@ const std::vector<Definition>& Definitions() {
     return definitions;
 }
 
+/// The request's place by use, 1 for the one that the clubs took most over the usage days; of two taken as often, the
+/// older request comes first. The client's sort by use puts the lowest first.
+std::int64_t UseRankOf(const Backend& host, const Definition& definition) {
+    const std::int64_t taken = TakenByAll(host, definition);
+    return 1 + std::ranges::count_if(Definitions(), [&](const Definition& other) {
+               const std::int64_t otherTaken = TakenByAll(host, other);
+               return otherTaken > taken || (otherTaken == taken && other.RequestId < definition.RequestId);
+           });
+}
+
 Server::AgentSummary Describe(const Backend& host, const Definition& definition, const AgentProgress& progress) {
     const auto mine = progress.Requests.ValueOr(definition.Id);
     const DateTime opened = DateTime(2026, 1, 1);
@@ -262,6 +283,7 @@ Server::AgentSummary Describe(const Backend& host, const Definition& definition,
         .Order = mine.Order,
         .RewardFilter = definition.RewardFilter,
         .IsRepeatable = definition.IsRepeatable,
+        .Use = UseRankOf(host, definition),
         .Status = StatusOn,
         .Requestid = definition.RequestId,
     };
@@ -323,7 +345,7 @@ void GetRequests(Call& call) {
     if (std::ranges::any_of(types, isExchange))
         AgentExchange::SendOffers(call);
     call.Send(Server::ResourceEnums::AgentItemConditionCodes, itemCodes);
-    call.Send(Server::ResourceEnums::AgentConfig, Server::AgentConfig{.UsageDays = 7});
+    call.Send(Server::ResourceEnums::AgentConfig, Server::AgentConfig{.UsageDays = UsageDays});
 }
 
 void GetCategories(Call& call) {

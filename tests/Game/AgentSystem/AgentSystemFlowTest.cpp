@@ -1,8 +1,10 @@
 #include "Game/Store/AgentSystem/AgentSystemFlow.h"
+#include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "sandbox/Endpoints/Agents.h"
@@ -111,6 +113,28 @@ TEST_F(AgentSystemFlowTest, OpeningTheListFetchesTheRequestsOfEveryKindAndTheirC
     Do(AgentSummarySelectedAction{Sandbox::Agents::KeeperRequest});
     EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemTmAcqInfoScreen);
     EXPECT_EQ(Agents().CurrentlySelectedSubRequestId, std::optional<std::string>("6600000000000000000000c5"));
+}
+
+TEST_F(AgentSystemFlowTest, WithUsageDaysEachRequestCarriesItsUseAndTheSortByUseOrdersByIt) {
+    Open();
+    ASSERT_GT(Agents().Config->UsageDays, 0) << "the sort by use is offered";
+    // A request's use is its place by use, so that the sort, which puts the lowest first, puts the most used first.
+    std::vector<std::int64_t> places;
+    for (const auto& summary : Agents().SummariesExpanded.Get())
+        places.push_back(summary->Use().value_or(0));
+    std::ranges::sort(places);
+    for (std::size_t index = 0; index < places.size(); ++index)
+        EXPECT_EQ(places[index], static_cast<std::int64_t>(index) + 1);
+    const auto& category = *Agents().CategoriesExpanded.Get().front();
+    const DateTime now = registry.GetStore<SyncTimeState::Store>().SynchronizedDate();
+    const auto sorted = AgentSystemHandler::GetFilteredSortedPinnedAgentList(
+        {.Sort = QuestListSortType::UseRate}, category, Agents().SummariesExpanded.Get(), now);
+    ASSERT_GE(sorted.size(), 2U);
+    for (std::size_t index = 0; index < sorted.size(); ++index) {
+        ASSERT_TRUE(sorted[index]->Use()) << sorted[index]->Title();
+        if (index > 0)
+            EXPECT_LE(*sorted[index - 1]->Use(), *sorted[index]->Use());
+    }
 }
 
 TEST_F(AgentSystemFlowTest, MaterialsThatHaveGoneAreForgottenWhenTheRequestIsOpenedAgain) {
