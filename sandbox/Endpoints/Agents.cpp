@@ -2,10 +2,12 @@
 
 #include "sandbox/Endpoints/Agents.h"
 
+#include "Engine/Base/Random.h"
 #include "Server/AgentRecords.h"
 #include "sandbox/Endpoints/AgentExchange.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Vip.h"
 #include "sandbox/Server/Backend.h"
@@ -73,6 +75,8 @@ const Category Categories[] = {
 
 /// The other clubs' agents take a limited request's stock at this pace from midnight, so it runs out in the evening.
 constexpr std::int64_t OthersTakePerHour = 25;
+/// The days over which a request's use by all clubs is counted.
+constexpr std::int64_t UsageDays = 7;
 
 Ref<Server::RequestAttribute> Attribute(std::string key, std::optional<std::int64_t> min,
                                         std::optional<std::int64_t> max = std::nullopt) {
@@ -110,6 +114,14 @@ struct Definition {
     /// How often all clubs together may complete it in a day.
     std::optional<std::int64_t> ServerLimit = std::nullopt;
 };
+
+/// How often all clubs took the request over the usage days that end today: the same on every look of a day, and
+/// another figure the next day.
+std::int64_t TakenByAll(const Backend& host, const Definition& definition) {
+    const auto day = static_cast<std::uint64_t>((host.Now().Date() - DateTime::UnixEpoch()).TotalDays());
+    Random luck(World::Seed ^ (day << 20) ^ static_cast<std::uint64_t>(definition.RequestId));
+    return luck.Range(100, 10'000) * UsageDays;
+}
 
 /// What is left of a limited request's daily stock for everyone, after the other clubs and this one today. The stock
 /// is renewed at midnight UTC, and with it what each club has taken.
@@ -237,6 +249,16 @@ const std::vector<Definition>& Definitions() {
     return definitions;
 }
 
+/// The request's place by use, 1 for the one that the clubs took most over the usage days; of two taken as often, the
+/// older request comes first. The client's sort by use puts the lowest first.
+std::int64_t UseRankOf(const Backend& host, const Definition& definition) {
+    const std::int64_t taken = TakenByAll(host, definition);
+    return 1 + std::ranges::count_if(Definitions(), [&](const Definition& other) {
+               const std::int64_t otherTaken = TakenByAll(host, other);
+               return otherTaken > taken || (otherTaken == taken && other.RequestId < definition.RequestId);
+           });
+}
+
 Server::AgentSummary Describe(const Backend& host, const Definition& definition, const AgentProgress& progress) {
     const auto mine = progress.Requests.ValueOr(definition.Id);
     const DateTime opened = DateTime(2026, 1, 1);
@@ -261,6 +283,7 @@ Server::AgentSummary Describe(const Backend& host, const Definition& definition,
         .Order = mine.Order,
         .RewardFilter = definition.RewardFilter,
         .IsRepeatable = definition.IsRepeatable,
+        .Use = UseRankOf(host, definition),
         .Status = StatusOn,
         .Requestid = definition.RequestId,
     };
@@ -322,7 +345,7 @@ void GetRequests(Call& call) {
     if (std::ranges::any_of(types, isExchange))
         AgentExchange::SendOffers(call);
     call.Send(Server::ResourceEnums::AgentItemConditionCodes, itemCodes);
-    call.Send(Server::ResourceEnums::AgentConfig, Server::AgentConfig{.UsageDays = 7});
+    call.Send(Server::ResourceEnums::AgentConfig, Server::AgentConfig{.UsageDays = UsageDays});
 }
 
 void GetCategories(Call& call) {
@@ -356,7 +379,7 @@ void SavePins(Call& call) {
 
 /// A normal request takes a bound card where the served switches let it; any other takes a bound card exactly where
 /// its condition asks for one, so that an untradable card is what it spends.
-bool Meets(const Server::Player& card, const Server::RequestPlayerCondition& condition, bool isNormal) {
+bool Meets(Backend& host, const Server::Player& card, const Server::RequestPlayerCondition& condition, bool isNormal) {
     const World::Card* world = World::FindCard(card.Spid);
     const bool bound = card.Bound.value_or(false) && !card.IsTimeLimited;
     if (!world || (isNormal ? bound && !Cards::BoundCardsMay("enable_normal_agent") : condition.Bound != bound))
@@ -368,8 +391,9 @@ bool Meets(const Server::Player& card, const Server::RequestPlayerCondition& con
                 return false;
             continue;
         }
+        // At his first position, lifted by grade and level, and by the week's form that the client's players carry.
         if (attribute->Attribute == "ovr")
-            value = world->Overall + card.Ovrboost; // at his first position, lifted by grade and level
+            value = world->Overall + card.Ovrboost + LivePerformance::FormThisWeek(host, *world);
         else if (attribute->Attribute == "grade")
             value = card.Grade;
         else if (attribute->Attribute == "spid")
@@ -383,16 +407,16 @@ bool Meets(const Server::Player& card, const Server::RequestPlayerCondition& con
 }
 
 /// Gives every condition a card of its own; the cards may come in any order.
-bool Assign(const std::vector<Ref<const Server::Player>>& cards,
+bool Assign(Backend& host, const std::vector<Ref<const Server::Player>>& cards,
             const std::vector<Ref<Server::RequestPlayerCondition>>& conditions, bool isNormal, std::vector<bool>& taken,
             std::size_t next = 0) {
     if (next == conditions.size())
         return true;
     for (std::size_t i = 0; i < cards.size(); ++i) {
-        if (taken[i] || !Meets(*cards[i], *conditions[next], isNormal))
+        if (taken[i] || !Meets(host, *cards[i], *conditions[next], isNormal))
             continue;
         taken[i] = true;
-        if (Assign(cards, conditions, isNormal, taken, next + 1))
+        if (Assign(host, cards, conditions, isNormal, taken, next + 1))
             return true;
         taken[i] = false;
     }
@@ -448,7 +472,8 @@ void Submit(Call& call) {
         cards.push_back(card);
     }
     std::vector<bool> taken(cards.size());
-    if (cards.size() != players.size() || !Assign(cards, players, definition->In.Type == NormalCategory, taken))
+    if (cards.size() != players.size() ||
+        !Assign(call.Host, cards, players, definition->In.Type == NormalCategory, taken))
         Refuse("AGENT_CONDITION_NOT_MATCHED");
 
     const auto items = body.Items.value_or(std::vector<Server::AgentSubmitRequest::AgentItem>{});

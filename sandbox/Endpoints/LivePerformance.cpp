@@ -27,6 +27,10 @@ std::int64_t FormOf(const World::Card& card, std::int64_t week) {
     return luck.Range(-1, HighestForm + 1);
 }
 
+bool IsFollowed(const World::Card& card) {
+    return card.Overall >= LowestFollowedRating && card.ClassId() == World::CurrentSeasonClassId;
+}
+
 /// Each card's form in the week and its change since the week before, by spid.
 Json MakeTable(std::int64_t week) {
     OrderedMap<std::string, std::vector<std::int64_t>> table;
@@ -78,6 +82,10 @@ const Feature feature([](Routes& routes) {
 
 std::string LivePerformance::CurrentVersion(Backend& host) {
     return std::to_string(WeekOf(host.Now()));
+}
+
+std::int64_t LivePerformance::FormThisWeek(Backend& host, const World::Card& card) {
+    return IsFollowed(card) ? FormOf(card, WeekOf(host.Now())) : 0;
 }
 
 } // namespace VEXO::Sandbox

@@ -192,6 +192,8 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     // Closing skips the emptied preparation.
     Tap("proceedButton");
     WaitForScreen("AgentSystemQuestListScreen");
+    // An offer is made once: the list no longer holds it.
+    ASSERT_TRUE(RunUntil([&] { return !OfferOf("6500000000000000000000e1"); })) << "the made offer is still offered";
 }
 
 TEST_F(AgentExchangeJourney, ACardPickedFirstChoosesBetweenItsOffersAndAFailureGivesEverythingBack) {

@@ -15,6 +15,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Holdings.h"
@@ -78,6 +79,24 @@ protected:
         Tap("AgentItem0");
         WaitForScreen("AgentSystemQuestConditionProgressionScreen");
         ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
+    }
+
+    /// Sends the striker's request with the card and a bronze card, and expects it taken.
+    void SendToTheStriker(const Ref<PlayerExpanded>& card) {
+        OpenRequest("A striker over 85");
+        Tap("proceedButton");
+        WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+        Stores().Dispatch(AgentMaterialPlayerSelectedAction{Sandbox::Agents::StrikerRequest, 0, card});
+        const auto bronze = ItemOf(Sandbox::Items::Codes::BronzeBpCard);
+        ASSERT_TRUE(bronze);
+        Stores().Dispatch(AgentMaterialItemSelectedAction{
+            Sandbox::Agents::StrikerRequest, 0, {.Count = 1, .ItemId = bronze->Id(), .ItemCode = bronze->ItemCode()}});
+        ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
+        Tap("proceedButton");
+        WaitForScreen("GenericInfoPopup");
+        TapText("Confirm");
+        WaitForScreen("AgentSystemQuestResultScreen");
+        EXPECT_TRUE(Agents().SubmissionData->AgentSubmitResult->Success);
     }
 
     /// The user's first item of the code that serves a request, as the item picker would return it.
@@ -285,20 +304,41 @@ TEST_F(AgentRequestJourney, ACardThatItsGradeLiftsOverTheBarIsAccepted) {
             lifted = card;
     }
     ASSERT_TRUE(lifted) << "the seeded club has no forward that his boosts alone lift to 85";
-    OpenRequest("A striker over 85");
-    Tap("proceedButton");
-    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-    Stores().Dispatch(AgentMaterialPlayerSelectedAction{Sandbox::Agents::StrikerRequest, 0, lifted});
-    const auto bronze = ItemOf(Sandbox::Items::Codes::BronzeBpCard);
-    ASSERT_TRUE(bronze);
-    Stores().Dispatch(AgentMaterialItemSelectedAction{
-        Sandbox::Agents::StrikerRequest, 0, {.Count = 1, .ItemId = bronze->Id(), .ItemCode = bronze->ItemCode()}});
-    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
-    Tap("proceedButton");
-    WaitForScreen("GenericInfoPopup");
-    TapText("Confirm");
-    WaitForScreen("AgentSystemQuestResultScreen");
-    EXPECT_TRUE(Agents().SubmissionData->AgentSubmitResult->Success);
+    SendToTheStriker(lifted);
+}
+
+TEST_F(AgentRequestJourney, ACardThatHisFormLiftsOverTheBarIsAccepted) {
+    // The week's form counts on both sides: a forward whom only his form lifts to 85 is offered and taken.
+    const auto user = SeedClub(LocalServer);
+    std::string liftedId;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        for (const auto* card : Sandbox::World::CardsRated(78, 84, Sandbox::World::CurrentSeasonClassId)) {
+            if (!Sandbox::Agents::Plays(card->Position, Sandbox::Agents::Forwards))
+                continue;
+            const auto granted =
+                Sandbox::Cards::Grant(host, account, {.Spid = card->Spid, .State = Sandbox::Cards::Reserve});
+            const std::int64_t rating = card->Overall + granted->Ovrboost;
+            if (rating < 85 && rating + Sandbox::LivePerformance::FormThisWeek(host, *card) >= 85) {
+                liftedId = granted->Id;
+                return;
+            }
+            Sandbox::Cards::Remove(account, granted->Id);
+        }
+    });
+    ASSERT_FALSE(liftedId.empty()) << "no forward's form lifts him to 85 this week";
+    EnterHub();
+    const auto lifted = [&] {
+        for (const auto& card : *Stores().GetState<PlayersState>().ExpandedPlayers.Get())
+            if (card->ServerPlayerId() == liftedId)
+                return card;
+        return Ref<PlayerExpanded>();
+    }();
+    ASSERT_TRUE(lifted);
+    EXPECT_GE(
+        Core::ServiceLocator::Get<PlayerOvrCalculator>().GetFinalOvrForPosition(*lifted, lifted->PreferredPosition1()),
+        85);
+    SendToTheStriker(lifted);
 }
 
 TEST_F(AgentRequestJourney, BackFromTheConditionsReturnsToTheRequestOnce) {

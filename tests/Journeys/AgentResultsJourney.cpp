@@ -425,6 +425,45 @@ TEST_F(AgentResultsJourney, TheItemPopupListsValidStacksAndTakesOnlyOneThatCover
 }
 
 // A request's condition and an exchange's slot choose their item in one sheet: what it shows sits in the same place.
+TEST_F(AgentResultsJourney, TheExchangesItemPopupHoldsBackWhatASlotTookFromItsOwnStackOnly) {
+    user = SeedClub(LocalServer);
+    // A second stack of bronze cards, which ends on another day than the first.
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        host.Accounts().At(user.Id).Edit<Sandbox::Items::Inventory>().Items.push_back(
+            RefOf(Server::Item{.Id = host.NewId(),
+                               .Accountid = user.Id,
+                               .Itemcode = Codes::BronzeBpCard,
+                               .Count = 5,
+                               .CreatedAt = host.Now(),
+                               .ExpireAt = host.Now().AddDays(20)}));
+    });
+    EnterHub();
+    OpenAgents();
+    std::vector<Ref<ItemExpanded>> stacks;
+    for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get()) {
+        if (item->ItemCode() == Codes::BronzeBpCard && item->ExpireTime())
+            stacks.push_back(item);
+    }
+    ASSERT_EQ(stacks.size(), 2U);
+
+    // Another slot of the exchange took all but 1 of the first stack; the second is untouched and covers the 3.
+    OrderedMap<int, Ref<ExchangeMaterialSlotData>> slots;
+    for (int index = 0; index < 3; ++index)
+        slots[index] = RefOf(ExchangeMaterialSlotData(index));
+    slots.at(1)->SetMaterial(stacks[0], stacks[0]->Count() - 1);
+    auto answer = Screens().OpenPopup(
+        PlayerExchangeItemSelectHalfPopupConfig{{.ItemCode = Codes::BronzeBpCard, .Count = 3}, slots});
+    WaitForScreen("PlayerExchangeItemSelectHalfPopup");
+    EXPECT_EQ(TextOf("AgentItem0/itemCounter"), "1 available");
+    EXPECT_EQ(TextOf("AgentItem1/itemCounter"), std::to_string(stacks[1]->Count()) + " available");
+    Advance(1_s);
+    Screenshot("PlayerExchangeItemSelectHalfPopup-stacks");
+    Tap("AgentItem0");
+    EXPECT_FALSE(answer.IsCompleted()) << "the first stack has 1 left for the 3";
+    Tap("AgentItem1");
+    EXPECT_EQ(Await(answer).SelectedItem.Get(), stacks[1].Get());
+}
+
 TEST_F(AgentResultsJourney, TheRequestsAndTheExchangesItemPopupsLookAlike) {
     user = SeedClub(LocalServer);
     EnterHub();

@@ -162,6 +162,25 @@ TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {
     EXPECT_TRUE(IsAbove(StrikerRow, BronzeRow));
     EXPECT_EQ(TextOf("sortDropdown"), "By name");
 
+    // By use, the least used first, as the server counts them.
+    std::vector<std::pair<std::int64_t, std::string>> byUse;
+    for (const auto& summary : Stores().GetState<AgentSystemState>().SummariesExpanded.Get()) {
+        for (const char* row : {StrikerRow, DefendersRow, BronzeRow}) {
+            if (row == "AgentQuest: " + summary->Title())
+                byUse.emplace_back(summary->Use().value_or(-1), row);
+        }
+    }
+    std::ranges::sort(byUse);
+    ASSERT_EQ(byUse.size(), 3U);
+    Tap("sortDropdown");
+    Tap("sort2");
+    ASSERT_TRUE(RunUntil([&] { return IsAbove(byUse[0].second, byUse[1].second); }));
+    EXPECT_TRUE(IsAbove(byUse[1].second, byUse[2].second));
+    Screenshot("AgentSystemQuestListScreen-byUse");
+    Tap("sortDropdown");
+    Tap("sort1");
+    ASSERT_TRUE(RunUntil([&] { return IsAbove(BronzeRow, DefendersRow); }));
+
     Tap("filterDropdown");
     Tap("filter1");
     Tap("filter0");

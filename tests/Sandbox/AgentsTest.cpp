@@ -4,6 +4,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Crafting.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/LivePerformance.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/Holdings.h"
 #include "tests/Support/SeedClub.h"
@@ -112,6 +113,56 @@ TEST_F(AgentsTest, ARequestTakesOnlyCardsAtThePositionItsTitleNames) {
         EXPECT_FALSE(refused["result"].AsBool()) << request;
         EXPECT_EQ(refused["reason"], Json("AGENT_CONDITION_NOT_MATCHED")) << refused.Dump();
         EXPECT_TRUE(submit(right)["result"].AsBool()) << request;
+    }
+}
+
+/// A rating is judged as the client shows it, with the week's form of the player: a forward whom his form lifts to the
+/// striker's bar is taken, and one whom it drops below the bar is refused.
+TEST_F(AgentsTest, AStrikersRatingCountsTheWeeksForm) {
+    struct Case {
+        std::string CardId;
+        bool Taken = false;
+    };
+    std::vector<Case> cases;
+    server.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(user.Id);
+        bool lifted = false;
+        bool dropped = false;
+        for (const World::Card* card : World::CardsRated(80, 88, World::CurrentSeasonClassId)) {
+            if (!Agents::Plays(card->Position, Agents::Forwards))
+                continue;
+            const auto granted = Cards::Grant(host, account, {.Spid = card->Spid, .State = Cards::Reserve});
+            const std::int64_t rating = card->Overall + granted->Ovrboost;
+            const std::int64_t form = LivePerformance::FormThisWeek(host, *card);
+            if (!lifted && rating < 85 && rating + form >= 85) {
+                cases.push_back({granted->Id, true});
+                lifted = true;
+            } else if (!dropped && rating >= 85 && rating + form < 85) {
+                cases.push_back({granted->Id, false});
+                dropped = true;
+            }
+        }
+    });
+    ASSERT_FALSE(cases.empty()) << "no forward's form takes him across the bar this week";
+    for (const auto& [cardId, taken] : cases) {
+        Json::Array items;
+        server.Run([&](Backend& host) {
+            Account& account = host.Accounts().At(user.Id);
+            for (const auto& held : account.Read<Items::Inventory>().Items) {
+                if (held->Itemcode == Items::Codes::BronzeBpCard && held->ExpireAt && items.empty())
+                    items.push_back(ToJson(Server::AgentSubmitRequest::AgentItem{
+                        .Count = 1, .ItemId = held->Id, .ItemCode = Items::Codes::BronzeBpCard}));
+            }
+            // Each case is judged afresh, not on the other's cooldown.
+            Agents::StartCooldown(account, Agents::StrikerRequest, host.Now());
+        });
+        // The list that moves a done step on, as the client reads it before it sends again.
+        server.Ask("GET /agent?types[]=0", user);
+        const Json answer = server.Ask(std::string("POST /agent/submit/") + Agents::StrikerRequest, user,
+                                       {{"pids", Json::Array{cardId}}, {"items", items}, {"repeat", 1}});
+        EXPECT_EQ(answer["result"].AsBool(), taken) << answer["reason"].Dump();
+        if (!taken)
+            EXPECT_EQ(answer["reason"], Json("AGENT_CONDITION_NOT_MATCHED"));
     }
 }
 

@@ -1,8 +1,11 @@
 #include "Game/Store/AgentSystem/AgentSystemFlow.h"
+#include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -18,7 +21,7 @@ using enum AgentSummaryState;
 class AgentSystemFlowTest : public Tests::ClubTest {
 protected:
     AgentSystemFlowTest() {
-        registry.RegisterStores<AccountState, VipSystemState, ItemsState, AgentSystemState>();
+        registry.RegisterStores<AccountState, VipSystemState, ItemsState, TrainingCoachState, AgentSystemState>();
         registry.RegisterFlows<AgentSystemFlow>();
         SignIn();
     }
@@ -112,6 +115,28 @@ TEST_F(AgentSystemFlowTest, OpeningTheListFetchesTheRequestsOfEveryKindAndTheirC
     EXPECT_EQ(Agents().CurrentlySelectedSubRequestId, std::optional<std::string>("6600000000000000000000c5"));
 }
 
+TEST_F(AgentSystemFlowTest, WithUsageDaysEachRequestCarriesItsUseAndTheSortByUseOrdersByIt) {
+    Open();
+    ASSERT_GT(Agents().Config->UsageDays, 0) << "the sort by use is offered";
+    // A request's use is its place by use, so that the sort, which puts the lowest first, puts the most used first.
+    std::vector<std::int64_t> places;
+    for (const auto& summary : Agents().SummariesExpanded.Get())
+        places.push_back(summary->Use().value_or(0));
+    std::ranges::sort(places);
+    for (std::size_t index = 0; index < places.size(); ++index)
+        EXPECT_EQ(places[index], static_cast<std::int64_t>(index) + 1);
+    const auto& category = *Agents().CategoriesExpanded.Get().front();
+    const DateTime now = registry.GetStore<SyncTimeState::Store>().SynchronizedDate();
+    const auto sorted = AgentSystemHandler::GetFilteredSortedPinnedAgentList(
+        {.Sort = QuestListSortType::UseRate}, category, Agents().SummariesExpanded.Get(), now);
+    ASSERT_GE(sorted.size(), 2U);
+    for (std::size_t index = 0; index < sorted.size(); ++index) {
+        ASSERT_TRUE(sorted[index]->Use()) << sorted[index]->Title();
+        if (index > 0)
+            EXPECT_LE(*sorted[index - 1]->Use(), *sorted[index]->Use());
+    }
+}
+
 TEST_F(AgentSystemFlowTest, MaterialsThatHaveGoneAreForgottenWhenTheRequestIsOpenedAgain) {
     using Sandbox::Agents::StrikerRequest;
     Open();
@@ -125,6 +150,29 @@ TEST_F(AgentSystemFlowTest, MaterialsThatHaveGoneAreForgottenWhenTheRequestIsOpe
     ReloadAccount();
     Do(AgentSummarySelectedAction{StrikerRequest});
     EXPECT_FALSE(HasMaterials(StrikerRequest));
+}
+
+TEST_F(AgentSystemFlowTest, ACoachThatHasGoneEmptiesTheRequestsSlotsOnceTheCoachesAreKnown) {
+    using Sandbox::Agents::StrikerRequest;
+    Open();
+    const auto coaches = [this](std::vector<std::string> ids) {
+        TrainerList trainers;
+        for (auto& id : ids)
+            trainers.push_back(RefOf(Server::Trainer{.Id = std::move(id)}));
+        Do(FilteredCoachesDataUpdatedAction{trainers, TrainerList()});
+    };
+    Do(AgentMaterialCoachSelectedAction{StrikerRequest, 0, "coach-b"});
+    // Before the coaches have come nothing tells that the chosen one has gone.
+    Do(AgentSummarySelectedAction{StrikerRequest});
+    EXPECT_TRUE(Agents().MaterialCoaches.contains(StrikerRequest));
+
+    coaches({"coach-a", "coach-b"});
+    Do(AgentSummarySelectedAction{StrikerRequest});
+    EXPECT_TRUE(Agents().MaterialCoaches.contains(StrikerRequest));
+
+    coaches({"coach-a"});
+    Do(AgentSummarySelectedAction{StrikerRequest});
+    EXPECT_FALSE(Agents().MaterialCoaches.contains(StrikerRequest));
 }
 
 TEST_F(AgentSystemFlowTest, CooldownsThatEndAtTheSameSecondBothEndThenWithoutAnotherFetch) {

@@ -8,6 +8,8 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/UI/AgentSystem/PlayerExchange/PlayerExchangeWidgets.h"
 #include "sandbox/Endpoints/AgentExchange.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
@@ -127,6 +129,28 @@ TEST_F(PlayerExchangeRules, AFailedExchangeReturnsTheCardOnlyWhenTheServerListsI
     EXPECT_TRUE(AgentSystemHandler::GetExchangeAgentRecoveredItems(answer, nullptr).empty());
 }
 
+TEST_F(PlayerExchangeRules, ASlotHoldsBackWhatItTookFromItsOwnStackOnly) {
+    const auto stack = [](std::string id, std::int64_t count) {
+        return RefOf(ItemExpanded(RefOf(Server::Item{.Id = std::move(id), .Itemcode = 100, .Count = count}),
+                                  RefOf(Server::StaticITEM{.ItemId = 100})));
+    };
+    const auto first = stack("first", 5);
+    const auto second = stack("second", 5);
+    OrderedMap<int, Ref<ExchangeMaterialSlotData>> slots;
+    for (int index = 0; index < 3; ++index)
+        slots[index] = RefOf(ExchangeMaterialSlotData(index));
+    EXPECT_EQ(AgentSystemHandler::ExchangeItemAvailableCount(*first, slots), 5);
+
+    // Two conditions of one item: the first took 3 of the first stack, so the second can still take 3 of the other.
+    slots.at(0)->SetMaterial(first, 3);
+    EXPECT_EQ(AgentSystemHandler::ExchangeItemAvailableCount(*first, slots), 2);
+    EXPECT_EQ(AgentSystemHandler::ExchangeItemAvailableCount(*second, slots), 5);
+    slots.at(1)->SetMaterial(first, 2);
+    EXPECT_EQ(AgentSystemHandler::ExchangeItemAvailableCount(*first, slots), 0);
+    slots.at(0)->Clear();
+    EXPECT_EQ(AgentSystemHandler::ExchangeItemAvailableCount(*first, slots), 3);
+}
+
 class PlayerExchangeTest : public Tests::ClubTest {
 protected:
     PlayerExchangeTest() {
@@ -211,6 +235,29 @@ TEST_F(PlayerExchangeTest, AnOfferChosenInTheListPairsWithTheFirstUnlockedReserv
     Do(PlayerExchangeListOnSummarySelectedAction{other});
     EXPECT_FALSE(Exchange().MaterialPlayer);
     EXPECT_EQ(Exchange().PreselectedExchangeData.Get(), other.Get());
+}
+
+TEST_F(PlayerExchangeTest, TheListOffersAnExchangeOnlyForACardThatMayBeHandedIn) {
+    const auto offer = OfferOf(SureOffer);
+    const auto sureRowAvailable = [&] {
+        const DateTime now = registry.GetStore<SyncTimeState::Store>().SynchronizedDate();
+        for (const auto& row : UI::PlayerExchangeListRows(
+                 Exchange().PlayerExchangeLookupTable,
+                 AgentSystemHandler::ExchangeableReservePlayers(*StateOf<PlayersState>().ExpandedPlayers.Get(), now),
+                 {})) {
+            if (row->ExchangeData->AgentSummary->Id == SureOffer)
+                return row->IsExchangeAvailable;
+        }
+        return false;
+    };
+    EXPECT_TRUE(sureRowAvailable());
+    // With both copies locked, the row offers no request, and a request from it pairs with no card.
+    for (const auto& spare : Spares())
+        EditCard(spare->ServerPlayerId(),
+                 [](Server::Player& card) { card.Lockinfo = RefOf(Server::Lock{.LockedAt = DateTime(2026, 1, 1)}); });
+    EXPECT_FALSE(sureRowAvailable());
+    Do(PlayerExchangeListOnSummarySelectedAction{offer});
+    EXPECT_FALSE(Exchange().MaterialPlayer);
 }
 
 TEST_F(PlayerExchangeTest, ASearchForNamesInNoOfferSaysSoAndKeepsTheNames) {

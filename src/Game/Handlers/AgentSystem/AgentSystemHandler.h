@@ -228,6 +228,12 @@ public:
     /// Never a time-limited card.
     static bool IsPlayerSuitableForExchange(const PlayerExpanded& player, const PlayerExchangeData& exchangeData);
     static bool IsExchangeAvailable(const PlayerExchangeData& exchangeData, const PlayerList& reservePlayers);
+    /// The reserve cards that may be handed in: a locked one is kept back, as the server keeps it.
+    static PlayerList ExchangeableReservePlayers(const PlayerList& players, DateTime syncedDateTime);
+    /// What is left of the stack once the exchange's slots, the one being filled included, have taken their counts
+    /// from it. Another stack of the same item keeps all of its own.
+    static std::int64_t ExchangeItemAvailableCount(const ItemExpanded& item,
+                                                   const OrderedMap<int, Ref<ExchangeMaterialSlotData>>& slots);
     /// The reward card first (when it could be built), then each reward item that the static tables know.
     static std::vector<AgentRewardViewData>
     PrepareExchangeRewardsViewData(const Ref<PlayerExpanded>& rewardExpandedPlayer,

@@ -3,6 +3,7 @@
 #include "Engine/Base/Errors.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Players/PlayerRules.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Logger/Loggers.h"
 
 #include <algorithm>
@@ -90,6 +91,26 @@ bool AgentSystemHandler::IsPlayerSuitableForExchange(const PlayerExpanded& playe
 bool AgentSystemHandler::IsExchangeAvailable(const PlayerExchangeData& exchangeData, const PlayerList& reservePlayers) {
     return std::ranges::any_of(reservePlayers,
                                [&](const auto& player) { return IsPlayerSuitableForExchange(*player, exchangeData); });
+}
+
+PlayerList AgentSystemHandler::ExchangeableReservePlayers(const PlayerList& players, DateTime syncedDateTime) {
+    PlayerList exchangeable;
+    for (const auto& card : PlayersHandler::GetReservePlayers(players)) {
+        if (!PlayerLockHandler::IsLockedPlayer(card->LockInfo(), syncedDateTime))
+            exchangeable.push_back(card);
+    }
+    return exchangeable;
+}
+
+std::int64_t
+AgentSystemHandler::ExchangeItemAvailableCount(const ItemExpanded& item,
+                                               const OrderedMap<int, Ref<ExchangeMaterialSlotData>>& slots) {
+    std::int64_t reserved = 0;
+    for (const auto& [index, slot] : slots) {
+        if (slot && slot->SelectedItem && slot->SelectedItem->Id() == item.Id())
+            reserved += slot->SelectedItemCount;
+    }
+    return item.Count() - reserved;
 }
 
 std::vector<AgentRewardViewData>

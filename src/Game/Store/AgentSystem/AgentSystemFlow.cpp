@@ -21,6 +21,7 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "Server/ResourceEnums.h"
 
@@ -224,8 +225,16 @@ Core::Store::AnyAction AgentSystemFlow::OnAgentSummarySelectedAction(const Agent
     const auto items = state.MaterialItems.ValueOr(action.AgentSummaryId);
     const auto coaches = state.MaterialCoaches.ValueOr(action.AgentSummaryId);
     const auto cards = AgentSystemHandler::RetrieveExpandedPlayers(players.Get(), owned);
+    // Until the coaches have arrived a chosen coach cannot be told gone.
+    std::optional<std::vector<std::string>> ownedCoaches;
+    if (const auto& trainers = GetState<TrainingCoachState>().TrainingCoaches) {
+        ownedCoaches.emplace();
+        for (const auto& trainer : *trainers)
+            ownedCoaches->push_back(trainer->Id);
+    }
     if (AgentSystemHandler::CheckIfSelectedMaterialDoesNotExist(cards, items.Get(), coaches.Get(), owned,
-                                                                GetState<ItemsState>().ExpandedItems.Get(), nullptr))
+                                                                GetState<ItemsState>().ExpandedItems.Get(),
+                                                                ownedCoaches ? &*ownedCoaches : nullptr))
         return AgentSystemMaterialResetRequestedAction{action.AgentSummaryId};
     return {};
 }

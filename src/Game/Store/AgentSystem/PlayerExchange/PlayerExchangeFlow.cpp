@@ -138,11 +138,10 @@ AnyAction PlayerExchangeFlow::OnPlayerExchangeOnPlayerSelectedToPreparing(
     const PlayerExchangeListOnSummarySelectedAction& action) const {
     if (!action.SelectedPlayerData)
         return {};
-    // Only an unlocked reserve card may be handed in, as the lists of cards to choose from show.
     const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
-    for (const auto& card : PlayersHandler::GetReservePlayers(*GetState<PlayersState>().ExpandedPlayers.Get())) {
-        if (PlayerLockHandler::IsLockedPlayer(card->LockInfo(), now) ||
-            !AgentSystemHandler::IsPlayerSuitableForExchange(*card, *action.SelectedPlayerData))
+    for (const auto& card :
+         AgentSystemHandler::ExchangeableReservePlayers(*GetState<PlayersState>().ExpandedPlayers.Get(), now)) {
+        if (!AgentSystemHandler::IsPlayerSuitableForExchange(*card, *action.SelectedPlayerData))
             continue;
         Screens().RemoveCurrentFromHistory();
         Screens().Navigate(ScreenNames::PlayerExchangePreparationScreen, false, PopupStrategy::Keep, false);

@@ -1,10 +1,11 @@
 #include "Core/UI/Slice.h"
 #include "Engine/Base/Unicode.h"
-#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/UI/AgentSystem/PlayerExchange/PlayerExchangeWidgets.h"
 #include "Game/UI/Search/SearchBar.h"
 
@@ -123,10 +124,11 @@ class PlayerExchangeListScreen final : public Core::UI::Slice {
         if (state.Summaries.empty() && state.PlayerExchangeLookupTable.empty() && !_shownOnce)
             return;
         _shownOnce = true;
-        _rows =
-            PlayerExchangeListRows(state.PlayerExchangeLookupTable,
-                                   PlayersHandler::GetReservePlayers(*GetState<PlayersState>().ExpandedPlayers.Get()),
-                                   state.SearchPlayerNames);
+        _rows = PlayerExchangeListRows(
+            state.PlayerExchangeLookupTable,
+            AgentSystemHandler::ExchangeableReservePlayers(*GetState<PlayersState>().ExpandedPlayers.Get(),
+                                                           GetStore<SyncTimeState::Store>().SynchronizedDate()),
+            state.SearchPlayerNames);
         ShowRows();
         _list->GoToPosition(0);
     }

@@ -201,14 +201,8 @@ class PlayerExchangeItemSelectHalfPopup final : public Core::UI::HalfPopupOf<Pla
             });
     }
 
-    /// The slots of this exchange hold back what they have taken of the same kind, the slot being filled included.
     std::int64_t Available(const ItemExpanded& item) const {
-        std::int64_t reserved = 0;
-        for (const auto& [index, slot] : GetConfig()->MaterialSlotsData) {
-            if (slot->SelectedItem && slot->SelectedItem->ItemCode() == item.ItemCode())
-                reserved += slot->SelectedItemCount;
-        }
-        return item.Count() - reserved;
+        return AgentSystemHandler::ExchangeItemAvailableCount(item, GetConfig()->MaterialSlotsData);
     }
 
     void OnItemClick(int index) const {
