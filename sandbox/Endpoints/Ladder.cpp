@@ -182,7 +182,15 @@ void Introduce(Backend& host, const Account& user, Account& owner, Server::Match
                                                                .PromotionScore = league.Divisions->PromotionScore});
 }
 
+/// A match counts in the league of the season that it was entered in, even once that season is over, until it is
+/// settled. Claimed after the next season has been opened, it counts in no league: the season that it belongs to was
+/// settled and paid without it, and the new one did not see it played.
 void CountMatch(Call& call, const Matches::Outcome& outcome) {
+    if (const League& current = call.Me().Read<Standing>().League; Season::At(outcome.Entered).Id != current.Seasonid) {
+        outcome.Reward.GroupRankedLeague = MakeRef<Server::MatchReward_GroupRankedLeague>(0, current.Elorating);
+        call.Send(ResourceEnums::GroupRankedManagerLeague, current);
+        return;
+    }
     call.Me().Edit<Standing>().League.Divisions->GiveupCount += outcome.IsAbandoned;
     const League league = RecordMatch(call.Host, call.Me(), outcome.Result);
     outcome.Reward.GroupRankedLeague =

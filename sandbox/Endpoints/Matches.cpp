@@ -184,10 +184,11 @@ Fixture Settle(Call& call, bool isAbandoned) {
                           .Result = result,
                           .Facts = isHome ? *fact.Home : *fact.Away,
                           .IsAbandoned = isAbandoned,
+                          // A fixture that an older sandbox saved has no time of entry, and counts where it is claimed.
+                          .Entered = finished.Entered.value_or(call.Host.Now()),
                           .Reward = *match.Reward};
 
-    // A fixture that an older sandbox saved has no time of entry, and counts where it is claimed.
-    PlayLimit::CountMatch(call.Host, call.Me(), finished.Entered.value_or(call.Host.Now()));
+    PlayLimit::CountMatch(call.Host, call.Me(), outcome.Entered);
     MatchRewards::Pay(call, outcome);
     MatchHistory::Record(call.Me(), match, fact, isAbandoned ? call.Me().Id() : "");
     MatchHistory::Record(outcome.Opponent, match, fact, isAbandoned ? call.Me().Id() : "");

@@ -17,6 +17,8 @@ struct Outcome {
     /// The user's side.
     const Server::MobileManagerMatchFactSide& Facts;
     bool IsAbandoned;
+    /// The registration's time: the match is one of the plays of that period, and of that season.
+    DateTime Entered;
     /// What the result screens will show. The ladder fills in `GroupRankedLeague`.
     Server::MatchReward& Reward;
 

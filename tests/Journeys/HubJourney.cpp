@@ -635,6 +635,7 @@ TEST_F(HubJourney, ACrashReportSaysWhoWasWhere) {
     Console::Guarded([] { throw InvalidOperationError("A test's own failure"); });
     EXPECT_EQ(TakeLogs("A test's own failure"), 1);
 
+    Sdk::LocalLog::Flush();
     const std::string log = Files::Read(Sdk::LocalLog::Path()).value();
     const std::string report = log.substr(log.find("A test's own failure"));
     for (const std::string& label : {user.Id, LocalServer.Url(), std::string("Kalvor"),

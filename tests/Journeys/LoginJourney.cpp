@@ -99,6 +99,7 @@ TEST_F(LoginJourney, AWrongPinIsCountedAndTheRightOneLetsIn) {
 
     const std::string secrets[] = {Stores().GetState<LoginState>().Token,
                                    Stores().GetStore<PublisherState::Store>().GetToken(), "2580"};
+    Sdk::LocalLog::Flush();
     const std::string analytics = Files::Read(Sdk::LocalLog::Path()).value_or("");
     EXPECT_FALSE(analytics.empty());
     for (const std::string& secret : secrets) {

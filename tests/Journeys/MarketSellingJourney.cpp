@@ -1,3 +1,5 @@
+#include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/Platform.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -11,6 +13,7 @@
 #include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Shop/ShopState.h"
+#include "Game/Store/TransferMarket/TransferMarketActions.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/Items/ResultScreenCarousel.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -787,6 +790,47 @@ TEST_F(MarketSellingJourney, TheReleaseListAfterAFailedSaleAsksItsOwnQuestionsAn
         EXPECT_FALSE(Screens().IsNavigationBlocked());
     }
     EXPECT_TRUE(LocalServer.Requests("POST /players/delete").empty());
+}
+
+/// The refusal of a sale can come while the user is on his way back, once another request's failure has taken the
+/// loading overlay down: its question and then the release list still come up, in place of the change of screen, and
+/// once the list has closed the menu leads on again.
+TEST_F(MarketSellingJourney, ARefusedSaleAnsweredDuringAChangeOfScreenStillOffersTheReleaseAndLetsTheUserOn) {
+    constexpr auto Route = "GET /trade/orders/{spid}";
+    const std::string cardId = GiveReserveCards(TradedSpid(2), 1).front();
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        // Cheap enough that the release asks nothing more.
+        Sandbox::Cards::Edit(host.Accounts().At(user.Id), cardId).BasePrice = "1000";
+    });
+    EnterHub();
+    OpenOwnedReserve();
+    LocalServer.Stall(Route, 1);
+    // As the sell button asks; a tap would wait for the stalled answer.
+    const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), cardId);
+    Stores().Dispatch(PlayerScrollItemSellButtonClickedAction{.Player = card, .Grade = card->Grade()});
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] { return !LocalServer.Requests(Route).empty(); }));
+    Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().ForceRemoveAllOverlays();
+    Window.PressKey(Stage::Key::Back);
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, [] { return Screens().IsNavigating(); }));
+    LocalServer.Heal(Sandbox::Refusal(Server::ErrorCodeGameServer::BLACKLISTED_PLAYER));
+    // The refusal is taken in between two frames of the change of screen.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((FrameLoop::HasPendingWork() || !FrameLoop::NothingPosted()) && std::chrono::steady_clock::now() < end) {
+        Platform::PumpEvents(5_ms);
+        FrameLoop::RunPosted();
+    }
+    ASSERT_FALSE(FrameLoop::HasPendingWork());
+
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerReleasePopup");
+    EXPECT_TRUE(Screens().IsNavigationBlocked()) << "the list holds the screen";
+    Tap("closeButton");
+    ASSERT_TRUE(RunUntil([&] { return !Screens().IsAnyPopupOpened() && !Screens().IsNavigating(); }));
+    EXPECT_FALSE(Screens().IsNavigationBlocked());
+    Tap("shopTab");
+    WaitForScreen(ScreenNames::ShopScreen);
+    EXPECT_TRUE(IsOwned(cardId));
 }
 
 /// The bulk tab hides the help beside the tabs: the tabs stay where they were, under the finger that switches them.

@@ -80,6 +80,7 @@ TEST_F(PublisherJourney, APurchaseIsPaidAndDeliveredOnce) {
     Json body = Json::Parse(deliveries[0].Body);
     const std::string receipt = body["stamp_token"].AsString();
     EXPECT_EQ(body, (Json{{"stamp_token", receipt}, {"ui_id", "-1"}, {"price", 4}, {"currency_unit", "USD"}}));
+    Sdk::LocalLog::Flush();
     const std::string analytics = Files::Read(Sdk::LocalLog::Path()).value();
     EXPECT_NE(analytics.find("PURCHASE"), std::string::npos);
     EXPECT_EQ(analytics.find(receipt), std::string::npos);

@@ -125,6 +125,60 @@ TEST_F(SandboxMatches, ARankedMatchIsEnteredInASeasonThatIsOpen) {
     EXPECT_TRUE(Accepts("POST /m/match/register/rank", entry));
 }
 
+/// A match counts in the league of the season that it was entered in. Entered in the last second of a season and
+/// claimed in the next, before the new season is opened, it counts in the old one, which is settled with it; claimed,
+/// or booked by the next registration, once the new season is open, it counts in neither league, and is still paid and
+/// filed.
+TEST_F(SandboxMatches, AMatchCountsInTheLeagueOfTheSeasonThatItWasEnteredIn) {
+    const auto league = [&] {
+        Server::GroupRankedLeague standing;
+        server.Run([&](Backend& host) { standing = host.Accounts().At(user.Id).Read<Ladder::Standing>().League; });
+        return standing;
+    };
+    const auto playAcrossTheTurn = [&] {
+        server.AdvanceClock(Ladder::Season::At(server.Now()).Next().Start - server.Now() - 1_s);
+        ASSERT_TRUE(Accepts("POST /m/match/register/rank", entry));
+        server.AdvanceClock(Matches::MatchmakingTime);
+        while (State() == Json("in_match_play")) {
+            Clock().Advance(10_s);
+            server.TickRelay();
+        }
+    };
+    // As the client does; the close is refused for a league that was never placed, which has nothing to settle.
+    const auto openTheNewSeason = [&] {
+        Ask("POST /groupranked/managerleague/season/close", Json("false"));
+        ASSERT_TRUE(Accepts("POST /groupranked/managerleague/season", Json("false")));
+    };
+    Tests::SeedMatches(server, user, "WWW");
+
+    const std::int64_t first = league().Seasonid;
+    playAcrossTheTurn();
+    ASSERT_TRUE(Accepts("POST /match/end/mobile", {{"matchend", 1}}));
+    EXPECT_EQ(league().Seasonid, first);
+    EXPECT_EQ(league().Divisions->CycleResults.size(), 1u);
+    openTheNewSeason();
+    const std::int64_t second = league().Seasonid;
+    EXPECT_NE(second, first);
+
+    for (const bool byRegistration : {false, true}) {
+        SCOPED_TRACE(byRegistration ? "booked by the next registration" : "claimed");
+        const std::int64_t matches = Owner().TotalMatchCount;
+        playAcrossTheTurn();
+        openTheNewSeason();
+        const Server::GroupRankedLeague opened = league();
+        ASSERT_NE(opened.Seasonid, second);
+        const Json claim = Ask(byRegistration ? "POST /m/match/register/rank" : "POST /match/end/mobile",
+                               byRegistration ? entry : Json{{"matchend", 1}});
+        EXPECT_EQ(claim["result"], Json(true)) << claim.Dump();
+        EXPECT_EQ(Owner().TotalMatchCount, matches + 1) << "the match is booked";
+        EXPECT_EQ(league().Divisions->CycleResults.size(), 0u) << "but counted in no league";
+        EXPECT_EQ(league().Divisions->Score, opened.Divisions->Score);
+        EXPECT_EQ(league().SeasonRecords->Wons + league().SeasonRecords->Draws + league().SeasonRecords->Losts, 0);
+        if (byRegistration)
+            ASSERT_TRUE(Accepts("POST /match/cancel"));
+    }
+}
+
 /// A match given up is lost by the margin whatever the score stood at: the goals scored until then count for nothing.
 /// The first match that puts the user ahead is given up there.
 TEST_F(SandboxMatches, AMatchGivenUpWhileAheadIsLost) {

@@ -139,11 +139,23 @@ void TestSandbox::Stall(std::string_view route, int times) {
 }
 
 void TestSandbox::Heal() {
+    HealAnswering([](Backend& backend, const HttpRequest& request, const Responder& respond) {
+        backend.Serve(request, respond);
+    });
+}
+
+void TestSandbox::Heal(const Refusal& refusal) {
+    HealAnswering([refusal](Backend& backend, const HttpRequest& request, const Responder& respond) {
+        respond(backend.ReplyTo(request, refusal));
+    });
+}
+
+void TestSandbox::HealAnswering(const Action& answer) {
     const std::scoped_lock lock(_mutex);
     _faults.clear();
     _droppedPushes = 0;
     for (auto& [request, respond] : std::exchange(_stalled, {}))
-        Running().PostBare(std::bind_front(&Backend::Serve, _backend.get(), request, respond));
+        Running().PostBare([&backend = Running(), answer, request, respond] { answer(backend, request, respond); });
 }
 
 std::vector<HttpRequest> TestSandbox::Requests(std::string_view route) const {

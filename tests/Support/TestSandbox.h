@@ -70,6 +70,8 @@ public:
     void Stall(std::string_view route, int times = Always);
     /// Ends every fault, and serves what was stalled.
     void Heal();
+    /// Ends every fault, and answers what was stalled with the refusal: a failure that comes when the test chooses.
+    void Heal(const Refusal& refusal);
 
     /// What has arrived for the route, or for any, in order.
     std::vector<HttpRequest> Requests(std::string_view route = {}) const;
@@ -92,6 +94,7 @@ private:
     };
 
     void AddFault(std::string_view route, int times, Action act);
+    void HealAnswering(const Action& answer);
     bool Intercept(Backend& backend, const HttpRequest& request, const Responder& respond);
     bool InterceptPush();
     Backend& Running() const;

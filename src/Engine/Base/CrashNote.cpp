@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -15,6 +16,7 @@
 
 #include <fcntl.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace VEXO::inline Engine::CrashNote {
@@ -23,6 +25,8 @@ namespace {
 
 struct Note {
     std::string Path;
+    /// The folder of both files, which may have been removed since the note was prepared.
+    std::string Folder;
     /// Where the symbolised note is written before it takes the place of the first one.
     std::string PartPath;
     /// The labels without their closing brace.
@@ -158,8 +162,11 @@ void Compose(Out& out, const Note& note, int signal, std::string_view thread, co
     out.Append("]}\n");
 }
 
-void WriteFile(const std::string& path, std::string_view text) {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR);
+void WriteFile(const std::string& folder, const std::string& path, std::string_view text) {
+    const auto openFile = [&] { return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, S_IRUSR | S_IWUSR); };
+    int file = openFile();
+    if (file < 0 && errno == ENOENT && mkdir(folder.c_str(), S_IRWXU) == 0)
+        file = openFile();
     std::ignore = write(file, text.data(), text.size());
     close(file);
 }
@@ -197,7 +204,7 @@ void WriteNotes(const Note& note, int signal) {
             out.Append("\"");
         }
     });
-    WriteFile(note.Path, firstNote.View());
+    WriteFile(note.Folder, note.Path, firstNote.View());
 
     alarm(SymbolisingSeconds);
     std::vector<std::string> frames;
@@ -219,7 +226,7 @@ void WriteNotes(const Note& note, int signal) {
             out.Append("\"");
         }
     });
-    WriteFile(note.PartPath, symbolised.Text);
+    WriteFile(note.Folder, note.PartPath, symbolised.Text);
     rename(note.PartPath.c_str(), note.Path.c_str());
 
     std::string log = std::string("crash: ") + NameOf(signal) + " on the thread \"" + std::string(threadName) +
@@ -268,7 +275,8 @@ void Prepare(std::string path, std::string labels) {
         labels += ',';
     if (labels.empty())
         labels = "{";
-    auto note = std::make_unique<const Note>(path, path + ".part", std::move(labels));
+    const std::string folder = path.substr(0, path.rfind('/'));
+    auto note = std::make_unique<const Note>(path, folder, path + ".part", std::move(labels));
     currentNote = note.get();
     ownedNote = std::move(note);
 }

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace VEXO::inline Engine::Paths {
 
@@ -17,10 +19,19 @@ std::string& DataDirectory() {
     return directory;
 }
 
-/// A folder that cannot be made shows as the failure of whatever is written into it.
+/// Makes the folder the first time that it is asked for, and only then: it is asked for on every use, on any thread.
+/// One that is removed later is made again by what writes into it (`Files::Write`, the preferences), and one that
+/// cannot be made is tried again at the next use, and shows meanwhile as the failure of whatever is written into it.
 std::string Created(std::string directory) {
+    static std::mutex lock;
+    static std::set<std::string> made;
+    const std::scoped_lock guard(lock);
+    if (made.contains(directory))
+        return directory;
     std::error_code ignored;
     std::filesystem::create_directories(directory, ignored);
+    if (std::filesystem::is_directory(directory, ignored))
+        made.insert(directory);
     return directory;
 }
 

@@ -12,7 +12,8 @@ std::string Content();
 /// What the build made: the packed database and the world's name tables.
 std::string Generated();
 
-/// Saved state: preferences, the remembered sign-in, logs. The folder is created when it is asked for.
+/// Saved state: preferences, the remembered sign-in, logs. The folder is made the first time that it is asked for;
+/// whatever writes into it with `Files` makes it again should it have gone since.
 std::string PersistentData();
 /// Files that can be made again: the unpacked database and the download caches. Created likewise.
 std::string TemporaryCache();

@@ -4,6 +4,7 @@
 #include "Engine/Base/Console.h"
 #include "Engine/Json/Record.h"
 #include "Engine/Tasks/FrameLoop.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Logger/Loggers.h"
 #include "Sdk/JsonText.h"
 #include "Sdk/Local/LocalLog.h"
@@ -18,6 +19,8 @@ struct CrashClient {
 };
 
 Subscription pendingStart;
+/// Ends the start that waits for its first line when analytics is disposed meanwhile.
+CancellationSource starting;
 Ref<CrashClient> client;
 
 void Report(const LogEntry& entry) {
@@ -26,11 +29,12 @@ void Report(const LogEntry& entry) {
                              {{"message", entry.Message}, {"user", client->UserId}, {"keys", client->Keys}});
 }
 
-void Start() {
+Task<> Start(CancellationToken cancellation) {
     pendingStart.Reset();
-    if (!Sdk::LocalLog::Write("start")) {
+    Sdk::LocalLog::Write("start");
+    if (!co_await WithCancellation(Sdk::LocalLog::Written(), cancellation)) {
         Loggers::DefaultLogger.LogError("Analytics is off: " + Sdk::LocalLog::Path() + " cannot be written.");
-        return;
+        co_return;
     }
     client = MakeRef<CrashClient>();
     client->Failures = Console::MessageReceived().Subscribe(Report);
@@ -41,12 +45,14 @@ void Start() {
 
 void AnalyticsSdkAdapter::InitializeAnalytics() {
     // The store registry does not exist yet.
-    pendingStart = FrameLoop::OnPhase(FramePhase::Update, Start);
+    pendingStart = FrameLoop::OnPhase(FramePhase::Update, [token = starting.Renew()] { Start(token).Forget(); });
 }
 
 void AnalyticsSdkAdapter::DisposeAnalytics() {
     pendingStart.Reset();
+    starting.Cancel();
     client = nullptr;
+    Sdk::LocalLog::Flush();
 }
 
 void AnalyticsSdkAdapter::SetUserId(std::string identifier) {

@@ -7,6 +7,7 @@
 #include "Engine/Base/Paths.h"
 
 #include <csignal>
+#include <filesystem>
 
 #include <sys/wait.h>
 
@@ -24,6 +25,18 @@ protected:
     CrashReportTest() { server.Answer("POST /api/7/store", {}); }
 
     std::string Dsn() const { return "http://key@127.0.0.1:" + std::to_string(server.Port()) + "/7"; }
+
+    /// Ends a copy of the process as an abort would.
+    static void AbortACopy() {
+        const pid_t child = fork();
+        if (child == 0) {
+            raise(SIGABRT);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+    }
 
     Json OnlyReport() {
         Step();
@@ -58,20 +71,27 @@ TEST_F(CrashReportTest, ReportsUnhandledFailuresWithTheLabelsSetAfterTheStart) {
 TEST_F(CrashReportTest, ReportsACrashAtTheNextStart) {
     reports.Initialize();
     reports.SetUserName("owner");
-    const pid_t child = fork();
-    if (child == 0) {
-        raise(SIGABRT);
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFSIGNALED(status));
+    AbortACopy();
 
     reports.SetDsn(Dsn());
     reports.SetDsn(Dsn());
     const Json report = OnlyReport();
     EXPECT_EQ(report["level"], "fatal");
     EXPECT_EQ(report["user"]["username"], "owner");
+}
+
+/// The data folder is made once, and a crash that comes after it has been removed makes it again for its note.
+TEST_F(CrashReportTest, ACrashIsReportedThoughTheDataFolderWasRemovedMeanwhile) {
+    reports.Initialize();
+    reports.SetUserName("owner");
+    std::filesystem::remove_all(Paths::PersistentData());
+    screens.Navigate("Squad");
+    AbortACopy();
+
+    reports.SetDsn(Dsn());
+    const Json report = OnlyReport();
+    EXPECT_EQ(report["level"], "fatal");
+    EXPECT_EQ(report["tags"]["top_screen"], "Squad");
 }
 
 TEST_F(CrashReportTest, ACrashLeavesItsSignalStackLabelsAndLastLogLinesOnDisk) {

@@ -136,7 +136,9 @@ TransferMarketFlow::OnShowPlayerSellPopup(PlayerSellPopupScreenUpdateFinishedAct
 Task<> TransferMarketFlow::HandleFailureToOpenPlayerSalePopup(Ref<PlayerExpanded> player, ApiError error) {
     GenericInfoPopupConfig question{.PopupDescription = ErrorFormatter::GetFormattedApiError(error),
                                     .EnabledButtons = InfoButtons::Confirm | InfoButtons::Cancel};
-    if (!(co_await OpenPopup(question, PopupStrategy::Keep, true)).IsConfirmed())
+    // Forced, as is the list that it leads to: the answer may come while the user is on his way elsewhere, and the
+    // question must not be lost to that change of screen, which it cancels.
+    if (!(co_await Screens().OpenPopup(question, PopupStrategy::Keep, true, true)).IsConfirmed())
         co_return;
     co_await OfferRelease(player, true);
 }
@@ -147,9 +149,11 @@ Task<> TransferMarketFlow::OfferRelease(Ref<PlayerExpanded> player, bool awaitRe
         !(co_await OpenPopup(PlayerReleaseConfirmationPopupConfig{player}, PopupStrategy::HideAndKeepInHistory))
              .Confirmed)
         co_return;
-    // Offered after a failure, the list holds the screen until it closes, and only its own questions open over it
-    // (`PlayerReleaseFlow`). Asked for from the sale popup, it is the list of any other release, and holds nothing.
-    auto release = OpenPopup(PlayerReleasePopupConfig{player}, PopupStrategy::Keep, awaitRelease);
+    // Offered after a failure, the list is forced and holds the screen until it closes, and only its own questions open
+    // over it (`PlayerReleaseFlow`). Asked for from the sale popup, it is the list of any other release, and holds
+    // nothing.
+    auto release =
+        Screens().OpenPopup(PlayerReleasePopupConfig{player}, PopupStrategy::Keep, awaitRelease, awaitRelease);
     if (awaitRelease)
         co_await std::move(release);
     else
