@@ -96,7 +96,12 @@ void DraftPacks::SendNomination(Call& call, const Server::Item& item, const Serv
 
 std::vector<std::int64_t> DraftPacks::TakeNomination(Call& call, const Server::Item& item,
                                                      const Server::StaticITEM& pack,
-                                                     const std::vector<std::int64_t>& nominated) {
+                                                     const Server::UsePlayerPackRequest& request) {
+    // The floor judges the nomination by the prices of the day that the client names: another day's judge it no more.
+    const auto& options = request.Optionals;
+    if (!options || options->CurrentBasePriceInfo != PriceVersion(call.Host).Curr)
+        throw Refusal(Server::ErrorCodeGameServer::INVALID_DAILY_BASE_PRICE_INFO);
+    const std::vector<std::int64_t>& nominated = options->SpIds;
     auto& offers = call.Me().Edit<Offers>().ByPack;
     const auto* offered = offers.TryGet(item.Id);
     const auto isAllowed = [&](std::int64_t spid) {

@@ -6,6 +6,7 @@
 #include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/World/World.h"
@@ -189,6 +190,46 @@ TEST_F(DraftPackJourney, PlayersNamedOnceTheUserHasLeftOpenNoScreen) {
     WaitForScreen(ScreenNames::ItemScreen);
     SelectItem(Codes::DraftPlayerPack);
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+}
+
+/// The pack's screen held open over midnight names the prices of a day gone: the opening is refused with a word on why,
+/// the new day's prices are fetched, and the pack, still held, opens for its nomination the next time.
+TEST_F(DraftPackJourney, AScreenHeldOverMidnightFetchesTheNewDaysPricesAndOpensTheNextTime) {
+    const auto midnight = [this] { return LocalServer.Now().Date().AddDays(1); };
+    // The week of form turns at a Thursday's midnight, which would refuse the opening for another reason.
+    if (midnight().DayOfWeek() == DayOfWeek::Thursday)
+        LocalServer.AdvanceClock(midnight() + 1_h - LocalServer.Now());
+    const auto prices = [] { return Stores().GetState<TransferMarketState>().DailyBasePriceInfo.Get(); };
+    const auto held = [] {
+        std::int64_t count = 0;
+        for (const auto& item : Stores().GetState<ItemsState>().ServerItems)
+            if (item->Itemcode == Codes::DraftPlayerPack)
+                count += item->Count;
+        return count;
+    };
+    EnterHub();
+    SelectItem(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    ASSERT_TRUE(prices());
+    const std::string yesterday = prices()->Curr;
+    const auto packs = held();
+    ASSERT_GT(packs, 0);
+
+    LocalServer.AdvanceClock(midnight() + 1_min - LocalServer.Now());
+    Tap("mainButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Player prices are being updated. Please open this pack again in a moment."));
+    Screenshot("DraftPackPricesOfADayGone");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    ASSERT_TRUE(RunUntil([&] { return prices() && prices()->Curr != yesterday; }));
+    EXPECT_EQ(LocalServer.Requests("GET /trade/daily/baseprice/info").size(), 1u);
+    EXPECT_EQ(held(), packs);
+
+    SelectItem(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
 }
 
 TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchStaysOnTheSearch) {

@@ -46,6 +46,33 @@ protected:
         return count;
     }
 
+    /// The players that a draft pack offers.
+    std::vector<std::int64_t> Offer(const std::string& id) {
+        std::vector<std::int64_t> spids;
+        const auto players =
+            ResourceIn(Sandbox.Ask("GET /item/" + id + "/packplayers", user), ResourceEnums::PackPlayers);
+        for (const Json& player : players["players"].Items())
+            spids.push_back(player["spid"].AsInt64());
+        return spids;
+    }
+
+    /// The version of the daily prices, as the client learns it.
+    std::string TodaysPrices() {
+        return ResourceIn(Sandbox.Ask("GET /trade/daily/baseprice/info", user),
+                          ResourceEnums::DailyBasePriceInfo)["curr"]
+            .AsString();
+    }
+
+    Json OpenDraft(const std::string& id, const std::vector<std::int64_t>& spids, const std::string& prices) {
+        std::string version;
+        Sandbox.Run([&](Backend& host) { version = LivePerformance::CurrentVersion(host); });
+        Json::Array nominated;
+        for (const std::int64_t spid : spids)
+            nominated.push_back(spid);
+        return Sandbox.Ask("POST /item/" + id + "/use/1/lp/" + version, user,
+                           {{"id", id}, {"opts", Json{{"curr", prices}, {"spids", std::move(nominated)}}}});
+    }
+
     TestSandbox Sandbox;
     TestUser user = Sandbox.SeedAccount("1001");
 };
@@ -120,21 +147,7 @@ TEST_F(BatchOpeningTest, ADraftPackProposesAsManyDifferentPlayersAsItAllows) {
 /// naming only the dearest card of the world, or one under the pack's floor, is not.
 TEST_F(BatchOpeningTest, ADraftPackOpensOnlyForANominationThatItCouldHaveOffered) {
     const auto open = [&](const std::string& id, const std::vector<std::int64_t>& spids) {
-        std::string version;
-        Sandbox.Run([&](Backend& host) { version = LivePerformance::CurrentVersion(host); });
-        Json::Array nominated;
-        for (const std::int64_t spid : spids)
-            nominated.push_back(spid);
-        return Sandbox.Ask("POST /item/" + id + "/use/1/lp/" + version, user,
-                           {{"id", id}, {"opts", Json{{"curr", ""}, {"spids", std::move(nominated)}}}});
-    };
-    const auto offer = [&](const std::string& id) {
-        std::vector<std::int64_t> spids;
-        const auto players =
-            ResourceIn(Sandbox.Ask("GET /item/" + id + "/packplayers", user), ResourceEnums::PackPlayers);
-        for (const Json& player : players["players"].Items())
-            spids.push_back(player["spid"].AsInt64());
-        return spids;
+        return OpenDraft(id, spids, TodaysPrices());
     };
     const auto row = Tables::FindItem(Items::Codes::DraftPlayerPack);
     const int floor = static_cast<int>(row->DrawMinovr.value());
@@ -144,9 +157,9 @@ TEST_F(BatchOpeningTest, ADraftPackOpensOnlyForANominationThatItCouldHaveOffered
     const World::Card* under = World::CardsRated(0, floor - 1).front();
 
     const auto ids = Give({{Items::Codes::DraftPlayerPack, 2}});
-    const auto offered = offer(ids[0]);
+    const auto offered = Offer(ids[0]);
     ASSERT_EQ(offered.size(), 3u);
-    EXPECT_EQ(offer(ids[0]), offered) << "asked again, the pack names the same players";
+    EXPECT_EQ(Offer(ids[0]), offered) << "asked again, the pack names the same players";
     auto replaced = offered;
     replaced.back() = pool.front()->Spid;
     if (replaced.back() == offered.front() || replaced.back() == offered[1])
@@ -177,8 +190,29 @@ TEST_F(BatchOpeningTest, ADraftPackOpensOnlyForANominationThatItCouldHaveOffered
 
     // The offer goes with the opening that used it: the next pack of the stack opens for a nomination of its own.
     EXPECT_FALSE(open(ids[0], replaced)["result"].AsBool());
-    EXPECT_TRUE(open(ids[0], offer(ids[0]))["result"].AsBool());
+    EXPECT_TRUE(open(ids[0], Offer(ids[0]))["result"].AsBool());
     EXPECT_EQ(Held(ids[0]), 0);
+}
+
+/// A nomination is judged by the prices of the day that the client names: a client that held the pack's screen open
+/// over midnight is sent to learn the new day's, and then opens the same nomination.
+TEST_F(BatchOpeningTest, ADraftPackOpensOnlyAtTheDaysPrices) {
+    const std::string id = Give({{Items::Codes::DraftPlayerPack, 1}}).front();
+    const auto offered = Offer(id);
+    const std::string yesterday = TodaysPrices();
+    Sandbox.AdvanceClock(24_h);
+    for (const std::string& named : {yesterday, std::string()}) {
+        const Json refused = OpenDraft(id, offered, named);
+        EXPECT_FALSE(refused["result"].AsBool()) << named << ": " << refused.Dump();
+        EXPECT_EQ(refused["reason"], Json("INVALID_DAILY_BASE_PRICE_INFO")) << named;
+        EXPECT_EQ(refused["code"].AsInt64(),
+                  static_cast<std::int64_t>(Server::ErrorCodeGameServer::INVALID_DAILY_BASE_PRICE_INFO));
+        EXPECT_EQ(Held(id), 1) << named;
+    }
+    const std::string today = TodaysPrices();
+    EXPECT_NE(today, yesterday);
+    EXPECT_TRUE(OpenDraft(id, offered, today)["result"].AsBool());
+    EXPECT_EQ(Held(id), 0);
 }
 
 TEST_F(BatchOpeningTest, EachPlayerIsPricedOnceAsDecimalText) {
