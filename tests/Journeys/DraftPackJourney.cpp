@@ -232,6 +232,33 @@ TEST_F(DraftPackJourney, AScreenHeldOverMidnightFetchesTheNewDaysPricesAndOpensT
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
 }
 
+/// The pack judges its players by yesterday's prices: those learnt once answer a search again, which asks the server
+/// only for players that it has not priced yet.
+TEST_F(DraftPackJourney, ASearchRepeatedAsksNoPricesLearntAlready) {
+    constexpr auto Route = "POST /trade/daily/baseprice";
+    EnterHub();
+    SelectItem(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    Tap("modifySelectedPlayersButton");
+    WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+    Tap("searchTabButton");
+    const auto search = [this] {
+        const auto before = Pack().FilteredExpandedPlayers;
+        Tap("confirmationButton");
+        EXPECT_TRUE(RunUntil([&] { return Pack().FilteredExpandedPlayers != before; }));
+        Advance(500_ms);
+        if (IsShown("backToFiltersButton"))
+            Tap("backToFiltersButton");
+        return Pack().FilteredExpandedPlayers ? Pack().FilteredExpandedPlayers->size() : 0;
+    };
+    const auto found = search();
+    ASSERT_GT(found, 0u);
+    const auto asked = LocalServer.Requests(Route).size();
+    ASSERT_GT(asked, 0u);
+    EXPECT_EQ(search(), found);
+    EXPECT_EQ(LocalServer.Requests(Route).size(), asked);
+}
+
 TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchStaysOnTheSearch) {
     EnterHub();
     SelectItem(Codes::DraftPlayerPack);
