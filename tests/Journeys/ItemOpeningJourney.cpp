@@ -538,6 +538,34 @@ TEST_F(ItemOpeningJourney, CoachPacksOpenAsManyAsTheStaffHasRoomForAndAFullStaff
     EXPECT_EQ(HeldCount(Codes::SpecialCoachPack), 3);
 }
 
+/// A staff filled since the client last heard of it: the server refuses the pack by the coach count, which the user is
+/// told in those words, and the pack stays.
+TEST_F(ItemOpeningJourney, ACoachPackOpenedIntoAStaffFilledMeanwhileSaysThereAreTooManyCoaches) {
+    using Codes = Sandbox::Items::Codes;
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::SpecialCoachPack, 2);
+    });
+    EnterItems();
+    Select(Codes::SpecialCoachPack);
+    WaitForScreen(ScreenNames::CoachPackPreOpenScreen);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        try {
+            for (;;)
+                Sandbox::Coaches::HireFromVoucher(host, account, Server::ItemOpts{.Grade = 1});
+        } catch (const Sandbox::Refusal&) {
+        }
+    });
+    Tap("mainButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Your club has too many coaches. Dismiss some first."));
+    Screenshot("CoachPackIntoAFullStaff");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    EXPECT_EQ(HeldCount(Codes::SpecialCoachPack), 3);
+}
+
 TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
     using Codes = Sandbox::Items::Codes;
     EnterItems();

@@ -3,6 +3,7 @@
 #include "Server/ResourceEnums.h"
 #include "Server/TransferMarketRecords.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/LivePerformance.h"
@@ -10,9 +11,11 @@
 #include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace VEXO::Sandbox {
@@ -257,6 +260,44 @@ TEST_F(BatchOpeningTest, ABatchIsRefusedWholeAsASingleOpeningWouldBe) {
     EXPECT_EQ(Held(ids[0]), 2);
     EXPECT_EQ(codeOf(open(ids[0], 1)), 0) << "the one that fits";
     EXPECT_EQ(Held(ids[0]), 1);
+}
+
+/// Coach packs opened into a staff with one place left are refused by the count that they would exceed, one by one as
+/// in a batch, and cost nothing; the one that fits is hired.
+TEST_F(BatchOpeningTest, CoachPacksBeyondTheStaffsRoomAreRefusedAsTooManyCoaches) {
+    const auto coaches = [&] {
+        std::size_t count = 0;
+        Sandbox.Edit(user.Id, [&](Account& account) { count = Coaches::TrainersOf(account).size(); });
+        return count;
+    };
+    Sandbox.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(user.Id);
+        const auto most = Tables::Rows().StaticplayerGrowth->Setting->TrainingCoachMax;
+        while (std::ssize(Coaches::TrainersOf(account)) < most - 1)
+            Coaches::HireFromVoucher(host, account, Server::ItemOpts{.Grade = 1});
+    });
+    const auto single = [&](const std::string& id, std::int64_t count) {
+        return Sandbox.Ask(fmt::format("POST /item/{}/use/{}", id, count), user, {{"id", id}});
+    };
+    const auto batch = [&](const std::string& id, std::int64_t count) {
+        Json::Array entries;
+        entries.push_back(Json::Object{{"count", count}, {"itemid", id}, {"data", Json::Object{}}});
+        return Sandbox.Ask("POST /item/use/multi/w1", user,
+                           {{"progress", Json::Object{{"curr", 0}, {"total", count}}}, {"items", entries}});
+    };
+    for (const auto& [name, open] : {std::pair{"one by one", std::function(single)}, {"in a batch", batch}}) {
+        const std::string id = Give({{Items::Codes::SpecialCoachPack, 2}}).front();
+        const std::size_t before = coaches();
+        const Json refused = open(id, 2);
+        EXPECT_FALSE(refused["result"].AsBool()) << name << ": " << refused.Dump();
+        EXPECT_EQ(refused["reason"], Json("COACH_COUNT_IS_OVER")) << name;
+        EXPECT_EQ(Held(id), 2) << name;
+        EXPECT_EQ(coaches(), before) << name;
+        EXPECT_TRUE(open(id, 1)["result"].AsBool()) << name;
+        EXPECT_EQ(Held(id), 1) << name;
+        EXPECT_EQ(coaches(), before + 1) << name;
+        Sandbox.Run([&](Backend& host) { Coaches::EditTrainers(host.Accounts().At(user.Id)).pop_back(); });
+    }
 }
 
 /// The opening of player packs gives players only for a player pack or a team package: a key, a BP card or a coupon
