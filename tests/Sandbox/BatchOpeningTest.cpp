@@ -262,6 +262,29 @@ TEST_F(BatchOpeningTest, ABatchIsRefusedWholeAsASingleOpeningWouldBe) {
     EXPECT_EQ(Held(ids[0]), 1);
 }
 
+/// The items that the ban list keeps out of batches open only one by one: a draft pack, which draws among a
+/// nomination, and a box locked by keys. A batch that names one is refused whole as a restricted item.
+TEST_F(BatchOpeningTest, ABatchNamingAnItemBannedFromBatchesIsRefusedWhole) {
+    const auto batch = [&](const std::vector<std::string>& ids) {
+        Json::Array entries;
+        for (const auto& id : ids)
+            entries.push_back(Json::Object{{"count", 1}, {"itemid", id}, {"data", Json::Object{}}});
+        return Sandbox.Ask("POST /item/use/multi/w1", user,
+                           {{"progress", Json::Object{{"curr", 0}, {"total", std::ssize(ids)}}}, {"items", entries}});
+    };
+    for (const std::int64_t banned : {Items::Codes::DraftPlayerPack, Items::Codes::LockedBox}) {
+        const auto ids = Give({{Items::Codes::BronzePlayerPack, 1}, {banned, 1}, {Items::Codes::BoxKey, 3}});
+        const Json refused = batch({ids[0], ids[1]});
+        EXPECT_FALSE(refused["result"].AsBool()) << banned << ": " << refused.Dump();
+        EXPECT_EQ(refused["reason"], Json("RESTRICTED_ITEM")) << banned;
+        EXPECT_EQ(Held(ids[0]), 1) << banned;
+        EXPECT_EQ(Held(ids[1]), 1) << banned;
+        EXPECT_EQ(Held(ids[2]), 3) << banned;
+    }
+    const auto ids = Give({{Items::Codes::BronzePlayerPack, 1}, {Items::Codes::SeasonBox, 1}});
+    EXPECT_TRUE(batch(ids)["result"].AsBool()) << "a box without a lock, and a pack that draws at random";
+}
+
 /// Coach packs opened into a staff with one place left are refused by the count that they would exceed, one by one as
 /// in a batch, and cost nothing; the one that fits is hired.
 TEST_F(BatchOpeningTest, CoachPacksBeyondTheStaffsRoomAreRefusedAsTooManyCoaches) {
