@@ -38,6 +38,19 @@ protected:
         Tap("inventoryPanel/grid/item" + std::to_string(code));
     }
 
+    /// Sets the server's clock so that the next midnight leaves the week of form as it is, which would refuse an
+    /// opening for another reason.
+    void ComeToANightInTheWeek() {
+        if (NextMidnight().DayOfWeek() == DayOfWeek::Thursday)
+            LocalServer.AdvanceClock(NextMidnight() + 1_h - LocalServer.Now());
+    }
+    DateTime NextMidnight() const { return LocalServer.Now().Date().AddDays(1); }
+    void PassMidnight() { LocalServer.AdvanceClock(NextMidnight() + 1_min - LocalServer.Now()); }
+
+    static Ref<Server::DailyBasePriceInfo> Prices() {
+        return Stores().GetState<TransferMarketState>().DailyBasePriceInfo;
+    }
+
     /// Each row's value stands clear of the player's line and whole inside the row.
     void ExpectValuesWhole(const std::string& list) {
         for (const Node& row : Find(list).FindAll("playerDataSynchronizer")) {
@@ -195,11 +208,7 @@ TEST_F(DraftPackJourney, PlayersNamedOnceTheUserHasLeftOpenNoScreen) {
 /// The pack's screen held open over midnight names the prices of a day gone: the opening is refused with a word on why,
 /// the new day's prices are fetched, and the pack, still held, opens for its nomination the next time.
 TEST_F(DraftPackJourney, AScreenHeldOverMidnightFetchesTheNewDaysPricesAndOpensTheNextTime) {
-    const auto midnight = [this] { return LocalServer.Now().Date().AddDays(1); };
-    // The week of form turns at a Thursday's midnight, which would refuse the opening for another reason.
-    if (midnight().DayOfWeek() == DayOfWeek::Thursday)
-        LocalServer.AdvanceClock(midnight() + 1_h - LocalServer.Now());
-    const auto prices = [] { return Stores().GetState<TransferMarketState>().DailyBasePriceInfo.Get(); };
+    ComeToANightInTheWeek();
     const auto held = [] {
         std::int64_t count = 0;
         for (const auto& item : Stores().GetState<ItemsState>().ServerItems)
@@ -210,19 +219,19 @@ TEST_F(DraftPackJourney, AScreenHeldOverMidnightFetchesTheNewDaysPricesAndOpensT
     EnterHub();
     SelectItem(Codes::DraftPlayerPack);
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
-    ASSERT_TRUE(prices());
-    const std::string yesterday = prices()->Curr;
+    ASSERT_TRUE(Prices());
+    const std::string yesterday = Prices()->Curr;
     const auto packs = held();
     ASSERT_GT(packs, 0);
 
-    LocalServer.AdvanceClock(midnight() + 1_min - LocalServer.Now());
+    PassMidnight();
     Tap("mainButton");
     WaitForScreen("GenericInfoPopup");
     EXPECT_TRUE(ShowsText("Player prices are being updated. Please open this pack again in a moment."));
     Screenshot("DraftPackPricesOfADayGone");
     Tap("confirmButton");
     WaitForScreen(ScreenNames::ItemScreen);
-    ASSERT_TRUE(RunUntil([&] { return prices() && prices()->Curr != yesterday; }));
+    ASSERT_TRUE(RunUntil([&] { return Prices() && Prices()->Curr != yesterday; }));
     EXPECT_EQ(LocalServer.Requests("GET /trade/daily/baseprice/info").size(), 1u);
     EXPECT_EQ(held(), packs);
 
@@ -230,6 +239,35 @@ TEST_F(DraftPackJourney, AScreenHeldOverMidnightFetchesTheNewDaysPricesAndOpensT
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
     Tap("mainButton");
     WaitForScreen(ScreenNames::PlayerPackResultScreen);
+}
+
+/// A search made on the pack's screens held over midnight finds no prices of the day gone: the user is told that the
+/// prices are being updated and sent back to the items, and the same search, made again, lists its players.
+TEST_F(DraftPackJourney, ASearchOverMidnightIsSentBackForTheNewDaysPrices) {
+    ComeToANightInTheWeek();
+    EnterHub();
+    SelectItem(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    ASSERT_TRUE(Prices());
+    const std::string yesterday = Prices()->Curr;
+    const auto search = [this] {
+        Tap("modifySelectedPlayersButton");
+        WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+        Tap("searchTabButton");
+        Tap("confirmationButton");
+    };
+    PassMidnight();
+    search();
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Player prices are being updated. Please open this pack again in a moment."));
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    ASSERT_TRUE(RunUntil([&] { return Prices() && Prices()->Curr != yesterday; }));
+
+    SelectItem(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    search();
+    EXPECT_TRUE(RunUntil([] { return Pack().FilteredExpandedPlayers && !Pack().FilteredExpandedPlayers->empty(); }));
 }
 
 /// The pack judges its players by yesterday's prices: those learnt once answer a search again, which asks the server

@@ -198,12 +198,25 @@ TEST_F(BatchOpeningTest, ADraftPackOpensOnlyForANominationThatItCouldHaveOffered
 }
 
 /// A nomination is judged by the prices of the day that the client names: a client that held the pack's screen open
-/// over midnight is sent to learn the new day's, and then opens the same nomination.
+/// over midnight is sent to learn the new day's, and then opens the same nomination. The prices by which its search
+/// judges players are asked for by the day, too, and a day gone has none.
 TEST_F(BatchOpeningTest, ADraftPackOpensOnlyAtTheDaysPrices) {
     const std::string id = Give({{Items::Codes::DraftPlayerPack, 1}}).front();
     const auto offered = Offer(id);
+    const auto pricesOf = [&](const std::string& day) {
+        Json::Array spids;
+        for (const std::int64_t spid : offered)
+            spids.push_back(spid);
+        return ResourceIn(Sandbox.Ask("POST /trade/daily/baseprice", user,
+                                      {{"curr", Json{{"curr", day}}}, {"spids", std::move(spids)}}),
+                          ResourceEnums::DailyBasePrices)
+            .Size();
+    };
     const std::string yesterday = TodaysPrices();
+    EXPECT_EQ(pricesOf(yesterday), offered.size());
     Sandbox.AdvanceClock(24_h);
+    EXPECT_EQ(pricesOf(yesterday), 0u);
+    EXPECT_EQ(pricesOf(TodaysPrices()), offered.size());
     for (const std::string& named : {yesterday, std::string()}) {
         const Json refused = OpenDraft(id, offered, named);
         EXPECT_FALSE(refused["result"].AsBool()) << named << ": " << refused.Dump();
