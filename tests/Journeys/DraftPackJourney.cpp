@@ -47,6 +47,31 @@ protected:
     DateTime NextMidnight() const { return LocalServer.Now().Date().AddDays(1); }
     void PassMidnight() { LocalServer.AdvanceClock(NextMidnight() + 1_min - LocalServer.Now()); }
 
+    /// On the pack's screen before a midnight that leaves the week of form as it is; the day of the prices then.
+    std::string OnThePacksScreenBeforeMidnight() {
+        ComeToANightInTheWeek();
+        EnterHub();
+        SelectItem(Codes::DraftPlayerPack);
+        WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+        EXPECT_TRUE(Prices());
+        return Prices() ? Prices()->Curr : std::string();
+    }
+    /// Confirms the notice that the prices are being updated, and waits for the items screen and the new day's prices.
+    void ConfirmThePricesUpdated(const std::string& yesterday) {
+        WaitForScreen("GenericInfoPopup");
+        EXPECT_TRUE(ShowsText("Player prices are being updated. Please open this pack again in a moment."));
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::ItemScreen);
+        EXPECT_TRUE(RunUntil([&] { return Prices() && Prices()->Curr != yesterday; }));
+    }
+
+    /// From the pack's screen to the search tab of its nomination.
+    void OpenSearch() {
+        Tap("modifySelectedPlayersButton");
+        WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+        Tap("searchTabButton");
+    }
+
     static Ref<Server::DailyBasePriceInfo> Prices() {
         return Stores().GetState<TransferMarketState>().DailyBasePriceInfo;
     }
@@ -208,32 +233,15 @@ TEST_F(DraftPackJourney, PlayersNamedOnceTheUserHasLeftOpenNoScreen) {
 /// The pack's screen held open over midnight names the prices of a day gone: the opening is refused with a word on why,
 /// the new day's prices are fetched, and the pack, still held, opens for its nomination the next time.
 TEST_F(DraftPackJourney, AScreenHeldOverMidnightFetchesTheNewDaysPricesAndOpensTheNextTime) {
-    ComeToANightInTheWeek();
-    const auto held = [] {
-        std::int64_t count = 0;
-        for (const auto& item : Stores().GetState<ItemsState>().ServerItems)
-            if (item->Itemcode == Codes::DraftPlayerPack)
-                count += item->Count;
-        return count;
-    };
-    EnterHub();
-    SelectItem(Codes::DraftPlayerPack);
-    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
-    ASSERT_TRUE(Prices());
-    const std::string yesterday = Prices()->Curr;
-    const auto packs = held();
+    const std::string yesterday = OnThePacksScreenBeforeMidnight();
+    const auto packs = HeldCount(Codes::DraftPlayerPack);
     ASSERT_GT(packs, 0);
 
     PassMidnight();
     Tap("mainButton");
-    WaitForScreen("GenericInfoPopup");
-    EXPECT_TRUE(ShowsText("Player prices are being updated. Please open this pack again in a moment."));
-    Screenshot("DraftPackPricesOfADayGone");
-    Tap("confirmButton");
-    WaitForScreen(ScreenNames::ItemScreen);
-    ASSERT_TRUE(RunUntil([&] { return Prices() && Prices()->Curr != yesterday; }));
+    ConfirmThePricesUpdated(yesterday);
     EXPECT_EQ(LocalServer.Requests("GET /trade/daily/baseprice/info").size(), 1u);
-    EXPECT_EQ(held(), packs);
+    EXPECT_EQ(HeldCount(Codes::DraftPlayerPack), packs);
 
     SelectItem(Codes::DraftPlayerPack);
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
@@ -244,25 +252,14 @@ TEST_F(DraftPackJourney, AScreenHeldOverMidnightFetchesTheNewDaysPricesAndOpensT
 /// A search made on the pack's screens held over midnight finds no prices of the day gone: the user is told that the
 /// prices are being updated and sent back to the items, and the same search, made again, lists its players.
 TEST_F(DraftPackJourney, ASearchOverMidnightIsSentBackForTheNewDaysPrices) {
-    ComeToANightInTheWeek();
-    EnterHub();
-    SelectItem(Codes::DraftPlayerPack);
-    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
-    ASSERT_TRUE(Prices());
-    const std::string yesterday = Prices()->Curr;
+    const std::string yesterday = OnThePacksScreenBeforeMidnight();
     const auto search = [this] {
-        Tap("modifySelectedPlayersButton");
-        WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
-        Tap("searchTabButton");
+        OpenSearch();
         Tap("confirmationButton");
     };
     PassMidnight();
     search();
-    WaitForScreen("GenericInfoPopup");
-    EXPECT_TRUE(ShowsText("Player prices are being updated. Please open this pack again in a moment."));
-    Tap("confirmButton");
-    WaitForScreen(ScreenNames::ItemScreen);
-    ASSERT_TRUE(RunUntil([&] { return Prices() && Prices()->Curr != yesterday; }));
+    ConfirmThePricesUpdated(yesterday);
 
     SelectItem(Codes::DraftPlayerPack);
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
@@ -277,9 +274,7 @@ TEST_F(DraftPackJourney, ASearchRepeatedAsksNoPricesLearntAlready) {
     EnterHub();
     SelectItem(Codes::DraftPlayerPack);
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
-    Tap("modifySelectedPlayersButton");
-    WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
-    Tap("searchTabButton");
+    OpenSearch();
     const auto search = [this] {
         const auto before = Pack().FilteredExpandedPlayers;
         Tap("confirmationButton");
@@ -301,9 +296,7 @@ TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchSta
     EnterHub();
     SelectItem(Codes::DraftPlayerPack);
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
-    Tap("modifySelectedPlayersButton");
-    WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
-    Tap("searchTabButton");
+    OpenSearch();
     Stores().Dispatch(PositionFilterChangedAction{{PlayerPosition::CB}});
 
     Tap("positionFilter");
