@@ -171,6 +171,9 @@ Ref<Server::Trainer> HireFromPack(Backend& host, Account& account, std::int64_t 
     const auto pack = std::ranges::find(PackContents, packCode, [](const auto& entry) { return entry.first; });
     if (pack == PackContents.end())
         throw Refusal::BadRequest("NOT_A_COACH_PACK");
+    // An item is refused by the count that it would exceed, as a player pack is by the reserve's.
+    if (std::ssize(TrainersOf(account)) >= Tables::Rows().StaticplayerGrowth->Setting->TrainingCoachMax)
+        throw Refusal(Server::ErrorCodeGameServer::COACH_COUNT_IS_OVER);
     const PackCoach& drawn = host.Dice().Pick(pack->second);
     OrderedMap<std::string, std::int64_t> traits;
     for (const auto trait : drawn.FixedTraits)

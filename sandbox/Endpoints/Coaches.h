@@ -11,7 +11,7 @@ namespace VEXO::Sandbox::Coaches {
 std::vector<Ref<Server::SpecialCoach>> PackCoaches(std::int64_t packCode);
 
 /// Hires one of the pack's coaches, drawn at random, with his fixed traits and the rest drawn from his candidates.
-/// Refuses when the account has no room for another coach.
+/// Refuses as `COACH_COUNT_IS_OVER` when the account has no room for another coach.
 Ref<Server::Trainer> HireFromPack(Backend& host, Account& account, std::int64_t packCode);
 /// Hires the coach that a coach or headhunter voucher describes: its grade and traits, normal or special.
 Ref<Server::Trainer> HireFromVoucher(Backend& host, Account& account, const Server::ItemOpts& voucher);

@@ -46,12 +46,14 @@ void SendPriceVersion(Call& call) {
     call.Send(ResourceEnums::DailyBasePriceInfo, PriceVersion(call.Host));
 }
 
-/// Yesterday's prices are today's: the sandbox's prices never move.
+/// Yesterday's prices are today's: the sandbox's prices never move. They are asked for by the day that the client
+/// holds, and a day gone has none: the client learns the new day and asks again.
 void SendYesterdayPrices(Call& call) {
     const auto request = call.Body<Server::YesterdayBasePricesRequest>();
     std::vector<Server::DailyBasePrice> prices;
     std::set<std::int64_t> priced;
-    for (const auto spid : request.SpIds) {
+    const bool isToday = request.Current && request.Current->Curr == PriceVersion(call.Host).Curr;
+    for (const auto spid : isToday ? request.SpIds : std::vector<std::int64_t>()) {
         const World::Card* card = World::FindCard(spid);
         if (card && priced.insert(spid).second)
             prices.push_back({.Spid = spid, .Price = World::PriceOf(*card)});
@@ -96,7 +98,12 @@ void DraftPacks::SendNomination(Call& call, const Server::Item& item, const Serv
 
 std::vector<std::int64_t> DraftPacks::TakeNomination(Call& call, const Server::Item& item,
                                                      const Server::StaticITEM& pack,
-                                                     const std::vector<std::int64_t>& nominated) {
+                                                     const Server::UsePlayerPackRequest& request) {
+    // The floor judges the nomination by the prices of the day that the client names: another day's judge it no more.
+    const auto& options = request.Optionals;
+    if (!options || options->CurrentBasePriceInfo != PriceVersion(call.Host).Curr)
+        throw Refusal(Server::ErrorCodeGameServer::INVALID_DAILY_BASE_PRICE_INFO);
+    const std::vector<std::int64_t>& nominated = options->SpIds;
     auto& offers = call.Me().Edit<Offers>().ByPack;
     const auto* offered = offers.TryGet(item.Id);
     const auto isAllowed = [&](std::int64_t spid) {

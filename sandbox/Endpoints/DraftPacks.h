@@ -12,9 +12,10 @@ namespace VEXO::Sandbox::DraftPacks {
 void SendNomination(Call& call, const Server::Item& item, const Server::StaticITEM& pack);
 
 /// The players among whom an opening of the pack draws: those that the user nominated, as many as were offered, each
-/// once, and each one of the offer or one that the pack's pool holds and its price floor allows. Refuses any other
-/// nomination, and a pack that was offered none. The offer is spent.
+/// once, and each one of the offer or one that the pack's pool holds and its price floor allows. Refuses a request
+/// that names the prices of another day than today's, any other nomination, and a pack that was offered none. The offer
+/// is spent.
 std::vector<std::int64_t> TakeNomination(Call& call, const Server::Item& item, const Server::StaticITEM& pack,
-                                         const std::vector<std::int64_t>& nominated);
+                                         const Server::UsePlayerPackRequest& request);
 
 } // namespace VEXO::Sandbox::DraftPacks

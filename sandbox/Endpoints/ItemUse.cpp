@@ -198,12 +198,9 @@ void UsePlayerPack(Call& call) {
 
     // A draft pack draws among the players whom the user nominated.
     std::vector<std::int64_t> nominated;
-    if (opened.Row->Category == "Draft") {
-        const auto request = call.Body<Server::UsePlayerPackRequest>();
+    if (opened.Row->Category == "Draft")
         nominated =
-            DraftPacks::TakeNomination(call, *opened.Item, *opened.Row,
-                                       request.Optionals ? request.Optionals->SpIds : std::vector<std::int64_t>{});
-    }
+            DraftPacks::TakeNomination(call, *opened.Item, *opened.Row, call.Body<Server::UsePlayerPackRequest>());
     OrderedMap<std::string, Ref<Server::Player>> cards;
     for (std::int64_t each = 0; isTeamPackage && each < opened.Count; ++each) {
         for (const auto& player : package) {

@@ -1,6 +1,8 @@
 // Opening many items in one request. Each item of the request answers with its own record, at its item code; the
 // new cards, the balance and the inventory come in the same reply.
 
+#include "Engine/Base/Strings.h"
+#include "Engine/Base/Unicode.h"
 #include "Server/ErrorCodes.h"
 #include "Server/ItemRecords.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -35,6 +37,26 @@ struct Batch {
     bool BalanceChanged = false;
     bool CoachesChanged = false;
 };
+
+/// Whether the ban list keeps the item out of batches: a group listed with no condition is banned whole, and an item
+/// of a group with conditions is banned by the first that its row meets. A condition names a field by its keys from
+/// the row down, and asks that it be set ("NOT_NULL"), unset ("NULL"), or of a text, in any case.
+bool IsBannedFromBatches(const Server::StaticITEM& row) {
+    const auto* conditions = Tables::Rows().StaticmultiItemUseBlackList.TryGet(row.Group);
+    if (!conditions)
+        return false;
+    if (conditions->empty())
+        return true;
+    const Json fields(row);
+    return std::ranges::any_of(*conditions, [&](const Ref<Server::StaticMULTI_ITEM_USE_BLACK_LIST>& condition) {
+        const Json* value = &fields;
+        for (const std::string& key : Strings::Split(condition->Path, "."))
+            value = &value->Get(key);
+        if (condition->Value == "NOT_NULL" || condition->Value == "NULL")
+            return value->HasValue() == (condition->Value == "NOT_NULL");
+        return value->HasValue() && Unicode::ToLower(value->ToString()) == Unicode::ToLower(condition->Value);
+    });
+}
 
 /// What `count` of the item give, added to the account; the record that says so.
 Json Open(Batch& batch, const Server::StaticITEM& row, std::int64_t count) {
@@ -149,6 +171,8 @@ void UseMany(Call& call) {
         const auto row = Tables::FindItem(itemCode);
         if (!row)
             throw Refusal::BadRequest("The item has no row.");
+        if (IsBannedFromBatches(*row))
+            throw Refusal(Server::ErrorCodeGameServer::RESTRICTED_ITEM);
         if (TypeOf(itemCode) == 2 && (room -= entry.Count) < 0)
             throw Refusal(Server::ErrorCodeGameServer::PLAYER_COUNT_IS_OVER);
         Items::Take(call.Me(), entry.ItemId, entry.Count);

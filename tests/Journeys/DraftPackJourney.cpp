@@ -6,6 +6,7 @@
 #include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/World/World.h"
@@ -35,6 +36,44 @@ protected:
         Tap("filter2");
         Advance(1_s);
         Tap("inventoryPanel/grid/item" + std::to_string(code));
+    }
+
+    /// Sets the server's clock so that the next midnight leaves the week of form as it is, which would refuse an
+    /// opening for another reason.
+    void ComeToANightInTheWeek() {
+        if (NextMidnight().DayOfWeek() == DayOfWeek::Thursday)
+            LocalServer.AdvanceClock(NextMidnight() + 1_h - LocalServer.Now());
+    }
+    DateTime NextMidnight() const { return LocalServer.Now().Date().AddDays(1); }
+    void PassMidnight() { LocalServer.AdvanceClock(NextMidnight() + 1_min - LocalServer.Now()); }
+
+    /// On the pack's screen before a midnight that leaves the week of form as it is; the day of the prices then.
+    std::string OnThePacksScreenBeforeMidnight() {
+        ComeToANightInTheWeek();
+        EnterHub();
+        SelectItem(Codes::DraftPlayerPack);
+        WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+        EXPECT_TRUE(Prices());
+        return Prices() ? Prices()->Curr : std::string();
+    }
+    /// Confirms the notice that the prices are being updated, and waits for the items screen and the new day's prices.
+    void ConfirmThePricesUpdated(const std::string& yesterday) {
+        WaitForScreen("GenericInfoPopup");
+        EXPECT_TRUE(ShowsText("Player prices are being updated. Please open this pack again in a moment."));
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::ItemScreen);
+        EXPECT_TRUE(RunUntil([&] { return Prices() && Prices()->Curr != yesterday; }));
+    }
+
+    /// From the pack's screen to the search tab of its nomination.
+    void OpenSearch() {
+        Tap("modifySelectedPlayersButton");
+        WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+        Tap("searchTabButton");
+    }
+
+    static Ref<Server::DailyBasePriceInfo> Prices() {
+        return Stores().GetState<TransferMarketState>().DailyBasePriceInfo;
     }
 
     /// Each row's value stands clear of the player's line and whole inside the row.
@@ -191,13 +230,73 @@ TEST_F(DraftPackJourney, PlayersNamedOnceTheUserHasLeftOpenNoScreen) {
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
 }
 
+/// The pack's screen held open over midnight names the prices of a day gone: the opening is refused with a word on why,
+/// the new day's prices are fetched, and the pack, still held, opens for its nomination the next time.
+TEST_F(DraftPackJourney, AScreenHeldOverMidnightFetchesTheNewDaysPricesAndOpensTheNextTime) {
+    const std::string yesterday = OnThePacksScreenBeforeMidnight();
+    const auto packs = HeldCount(Codes::DraftPlayerPack);
+    ASSERT_GT(packs, 0);
+
+    PassMidnight();
+    Tap("mainButton");
+    ConfirmThePricesUpdated(yesterday);
+    EXPECT_EQ(LocalServer.Requests("GET /trade/daily/baseprice/info").size(), 1u);
+    EXPECT_EQ(HeldCount(Codes::DraftPlayerPack), packs);
+
+    SelectItem(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    Tap("mainButton");
+    WaitForScreen(ScreenNames::PlayerPackResultScreen);
+}
+
+/// A search made on the pack's screens held over midnight finds no prices of the day gone: the user is told that the
+/// prices are being updated and sent back to the items, and the same search, made again, lists its players.
+TEST_F(DraftPackJourney, ASearchOverMidnightIsSentBackForTheNewDaysPrices) {
+    const std::string yesterday = OnThePacksScreenBeforeMidnight();
+    const auto search = [this] {
+        OpenSearch();
+        Tap("confirmationButton");
+    };
+    PassMidnight();
+    search();
+    ConfirmThePricesUpdated(yesterday);
+
+    SelectItem(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    search();
+    EXPECT_TRUE(RunUntil([] { return Pack().FilteredExpandedPlayers && !Pack().FilteredExpandedPlayers->empty(); }));
+}
+
+/// The pack judges its players by yesterday's prices: those learnt once answer a search again, which asks the server
+/// only for players that it has not priced yet.
+TEST_F(DraftPackJourney, ASearchRepeatedAsksNoPricesLearntAlready) {
+    constexpr auto Route = "POST /trade/daily/baseprice";
+    EnterHub();
+    SelectItem(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    OpenSearch();
+    const auto search = [this] {
+        const auto before = Pack().FilteredExpandedPlayers;
+        Tap("confirmationButton");
+        EXPECT_TRUE(RunUntil([&] { return Pack().FilteredExpandedPlayers != before; }));
+        Advance(500_ms);
+        if (IsShown("backToFiltersButton"))
+            Tap("backToFiltersButton");
+        return Pack().FilteredExpandedPlayers ? Pack().FilteredExpandedPlayers->size() : 0;
+    };
+    const auto found = search();
+    ASSERT_GT(found, 0u);
+    const auto asked = LocalServer.Requests(Route).size();
+    ASSERT_GT(asked, 0u);
+    EXPECT_EQ(search(), found);
+    EXPECT_EQ(LocalServer.Requests(Route).size(), asked);
+}
+
 TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchStaysOnTheSearch) {
     EnterHub();
     SelectItem(Codes::DraftPlayerPack);
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
-    Tap("modifySelectedPlayersButton");
-    WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
-    Tap("searchTabButton");
+    OpenSearch();
     Stores().Dispatch(PositionFilterChangedAction{{PlayerPosition::CB}});
 
     Tap("positionFilter");

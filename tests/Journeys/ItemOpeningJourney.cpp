@@ -41,6 +41,27 @@ protected:
                 ids.push_back(card->ServerPlayerId());
         return ids;
     }
+    /// A club with two special coach packs besides the one that every new account holds, on the packs' screen.
+    Sandbox::TestUser OnTheCoachPacksScreen() {
+        const auto user = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Items::Give(host, host.Accounts().At(user.Id), Sandbox::Items::Codes::SpecialCoachPack, 2);
+        });
+        EnterItems();
+        Select(Sandbox::Items::Codes::SpecialCoachPack);
+        WaitForScreen(ScreenNames::CoachPackPreOpenScreen);
+        return user;
+    }
+    /// Hires coaches until the server refuses another, and answers the account.
+    static Sandbox::Account& FillTheStaff(Sandbox::Backend& host, const std::string& accountId) {
+        auto& account = host.Accounts().At(accountId);
+        try {
+            for (;;)
+                Sandbox::Coaches::HireFromVoucher(host, account, Server::ItemOpts{.Grade = 1});
+        } catch (const Sandbox::Refusal&) {
+        }
+        return account;
+    }
     /// Back from an opening, the bottom menu still lights the tab of the items screen.
     void ExpectItemsTabLit() {
         EXPECT_TRUE(Find("itemTab").Get("selected").ToBool());
@@ -500,28 +521,16 @@ TEST_F(ItemOpeningJourney, ACoachPackListsItsCoachesAndHiresOneOfThem) {
 
 TEST_F(ItemOpeningJourney, CoachPacksOpenAsManyAsTheStaffHasRoomForAndAFullStaffIsSentToItsCoaches) {
     using Codes = Sandbox::Items::Codes;
-    const auto user = SeedClub(LocalServer);
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::SpecialCoachPack, 2);
-    });
-    EnterItems();
-    Select(Codes::SpecialCoachPack);
-    WaitForScreen(ScreenNames::CoachPackPreOpenScreen);
+    const auto user = OnTheCoachPacksScreen();
     EXPECT_EQ(TextOf("mainButton"), "Open 3");
     EXPECT_TRUE(IsShown("whiteButton"));
     Tap("backButton");
     WaitForScreen(ScreenNames::ItemScreen);
 
-    // A full staff: hiring goes on until the server refuses another coach.
+    // A full staff, as the client is told.
     LocalServer.Run([&](Sandbox::Backend& host) {
-        auto& account = host.Accounts().At(user.Id);
-        try {
-            for (;;)
-                Sandbox::Coaches::HireFromVoucher(host, account, Server::ItemOpts{.Grade = 1});
-        } catch (const Sandbox::Refusal&) {
-        }
         Sandbox::ResourceList coaches;
-        Sandbox::Coaches::SendTrainers(coaches, account);
+        Sandbox::Coaches::SendTrainers(coaches, FillTheStaff(host, user.Id));
         host.Push(user.Id, coaches);
     });
     Advance(1_s);
@@ -535,6 +544,21 @@ TEST_F(ItemOpeningJourney, CoachPacksOpenAsManyAsTheStaffHasRoomForAndAFullStaff
     Tap("cancelButton");
     WaitForScreen(ScreenNames::TrainingCoachScreen);
     EXPECT_EQ(Stores().GetState<TrainingCoachState>().OpenedTab, TrainingCoachScreenTab::Management);
+    EXPECT_EQ(HeldCount(Codes::SpecialCoachPack), 3);
+}
+
+/// A staff filled since the client last heard of it: the server refuses the pack by the coach count, which the user is
+/// told in those words, and the pack stays.
+TEST_F(ItemOpeningJourney, ACoachPackOpenedIntoAStaffFilledMeanwhileSaysThereAreTooManyCoaches) {
+    using Codes = Sandbox::Items::Codes;
+    const auto user = OnTheCoachPacksScreen();
+    LocalServer.Run([&](Sandbox::Backend& host) { FillTheStaff(host, user.Id); });
+    Tap("mainButton");
+    WaitForScreen("GenericInfoPopup");
+    Screenshot("CoachPackIntoAFullStaff");
+    EXPECT_TRUE(ShowsText("Your club has too many coaches. Dismiss some first."));
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
     EXPECT_EQ(HeldCount(Codes::SpecialCoachPack), 3);
 }
 

@@ -3,6 +3,7 @@
 #include "Server/ResourceEnums.h"
 #include "Server/TransferMarketRecords.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/LivePerformance.h"
@@ -10,9 +11,11 @@
 #include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 #include <set>
 
 namespace VEXO::Sandbox {
@@ -44,6 +47,33 @@ protected:
                     count = item->Count;
         });
         return count;
+    }
+
+    /// The players that a draft pack offers.
+    std::vector<std::int64_t> Offer(const std::string& id) {
+        std::vector<std::int64_t> spids;
+        const auto players =
+            ResourceIn(Sandbox.Ask("GET /item/" + id + "/packplayers", user), ResourceEnums::PackPlayers);
+        for (const Json& player : players["players"].Items())
+            spids.push_back(player["spid"].AsInt64());
+        return spids;
+    }
+
+    /// The version of the daily prices, as the client learns it.
+    std::string TodaysPrices() {
+        return ResourceIn(Sandbox.Ask("GET /trade/daily/baseprice/info", user),
+                          ResourceEnums::DailyBasePriceInfo)["curr"]
+            .AsString();
+    }
+
+    Json OpenDraft(const std::string& id, const std::vector<std::int64_t>& spids, const std::string& prices) {
+        std::string version;
+        Sandbox.Run([&](Backend& host) { version = LivePerformance::CurrentVersion(host); });
+        Json::Array nominated;
+        for (const std::int64_t spid : spids)
+            nominated.push_back(spid);
+        return Sandbox.Ask("POST /item/" + id + "/use/1/lp/" + version, user,
+                           {{"id", id}, {"opts", Json{{"curr", prices}, {"spids", std::move(nominated)}}}});
     }
 
     TestSandbox Sandbox;
@@ -120,21 +150,7 @@ TEST_F(BatchOpeningTest, ADraftPackProposesAsManyDifferentPlayersAsItAllows) {
 /// naming only the dearest card of the world, or one under the pack's floor, is not.
 TEST_F(BatchOpeningTest, ADraftPackOpensOnlyForANominationThatItCouldHaveOffered) {
     const auto open = [&](const std::string& id, const std::vector<std::int64_t>& spids) {
-        std::string version;
-        Sandbox.Run([&](Backend& host) { version = LivePerformance::CurrentVersion(host); });
-        Json::Array nominated;
-        for (const std::int64_t spid : spids)
-            nominated.push_back(spid);
-        return Sandbox.Ask("POST /item/" + id + "/use/1/lp/" + version, user,
-                           {{"id", id}, {"opts", Json{{"curr", ""}, {"spids", std::move(nominated)}}}});
-    };
-    const auto offer = [&](const std::string& id) {
-        std::vector<std::int64_t> spids;
-        const auto players =
-            ResourceIn(Sandbox.Ask("GET /item/" + id + "/packplayers", user), ResourceEnums::PackPlayers);
-        for (const Json& player : players["players"].Items())
-            spids.push_back(player["spid"].AsInt64());
-        return spids;
+        return OpenDraft(id, spids, TodaysPrices());
     };
     const auto row = Tables::FindItem(Items::Codes::DraftPlayerPack);
     const int floor = static_cast<int>(row->DrawMinovr.value());
@@ -144,9 +160,9 @@ TEST_F(BatchOpeningTest, ADraftPackOpensOnlyForANominationThatItCouldHaveOffered
     const World::Card* under = World::CardsRated(0, floor - 1).front();
 
     const auto ids = Give({{Items::Codes::DraftPlayerPack, 2}});
-    const auto offered = offer(ids[0]);
+    const auto offered = Offer(ids[0]);
     ASSERT_EQ(offered.size(), 3u);
-    EXPECT_EQ(offer(ids[0]), offered) << "asked again, the pack names the same players";
+    EXPECT_EQ(Offer(ids[0]), offered) << "asked again, the pack names the same players";
     auto replaced = offered;
     replaced.back() = pool.front()->Spid;
     if (replaced.back() == offered.front() || replaced.back() == offered[1])
@@ -177,8 +193,42 @@ TEST_F(BatchOpeningTest, ADraftPackOpensOnlyForANominationThatItCouldHaveOffered
 
     // The offer goes with the opening that used it: the next pack of the stack opens for a nomination of its own.
     EXPECT_FALSE(open(ids[0], replaced)["result"].AsBool());
-    EXPECT_TRUE(open(ids[0], offer(ids[0]))["result"].AsBool());
+    EXPECT_TRUE(open(ids[0], Offer(ids[0]))["result"].AsBool());
     EXPECT_EQ(Held(ids[0]), 0);
+}
+
+/// A nomination is judged by the prices of the day that the client names: a client that held the pack's screen open
+/// over midnight is sent to learn the new day's, and then opens the same nomination. The prices by which its search
+/// judges players are asked for by the day, too, and a day gone has none.
+TEST_F(BatchOpeningTest, ADraftPackOpensOnlyAtTheDaysPrices) {
+    const std::string id = Give({{Items::Codes::DraftPlayerPack, 1}}).front();
+    const auto offered = Offer(id);
+    const auto pricesOf = [&](const std::string& day) {
+        Json::Array spids;
+        for (const std::int64_t spid : offered)
+            spids.push_back(spid);
+        return ResourceIn(Sandbox.Ask("POST /trade/daily/baseprice", user,
+                                      {{"curr", Json{{"curr", day}}}, {"spids", std::move(spids)}}),
+                          ResourceEnums::DailyBasePrices)
+            .Size();
+    };
+    const std::string yesterday = TodaysPrices();
+    EXPECT_EQ(pricesOf(yesterday), offered.size());
+    Sandbox.AdvanceClock(24_h);
+    EXPECT_EQ(pricesOf(yesterday), 0u);
+    EXPECT_EQ(pricesOf(TodaysPrices()), offered.size());
+    for (const std::string& named : {yesterday, std::string()}) {
+        const Json refused = OpenDraft(id, offered, named);
+        EXPECT_FALSE(refused["result"].AsBool()) << named << ": " << refused.Dump();
+        EXPECT_EQ(refused["reason"], Json("INVALID_DAILY_BASE_PRICE_INFO")) << named;
+        EXPECT_EQ(refused["code"].AsInt64(),
+                  static_cast<std::int64_t>(Server::ErrorCodeGameServer::INVALID_DAILY_BASE_PRICE_INFO));
+        EXPECT_EQ(Held(id), 1) << named;
+    }
+    const std::string today = TodaysPrices();
+    EXPECT_NE(today, yesterday);
+    EXPECT_TRUE(OpenDraft(id, offered, today)["result"].AsBool());
+    EXPECT_EQ(Held(id), 0);
 }
 
 TEST_F(BatchOpeningTest, EachPlayerIsPricedOnceAsDecimalText) {
@@ -223,6 +273,67 @@ TEST_F(BatchOpeningTest, ABatchIsRefusedWholeAsASingleOpeningWouldBe) {
     EXPECT_EQ(Held(ids[0]), 2);
     EXPECT_EQ(codeOf(open(ids[0], 1)), 0) << "the one that fits";
     EXPECT_EQ(Held(ids[0]), 1);
+}
+
+/// The items that the ban list keeps out of batches open only one by one: a draft pack, which draws among a
+/// nomination, and a box locked by keys. A batch that names one is refused whole as a restricted item.
+TEST_F(BatchOpeningTest, ABatchNamingAnItemBannedFromBatchesIsRefusedWhole) {
+    const auto batch = [&](const std::vector<std::string>& ids) {
+        Json::Array entries;
+        for (const auto& id : ids)
+            entries.push_back(Json::Object{{"count", 1}, {"itemid", id}, {"data", Json::Object{}}});
+        return Sandbox.Ask("POST /item/use/multi/w1", user,
+                           {{"progress", Json::Object{{"curr", 0}, {"total", std::ssize(ids)}}}, {"items", entries}});
+    };
+    for (const std::int64_t banned : {Items::Codes::DraftPlayerPack, Items::Codes::LockedBox}) {
+        const auto ids = Give({{Items::Codes::BronzePlayerPack, 1}, {banned, 1}, {Items::Codes::BoxKey, 3}});
+        const Json refused = batch({ids[0], ids[1]});
+        EXPECT_FALSE(refused["result"].AsBool()) << banned << ": " << refused.Dump();
+        EXPECT_EQ(refused["reason"], Json("RESTRICTED_ITEM")) << banned;
+        EXPECT_EQ(Held(ids[0]), 1) << banned;
+        EXPECT_EQ(Held(ids[1]), 1) << banned;
+        EXPECT_EQ(Held(ids[2]), 3) << banned;
+    }
+    const auto ids = Give({{Items::Codes::BronzePlayerPack, 1}, {Items::Codes::SeasonBox, 1}});
+    EXPECT_TRUE(batch(ids)["result"].AsBool()) << "a box without a lock, and a pack that draws at random";
+}
+
+/// Coach packs opened into a staff with one place left are refused by the count that they would exceed, one by one as
+/// in a batch, and cost nothing; the one that fits is hired.
+TEST_F(BatchOpeningTest, CoachPacksBeyondTheStaffsRoomAreRefusedAsTooManyCoaches) {
+    const auto coaches = [&] {
+        std::size_t count = 0;
+        Sandbox.Edit(user.Id, [&](Account& account) { count = Coaches::TrainersOf(account).size(); });
+        return count;
+    };
+    Sandbox.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(user.Id);
+        const auto most = Tables::Rows().StaticplayerGrowth->Setting->TrainingCoachMax;
+        while (std::ssize(Coaches::TrainersOf(account)) < most - 1)
+            Coaches::HireFromVoucher(host, account, Server::ItemOpts{.Grade = 1});
+    });
+    const auto single = [&](const std::string& id, std::int64_t count) {
+        return Sandbox.Ask(fmt::format("POST /item/{}/use/{}", id, count), user, {{"id", id}});
+    };
+    const auto batch = [&](const std::string& id, std::int64_t count) {
+        Json::Array entries;
+        entries.push_back(Json::Object{{"count", count}, {"itemid", id}, {"data", Json::Object{}}});
+        return Sandbox.Ask("POST /item/use/multi/w1", user,
+                           {{"progress", Json::Object{{"curr", 0}, {"total", count}}}, {"items", entries}});
+    };
+    for (const auto& [name, open] : {std::pair{"one by one", std::function(single)}, {"in a batch", batch}}) {
+        const std::string id = Give({{Items::Codes::SpecialCoachPack, 2}}).front();
+        const std::size_t before = coaches();
+        const Json refused = open(id, 2);
+        EXPECT_FALSE(refused["result"].AsBool()) << name << ": " << refused.Dump();
+        EXPECT_EQ(refused["reason"], Json("COACH_COUNT_IS_OVER")) << name;
+        EXPECT_EQ(Held(id), 2) << name;
+        EXPECT_EQ(coaches(), before) << name;
+        EXPECT_TRUE(open(id, 1)["result"].AsBool()) << name;
+        EXPECT_EQ(Held(id), 1) << name;
+        EXPECT_EQ(coaches(), before + 1) << name;
+        Sandbox.Run([&](Backend& host) { Coaches::EditTrainers(host.Accounts().At(user.Id)).pop_back(); });
+    }
 }
 
 /// The opening of player packs gives players only for a player pack or a team package: a key, a BP card or a coupon

@@ -1046,22 +1046,28 @@ private:
     }
 
     /// Asks for the nomination and names its players, or, as a cheating client, one of them replaced by any player at
-    /// all, or no nomination but one player.
+    /// all, or no nomination but one player; either names the day's prices, which come with the nomination.
     void OpenDraft(std::size_t who) {
         const std::string id = ItemOf(who, Codes::DraftPlayerPack);
         Json::Array spids;
+        Json prices;
         if (_dice.Chance(0.8)) {
-            const Json players = ResourceIn(Ask(who, "GET", "/item/" + id + "/packplayers"),
-                                            Server::ResourceEnums::PackPlayers)["players"];
+            const Json reply = Ask(who, "GET", "/item/" + id + "/packplayers");
+            const Json players = ResourceIn(reply, Server::ResourceEnums::PackPlayers)["players"];
             for (const Json& player : players.IsArray() ? players.Items() : Json::Array())
                 spids.push_back(player["spid"]);
+            prices = ResourceIn(reply, Server::ResourceEnums::DailyBasePriceInfo)["curr"];
+        } else {
+            prices = ResourceIn(Ask(who, "GET", "/trade/daily/baseprice/info"),
+                                Server::ResourceEnums::DailyBasePriceInfo)["curr"];
         }
         if (spids.empty())
             spids.push_back(_dice.Pick(World::Cards()).Spid);
         else if (_dice.Chance(0.2))
             spids[_dice.Range(0, static_cast<int>(spids.size()))] = _dice.Pick(World::Cards()).Spid;
         Ask(who, "POST", fmt::format("/item/{}/use/1/lp/{}", id, _version),
-            {{"id", id}, {"opts", Json{{"spids", Json(std::move(spids))}}}});
+            {{"id", id},
+             {"opts", Json{{"curr", prices.IsString() ? prices : Json("")}, {"spids", Json(std::move(spids))}}}});
     }
 
     void Scout(std::size_t who) {

@@ -214,9 +214,14 @@ Task<DesignatedPlayerPackFlow::AnyAction> DesignatedPlayerPackFlow::Search() {
 
     auto& transfers = ServiceLocator::Get<TransferApi>();
     if (row && row->DrawMinPlayer) {
+        // The prices of the day already learnt answer for themselves: only a search that names others asks again.
+        const auto& market = GetState<TransferMarketState>();
         const auto yesterday = co_await WithLoadingOverlay(transfers.GetPlayerYesterdayBasePrices(
-            candidates, [](std::int64_t) { return std::int64_t{-1}; },
-            GetState<TransferMarketState>().DailyBasePriceInfo));
+            candidates,
+            [known = market.YesterdayPlayerBasePrices](std::int64_t spid) {
+                return known.ValueOr(spid, std::int64_t{-1});
+            },
+            market.DailyBasePriceInfo));
         if (!yesterday || yesterday->empty()) {
             co_await WithLoadingOverlay(transfers.GetDailyBasePriceInfo());
             co_return co_await LeaveForItemScreen(StalePricesTitleKey, StalePricesDescriptionKey);
