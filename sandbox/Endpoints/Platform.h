@@ -26,9 +26,9 @@ struct CashPack {
 };
 
 inline constexpr CashPack CashPacks[] = {
-    {"vexo.mc.100", "100 MC", 100, 99},       {"vexo.mc.550", "550 MC", 550, 499},
-    {"vexo.mc.1200", "1,200 MC", 1200, 999},  {"vexo.mc.2500", "2,500 MC", 2500, 1999},
-    {"vexo.mc.6500", "6,500 MC", 6500, 4999},
+    {"vexo.mc.100", "100 Gems", 100, 99},       {"vexo.mc.550", "550 Gems", 550, 499},
+    {"vexo.mc.1200", "1,200 Gems", 1200, 999},  {"vexo.mc.2500", "2,500 Gems", 2500, 1999},
+    {"vexo.mc.6500", "6,500 Gems", 6500, 4999},
 };
 
 /// The store product that a receipt was paid for; empty when the platform did not issue it to this account.

@@ -646,7 +646,7 @@ std::vector<Ref<Server::ShopProduct>> BuildAll() {
                                       .Price = BigInteger(pack.PriceInCents),
                                       .Items = {RefOf(Server::ShopProductItem{MobileCashItem, pack.MobileCash})},
                                       .Productname = pack.Title,
-                                      .Productdesc = std::to_string(pack.MobileCash) + " MC for your club.",
+                                      .Productdesc = std::to_string(pack.MobileCash) + " gems for your club.",
                                       .Priority = number,
                                       .Sku = pack.Sku,
                                       .Store = "google"}));

@@ -163,7 +163,7 @@ TEST_F(GachaJourney, ADrawThatCannotBePaidOffersTheWayToWhatIsMissing) {
     Tap("multiRollButton");
     WaitForScreen("GachaInsufficientResourcesPopup");
     EXPECT_EQ(TextOf("rollTimesText"), "10 draws");
-    EXPECT_EQ(TextOf("rollDescriptionText"), "You need 900 more MC for this.");
+    EXPECT_EQ(TextOf("rollDescriptionText"), "You need 900 more gems for this.");
     Screenshot("GachaInsufficientResourcesPopupCurrency");
     Tap("chargeButton");
     WaitForScreen("CurrencyChargePopup");

@@ -428,8 +428,8 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     WaitForScreen(ScreenNames::CurrencyChargePopup);
     ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product9005"); }));
     Step(12);
-    EXPECT_EQ(TextOf("grid/product9001/productName"), "100 MC");
-    EXPECT_EQ(TextOf("grid/product9005/productName"), "6,500 MC");
+    EXPECT_EQ(TextOf("grid/product9001/productName"), "100 Gems");
+    EXPECT_EQ(TextOf("grid/product9005/productName"), "6,500 Gems");
     // The world's y grows upwards: the last pack's foot is above the grid's.
     EXPECT_GE(Find("grid/product9005").Rect().WorldBounds().Min.Y, Find("grid").Rect().WorldBounds().Min.Y)
         << "the last pack is cut off";

@@ -72,7 +72,7 @@ TEST_F(PublisherJourney, APurchaseIsPaidAndDeliveredOnce) {
 
     OpenPaymentSheet();
     TapOnSheet("payButton");
-    Confirm("550 MC have been added");
+    Confirm("550 gems have been added");
     EXPECT_EQ(Cash(), before + 550);
 
     const auto deliveries = LocalServer.Requests(DeliveryRoute);

@@ -116,7 +116,7 @@ TEST_F(SessionEndJourney, ASessionThatEndsAnywhereLeavesNothingReadingTheClockIt
          [&] {
              OpenShopTab("itemsTabButton", "ShopItemsTabScreen");
              Tap("first");
-             WaitForText("Expiring MC");
+             WaitForText("Expiring gems");
          }},
         {"the market",
          [&] {

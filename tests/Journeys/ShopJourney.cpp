@@ -262,7 +262,7 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     EXPECT_EQ(TextOf("total"), "200");
     Tap("confirmButton");
     WaitForScreen("ShopPurchaseConfirmationPopup");
-    EXPECT_EQ(TextOf("description"), "You need 80 more MC for this.");
+    EXPECT_EQ(TextOf("description"), "You need 80 more gems for this.");
     Screenshot("ShopPurchaseConfirmationPopupShort");
     EXPECT_TRUE(LocalServer.Requests(BuyRoute).empty());
 
@@ -272,7 +272,7 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product9002"); }));
     Settle();
     Screenshot("CurrencyChargePopup");
-    EXPECT_EQ(TextOf("grid/product9002/productName"), "550 MC");
+    EXPECT_EQ(TextOf("grid/product9002/productName"), "550 Gems");
     // The packs have no limits, and their cells no empty band: the name sits on the price (the canvas's y grows up).
     const Node pack = Find("grid/product9002");
     EXPECT_LE(pack.Find("productName").Rect().WorldBounds().Min.Y - pack.Find("pricePill").Rect().WorldBounds().Max.Y,
@@ -282,7 +282,7 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     Find("PlatformPaymentSheet");
     Advance(300_ms);
     TapAt(Find("PlatformPaymentSheet/payButton").Rect().WorldBounds().Center());
-    WaitForText("550 MC have been added");
+    WaitForText("550 gems have been added");
     EXPECT_EQ(Cash(), before + 550);
     // Back in the shop, the bar shows the new balance.
     Tap("confirmButton");
@@ -324,7 +324,7 @@ TEST_F(ShopJourney, ADoubleTapOnATopUpLeavesThePlatformsPaymentSheetOpen) {
     Advance(300_ms);
     ASSERT_TRUE(IsShown("PlatformPaymentSheet"));
     TapAt(Find("PlatformPaymentSheet/payButton").Rect().WorldBounds().Center());
-    WaitForText("550 MC have been added");
+    WaitForText("550 gems have been added");
     EXPECT_EQ(Cash(), before + 550);
 }
 

@@ -84,7 +84,7 @@ TEST_F(ErrorHandlingTest, EachFailureGetsItsNoticeAndThenItsEnding) {
              {R"({"code":30000222,"hash":987})", 200, {}, "This item has expired.\n(30000222, 987)"},
              {R"({"code":30000222})", 200, ErrorHandlingConfig::SuppressServer(), ""},
              {R"({"code":30000292})", 200, {}, "You don't have enough BP.\n(30000292, -1)"},
-             {R"({"code":"30000790_12_3"})", 200, {}, "You don't have enough MC.\n(30000790_12_3, -1)"},
+             {R"({"code":"30000790_12_3"})", 200, {}, "You don't have enough gems.\n(30000790_12_3, -1)"},
              // A code that no table names still reads as words.
              {R"({"code":5})", 200, {}, "Something went wrong on the server. Please try again.\n(5, -1)"},
              {R"({"reason":"NOT_ENOUGH_BP"})", 200, {}, "You don't have enough BP."},
