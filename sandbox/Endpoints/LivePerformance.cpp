@@ -6,6 +6,7 @@
 #include "sandbox/World/World.h"
 
 #include <mutex>
+#include <unordered_map>
 
 namespace VEXO::Sandbox {
 
@@ -57,11 +58,39 @@ Json TableOf(std::int64_t week) {
     return made;
 }
 
+DateTime EndOf(std::int64_t week) {
+    return DateTime::UnixEpoch() + Week * static_cast<double>(week + 1);
+}
+
+/// The week up to whose end each account has been promised a notice of the next one.
+struct NoticesDue {
+    std::unordered_map<std::string, std::int64_t> WeekByAccount;
+};
+
+/// A client that stays signed in across the end of the week is told that a new version is out, as it is asked for
+/// its week again only at its next sign-in otherwise. One notice for each account and week, however often it asks.
+void NoticeAtTheEndOf(Call& call, std::int64_t week) {
+    if (!call.IsSignedIn())
+        return;
+    auto& due = call.Host.Service<NoticesDue>().WeekByAccount;
+    const auto [promised, isNew] = due.try_emplace(call.Me().Id(), week);
+    if (!isNew && promised->second >= week)
+        return;
+    promised->second = week;
+    Backend& host = call.Host;
+    host.After(EndOf(week) - host.Now(), [&host, accountId = call.Me().Id(), week] {
+        ResourceList notice;
+        notice.Send(Server::ResourceEnums::CheckLPVersion,
+                    Server::CheckLPVersion{.Needlpupdate = true, .Ver = std::to_string(week + 1)});
+        host.Push(accountId, notice);
+    });
+}
+
 void SendVersion(Call& call) {
     const auto week = WeekOf(call.Host.Now());
-    const DateTime end = DateTime::UnixEpoch() + Week * static_cast<double>(week + 1);
     call.Send(Server::ResourceEnums::LivePerformanceVersionClient,
-              Server::LivePerformanceVersionClient{std::to_string(week), end});
+              Server::LivePerformanceVersionClient{std::to_string(week), EndOf(week)});
+    NoticeAtTheEndOf(call, week);
 }
 
 void SendTable(Call& call) {

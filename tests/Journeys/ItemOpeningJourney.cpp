@@ -449,8 +449,13 @@ TEST_F(ItemOpeningJourney, AnOpeningTheServerDoesNotMakeLeavesThePackAndTellsThe
         std::function<void(Sandbox::TestSandbox&)> Trouble;
         const char* Notice;
     } cases[] = {
-        // The client still asks with last week's form, so the server wants the new week first.
-        {"a new week of form", [](Sandbox::TestSandbox& server) { server.AdvanceClock(TimeSpan::FromDays(7)); },
+        // The notice of the new week is lost, so the client still asks with last week's form and the server wants the
+        // new week first.
+        {"a new week of form",
+         [](Sandbox::TestSandbox& server) {
+             server.DropPushes();
+             server.AdvanceClock(TimeSpan::FromDays(7));
+         },
          "This item couldn't be used"},
         {"a refusal",
          [](Sandbox::TestSandbox& server) {

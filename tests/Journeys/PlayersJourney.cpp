@@ -6,6 +6,7 @@
 #include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
 #include "Game/Store/Players/PlayersActions.h"
@@ -23,6 +24,7 @@
 #include "Server/PlayerRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Guides.h"
+#include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
@@ -340,6 +342,65 @@ TEST_F(PlayersJourney, TheUnregisteredTabShowsANewBasePriceOfACardItHolds) {
     EXPECT_TRUE(RunUntil([&] {
         return TextOf(CardRowOf("reserveTab", cardId)).find("777,000,000") != std::string::npos;
     })) << TextOf(CardRowOf("reserveTab", cardId));
+}
+
+/// The week's form counts in every rating shown. A session that outlasts its week is told of the next one and shows it
+/// without a new sign-in.
+TEST_F(PlayersJourney, ASessionThatOutlastsItsWeekRatesTheCardsByTheNextWeeksForm) {
+    const Sandbox::TestUser& user = SeedClub(LocalServer);
+    std::vector<std::string> ids;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto followed = Sandbox::World::CardsRated(74, 200, Sandbox::World::CurrentSeasonClassId);
+        for (std::size_t index = 0; index < 12; ++index)
+            ids.push_back(Sandbox::Cards::Grant(
+                              host, account, {.Spid = followed.at(index * 7)->Spid, .State = Sandbox::Cards::Reserve})
+                              ->Id);
+    });
+    SignIn();
+    const auto& form = Stores().GetState<LivePerformanceState>();
+    ASSERT_TRUE(RunUntil([&] { return form.IsLpTableReady; }));
+    OpenPlayers();
+    Tap("reserveTabButton");
+    const auto reserve = TabNamed("reserveTab");
+    const auto rowsOf = [&] {
+        std::vector<std::pair<std::int64_t, int>> rows; // the week's form and the rating shown, by card
+        for (const std::string& id : ids) {
+            const int index = reserve->IndexOf(id);
+            if (index < 0)
+                return decltype(rows)();
+            const auto& row = reserve->FilteredPlayersData().at(index);
+            rows.emplace_back(form.LpStaticData->at(std::to_string(row.Player->SpId())).at(0), row.Ovr);
+        }
+        return rows;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !rowsOf().empty(); }));
+    const auto before = rowsOf();
+    const std::string week = form.LpData->CurrVer;
+    const auto weeksTable = form.LpStaticData;
+
+    LocalServer.AdvanceClock(form.LpData->EndAt - LocalServer.Now() + 1_s);
+    ASSERT_TRUE(RunUntil([&] { return form.LpData->CurrVer != week && form.LpStaticData != weeksTable; }));
+    // A pack opens only for the week that the server runs.
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        EXPECT_EQ(form.LpData->CurrVer, Sandbox::LivePerformance::CurrentVersion(host));
+    });
+    // Each point of form is a point on every attribute, and so a point of rating.
+    std::vector<std::pair<std::int64_t, int>> expected;
+    bool anyFormChanged = false;
+    for (std::size_t index = 0; index < ids.size(); ++index) {
+        const std::int64_t next =
+            form.LpStaticData
+                ->at(std::to_string(FindPlayer(Stores().GetState<PlayersState>().Cards(), ids[index])->SpId()))
+                .at(0);
+        expected.emplace_back(next, before[index].second + static_cast<int>(next - before[index].first));
+        anyFormChanged |= next != before[index].first;
+    }
+    EXPECT_TRUE(anyFormChanged);
+    EXPECT_TRUE(RunUntil([&] { return rowsOf() == expected; }));
+    EXPECT_EQ(LocalServer.Requests("GET /static/LIVE_PERFORMANCE/{table}").size(), 2u);
+    Advance(1_s);
+    Screenshot("PlayerManagementScreen_NextWeeksForm");
 }
 
 TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTheWarningIsConfirmed) {
