@@ -64,6 +64,8 @@ protected:
     static BigInteger ClientBp() { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); }
     /// An amount as a currency display writes it.
     static std::string Shown(const BigInteger& amount) { return CurrencyFormatHandler::FormatCurrency(amount); }
+    /// An amount with every digit, as the money of a collection is written: to the unit that the server books.
+    static std::string InFull(const BigInteger& amount) { return CurrencyFormatHandler::FormatCurrency(amount, true); }
     static const TransferMarketState& Market() { return Stores().GetState<TransferMarketState>(); }
     static std::int64_t CouponCount() {
         std::int64_t count = 0;
@@ -264,7 +266,10 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     WaitForScreen("TransferMarketPopUpReceiveBp");
     Advance(500_ms);
     const std::int64_t fee = Sandbox::Market::Fee(price);
-    EXPECT_EQ(TextOf("total"), Shown(price - fee));
+    // Every line is written to the unit, so that the sale price less the fee is the total, as the server books it.
+    EXPECT_EQ(TextOf("sellPrice"), InFull(price));
+    EXPECT_EQ(TextOf("fee"), InFull(-fee));
+    EXPECT_EQ(TextOf("total"), InFull(price - fee));
     Tap("applyCouponButton");
     WaitForScreen("TransferMarketPopUpSelectCoupon");
     Advance(500_ms);
@@ -289,7 +294,7 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     Advance(500_ms);
     Screenshot("TransferMarketPopUpReceiveBp");
     const std::int64_t discount = std::min(fee, static_cast<std::int64_t>(static_cast<double>(fee) * 0.3));
-    EXPECT_EQ(TextOf("total"), Shown(price - fee + discount));
+    EXPECT_EQ(TextOf("total"), InFull(price - fee + discount));
 
     Tap("confirmButton");
     Advance(2_s);
@@ -317,7 +322,7 @@ TEST_F(MarketSellingJourney, AVipMembersSaleIsCollectedWithItsGradesCutOffTheFee
     Tap("ordersTab/acceptAllBpButton");
     WaitForScreen("TransferMarketPopUpReceiveAllBp");
     Advance(500_ms);
-    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(contract - fee + cut));
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), InFull(contract - fee + cut));
     Screenshot("TransferMarketPopUpReceiveAllBpMember");
     Tap("TransferMarketPopUpReceiveAllBp/closeButton");
     WaitForScreen(ScreenNames::TransferMarketScreen);
@@ -326,8 +331,8 @@ TEST_F(MarketSellingJourney, AVipMembersSaleIsCollectedWithItsGradesCutOffTheFee
     WaitForScreen("TransferMarketPopUpReceiveBp");
     Advance(500_ms);
     ASSERT_TRUE(IsShown("TransferMarketPopUpReceiveBp/vipDiscount"));
-    EXPECT_THAT(TextOf("TransferMarketPopUpReceiveBp/vipDiscount"), testing::HasSubstr(Shown(cut)));
-    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveBp/total"), Shown(contract - fee + cut));
+    EXPECT_THAT(TextOf("TransferMarketPopUpReceiveBp/vipDiscount"), testing::HasSubstr(InFull(cut)));
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveBp/total"), InFull(contract - fee + cut));
     Screenshot("TransferMarketPopUpReceiveBpMember");
     Tap("confirmButton");
     Advance(2_s);
@@ -359,9 +364,9 @@ TEST_F(MarketSellingJourney, AMobileMembersCutShowsBesideTheFeeWithNoCouponToApp
     Tap("ordersTab/list/order0/receiveBpButton");
     WaitForScreen("TransferMarketPopUpReceiveBp");
     Advance(500_ms);
-    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveBp/total"), Shown(contract - fee + cut));
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveBp/total"), InFull(contract - fee + cut));
     ASSERT_TRUE(IsShown("TransferMarketPopUpReceiveBp/feeDiscount")) << "the total counts a discount that is not shown";
-    EXPECT_THAT(TextOf("TransferMarketPopUpReceiveBp/feeDiscount"), testing::HasSubstr(Shown(cut)));
+    EXPECT_THAT(TextOf("TransferMarketPopUpReceiveBp/feeDiscount"), testing::HasSubstr(InFull(cut)));
     EXPECT_TRUE(IsShown("TransferMarketPopUpReceiveBp/vipDiscount"));
     Screenshot("TransferMarketPopUpReceiveBpMobileMember");
 }
@@ -975,7 +980,7 @@ TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThe
     Tap("ordersTab/acceptAllBpButton");
     WaitForScreen("TransferMarketPopUpReceiveAllBp");
     Advance(500_ms);
-    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(BigInteger(proceeds)));
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), InFull(BigInteger(proceeds)));
     // Each row is as tall as what it shows, selected with its fees or not, with no room left empty under it.
     const auto expectRowsFitTheirContent = [this](const std::string& state) {
         int shown = 0;
@@ -1000,7 +1005,7 @@ TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThe
     WaitForScreen("TransferMarketPopUpReceiveAllBp");
     Advance(500_ms);
     const auto discount = static_cast<std::int64_t>(static_cast<double>(dearestFee) * 0.3);
-    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(BigInteger(proceeds + discount)));
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), InFull(BigInteger(proceeds + discount)));
     expectRowsFitTheirContent("a coupon applied");
     Screenshot("TransferMarketPopUpReceiveAllBp");
     Tap("confirmButton");
@@ -1036,7 +1041,7 @@ TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatThey
     WaitForScreen("TransferMarketPopupReceivePlayers");
     Advance(1_s);
     EXPECT_EQ(Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems().size(), 2U);
-    EXPECT_EQ(TextOf("TransferMarketPopupReceivePlayers/buyPrice"), Shown(paid));
+    EXPECT_EQ(TextOf("TransferMarketPopupReceivePlayers/buyPrice"), InFull(paid));
     {
         // The selected card's row is edged in gold, as in every list under a result carousel.
         const auto& rows = Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems();
