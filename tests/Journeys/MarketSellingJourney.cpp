@@ -1016,6 +1016,57 @@ TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThe
     EXPECT_EQ(CouponCount(), couponsBefore - 1);
 }
 
+/// The coupons' order sorts by what the rows offer: a sale that could still take a coupon counts as one with coupons,
+/// and of those the one with a coupon applied comes first.
+TEST_F(MarketSellingJourney, TheCouponsOrderOfTheCollectionCountsTheCouponsThatARowOffers) {
+    for (const std::size_t card : {3U, 5U, 6U}) {
+        const std::int64_t spid = TradedSpid(card);
+        SellAtTheLowerLimit(spid, GiveReserveCards(spid, 1));
+    }
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Sandbox::Items::Codes::TransferCoupon, 1);
+    });
+    EnterHub();
+    OpenOrders();
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 3; }));
+    ASSERT_EQ(CouponCount(), 2);
+    Advance(1_s);
+    Tap("ordersTab/acceptAllBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveAllBp");
+    Advance(500_ms);
+    Tap("ordersScroll/rowButton");
+    Advance(500_ms);
+    Tap("ordersScroll/couponButton");
+    WaitForScreen("TransferMarketPopUpSelectCoupon");
+    Advance(500_ms);
+    Tap("couponsScroll/applyButton");
+    WaitForScreen("TransferMarketPopUpReceiveAllBp");
+    Advance(500_ms);
+
+    // Which of the rows, from the top, has its coupon applied; the others still offer the one left.
+    const auto applied = [this] {
+        std::vector<bool> rows;
+        const auto& created = Find("ordersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems();
+        for (int index = 0; index < 3; ++index) {
+            const auto row = created.find(index);
+            if (row == created.end())
+                return std::vector<bool>{};
+            const Node node = row->second->GetNode();
+            EXPECT_NE(node.Find("changeCouponButton").IsActiveSelf(), node.Find("couponButton").IsActiveSelf())
+                << "row " << index << " neither offers nor shows a coupon";
+            rows.push_back(node.Find("changeCouponButton").IsActiveSelf());
+        }
+        return rows;
+    };
+    Tap("couponsSorter");
+    Advance(500_ms);
+    EXPECT_EQ(applied(), (std::vector<bool>{true, false, false}));
+    Screenshot("TransferMarketPopUpReceiveAllBpByCoupons");
+    Tap("couponsSorter");
+    Advance(500_ms);
+    EXPECT_EQ(applied(), (std::vector<bool>{false, false, true}));
+}
+
 TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatTheyCost) {
     LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(user.Id), 900'000'000); });
     const std::int64_t spid = TradedSpid(2);
