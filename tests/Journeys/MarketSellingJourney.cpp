@@ -74,6 +74,16 @@ protected:
         return count;
     }
 
+    /// In the collection of every sale, applies the first coupon offered to the selected one.
+    void ApplyTheFirstCouponToTheSelectedSale() {
+        Tap("ordersScroll/couponButton");
+        WaitForScreen("TransferMarketPopUpSelectCoupon");
+        Advance(500_ms);
+        Tap("couponsScroll/applyButton");
+        WaitForScreen("TransferMarketPopUpReceiveAllBp");
+        Advance(500_ms);
+    }
+
     /// Puts the reserve cards `ids` of one player on sale at the lowest price the market takes for them.
     void SellAtTheLowerLimit(std::int64_t spid, const std::vector<std::string>& ids) {
         const std::int64_t price = Sandbox::Market::Limits(spid, 1).first;
@@ -998,12 +1008,7 @@ TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThe
     Tap("ordersScroll/rowButton");
     Advance(500_ms);
     expectRowsFitTheirContent("the dearest selected");
-    Tap("ordersScroll/couponButton");
-    WaitForScreen("TransferMarketPopUpSelectCoupon");
-    Advance(500_ms);
-    Tap("couponsScroll/applyButton");
-    WaitForScreen("TransferMarketPopUpReceiveAllBp");
-    Advance(500_ms);
+    ApplyTheFirstCouponToTheSelectedSale();
     const auto discount = static_cast<std::int64_t>(static_cast<double>(dearestFee) * 0.3);
     EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), InFull(BigInteger(proceeds + discount)));
     expectRowsFitTheirContent("a coupon applied");
@@ -1036,12 +1041,7 @@ TEST_F(MarketSellingJourney, TheCouponsOrderOfTheCollectionCountsTheCouponsThatA
     Advance(500_ms);
     Tap("ordersScroll/rowButton");
     Advance(500_ms);
-    Tap("ordersScroll/couponButton");
-    WaitForScreen("TransferMarketPopUpSelectCoupon");
-    Advance(500_ms);
-    Tap("couponsScroll/applyButton");
-    WaitForScreen("TransferMarketPopUpReceiveAllBp");
-    Advance(500_ms);
+    ApplyTheFirstCouponToTheSelectedSale();
 
     // Which of the rows, from the top, has its coupon applied; the others still offer the one left.
     const auto applied = [this] {
