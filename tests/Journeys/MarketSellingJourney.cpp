@@ -1013,6 +1013,19 @@ TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThe
     EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), InFull(BigInteger(proceeds + discount)));
     expectRowsFitTheirContent("a coupon applied");
     Screenshot("TransferMarketPopUpReceiveAllBp");
+    // The sale's own coupon, the last of its kind, is still offered to it when it is changed, marked as the one
+    // applied, as the collection of one sale offers it.
+    ASSERT_EQ(couponsBefore, 1);
+    Tap("ordersScroll/changeCouponButton");
+    WaitForScreen("TransferMarketPopUpSelectCoupon");
+    Advance(500_ms);
+    EXPECT_TRUE(IsShown("couponsScroll/appliedMark"));
+    EXPECT_EQ(TextOf("couponsScroll/itemCount"), "1");
+    Screenshot("TransferMarketPopUpSelectCouponApplied");
+    Tap("TransferMarketPopUpSelectCoupon/closeButton");
+    WaitForScreen("TransferMarketPopUpReceiveAllBp");
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), InFull(BigInteger(proceeds + discount)));
     Tap("confirmButton");
     Advance(2_s);
     ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.empty(); }));

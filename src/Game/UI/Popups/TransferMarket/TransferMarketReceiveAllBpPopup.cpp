@@ -211,10 +211,14 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
                     if (const auto popup = self.Get())
                         popup->ApplyCoupon(orderId, std::move(coupon));
                 },
-            .CouponCounter = [self](const ItemExpanded& coupon) -> std::int64_t {
+            // The order's own coupon is its to give up, so that the last of a kind is still offered to it.
+            .CouponCounter = [self, orderId](const ItemExpanded& coupon) -> std::int64_t {
                 const auto popup = self.Get();
                 const auto* free = popup ? popup->_availableCouponsCount.TryGet(coupon.Id()) : nullptr;
-                return free ? free->Count : 0;
+                const auto* entry = popup ? popup->EntryOf(orderId) : nullptr;
+                const bool held =
+                    entry && entry->AppliedCoupon && entry->AppliedCoupon->CouponItem->Id() == coupon.Id();
+                return (free ? free->Count : 0) + (held ? 1 : 0);
             }});
     }
 
