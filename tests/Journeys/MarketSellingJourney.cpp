@@ -64,12 +64,24 @@ protected:
     static BigInteger ClientBp() { return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money); }
     /// An amount as a currency display writes it.
     static std::string Shown(const BigInteger& amount) { return CurrencyFormatHandler::FormatCurrency(amount); }
+    /// An amount with every digit, as the money of a collection is written: to the unit that the server books.
+    static std::string InFull(const BigInteger& amount) { return CurrencyFormatHandler::FormatCurrency(amount, true); }
     static const TransferMarketState& Market() { return Stores().GetState<TransferMarketState>(); }
     static std::int64_t CouponCount() {
         std::int64_t count = 0;
         for (const auto& coupon : Stores().GetState<ItemsState>().Coupons)
             count += coupon->Count();
         return count;
+    }
+
+    /// In the collection of every sale, applies the first coupon offered to the selected one.
+    void ApplyTheFirstCouponToTheSelectedSale() {
+        Tap("ordersScroll/couponButton");
+        WaitForScreen("TransferMarketPopUpSelectCoupon");
+        Advance(500_ms);
+        Tap("couponsScroll/applyButton");
+        WaitForScreen("TransferMarketPopUpReceiveAllBp");
+        Advance(500_ms);
     }
 
     /// Puts the reserve cards `ids` of one player on sale at the lowest price the market takes for them.
@@ -264,7 +276,10 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     WaitForScreen("TransferMarketPopUpReceiveBp");
     Advance(500_ms);
     const std::int64_t fee = Sandbox::Market::Fee(price);
-    EXPECT_EQ(TextOf("total"), Shown(price - fee));
+    // Every line is written to the unit, so that the sale price less the fee is the total, as the server books it.
+    EXPECT_EQ(TextOf("sellPrice"), InFull(price));
+    EXPECT_EQ(TextOf("fee"), InFull(-fee));
+    EXPECT_EQ(TextOf("total"), InFull(price - fee));
     Tap("applyCouponButton");
     WaitForScreen("TransferMarketPopUpSelectCoupon");
     Advance(500_ms);
@@ -289,7 +304,7 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     Advance(500_ms);
     Screenshot("TransferMarketPopUpReceiveBp");
     const std::int64_t discount = std::min(fee, static_cast<std::int64_t>(static_cast<double>(fee) * 0.3));
-    EXPECT_EQ(TextOf("total"), Shown(price - fee + discount));
+    EXPECT_EQ(TextOf("total"), InFull(price - fee + discount));
 
     Tap("confirmButton");
     Advance(2_s);
@@ -317,7 +332,7 @@ TEST_F(MarketSellingJourney, AVipMembersSaleIsCollectedWithItsGradesCutOffTheFee
     Tap("ordersTab/acceptAllBpButton");
     WaitForScreen("TransferMarketPopUpReceiveAllBp");
     Advance(500_ms);
-    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(contract - fee + cut));
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), InFull(contract - fee + cut));
     Screenshot("TransferMarketPopUpReceiveAllBpMember");
     Tap("TransferMarketPopUpReceiveAllBp/closeButton");
     WaitForScreen(ScreenNames::TransferMarketScreen);
@@ -326,8 +341,8 @@ TEST_F(MarketSellingJourney, AVipMembersSaleIsCollectedWithItsGradesCutOffTheFee
     WaitForScreen("TransferMarketPopUpReceiveBp");
     Advance(500_ms);
     ASSERT_TRUE(IsShown("TransferMarketPopUpReceiveBp/vipDiscount"));
-    EXPECT_THAT(TextOf("TransferMarketPopUpReceiveBp/vipDiscount"), testing::HasSubstr(Shown(cut)));
-    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveBp/total"), Shown(contract - fee + cut));
+    EXPECT_THAT(TextOf("TransferMarketPopUpReceiveBp/vipDiscount"), testing::HasSubstr(InFull(cut)));
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveBp/total"), InFull(contract - fee + cut));
     Screenshot("TransferMarketPopUpReceiveBpMember");
     Tap("confirmButton");
     Advance(2_s);
@@ -359,9 +374,9 @@ TEST_F(MarketSellingJourney, AMobileMembersCutShowsBesideTheFeeWithNoCouponToApp
     Tap("ordersTab/list/order0/receiveBpButton");
     WaitForScreen("TransferMarketPopUpReceiveBp");
     Advance(500_ms);
-    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveBp/total"), Shown(contract - fee + cut));
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveBp/total"), InFull(contract - fee + cut));
     ASSERT_TRUE(IsShown("TransferMarketPopUpReceiveBp/feeDiscount")) << "the total counts a discount that is not shown";
-    EXPECT_THAT(TextOf("TransferMarketPopUpReceiveBp/feeDiscount"), testing::HasSubstr(Shown(cut)));
+    EXPECT_THAT(TextOf("TransferMarketPopUpReceiveBp/feeDiscount"), testing::HasSubstr(InFull(cut)));
     EXPECT_TRUE(IsShown("TransferMarketPopUpReceiveBp/vipDiscount"));
     Screenshot("TransferMarketPopUpReceiveBpMobileMember");
 }
@@ -975,7 +990,7 @@ TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThe
     Tap("ordersTab/acceptAllBpButton");
     WaitForScreen("TransferMarketPopUpReceiveAllBp");
     Advance(500_ms);
-    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(BigInteger(proceeds)));
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), InFull(BigInteger(proceeds)));
     // Each row is as tall as what it shows, selected with its fees or not, with no room left empty under it.
     const auto expectRowsFitTheirContent = [this](const std::string& state) {
         int shown = 0;
@@ -993,22 +1008,76 @@ TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThe
     Tap("ordersScroll/rowButton");
     Advance(500_ms);
     expectRowsFitTheirContent("the dearest selected");
-    Tap("ordersScroll/couponButton");
-    WaitForScreen("TransferMarketPopUpSelectCoupon");
-    Advance(500_ms);
-    Tap("couponsScroll/applyButton");
-    WaitForScreen("TransferMarketPopUpReceiveAllBp");
-    Advance(500_ms);
+    ApplyTheFirstCouponToTheSelectedSale();
     const auto discount = static_cast<std::int64_t>(static_cast<double>(dearestFee) * 0.3);
-    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), Shown(BigInteger(proceeds + discount)));
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), InFull(BigInteger(proceeds + discount)));
     expectRowsFitTheirContent("a coupon applied");
     Screenshot("TransferMarketPopUpReceiveAllBp");
+    // The sale's own coupon, the last of its kind, is still offered to it when it is changed, marked as the one
+    // applied, as the collection of one sale offers it.
+    ASSERT_EQ(couponsBefore, 1);
+    Tap("ordersScroll/changeCouponButton");
+    WaitForScreen("TransferMarketPopUpSelectCoupon");
+    Advance(500_ms);
+    EXPECT_TRUE(IsShown("couponsScroll/appliedMark"));
+    EXPECT_EQ(TextOf("couponsScroll/itemCount"), "1");
+    Screenshot("TransferMarketPopUpSelectCouponApplied");
+    Tap("TransferMarketPopUpSelectCoupon/closeButton");
+    WaitForScreen("TransferMarketPopUpReceiveAllBp");
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), InFull(BigInteger(proceeds + discount)));
     Tap("confirmButton");
     Advance(2_s);
     ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.empty(); }));
     EXPECT_EQ(ServerBp(), before + BigInteger(proceeds + discount));
     EXPECT_EQ(ClientBp(), ServerBp());
     EXPECT_EQ(CouponCount(), couponsBefore - 1);
+}
+
+/// The coupons' order sorts by what the rows offer: a sale that could still take a coupon counts as one with coupons,
+/// and of those the one with a coupon applied comes first.
+TEST_F(MarketSellingJourney, TheCouponsOrderOfTheCollectionCountsTheCouponsThatARowOffers) {
+    for (const std::size_t card : {3U, 5U, 6U}) {
+        const std::int64_t spid = TradedSpid(card);
+        SellAtTheLowerLimit(spid, GiveReserveCards(spid, 1));
+    }
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Sandbox::Items::Codes::TransferCoupon, 1);
+    });
+    EnterHub();
+    OpenOrders();
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 3; }));
+    ASSERT_EQ(CouponCount(), 2);
+    Advance(1_s);
+    Tap("ordersTab/acceptAllBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveAllBp");
+    Advance(500_ms);
+    Tap("ordersScroll/rowButton");
+    Advance(500_ms);
+    ApplyTheFirstCouponToTheSelectedSale();
+
+    // Which of the rows, from the top, has its coupon applied; the others still offer the one left.
+    const auto applied = [this] {
+        std::vector<bool> rows;
+        const auto& created = Find("ordersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems();
+        for (int index = 0; index < 3; ++index) {
+            const auto row = created.find(index);
+            if (row == created.end())
+                return std::vector<bool>{};
+            const Node node = row->second->GetNode();
+            EXPECT_NE(node.Find("changeCouponButton").IsActiveSelf(), node.Find("couponButton").IsActiveSelf())
+                << "row " << index << " neither offers nor shows a coupon";
+            rows.push_back(node.Find("changeCouponButton").IsActiveSelf());
+        }
+        return rows;
+    };
+    Tap("couponsSorter");
+    Advance(500_ms);
+    EXPECT_EQ(applied(), (std::vector<bool>{true, false, false}));
+    Screenshot("TransferMarketPopUpReceiveAllBpByCoupons");
+    Tap("couponsSorter");
+    Advance(500_ms);
+    EXPECT_EQ(applied(), (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatTheyCost) {
@@ -1036,7 +1105,7 @@ TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatThey
     WaitForScreen("TransferMarketPopupReceivePlayers");
     Advance(1_s);
     EXPECT_EQ(Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems().size(), 2U);
-    EXPECT_EQ(TextOf("TransferMarketPopupReceivePlayers/buyPrice"), Shown(paid));
+    EXPECT_EQ(TextOf("TransferMarketPopupReceivePlayers/buyPrice"), InFull(paid));
     {
         // The selected card's row is edged in gold, as in every list under a result carousel.
         const auto& rows = Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems();

@@ -1,5 +1,6 @@
 #include "Game/UI/Popups/TransferMarket/TransferMarketBulkSale.h"
 #include "Game/UI/Popups/TransferMarket/TransferMarketCompletedOrders.h"
+#include "Game/UI/TransferMarket/TransferMarketOrdersTab.h"
 
 #include <gtest/gtest.h>
 
@@ -39,12 +40,16 @@ struct OrderCase {
 };
 
 /// The spids of the rows in the order of one comparer.
-template <class Row>
-std::vector<std::int64_t> Sorted(std::vector<Row> rows, int (*compare)(const Row&, const Row&)) {
+template <class Row, class Compare>
+std::vector<std::int64_t> Sorted(std::vector<Row> rows, const Compare& compare) {
     std::ranges::stable_sort(rows, [&](const auto& left, const auto& right) { return compare(left, right) < 0; });
     std::vector<std::int64_t> spids;
-    for (const auto& row : rows)
-        spids.push_back(row.Player->SpId());
+    for (const auto& row : rows) {
+        if constexpr (requires { row.Player; })
+            spids.push_back(row.Player->SpId());
+        else
+            spids.push_back(row.Order->SpId());
+    }
     return spids;
 }
 
@@ -67,6 +72,72 @@ TEST(CompletedOrdersOrder, EachColumnPutsTheGreaterFirstAndTiesFallToTheLowerSpi
     };
     for (const auto& [name, compare, expected] : cases)
         EXPECT_EQ(Sorted(rows, compare), expected) << name;
+}
+
+struct MadeOrder {
+    std::int64_t Spid;
+    int Stars;
+    int Ovr;
+    std::int64_t Salary;
+    int Position;
+    std::int64_t Grade;
+    std::int64_t Price;
+    OrderTransferState State;
+    int UpdatedMinutes;
+};
+
+const DateTime Now = DateTime::FromUnixMilliseconds(1'800'000'000'000);
+
+std::vector<TransferMarketOrderScrollItemContent> OrderRows(std::initializer_list<MadeOrder> rows) {
+    std::vector<TransferMarketOrderScrollItemContent> made;
+    for (const auto& row : rows) {
+        auto card = MakeRef<PlayerExpanded>();
+        card->ServerPlayer = RefOf(Server::Player{.Spid = row.Spid, .Grade = row.Grade});
+        auto databaseRow = MakeRef<SQLite::PlayerLp>();
+        databaseRow->SkillMoves = row.Stars;
+        databaseRow->Salary = row.Salary;
+        databaseRow->PreferredPosition1 = row.Position;
+        card->DatabasePlayer = databaseRow;
+        auto record = MakeRef<Server::TradeSellOrder>();
+        record->Spid = row.Spid;
+        record->Grade = row.Grade;
+        record->Price = row.Price;
+        record->State = row.State == OrderTransferState::Completed ? TransferMarketConstants::OrderStateCompleted : 0;
+        record->UpdatedAt = Now.AddMinutes(row.UpdatedMinutes - 60);
+        record->ExpireAt = row.State == OrderTransferState::Expired ? Now.AddMinutes(-1) : Now.AddDays(1);
+        made.push_back({MakeRef<SellOrderExpanded>(record, card, Now), row.Ovr});
+    }
+    return made;
+}
+
+/// Each column puts the greater value first; ties fall to the open orders before the completed and the expired, then
+/// to the earlier update, then to the lower spid; the reverse of a column turns its ties as well.
+TEST(MarketOrdersOrder, EachColumnPutsTheGreaterFirstAndTiesFallToStateUpdateAndSpid) {
+    using enum OrderTransferState;
+    const auto rows = OrderRows({
+        {100, 3, 75, 10, 0, 3, 700, Expired, 0},
+        {101, 3, 80, 10, 25, 2, 500, Registered, 2},
+        {102, 3, 80, 12, 5, 2, 500, Completed, 1},
+        {103, 4, 85, 10, 25, 1, 900, Registered, 1},
+        // Equal to 102 in every key but its spid.
+        {104, 3, 80, 12, 5, 2, 500, Completed, 1},
+    });
+    using namespace TransferMarketOrdersOrder;
+    const OrderCase<Row> cases[] = {
+        {"skill moves", &OrderDefaultComparer, {103, 101, 102, 104, 100}},
+        // Of equal ratings, the dearer salary first.
+        {"ovr", &OrderOvrComparer, {103, 102, 104, 101, 100}},
+        // Of two open orders at one position, the one updated first.
+        {"position", &OrderPositionComparer, {103, 101, 102, 104, 100}},
+        {"grade", &OrderCraftComparer, {100, 101, 102, 104, 103}},
+        {"price", &OrderPriceComparer, {103, 100, 101, 102, 104}},
+    };
+    for (const auto& [name, compare, expected] : cases) {
+        EXPECT_EQ(Sorted(rows, compare), expected) << name;
+        const auto pair = ComparerPair<Row>::WithReverse(compare, true);
+        EXPECT_EQ(Sorted(rows, pair.ComparerDescending), std::vector<std::int64_t>(expected.rbegin(), expected.rend()))
+            << name << " reversed";
+    }
 }
 
 TEST(BulkSaleOrder, RatingOrValueFirstAndAReverseOrderTurnsItsTiesToo) {

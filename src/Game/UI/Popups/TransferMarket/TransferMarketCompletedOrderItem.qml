@@ -57,8 +57,8 @@ Item {
                 Layout.fillWidth: false
                 spacing: 4
 
-                CurrencyDisplay { id: total; Layout.alignment: Qt.AlignRight; currency: "Bp"; size: Theme.fontBody; color: Theme.gold }
-                CurrencyDisplay { id: sellPrice; Layout.alignment: Qt.AlignRight; currency: "Bp"; size: Theme.fontCaption; color: Theme.muted }
+                CurrencyDisplay { id: total; Layout.alignment: Qt.AlignRight; currency: "Bp"; size: Theme.fontBody; color: Theme.gold; showAll: true }
+                CurrencyDisplay { id: sellPrice; Layout.alignment: Qt.AlignRight; currency: "Bp"; size: Theme.fontCaption; color: Theme.muted; showAll: true }
             }
         }
         VStack {
@@ -68,11 +68,11 @@ Item {
 
             HStack {
                 Caption { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_FEE" }
-                CurrencyDisplay { id: fee; currency: "Bp"; size: Theme.fontCaption; color: Theme.danger }
+                CurrencyDisplay { id: fee; currency: "Bp"; size: Theme.fontCaption; color: Theme.danger; showAll: true }
             }
             HStack {
                 Caption { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_DISCOUNT" }
-                CurrencyDisplay { id: feeDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent }
+                CurrencyDisplay { id: feeDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent; showAll: true }
             }
             HStack {
                 id: couponDiscountContainer
@@ -80,7 +80,7 @@ Item {
                 // The coupon's part of the discount above, set in under it.
                 Layout.leftMargin: Theme.gap
                 Caption { Layout.fillWidth: true; key: "$M_TRANSFER_FEE_COUPON_TITLE" }
-                CurrencyDisplay { id: couponDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent }
+                CurrencyDisplay { id: couponDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent; showAll: true }
             }
             HStack {
                 Layout.preferredHeight: Theme.touch

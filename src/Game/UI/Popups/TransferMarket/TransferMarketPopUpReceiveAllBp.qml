@@ -29,15 +29,15 @@ DialogFrame {
 
         HStack {
             Label { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_SELLPRICE"; color: Theme.muted }
-            CurrencyDisplay { id: sellPrice; currency: "Bp"; size: Theme.fontSmall }
+            CurrencyDisplay { id: sellPrice; currency: "Bp"; size: Theme.fontSmall; showAll: true }
         }
         HStack {
             Label { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_FEE"; color: Theme.muted }
-            CurrencyDisplay { id: fee; currency: "Bp"; size: Theme.fontSmall; color: Theme.danger }
+            CurrencyDisplay { id: fee; currency: "Bp"; size: Theme.fontSmall; color: Theme.danger; showAll: true }
         }
         HStack {
             Label { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_DISCOUNT"; color: Theme.muted }
-            CurrencyDisplay { id: feeDiscount; currency: "Bp"; size: Theme.fontSmall; color: Theme.accent }
+            CurrencyDisplay { id: feeDiscount; currency: "Bp"; size: Theme.fontSmall; color: Theme.accent; showAll: true }
         }
         VStack {
             id: discountParent
@@ -48,12 +48,12 @@ DialogFrame {
             HStack {
                 id: couponsDiscountContainer
                 Caption { Layout.fillWidth: true; key: "$M_TRANSFER_FEE_COUPON_TITLE" }
-                CurrencyDisplay { id: couponsDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent }
+                CurrencyDisplay { id: couponsDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent; showAll: true }
             }
             HStack {
                 id: vipDiscountContainer
                 Caption { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_VIP_DISCOUNT" }
-                CurrencyDisplay { id: vipDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent }
+                CurrencyDisplay { id: vipDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent; showAll: true }
             }
         }
         SecondaryButton {
@@ -65,7 +65,7 @@ DialogFrame {
         Divider {}
         HStack {
             Label { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_TOTAL"; weight: Font.Bold }
-            CurrencyDisplay { id: total; currency: "Bp"; size: Theme.fontHeading; color: Theme.gold }
+            CurrencyDisplay { id: total; currency: "Bp"; size: Theme.fontHeading; color: Theme.gold; showAll: true }
         }
     }
     PrimaryButton { id: confirmButton; Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_CONFIRM" }

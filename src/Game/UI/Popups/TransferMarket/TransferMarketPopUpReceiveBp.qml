@@ -25,11 +25,11 @@ DialogFrame {
 
         HStack {
             Label { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_SELLPRICE"; color: Theme.muted }
-            CurrencyDisplay { id: sellPrice; currency: "Bp"; size: Theme.fontSmall }
+            CurrencyDisplay { id: sellPrice; currency: "Bp"; size: Theme.fontSmall; showAll: true }
         }
         HStack {
             Label { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_FEE"; color: Theme.muted }
-            CurrencyDisplay { id: fee; currency: "Bp"; size: Theme.fontSmall; color: Theme.danger }
+            CurrencyDisplay { id: fee; currency: "Bp"; size: Theme.fontSmall; color: Theme.danger; showAll: true }
         }
         VStack {
             id: discountParent
@@ -37,14 +37,14 @@ DialogFrame {
 
             HStack {
                 Label { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_DISCOUNT"; color: Theme.muted }
-                CurrencyDisplay { id: feeDiscount; currency: "Bp"; size: Theme.fontSmall; color: Theme.accent }
+                CurrencyDisplay { id: feeDiscount; currency: "Bp"; size: Theme.fontSmall; color: Theme.accent; showAll: true }
             }
             HStack {
                 id: vipDisplayParent
                 // The membership's part of the discount above, set in under it.
                 Layout.leftMargin: Theme.gap
                 Caption { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_VIP_DISCOUNT" }
-                CurrencyDisplay { id: vipDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent }
+                CurrencyDisplay { id: vipDiscount; currency: "Bp"; size: Theme.fontCaption; color: Theme.accent; showAll: true }
             }
         }
         SecondaryButton {
@@ -56,7 +56,7 @@ DialogFrame {
         Divider {}
         HStack {
             Label { Layout.fillWidth: true; key: "$M_TRANSFERMARKET_TRADELIST_RECEIVING_TOTAL"; weight: Font.Bold }
-            CurrencyDisplay { id: total; currency: "Bp"; size: Theme.fontHeading; color: Theme.gold }
+            CurrencyDisplay { id: total; currency: "Bp"; size: Theme.fontHeading; color: Theme.gold; showAll: true }
         }
     }
     Card {
@@ -67,7 +67,7 @@ DialogFrame {
         HStack {
             Icon { name: "confirmation_number"; color: Theme.blue }
             Label { Layout.fillWidth: true; key: "$M_TRANSFER_FEE_COUPON_TITLE" }
-            CurrencyDisplay { id: couponDiscount; currency: "Bp"; size: Theme.fontSmall; color: Theme.accent }
+            CurrencyDisplay { id: couponDiscount; currency: "Bp"; size: Theme.fontSmall; color: Theme.accent; showAll: true }
         }
         HStack {
             spacing: Theme.gap

@@ -60,7 +60,7 @@ DialogFrame {
                             GradeIcon { id: grade; Layout.preferredWidth: 70; Layout.preferredHeight: 40 }
                         }
                     }
-                    CurrencyDisplay { id: buyPrice; currency: "Bp"; size: Theme.fontSmall }
+                    CurrencyDisplay { id: buyPrice; currency: "Bp"; size: Theme.fontSmall; showAll: true }
                 }
             }
         }
@@ -70,7 +70,7 @@ DialogFrame {
 
         HStack {
             Label { Layout.fillWidth: true; key: "$M_TRANSFER_MARKET_SELLLIST_POPUP_TOTALPRICE"; color: Theme.muted }
-            CurrencyDisplay { id: buyPrice; currency: "Bp"; size: Theme.fontHeading; color: Theme.gold }
+            CurrencyDisplay { id: buyPrice; currency: "Bp"; size: Theme.fontHeading; color: Theme.gold; showAll: true }
         }
     }
     PrimaryButton { id: confirmButton; Layout.fillWidth: true; key: "$COMMON_CONFIRM" }

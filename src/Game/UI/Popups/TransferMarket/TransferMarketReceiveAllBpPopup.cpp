@@ -42,7 +42,7 @@ public:
         std::function<void(int)> DropCoupon;
     };
 
-    /// The content's count of usable coupons is this row's own: the popup works it out for each row it shows.
+    /// The content's count of usable coupons is the popup's: the free ones of the coupons that this order takes.
     void SetData(int index, const TransferMarketCompletedOrderItemContent& content, const Callbacks& callbacks) {
         Index = index;
         RefreshComponents(content.Player);
@@ -142,6 +142,9 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
     }
 
     void Relay() {
+        // The entries carry what their rows offer, so that the coupons' order sorts by what the list shows.
+        for (auto& entry : _data)
+            entry = entry.SetAvailableCouponsCount(entry.AppliedCoupon ? 0 : ValidCoupons(entry, entry.Ovr).second);
         _sorters->Sort(_data);
         const float offset = _ordersScroll->IsInitialized() ? _ordersScroll->GetPosition() : 0;
         const TransferMarketCompletedOrderItem::Callbacks callbacks{
@@ -158,12 +161,7 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
                                                        : "selectedTemplate";
             rows.push_back(ListRow::Of<TransferMarketCompletedOrderItem>(
                 [this, callbacks, index](TransferMarketCompletedOrderItem& row) {
-                    const auto& shown = _data.at(static_cast<std::size_t>(index));
-                    row.SetData(index,
-                                shown.AppliedCoupon
-                                    ? shown
-                                    : shown.SetAvailableCouponsCount(ValidCoupons(shown, shown.Ovr).second),
-                                callbacks);
+                    row.SetData(index, _data.at(static_cast<std::size_t>(index)), callbacks);
                 },
                 layout));
         }
@@ -213,10 +211,14 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
                     if (const auto popup = self.Get())
                         popup->ApplyCoupon(orderId, std::move(coupon));
                 },
-            .CouponCounter = [self](const ItemExpanded& coupon) -> std::int64_t {
+            // The order's own coupon is its to give up, so that the last of a kind is still offered to it.
+            .CouponCounter = [self, orderId](const ItemExpanded& coupon) -> std::int64_t {
                 const auto popup = self.Get();
                 const auto* free = popup ? popup->_availableCouponsCount.TryGet(coupon.Id()) : nullptr;
-                return free ? free->Count : 0;
+                const auto* entry = popup ? popup->EntryOf(orderId) : nullptr;
+                const bool held =
+                    entry && entry->AppliedCoupon && entry->AppliedCoupon->CouponItem->Id() == coupon.Id();
+                return (free ? free->Count : 0) + (held ? 1 : 0);
             }});
     }
 
