@@ -98,8 +98,10 @@ Ref<Server::TrainerCandidateSlates> DrawSlates(Backend& host, const Recruiters& 
     return slates;
 }
 
+/// A slate is on offer for a day: at the reset time the client moves the next slate in and counts a day on to the one
+/// after, so a shorter life would leave it showing candidates that are no longer for hire.
 TimeSpan SlateLife() {
-    return TimeSpan::FromSeconds(static_cast<double>(Growth().Setting->RecruitingTime));
+    return TimeSpan::FromDays(1);
 }
 
 /// A slate runs until its reset time, when the next one takes its place and a new next one is drawn.
