@@ -160,10 +160,13 @@ void UpdateCandidates(Call& call) {
         const auto& setting = *Growth().Setting;
         if (points != setting.TrainingCoachRecruitJustCp)
             throw Refusal::BadRequest("WRONG_RECRUITMENT_PRICE");
-        for (const int team : teams) {
+        for (auto team = teams.begin(); team != teams.end(); ++team) {
             const auto& levels = account.Read<Recruiters>().Levels;
-            if (team < 0 || team >= std::ssize(levels) || levels[team] < setting.TrainingCoachRecruitSetLv5Grade)
+            if (*team < 0 || *team >= std::ssize(levels) || levels[*team] < setting.TrainingCoachRecruitSetLv5Grade)
                 throw Refusal::BadRequest("TEAM_CANNOT_GUARANTEE");
+            // Each guarantee is paid for, but a team gives only one: a team named again would be paid twice.
+            if (std::find(teams.begin(), team, *team) != team)
+                throw Refusal::BadRequest("TEAM_NAMED_TWICE");
         }
         SpendCoachingPoints(account, points + setting.TrainingCoachRecruitSetLv5Cp * std::ssize(teams));
         auto& recruiters = account.Edit<Recruiters>();
