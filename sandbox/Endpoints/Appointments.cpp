@@ -4,6 +4,7 @@
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Server/Routes.h"
+#include "sandbox/World/World.h"
 
 #include <algorithm>
 
@@ -75,6 +76,12 @@ void Withdraw(Account& account, Server::Trainer& coach, const std::string& squad
     changes.Card(cardId);
 }
 
+/// A coach with a list of classes trains cards of those classes alone; an empty list takes every class.
+bool MayTrain(const Server::Trainer& coach, const Server::Player& card) {
+    return coach.Class.empty() ||
+           std::ranges::find(coach.Class, World::GetCard(card.Spid).ClassId()) != coach.Class.end();
+}
+
 /// The coach leaves any card he trained in the squad and takes this one, whose own coach there is left without it.
 /// The client offers the registered cards alone.
 void Appoint(Account& account, Server::Trainer& coach, const std::string& squadId, const std::string& cardId,
@@ -84,6 +91,8 @@ void Appoint(Account& account, Server::Trainer& coach, const std::string& squadI
         throw Refusal::BadRequest("NO_SUCH_PLAYER");
     if (!Cards::Allows(*card, Cards::Use::Coach, now))
         throw Refusal::BadRequest("PLAYER_NOT_REGISTERED");
+    if (!MayTrain(coach, *card))
+        throw Refusal::BadRequest("TRAINER_CANNOT_TRAIN_THE_CLASS");
     const SquadPlace place = PlaceOf(account, squadId);
     Withdraw(account, coach, squadId, changes);
     for (auto& other : Coaches::EditTrainers(account)) {
@@ -144,7 +153,7 @@ void UnAssignAll(Call& call) {
 }
 
 /// The chosen coach takes the present coach's card. Where the chosen coach trained a card of the squad, the present
-/// coach takes that one in turn; otherwise the present coach is left without a card there.
+/// coach takes that one in turn, if his classes let him; otherwise the present coach is left without a card there.
 void Swap(Call& call) {
     Account& account = call.Me();
     const auto& squadId = call.Param("squad");
@@ -159,7 +168,7 @@ void Swap(Call& call) {
         own == chosen.Train->Players.end() ? std::nullopt : std::optional(own->second);
     Changes changes;
     Appoint(account, chosen, squadId, targetCard, call.Host.Now(), changes);
-    if (ownCard)
+    if (const auto card = ownCard ? Cards::Find(account, *ownCard) : nullptr; card && MayTrain(present, *card))
         Appoint(account, present, squadId, *ownCard, call.Host.Now(), changes);
     changes.Send(call);
 }

@@ -98,8 +98,10 @@ Ref<Server::TrainerCandidateSlates> DrawSlates(Backend& host, const Recruiters& 
     return slates;
 }
 
+/// A slate is on offer for a day: at the reset time the client moves the next slate in and counts a day on to the one
+/// after, so a shorter life would leave it showing candidates that are no longer for hire.
 TimeSpan SlateLife() {
-    return TimeSpan::FromSeconds(static_cast<double>(Growth().Setting->RecruitingTime));
+    return TimeSpan::FromDays(1);
 }
 
 /// A slate runs until its reset time, when the next one takes its place and a new next one is drawn.
@@ -158,10 +160,13 @@ void UpdateCandidates(Call& call) {
         const auto& setting = *Growth().Setting;
         if (points != setting.TrainingCoachRecruitJustCp)
             throw Refusal::BadRequest("WRONG_RECRUITMENT_PRICE");
-        for (const int team : teams) {
+        for (auto team = teams.begin(); team != teams.end(); ++team) {
             const auto& levels = account.Read<Recruiters>().Levels;
-            if (team < 0 || team >= std::ssize(levels) || levels[team] < setting.TrainingCoachRecruitSetLv5Grade)
+            if (*team < 0 || *team >= std::ssize(levels) || levels[*team] < setting.TrainingCoachRecruitSetLv5Grade)
                 throw Refusal::BadRequest("TEAM_CANNOT_GUARANTEE");
+            // Each guarantee is paid for, but a team gives only one: a team named again would be paid twice.
+            if (std::find(teams.begin(), team, *team) != team)
+                throw Refusal::BadRequest("TEAM_NAMED_TWICE");
         }
         SpendCoachingPoints(account, points + setting.TrainingCoachRecruitSetLv5Cp * std::ssize(teams));
         auto& recruiters = account.Edit<Recruiters>();

@@ -129,6 +129,10 @@ protected:
         WaitForScreen(ScreenNames::TradeScoutScreen);
         WaitForText("Youth scout");
         EXPECT_EQ(TextOf("scoutersCounter"), "Scouters ready 2/4") << "the members' scouter and the coming one wait";
+        // Each overlay tells why its scouter waits, and none of them has traded yet to be resting.
+        EXPECT_TRUE(ShowsText("Members only"));
+        EXPECT_TRUE(ShowsText("Not open yet"));
+        EXPECT_FALSE(ShowsText("Resting"));
         ExpectEveryLineInsideItsSlot();
         ExpectTheRestingStatusClearOfTheLines();
         // A scouter's period gives the month before the day, as every other date of the game does.

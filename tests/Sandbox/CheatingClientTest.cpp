@@ -306,6 +306,55 @@ TEST_F(CheatingClientTest, ACoachTrainsRegisteredCardsOnly) {
     EXPECT_THAT(Audit(), IsEmpty());
 }
 
+/// The client greys a coach whose classes leave a card out. Asked all the same, the appointment is refused; a swap that
+/// would hand the present coach such a card leaves him without one there.
+TEST_F(CheatingClientTest, ACoachOfSomeClassesTrainsCardsOfThoseClassesAlone) {
+    std::string chosen;
+    std::string present;
+    std::string squad;
+    std::string presentCard;
+    std::string chosenCard;
+    std::string spare;
+    std::int64_t spareClass = 0;
+    server.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(user.Id);
+        const auto& trainers = Coaches::TrainersOf(account);
+        ASSERT_GE(trainers.size(), 2U);
+        present = trainers[0]->Id;
+        chosen = trainers[1]->Id;
+        std::tie(squad, presentCard) = *trainers[0]->Train->Players.begin();
+        chosenCard = trainers[1]->Train->Players.at(squad);
+        for (const auto& card : Cards::All(account))
+            if (card->State == Cards::Registered && card->Squads.empty() && card->TrainersInfo.empty()) {
+                spare = card->Id;
+                spareClass = World::GetCard(card->Spid).ClassId();
+            }
+        Coaches::EditTrainers(account)[0]->Class = {spareClass + 1};
+    });
+    ASSERT_FALSE(spare.empty());
+    const auto trainedBy = [&](const std::string& coachId) {
+        std::optional<std::string> card;
+        server.Run([&](Backend& host) {
+            for (const auto& coach : Coaches::TrainersOf(host.Accounts().At(user.Id)))
+                if (coach->Id == coachId && coach->Train->Players.contains(squad))
+                    card = coach->Train->Players.at(squad);
+        });
+        return card;
+    };
+
+    EXPECT_FALSE(Accepts("PUT", "/trainer/appointment/" + present + "/" + squad, {{"playerid", spare}}));
+    EXPECT_EQ(trainedBy(present), presentCard);
+    server.Edit(user.Id, [&](Account& account) { Coaches::EditTrainers(account)[0]->Class = {}; });
+    ASSERT_TRUE(Accepts("PUT", "/trainer/withdrawal/" + chosen + "/" + squad, {{"playerid", chosenCard}}));
+    ASSERT_TRUE(Accepts("PUT", "/trainer/appointment/" + chosen + "/" + squad, {{"playerid", spare}}));
+    server.Edit(user.Id, [&](Account& account) { Coaches::EditTrainers(account)[0]->Class = {spareClass + 1}; });
+
+    EXPECT_TRUE(Accepts("PUT", "/trainer/exchange/" + chosen + "/" + squad, {{"targetid", present}}));
+    EXPECT_EQ(trainedBy(chosen), presentCard);
+    EXPECT_EQ(trainedBy(present), std::nullopt) << "the spare card is not of his classes";
+    EXPECT_THAT(Audit(), IsEmpty());
+}
+
 /// The routes of coaches, loans and the agents' stock called as the client never calls them: with another club's ids,
 /// out of order, twice at once and across midnight. Each is refused or ends where its rule ends, and after each the
 /// books hold no fault and every card stands in one place.

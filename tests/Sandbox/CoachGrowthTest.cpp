@@ -176,5 +176,48 @@ TEST_F(CoachGrowthTest, EveryCandidateStartsWithinTheCeilingsOfHisGrade) {
     EXPECT_GT(traits, 100);
 }
 
+// A guarantee costs its points for each team named, and a team named twice would pay twice for one guarantee.
+TEST_F(CoachGrowthTest, AnInstantSlatePaysOnceForEachTeamThatItGuarantees) {
+    const auto& setting = *Tables::Rows().StaticplayerGrowth->Setting;
+    for (std::int64_t level = 2; level <= setting.TrainingCoachRecruitSetLv5Grade; ++level)
+        ASSERT_EQ(Sandbox.Ask("PUT /trainer/recruit/growth/0", User, {{"level", level}})["result"], Json(true));
+    const auto before = CoachingPoints();
+    const auto buy = [&](Json::Array teams) {
+        return Sandbox.Ask("POST /trainer/candidates", User,
+                           {{"coaching_point", setting.TrainingCoachRecruitJustCp}, {"ensure_level_team", teams}});
+    };
+    EXPECT_EQ(buy(Json::Array{0, 0})["result"], Json(false));
+    EXPECT_EQ(buy(Json::Array{1})["result"], Json(false)) << "team B is below the guarantee's level";
+    EXPECT_EQ(CoachingPoints(), before);
+    EXPECT_EQ(buy(Json::Array{0})["result"], Json(true));
+    EXPECT_EQ(CoachingPoints(), before - setting.TrainingCoachRecruitJustCp - setting.TrainingCoachRecruitSetLv5Cp);
+}
+
+// The client moves the next slate in at the reset time and counts a day to the one after; the candidates it then shows
+// must still be for hire when that day is half gone.
+TEST_F(CoachGrowthTest, TheNextSlateStaysOnOfferForTheDayThatFollowsItsResetTime) {
+    const auto slatesOf = [](const Json& answer) {
+        return FromJson<Server::TrainerCandidateWithExtraData>(
+            ResourceIn(answer, Server::ResourceEnums::TrainerCandidateWithExtraData));
+    };
+    const auto first = slatesOf(Sandbox.Ask("POST /trainer/candidates", User, {{"coaching_point", 0}}));
+    ASSERT_TRUE(first.Next);
+    const Ref<Server::TrainerCandidateInfo> coming = first.Next->B.front();
+
+    Sandbox.AdvanceClock(first.ResetAt - Sandbox.Now() + TimeSpan::FromHours(12));
+    const Json hired = Sandbox.Ask("POST /trainer", User, {{"code", *coming->Code}, {"is_replaced", false}});
+    const auto after = slatesOf(hired);
+    EXPECT_EQ(after.ResetAt, first.ResetAt + TimeSpan::FromDays(1)) << hired.Dump();
+    ASSERT_TRUE(after.Current);
+    const auto codes = [](const std::vector<Ref<Server::TrainerCandidateInfo>>& team) {
+        std::vector<std::int64_t> found;
+        for (const auto& candidate : team)
+            found.push_back(candidate->Code.value_or(0));
+        return found;
+    };
+    EXPECT_EQ(codes(after.Current->A), codes(first.Next->A));
+    EXPECT_EQ(std::ssize(after.Current->B), std::ssize(first.Next->B) - 1);
+}
+
 } // namespace
 } // namespace VEXO::Sandbox

@@ -31,37 +31,46 @@ Ref<Server::ScouterLimit> Limit(std::string type, std::int64_t value) {
 }
 
 TEST(TradeRulesTest, AScouterIsUsableInsideItsWindowOutsideItsCoolTimeAndBelowItsCounts) {
+    using enum ScouterHold;
     struct Case {
         const char* Name;
         Server::Scouter Scouter;
         std::int64_t VipLevel;
-        bool Usable;
+        ScouterHold Hold;
     };
     const std::vector<Case> cases = {
-        {"no limits", {}, 0, true},
-        {"blocked", {.IsBlocked = true}, 0, false},
-        {"game rooms only", {.IgrOnly = true}, 0, false},
-        {"ends now", {.EndDate = Now}, 0, false},
-        {"starts now", {.StartDate = Now}, 0, true},
-        {"starts later", {.StartDate = Now.AddMinutes(1)}, 0, false},
+        {"no limits", {}, 0, Ready},
+        {"blocked", {.IsBlocked = true}, 0, Gone},
+        {"game rooms only", {.IgrOnly = true}, 0, GameRoomOnly},
+        {"ends now", {.EndDate = Now}, 0, Gone},
+        {"starts now", {.StartDate = Now}, 0, Ready},
+        {"starts later", {.StartDate = Now.AddMinutes(1)}, 0, NotOpenYet},
         {"cool time of 60 used 59.5 minutes ago",
          {.Limits = {Limit("cooltime", 60)}, .UsedAt = Now.AddMinutes(-59.5)},
          0,
-         false},
+         Resting},
         {"cool time of 60 used an hour ago",
          {.Limits = {Limit("cooltime", 60)}, .UsedAt = Now.AddMinutes(-60)},
          0,
-         true},
-        {"daily count reached", {.Limits = {Limit("daily_count", 3)}, .DailyUsedCount = 3}, 0, false},
-        {"total count below", {.Limits = {Limit("total_count", 3)}, .TotalUsedCount = 2}, 0, true},
+         Ready},
+        {"daily count reached", {.Limits = {Limit("daily_count", 3)}, .DailyUsedCount = 3}, 0, NoTradesLeft},
+        {"total count below", {.Limits = {Limit("total_count", 3)}, .TotalUsedCount = 2}, 0, Ready},
+        {"total count reached", {.Limits = {Limit("total_count", 3)}, .TotalUsedCount = 3}, 0, NoTradesLeft},
         {"members only, daily count reached, member",
          {.Limits = {Limit("daily_count", 1)}, .DailyUsedCount = 1, .VipOnly = true},
          1,
-         true},
-        {"members only, not a member", {.VipOnly = true}, 0, false},
+         Ready},
+        {"members only, not a member", {.VipOnly = true}, 0, MembersOnly},
+        {"members only, member resting",
+         {.Limits = {Limit("cooltime", 60)}, .UsedAt = Now.AddMinutes(-1), .VipOnly = true},
+         1,
+         Resting},
+        {"members only, not yet open, not a member", {.StartDate = Now.AddDays(1), .VipOnly = true}, 0, NotOpenYet},
     };
-    for (const Case& test : cases)
-        EXPECT_EQ(TradeHandler::IsUsable(RefOf(test.Scouter), Now, test.VipLevel), test.Usable) << test.Name;
+    for (const Case& test : cases) {
+        EXPECT_EQ(TradeHandler::GetScouterHold(test.Scouter, Now, test.VipLevel), test.Hold) << test.Name;
+        EXPECT_EQ(TradeHandler::IsUsable(RefOf(test.Scouter), Now, test.VipLevel), test.Hold == Ready) << test.Name;
+    }
     EXPECT_FALSE(TradeHandler::IsUsable(nullptr, Now, 1));
 
     const Server::Scouter resting{.Limits = {Limit("cooltime", 60)}, .UsedAt = Now.AddMinutes(-59.5)};

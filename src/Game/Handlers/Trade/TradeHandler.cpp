@@ -62,19 +62,30 @@ std::int64_t FirstValue(const Server::ScouterConditionPart& part) {
 
 } // namespace
 
+// A members' scouter is held back by his window and his rest alone: his counts bind only the scouters open to all.
+ScouterHold TradeHandler::GetScouterHold(const Server::Scouter& scouter, DateTime currentDate, std::int64_t vipLevel) {
+    if (scouter.IsBlocked.value_or(false) || IsExpired(scouter, currentDate))
+        return ScouterHold::Gone;
+    if (scouter.IgrOnly.value_or(false))
+        return ScouterHold::GameRoomOnly;
+    if (IsBeforeStartDate(scouter, currentDate))
+        return ScouterHold::NotOpenYet;
+    const bool isMembersOnly = scouter.VipOnly.value_or(false);
+    if (isMembersOnly && vipLevel <= 0)
+        return ScouterHold::MembersOnly;
+    if (IsInCooldown(scouter, currentDate))
+        return ScouterHold::Resting;
+    if (isMembersOnly)
+        return ScouterHold::Ready;
+    const auto* daily = FirstLimit(scouter, LimitType::DailyCount);
+    const auto* total = FirstLimit(scouter, LimitType::TotalCount);
+    if ((daily && scouter.DailyUsedCount >= daily->Value) || (total && scouter.TotalUsedCount >= total->Value))
+        return ScouterHold::NoTradesLeft;
+    return ScouterHold::Ready;
+}
+
 bool TradeHandler::IsUsable(const Ref<Server::Scouter>& scouter, DateTime currentDate, std::int64_t vipLevel) {
-    if (!scouter || scouter->IsBlocked.value_or(false) || scouter->IgrOnly.value_or(false))
-        return false;
-    if (IsExpired(*scouter, currentDate) || IsBeforeStartDate(*scouter, currentDate) ||
-        IsInCooldown(*scouter, currentDate))
-        return false;
-    if (scouter->VipOnly.value_or(false))
-        return vipLevel > 0;
-    if (const auto* daily = FirstLimit(*scouter, LimitType::DailyCount);
-        daily && scouter->DailyUsedCount >= daily->Value)
-        return false;
-    const auto* total = FirstLimit(*scouter, LimitType::TotalCount);
-    return !total || scouter->TotalUsedCount < total->Value;
+    return scouter && GetScouterHold(*scouter, currentDate, vipLevel) == ScouterHold::Ready;
 }
 
 bool TradeHandler::IsExpired(const Server::Scouter& scouter, DateTime currentDate) {

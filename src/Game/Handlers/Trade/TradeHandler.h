@@ -17,9 +17,14 @@ struct TradeFeatureOptions {
     bool IsEnabled() const { return IsClubFeatureSetEnabled && IsGroupFeatureSetEnabled && !IsFeatureSetBlocked; }
 };
 
+/// What keeps a scouter from taking a trade now: `Ready` takes one, `Gone` (blocked or past its end) leaves its slot
+/// empty, and each of the others is what his overlay tells the user.
+enum class ScouterHold { Ready, Gone, GameRoomOnly, NotOpenYet, MembersOnly, Resting, NoTradesLeft };
+
 /// The rules of the trade. Every date is the synchronized server time, compared in UTC.
 class TradeHandler {
 public:
+    static ScouterHold GetScouterHold(const Server::Scouter& scouter, DateTime currentDate, std::int64_t vipLevel);
     static bool IsUsable(const Ref<Server::Scouter>& scouter, DateTime currentDate, std::int64_t vipLevel);
     static bool IsExpired(const Server::Scouter& scouter, DateTime currentDate);
     static bool IsBeforeStartDate(const Server::Scouter& scouter, DateTime currentDate);

@@ -2,6 +2,7 @@
 #include "Engine/Base/Unicode.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/ItemConstants.h"
+#include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Trade/TradeState.h"
@@ -126,12 +127,41 @@ private:
         if (TradeHandler::IsUsable(_scouter, now, VipLevel())) {
             UpdateProperties(now);
             _unavailableOverlay->SetActive(false);
-        } else if (_scouter && !_scouter->IsBlocked.value_or(false) && !TradeHandler::IsExpired(*_scouter, now)) {
+        } else if (const auto hold =
+                       _scouter ? TradeHandler::GetScouterHold(*_scouter, now, VipLevel()) : ScouterHold::Gone;
+                   hold != ScouterHold::Gone) {
             UpdateProperties(now);
+            ShowHold(hold);
             _unavailableOverlay->SetActive(true);
         } else {
             _scouter = nullptr;
             Reset();
+        }
+    }
+
+    /// Why the scouter takes no trade now: a wait that ends by itself, or a bar that the user has to lift.
+    void ShowHold(ScouterHold hold) {
+        if (hold == _shownHold)
+            return;
+        _shownHold = hold;
+        const bool isWait = hold == ScouterHold::Resting || hold == ScouterHold::NotOpenYet;
+        _waitIcon->SetActive(isWait);
+        _barIcon->SetActive(!isWait);
+        _unavailableStatus->SetKey(HoldKey(hold));
+    }
+
+    static std::string HoldKey(ScouterHold hold) {
+        switch (hold) {
+        case ScouterHold::GameRoomOnly:
+            return "$M_TRADE_SCOUTER_UNAVAILABLE_PC";
+        case ScouterHold::NotOpenYet:
+            return "$M_TRADE_SCOUTER_UNAVAILABLE_NOT_OPEN";
+        case ScouterHold::MembersOnly:
+            return "$M_TRADE_SCOUTER_UNAVAILABLE_VIP";
+        case ScouterHold::NoTradesLeft:
+            return "$M_TRADE_SCOUTER_UNAVAILABLE_NO_TRADES";
+        default:
+            return "$M_TRADE_SCOUTER_UNAVAILABLE";
         }
     }
 
@@ -160,9 +190,13 @@ private:
     Bound<Node> _timeLabelImminent{this, "timeLabelImminent"};
     Bound<Node> _timeLabelAvailable{this, "timeLabelAvailable"};
     Bound<Node> _unavailableOverlay{this, "unavailableOverlay"};
+    Bound<LocalizedText> _unavailableStatus{this, "unavailableStatus"};
+    Bound<Node> _waitIcon{this, "waitIcon"};
+    Bound<Node> _barIcon{this, "barIcon"};
     Bound<Button> _button{this, "buttonOverlay"};
     Ref<Server::Scouter> _scouter;
     DateTime _refreshedAt;
+    std::optional<ScouterHold> _shownHold;
 };
 VEXO_COMPONENT(TradeScoutScrollItem)
 

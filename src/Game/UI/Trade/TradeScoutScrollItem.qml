@@ -31,8 +31,6 @@ Pressable {
             VStack {
                 Layout.fillWidth: true
                 Layout.alignment: Qt.AlignTop
-                // A resting scouter's status stands in the top corner, clear of his lines.
-                Layout.rightMargin: unavailableOverlay.visible ? restingStatus.width + Theme.gapSmall : 0
                 spacing: Theme.gapSmall
 
                 HStack {
@@ -54,13 +52,15 @@ Pressable {
             color: Theme.scrim
             visible: false
 
+            // An unavailable scouter's status stands in the bottom corner, below his lines, which keep their width.
             HStack {
                 id: restingStatus
-                anchors { right: parent.right; top: parent.top; margins: Theme.padding }
+                anchors { right: parent.right; bottom: parent.bottom; margins: Theme.padding }
                 spacing: 6
 
-                Icon { name: "hourglass_top"; size: 36; color: Theme.muted }
-                Label { key: "$M_TRADE_SCOUTER_UNAVAILABLE"; size: Theme.fontCaption; color: Theme.muted }
+                Icon { id: waitIcon; name: "hourglass_top"; size: 36; color: Theme.muted }
+                Icon { id: barIcon; name: "lock"; size: 36; color: Theme.muted; visible: false }
+                Label { id: unavailableStatus; key: "$M_TRADE_SCOUTER_UNAVAILABLE"; size: Theme.fontCaption; color: Theme.muted }
             }
         }
     }
