@@ -411,6 +411,22 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     EXPECT_LE(shown.Max.X, card.Max.X);
     EXPECT_LE(amount.Get("paintedWidth").ToNumber(), shown.Size().X + 1);
     EXPECT_EQ(balance(), before + BigInteger(100'000));
+    EXPECT_EQ(amount.GetColor().ToHex(), ThemeColor("text").ToHex());
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+
+    // The coaching points of one pack are told in the accent.
+    const auto points = [] { return Stores().GetState<AccountState>().Currency().CoachingPoint; };
+    const auto pointsBefore = points();
+    Select(Codes::CoachingPointCard);
+    WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    Tap(IsShown("whiteButton") ? "whiteButton" : "mainButton");
+    WaitForScreen(ScreenNames::CurrencyPackResultScreen);
+    Advance(1_s);
+    EXPECT_EQ(Find("resultCard/currencyDisplay").GetColor().ToHex(), ThemeColor("accent").ToHex());
+    EXPECT_EQ(BigInteger::Parse(Strings::Replace(TextOf("currencyDisplay"), ",", "")),
+              BigInteger(points() - pointsBefore));
+    Screenshot(ScreenNames::CurrencyPackResultScreen);
     Tap("confirmButton");
     WaitForScreen(ScreenNames::ItemScreen);
 

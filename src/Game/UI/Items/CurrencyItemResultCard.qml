@@ -4,6 +4,7 @@ import QtQuick.Layouts
 // An amount of a currency on a card of its own.
 Rectangle {
     property int valueSize: Theme.fontTitle
+    readonly property alias valueDisplay: currencyDisplay
 
     implicitWidth: 320
     implicitHeight: 360

@@ -24,6 +24,14 @@ ScreenFrame {
 
         OpeningBurst { id: burst; anchors.fill: parent; glow: 0.8 }
         CurrencyItemResultCard { id: resultCard; anchors.centerIn: parent; width: 400; height: 440; valueSize: Theme.fontDisplay }
+        // The coaching points of a single pack are told in the accent.
+        Item {
+            id: numbersColorSwapper
+            Script {
+                type: "ColorSwapper"
+                property var entries: [{ graphic: resultCard.valueDisplay, defaultColor: Theme.text, specialColor: Theme.accent }]
+            }
+        }
     }
     Card {
         spacing: Theme.gapSmall

@@ -9,6 +9,7 @@
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
 #include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/CommonComponents/Recoloring.h"
 #include "Game/UI/Items/CurrencyItemResultCard.h"
 #include "Game/UI/Items/ResultScreenFrame.h"
 
@@ -123,6 +124,8 @@ class CurrencyPackResultScreen final : public Core::UI::Slice {
         _itemName->GetNode().SetActive(!names.empty());
         _itemName->SetText(names);
         _resultCard->SetData(packs->CurrencyItemID, packs->TotalAmount);
+        _numbersColorSwapper->SetGraphicsColor(packs->CurrencyItemID == CurrencyItemID::CoachingPoint &&
+                                               packs->Count == 1);
         DataInitialized = true;
     }
 
@@ -133,6 +136,7 @@ class CurrencyPackResultScreen final : public Core::UI::Slice {
     Bound<LocalizedText> _message{this, "message"};
     Bound<Node> _countContainer{this, "countContainer"};
     Bound<CurrencyItemResultCard> _resultCard{this, "resultCard"};
+    Bound<ColorSwapper> _numbersColorSwapper{this, "numbersColorSwapper"};
     Bound<Button> _confirmButton{this, "confirmButton"};
     bool _isClosing = false;
 };
