@@ -88,8 +88,13 @@ Task<> MatchLoadingFlow::Connect() {
 }
 
 void MatchLoadingFlow::OnReadyToPlay() {
-    if (_isWaitingForHud)
-        Show(ScreenNames::RankedManagerHudScreen);
+    if (!_isWaitingForHud)
+        return;
+    // The match's peak comes as its screen is built beside this one. The code that this screen and the relay's link
+    // ran since the loading let its own go does not run again: let go first, it was about 3 MB of that peak, and the
+    // screen is on top as soon.
+    Platform::ReleaseIdleCode();
+    Show(ScreenNames::RankedManagerHudScreen);
 }
 
 void MatchLoadingFlow::StopScreenTimer() {
