@@ -42,6 +42,9 @@
 //   full-time SEED   boots into a live match of 15 s on the way to a new level, plays it as a manager does (a
 //                    substitution, the mentality twice, the match facts open at the final whistle), follows the
 //                    results to the placement dashboard and writes "full_time_ok"; the sandbox's dice start at SEED
+//   after-match ROUNDS
+//                    plays such a match as full-time does, with the dice at 1, goes home from the placement dashboard
+//                    and tours the screens as "screens" does; the return home is timed as "home" in "screen_frame"
 //
 // For every mode but first-frame this process hosts a sandbox with an account that owns 1,000 cards besides its squads,
 // 2,000 items and 200 open orders (on a transfer list that holds 200 in this world), and
@@ -111,9 +114,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto Usage = "Usage: vexo-probe first-frame | MODE SECONDS [-- WRAPPER...]; MODE is hub, match, screens, "
-                       "crafting, release, market, economy-hub, economy-match, full-time or trades\n";
-const std::vector<std::string> Modes = {"hub",    "match",       "screens",       "crafting",  "release",
-                                        "market", "economy-hub", "economy-match", "full-time", "trades"};
+                       "crafting, release, market, economy-hub, economy-match, full-time, after-match or trades\n";
+const std::vector<std::string> Modes = {"hub",         "match",         "screens",   "crafting",    "release", "market",
+                                        "economy-hub", "economy-match", "full-time", "after-match", "trades"};
+
+/// Whether the mode begins with a short match played to its end.
+bool PlaysToFullTime(const std::string& mode) {
+    return mode == "full-time" || mode == "after-match";
+}
 /// Long enough for any boot on a loaded machine.
 constexpr std::chrono::seconds Patience{120};
 /// After the hub has opened, for its pictures and first refreshes to settle.
@@ -303,13 +311,13 @@ public:
     void Tick() {
         const auto now = Clock::now();
         // A match of 15 s is over on the server some 25 s after it began.
-        if (now - _start > Patience + std::chrono::seconds(_mode == "full-time" ? 60 : _seconds))
+        if (now - _start > Patience + std::chrono::seconds(PlaysToFullTime(_mode) ? 60 + _seconds * 60 : _seconds))
             Finish(1, "vexo-probe: gave up on " + TopScreen() + "\n");
         if (_mode.starts_with("economy-") && !_throughEconomy)
             TickThroughEconomy(now);
         else if (_mode == "hub" || _mode == "economy-hub")
             TickOnHub(now);
-        else if (_mode == "screens")
+        else if (_mode == "screens" || (_mode == "after-match" && _matchPlayed))
             TickThroughScreens(now);
         else if (_mode == "crafting")
             TickThroughCrafting(now);
@@ -317,7 +325,7 @@ public:
             TickThroughReleaseList(now);
         else if (_mode == "market")
             TickThroughMarket(now);
-        else if (_mode == "full-time")
+        else if (PlaysToFullTime(_mode))
             TickToFullTime(now);
         else if (_mode == "trades")
             TickThroughTrades(now);
@@ -420,9 +428,7 @@ private:
                       }};
         }
         if (!_steps.empty()) {
-            if (_steps.front()(now))
-                _steps.pop_front();
-            if (_steps.empty()) {
+            if (TimeFrameAndStep(now) && !_matchPlayed) {
                 // The screens after the match, whichever of them come.
                 if (TopScreen() == ScreenNames::OwnerLevelUpScreen)
                     // Its button is free once the level's gauge has run, which starts as the screen is in view.
@@ -430,8 +436,22 @@ private:
                               Pause(300ms), TapStep("proceedButton")};
                 _steps.insert(_steps.end(),
                               {WaitFor(ScreenNames::MatchFactsAndRewardsScreen), Pause(500ms), TapStep("proceedButton"),
-                               WaitFor(ScreenNames::PlacementMatchDashboardScreen), Pause(1s),
-                               [](auto) -> bool { Finish(0, "full_time_ok\n"); }});
+                               WaitFor(ScreenNames::PlacementMatchDashboardScreen), Pause(1s)});
+                if (_mode == "full-time")
+                    _steps.push_back([](auto) -> bool { Finish(0, "full_time_ok\n"); });
+                else
+                    _steps.insert(_steps.end(),
+                                  {Timed("home", 0,
+                                         [](auto) {
+                                             Navigate(ScreenNames::FantasyTeamMainScreen, true);
+                                             return true;
+                                         }),
+                                   WaitFor(ScreenNames::FantasyTeamMainScreen), Pause(400ms), Untimed(), [this](auto) {
+                                       // The tour of the screens starts from here.
+                                       _matchPlayed = true;
+                                       _arrival.reset();
+                                       return true;
+                                   }});
             }
         }
     }
@@ -909,6 +929,8 @@ private:
     std::deque<Step> _steps;
     bool _economyStarted = false;
     bool _throughEconomy = false;
+    /// For after-match: the match is over and home is on top.
+    bool _matchPlayed = false;
     double _lastFrameEnd = 0;
     Clock::time_point _lastFrameTime;
     /// The screen being opened, and in which round.
@@ -1039,14 +1061,14 @@ int HostSandbox(const std::string& mode, const std::string& seconds, std::vector
     // A purchase needs room on the transfer list, which holds 30 orders.
     const Sandbox::TestUser user =
         Bench::SeedBigAccount(sandbox, Bench::OwnedCards(), mode == "trades" ? 20 : Bench::OpenOrders);
-    Tests::ShortMatches matches(sandbox, mode == "full-time" ? 15_s : 3_min);
-    if (mode == "full-time") {
+    Tests::ShortMatches matches(sandbox, PlaysToFullTime(mode) ? 15_s : 3_min);
+    if (PlaysToFullTime(mode)) {
         sandbox.Run([&](Sandbox::Backend& host) {
-            host.Dice() = Random(std::stoull(seconds));
+            host.Dice() = Random(mode == "full-time" ? std::stoull(seconds) : 1);
             host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record.Levelinfo->Exp = 99;
         });
     }
-    if (mode == "match" || mode == "full-time")
+    if (mode == "match" || PlaysToFullTime(mode))
         matches.Start(user);
     if (mode == "trades") {
         sandbox.Run([&](Sandbox::Backend& host) {

@@ -47,6 +47,16 @@ protected:
 
     Rows<Fruit> Ask(Sql query = "SELECT * FROM fruit") { return Await(_provider.GetObjectsByQuery<Fruit>(query)); }
 
+    /// A table of about 0.9 MB, more than a narrow page cache holds.
+    std::string WideDatabase() const {
+        const std::string path = DataFolder() + "/wide.db";
+        Connection connection(path);
+        connection.Execute("CREATE TABLE card (id INTEGER PRIMARY KEY, filler BLOB)");
+        connection.Execute("INSERT INTO card WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n "
+                           "WHERE id < 1500) SELECT id, zeroblob(600) FROM n");
+        return path;
+    }
+
     const std::string _assetPath = DataFolder() + "/fruit.asset";
     const std::string _unpackedPath = Paths::TemporaryCache() + "/fruit.db";
     KeyedDatabaseProvider _provider{_assetPath, KeyedDatabaseProvider::DefaultTimeout};
@@ -219,13 +229,7 @@ TEST_F(DatabaseTest, AShippedReadGoesToWhicheverConnectionIsFreeFirst) {
 
 // A search that reads more pages than the narrow cache holds, in the shipped file and in the weekly one alike.
 TEST_F(DatabaseTest, AWideningKeepsEachDatabasesPagesUntilItsLastHandleGoesAndThenTheyAreFreed) {
-    const std::string path = DataFolder() + "/wide.db";
-    {
-        Connection connection(path);
-        connection.Execute("CREATE TABLE card (id INTEGER PRIMARY KEY, filler BLOB)");
-        connection.Execute("INSERT INTO card WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n "
-                           "WHERE id < 1500) SELECT id, zeroblob(600) FROM n");
-    }
+    const std::string path = WideDatabase();
     Ref<DatabaseProvider> provider =
         MakeRef<DatabaseProvider>(path, KeyedDatabaseProvider::DefaultTimeout, path + "-weekly");
     Await(provider->Initialize());
@@ -273,6 +277,36 @@ TEST_F(DatabaseTest, AWideningKeepsEachDatabasesPagesUntilItsLastHandleGoesAndTh
     widened = WidenPageCaches(provider);
     provider = nullptr;
     widened.reset();
+}
+
+// The first connection and a shipped lane, each having read the table.
+TEST_F(DatabaseTest, ReleasedPagesLeaveEveryOpenedCacheEmptyAndTheCachesFillAgain) {
+    using Lane = IDatabaseProvider::Lane;
+    // Before the asset is unpacked, and before a connection, there is nothing to free.
+    _provider.ReleaseCachedPages();
+    const std::string path = WideDatabase();
+    DatabaseProvider provider(path, KeyedDatabaseProvider::DefaultTimeout);
+    provider.ReleaseCachedPages();
+    Await(provider.Initialize());
+    provider.Connect();
+    const auto cachedKb = [&](Lane lane, bool isReading) {
+        return Await(provider.Evaluate<std::int64_t>(
+                   [isReading](Connection& connection) {
+                       if (isReading)
+                           connection.Execute("SELECT sum(length(filler)) FROM card");
+                       return connection.PageCacheBytes();
+                   },
+                   lane)) /
+               1024;
+    };
+    for (const Lane lane : {Lane::InOrder, Lane::Shipped})
+        EXPECT_GE(cachedKb(lane, true), PageCacheKb - 64);
+
+    provider.ReleaseCachedPages();
+    for (const Lane lane : {Lane::InOrder, Lane::Shipped})
+        EXPECT_LE(cachedKb(lane, false), 16);
+    for (const Lane lane : {Lane::InOrder, Lane::Shipped})
+        EXPECT_GE(cachedKb(lane, true), PageCacheKb - 64);
 }
 
 TEST_F(DatabaseTest, ADamagedAssetIsRefusedAndTheNextTryRecovers) {

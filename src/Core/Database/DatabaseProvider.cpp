@@ -127,6 +127,15 @@ public:
     /// Interrupts the statement under way; what is still queued ends as cancelled.
     void BeginClosing() { _isClosing = true; }
 
+    /// After the work asked before; a connection never opened stays so. Not counted as work ahead, which tells the
+    /// lanes which of them takes a read.
+    void ReleaseCachedPages() {
+        _thread.RunAside([this] {
+            if (_connection && !_isClosing)
+                _connection->ReleaseCachedPages();
+        });
+    }
+
     /// What it has still to do before the next piece of work asked of it. Shared, since another lane's thread may look
     /// after this one is gone.
     WorkAhead Ahead() const { return {_finished, _asked}; }
@@ -231,6 +240,13 @@ void DatabaseProvider::CloseConnection() {
     _session.reset();
 }
 
+void DatabaseProvider::ReleaseCachedPages() {
+    if (_session)
+        _session->ReleaseCachedPages();
+    for (const auto& session : _shippedSessions)
+        session->ReleaseCachedPages();
+}
+
 Task<> DatabaseProvider::WithDirectConnection(std::function<void(Connection&)> work) {
     return _session ? WithTimeout(_session->Run(std::move(work)), _timeout) : FailUnconnected();
 }
@@ -308,6 +324,11 @@ void KeyedDatabaseProvider::Connect() {
 void KeyedDatabaseProvider::CloseConnection() {
     _databaseProvider.reset();
     _databaseFile.reset();
+}
+
+void KeyedDatabaseProvider::ReleaseCachedPages() {
+    if (_databaseProvider)
+        _databaseProvider->ReleaseCachedPages();
 }
 
 Task<> KeyedDatabaseProvider::WithDirectConnection(std::function<void(Connection&)> work) {

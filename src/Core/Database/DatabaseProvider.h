@@ -42,6 +42,9 @@ public:
     virtual void Connect() = 0;
     /// Cancels what is under way. Attached databases vanish with the connection.
     virtual void CloseConnection() = 0;
+    /// Frees the pages that the connections' caches hold, each once it has done what it was asked before, for a
+    /// while in which the tables are seldom read; the caches fill again as statements read.
+    virtual void ReleaseCachedPages() {}
 
     /// For statements that must run back to back. `work` runs on the database's thread and must own what it touches.
     virtual Task<> WithDirectConnection(std::function<void(Connection&)> work) = 0;
@@ -87,6 +90,7 @@ public:
     Task<> Initialize() override;
     void Connect() override;
     void CloseConnection() override;
+    void ReleaseCachedPages() override;
     Task<> WithDirectConnection(std::function<void(Connection&)> work) override;
     Task<> WithShippedTables(std::function<void(Connection&)> work) override;
 
@@ -123,6 +127,7 @@ public:
     void InitializeAhead() override;
     void Connect() override;
     void CloseConnection() override;
+    void ReleaseCachedPages() override;
     Task<> WithDirectConnection(std::function<void(Connection&)> work) override;
     Task<> WithShippedTables(std::function<void(Connection&)> work) override;
 

@@ -143,6 +143,10 @@ std::int64_t Connection::PageCacheBytes() const {
     return used;
 }
 
+void Connection::ReleaseCachedPages() {
+    sqlite3_db_release_memory(_handle.get());
+}
+
 Transaction::Transaction(Connection& connection) : _connection(connection) {
     _connection.Execute("BEGIN TRANSACTION");
 }

@@ -87,6 +87,8 @@ public:
     void SetPageCaches(int kilobytes);
     /// The memory that the page caches of its databases hold, in bytes.
     std::int64_t PageCacheBytes() const;
+    /// Frees the pages that its caches hold and no statement is using; they are read again as statements need them.
+    void ReleaseCachedPages();
 
 private:
     friend class Transaction;

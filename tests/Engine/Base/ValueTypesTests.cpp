@@ -116,7 +116,16 @@ TEST(Encoding, MatchesKnownValues) {
     EXPECT_EQ(Encoding::PercentEncode("a/b ?é~"), "a%2Fb%20%3F%C3%A9~");
 }
 
-/// The content bundles' digests: nothing, a part of a block, two blocks, and many blocks with a remainder.
+/// Bytes that differ from their neighbours, so that a word read in the wrong order changes the digest.
+std::string Pattern(std::size_t length) {
+    std::string bytes(length, '\0');
+    for (std::size_t i = 0; i < length; ++i)
+        bytes[i] = static_cast<char>((i * 7 + 3) % 251);
+    return bytes;
+}
+
+/// The content bundles' digests: nothing, a part of a block, two blocks, and many blocks with a remainder; then lengths
+/// on each side of where the padding's length no longer fits in the last block, and of whole blocks.
 TEST(Encoding, Sha256GivesTheStandardDigests) {
     const struct {
         std::string Bytes;
@@ -127,6 +136,15 @@ TEST(Encoding, Sha256GivesTheStandardDigests) {
         {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
          "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
         {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+        {Pattern(55), "1deace58c745f3ecadde68a5923f494c3703fa73f0306483ccb898a5826e8d70"},
+        {Pattern(56), "06dbe23685750e4d3881ded95047abaf93fa8f9c5d3501dc57c717a72ff1398e"},
+        {Pattern(63), "47fb38b12335c9298d09280515c0666489a189d1554bb0ac1a0740806ce9d8b6"},
+        {Pattern(64), "dfa798724b1a8014994f363e5da7474ed26ce3757fb29e07aa47ad5a9352d37b"},
+        {Pattern(65), "dd2eab5a5507d7717c63ce953d9ac61752c21e664425ad1227054722a0d97f69"},
+        {Pattern(119), "c6e0f435df5d7d265baacca31e0602c00aa22fa6d3819aed664649294c743756"},
+        {Pattern(120), "17eb8960823a644bde3065620bb9d45931fe8993fd8eb692a17aff0fd725db6a"},
+        {Pattern(128), "3a9c1e22e20578eebe442238f431befd688bd56698eb7c77d95d3f97d8f58207"},
+        {Pattern(1'000'003), "cfac01d21a4a2bf8dc11816e3b83d63d19e7f04b1921d5ae47379a08cf856cdd"},
     };
     for (const auto& [bytes, digest] : cases)
         EXPECT_EQ(Encoding::ToHex(Encoding::Sha256(bytes)), digest) << bytes.size() << " bytes";

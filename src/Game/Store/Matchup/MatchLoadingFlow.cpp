@@ -1,5 +1,6 @@
 #include "Game/Store/Matchup/MatchLoadingFlow.h"
 
+#include "Core/Database/DatabaseProvider.h"
 #include "Core/UI/ApplicationActions.h"
 #include "Engine/Base/Platform.h"
 #include "Engine/Base/ScopeExit.h"
@@ -39,6 +40,9 @@ void MatchLoadingFlow::OnScreenShow(const MatchLoadingScreenShowed& action) {
         Platform::ReleaseIdleCode();
         Platform::ReleaseFreedMemoryNow();
     }
+    // A match reads the tables little; what the loading and the menus left in the page caches, about 2 MB, would
+    // stay through it and count in its peak, which comes as the match's screen is built beside this one.
+    Core::ServiceLocator::Get<Core::Database::IDatabaseProvider>().ReleaseCachedPages();
     _configPoll.Restart();
     _isWaitingForHud = true;
     Interval(
@@ -84,8 +88,13 @@ Task<> MatchLoadingFlow::Connect() {
 }
 
 void MatchLoadingFlow::OnReadyToPlay() {
-    if (_isWaitingForHud)
-        Show(ScreenNames::RankedManagerHudScreen);
+    if (!_isWaitingForHud)
+        return;
+    // The match's peak comes as its screen is built beside this one. The code that this screen and the relay's link
+    // ran since the loading let its own go does not run again: let go first, it was about 3 MB of that peak, and the
+    // screen is on top as soon.
+    Platform::ReleaseIdleCode();
+    Show(ScreenNames::RankedManagerHudScreen);
 }
 
 void MatchLoadingFlow::StopScreenTimer() {
