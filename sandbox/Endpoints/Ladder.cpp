@@ -144,7 +144,8 @@ void ConcludeCycle(Backend& host, Account& account, League& league) {
     const auto& ending = cycle.Score >= cycle.PromotionScore   ? *endings.Promotion
                          : cycle.Score < cycle.RelegationScore ? *endings.Relegation
                                                                : *endings.Stay;
-    Pay(host, account, ending.Itemid1.value(), ending.Count1.value());
+    if (ending.Itemid1 && ending.Count1)
+        Pay(host, account, *ending.Itemid1, *ending.Count1);
     league.Concluded = true;
     league.PrevDivision = std::exchange(league.Division, ending.DivisionId);
     league.MaxDivision = std::min(league.MaxDivision, league.Division);

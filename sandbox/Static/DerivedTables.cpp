@@ -21,7 +21,7 @@ constexpr int StadiumLevels = 5;
 constexpr std::int64_t SameClubColour = 90'000'000;
 constexpr std::int64_t SameNationColour = 91'000'000;
 constexpr int TopAccountLevel = 100;
-constexpr int ChampionDivisionCount = 2;
+constexpr std::size_t ChampionDivisionCount = 2;
 
 /// From bronze to elite; see Tables/Items.json.
 constexpr std::array<std::int64_t, 4> BpCards = {100300001, 100300002, 100300003, 100300004};
@@ -148,12 +148,20 @@ struct Prize {
     std::size_t Count;
 };
 
+/// What a cycle's end pays in a division by its outcome. The ladder goes up no further than the division below the
+/// champions and down no further than the bottom, so those two outcomes pay nothing there: they never happen.
 Json ConclusionRewards(std::size_t place) {
     constexpr std::int64_t BpItem = 1;
     const std::size_t baseBp = 50'000 * (Divisions().size() - place);
     const auto outcome = [](const char* result, std::size_t leadsTo, std::size_t bp) {
-        const std::int64_t division = Divisions().at(std::min(leadsTo, Divisions().size() - 1));
-        return Json{{"division_id", division}, {"result", result}, {"itemid1", BpItem}, {"count1", bp}};
+        const bool happens = leadsTo >= ChampionDivisionCount && leadsTo < Divisions().size();
+        Json row{{"division_id", Divisions().at(std::clamp(leadsTo, ChampionDivisionCount, Divisions().size() - 1))},
+                 {"result", result}};
+        if (happens) {
+            row["itemid1"] = BpItem;
+            row["count1"] = bp;
+        }
+        return row;
     };
     return {{"promotion", outcome("promotion", place - 1, 5 * baseBp)},
             {"stay", outcome("stay", place, 2 * baseBp)},

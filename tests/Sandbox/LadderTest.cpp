@@ -5,6 +5,7 @@
 #include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Leaderboards.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/SeedLadder.h"
@@ -97,6 +98,29 @@ TEST_F(LadderTest, WinningEverythingTopsTheBoardWithoutJoiningTheChampions) {
         Fetch<Server::GroupRankedChampionsTop100>(route + "0", ResourceEnums::GroupRankedManagerChampionsTop100);
     ASSERT_EQ(board.Top100.size(), 100);
     EXPECT_EQ(board.Top100.front()->Accountid, user.Id);
+}
+
+// The dashboard lists what each outcome of a cycle pays in each division, so the table names only outcomes that
+// the ladder has: none goes up from the division below the champions, none goes down from the bottom.
+TEST_F(LadderTest, ACyclesRewardIsOfferedOnlyForAnOutcomeThatTheLadderHas) {
+    const auto& rows = Sandbox::Tables::Rows().StaticgroupranktablemanagemodeDivisionConclusionReward;
+    ASSERT_EQ(rows.size(), 16);
+    for (const auto& [division, row] : rows) {
+        SCOPED_TRACE(division);
+        EXPECT_EQ(row->Promotion->Itemid1.has_value(), division != "1000");
+        EXPECT_EQ(row->Promotion->Count1.has_value(), division != "1000");
+        EXPECT_TRUE(row->Stay->Itemid1 && row->Stay->Count1);
+        EXPECT_EQ(row->Relegation->Itemid1.has_value(), division != "3100");
+    }
+
+    // At the top a cycle won outright stays, and pays what staying is listed at.
+    SeedMatches(server, user, std::string(203, 'W'));
+    const BigInteger before = Bp();
+    const auto shown = SeedMatches(server, user, std::string(10, 'W'));
+    EXPECT_TRUE(shown.Concluded);
+    EXPECT_EQ(shown.PrevDivision, 1000);
+    EXPECT_EQ(shown.Division, 1000);
+    EXPECT_EQ(Bp() - before, BigInteger(*rows.at("1000")->Stay->Count1));
 }
 
 TEST_F(LadderTest, EachModesBoardRanksItsOwnRatings) {
