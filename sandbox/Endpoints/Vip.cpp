@@ -44,7 +44,28 @@ void StartTrial(Backend& host, Account& account) {
 
 const Feature feature([](Routes& routes) { routes.OnNewAccount(Stage::Rest, StartTrial); });
 
+/// A grade's value of the benefit; 0 for a grade without it.
+double BenefitOf(const std::string& grade, std::string_view benefit) {
+    const Json& value = Tables::All()["VIP_BENEFITS"][grade]["benefits"][benefit];
+    return value.IsNumber() ? value.AsDouble() : 0;
+}
+
 } // namespace
+
+double Vip::BoostOf(const Backend& host, const Account& account, std::string_view benefit) {
+    const Json& cap = Tables::All()["BOOST_EFFECTS"][benefit]["max_value"];
+    if (!cap.IsNumber())
+        return 0;
+    const Server::Account& record = account.Read<Profile>().Record;
+    double sum = 0;
+    for (const auto* grades : {&record.Vip, &record.Mvip}) {
+        for (const auto& [grade, expiry] : *grades) {
+            if (host.Now() < expiry)
+                sum += BenefitOf(grade, benefit);
+        }
+    }
+    return std::clamp(sum, 0.0, cap.AsDouble());
+}
 
 bool Vip::IsPass(std::int64_t itemCode) {
     const Json& row = Tables::All()["ITEMS"][std::to_string(itemCode)];
