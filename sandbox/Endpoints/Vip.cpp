@@ -44,6 +44,16 @@ void StartTrial(Backend& host, Account& account) {
 
 const Feature feature([](Routes& routes) { routes.OnNewAccount(Stage::Rest, StartTrial); });
 
+/// The highest of the grades that have not lapsed; 0 for none.
+std::int64_t TopGradeOf(const Backend& host, const OrderedMap<std::string, DateTime>& grades) {
+    std::int64_t top = 0;
+    for (const auto& [grade, expiry] : grades) {
+        if (host.Now() < expiry)
+            top = std::max<std::int64_t>(top, std::stoll(grade));
+    }
+    return top;
+}
+
 /// A grade's value of the benefit; 0 for a grade without it.
 double BenefitOf(const std::string& grade, std::string_view benefit) {
     const Json& value = Tables::All()["VIP_BENEFITS"][grade]["benefits"][benefit];
@@ -59,10 +69,8 @@ double Vip::BoostOf(const Backend& host, const Account& account, std::string_vie
     const Server::Account& record = account.Read<Profile>().Record;
     double sum = 0;
     for (const auto* grades : {&record.Vip, &record.Mvip}) {
-        for (const auto& [grade, expiry] : *grades) {
-            if (host.Now() < expiry)
-                sum += BenefitOf(grade, benefit);
-        }
+        if (const std::int64_t grade = TopGradeOf(host, *grades))
+            sum += BenefitOf(std::to_string(grade), benefit);
     }
     return std::clamp(sum, 0.0, cap.AsDouble());
 }
@@ -89,12 +97,7 @@ bool Vip::Grant(Backend& host, Account& account, std::int64_t itemCode, std::int
 }
 
 std::int64_t Vip::GradeOf(const Backend& host, const Account& account) {
-    std::int64_t grade = 0;
-    for (const auto& [level, expiry] : account.Read<Profile>().Record.Vip) {
-        if (host.Now() < expiry)
-            grade = std::max<std::int64_t>(grade, std::stoll(level));
-    }
-    return grade;
+    return TopGradeOf(host, account.Read<Profile>().Record.Vip);
 }
 
 double Vip::FeeCut(const Backend& host, const Account& account) {

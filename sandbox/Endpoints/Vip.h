@@ -15,8 +15,9 @@ namespace VEXO::Sandbox::Vip {
 bool Grant(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count);
 /// Whether the item is one that `Grant` turns into a membership.
 bool IsPass(std::int64_t itemCode);
-/// What a benefit of the grades that the account holds now, VIP and mobile, adds up to, within the cap that the boost
-/// effects give it: the share by which a boost raises what it boosts. 0 for a benefit that no effect caps.
+/// What a benefit of the top VIP grade and the top mobile grade that the account holds now adds up to, within the cap
+/// that the boost effects give it: the share by which a boost raises what it boosts, as the boost page sums it. 0 for
+/// a benefit that no effect caps.
 double BoostOf(const Backend& host, const Account& account, std::string_view benefit);
 /// The top VIP grade that the account holds now; 0 for none.
 std::int64_t GradeOf(const Backend& host, const Account& account);

@@ -93,10 +93,10 @@ TEST_F(SandboxMatches, PaysEachMatchPlayedOutByItsFacts) {
     EXPECT_EQ(conceded, (std::set<std::int64_t>{0, 1, 2})) << "the matches no longer show every case of the rule";
 }
 
-/// A member's grades add up their boosts of the owner's experience, the cards' experience, the play's pay, the gate
-/// receipts and the new fans, and the reward gives each boost apart, as the match's end shows it. Grades 1 and 3 held
-/// at once boost by 0.4 and 0.1 + 0.3, 0.05 + 0.15, 0.1 and 0.1; a grade that has lapsed and the mobile grade, which
-/// boosts no match, add nothing.
+/// A member's top grade boosts the owner's experience, the cards' experience, the play's pay, the gate receipts and the
+/// new fans, and the reward gives each boost apart, as the match's end shows it. Grade 3 boosts by 0.3, 0.3, 0.15, 0.1
+/// and 0.1; a lower grade held beside it, a higher one that has lapsed and the mobile grade, which boosts no match, add
+/// nothing.
 TEST_F(SandboxMatches, AMembersGradesBoostWhatAMatchGivesAndTheRewardShowsEachBoost) {
     const DateTime now = server.Now();
     server.Edit(user.Id, [&](Account& account) {
@@ -116,18 +116,18 @@ TEST_F(SandboxMatches, AMembersGradesBoostWhatAMatchGivesAndTheRewardShowsEachBo
     EXPECT_EQ(reward.Vip, 3);
 
     const auto& experience = *reward.Account->Exp->Details;
-    EXPECT_EQ(experience.Vip, (experience.Match + experience.Win) * 4 / 10);
+    EXPECT_EQ(experience.Vip, (experience.Match + experience.Win) * 3 / 10);
     EXPECT_EQ(reward.Account->Exp->Addend, experience.Match + experience.Win + experience.Vip);
 
     const std::int64_t tickets = before.Fan->Number * 100;
     const std::int64_t play = Tests::PayOfAMatch(before.Fan->Number, fact, home) - tickets;
     const auto& money = *reward.Account->Money;
-    EXPECT_EQ(money.Vip, BigInteger(play / 5));
+    EXPECT_EQ(money.Vip, BigInteger(play * 15 / 100));
     EXPECT_EQ(money.Details->TicketSellingReward->Vip, tickets / 10);
     EXPECT_EQ(money.Details->TicketSellingReward->Value, BigInteger(tickets + tickets / 10));
     EXPECT_EQ(BigInteger::Parse(Owner().Currency->Money) - BigInteger::Parse(before.Currency->Money),
-              BigInteger(play + play / 5 + tickets + tickets / 10));
-    EXPECT_EQ(money.Addend, BigInteger(play + play / 5 + tickets + tickets / 10));
+              BigInteger(play + play * 15 / 100 + tickets + tickets / 10));
+    EXPECT_EQ(money.Addend, BigInteger(play + play * 15 / 100 + tickets + tickets / 10));
 
     const std::map<std::string, std::int64_t> newFans{{"s", 60}, {"a", 40}, {"b", 15}, {"c", 5}};
     EXPECT_EQ(Owner().Fan->Number - before.Fan->Number, newFans.at(reward.Matchgrade) * 11 / 10);
@@ -137,7 +137,7 @@ TEST_F(SandboxMatches, AMembersGradesBoostWhatAMatchGivesAndTheRewardShowsEachBo
     for (const auto& player : side.Players) {
         const auto experienceOfCard = static_cast<std::int64_t>(player->Rating * 10);
         if (const auto* gain = reward.Players.TryGet(player->Id))
-            EXPECT_EQ((*gain)->Addend, experienceOfCard + experienceOfCard * 4 / 10) << player->Id;
+            EXPECT_EQ((*gain)->Addend, experienceOfCard + experienceOfCard * 3 / 10) << player->Id;
     }
 }
 
