@@ -22,16 +22,6 @@ constexpr int MobileTrialDays = 7;
 
 constexpr auto FeeBenefit = "BENEFIT_TRANSFERMARKET_FEE_RATIO";
 
-/// What a grade's benefits take off a fee, within the benefit's own cap; 0 for a grade without it.
-double FeeCutOf(const std::string& grade) {
-    const Json& tables = Tables::All();
-    const Json& cut = tables["VIP_BENEFITS"][grade]["benefits"][FeeBenefit];
-    const Json& cap = tables["BOOST_EFFECTS"][FeeBenefit]["max_value"];
-    if (!cut.IsNumber())
-        return 0;
-    return std::clamp(cut.AsDouble(), 0.0, cap.IsNumber() ? std::min(cap.AsDouble(), 1.0) : 1.0);
-}
-
 void StartTrial(Backend& host, Account& account) {
     if (!host.StartsVipTrials())
         return;
@@ -101,13 +91,13 @@ std::int64_t Vip::GradeOf(const Backend& host, const Account& account) {
 }
 
 double Vip::FeeCut(const Backend& host, const Account& account) {
-    const Server::Account& record = account.Read<Profile>().Record;
-    double cut = 0;
-    for (const auto* grades : {&record.Vip, &record.Mvip})
-        for (const auto& [grade, expiry] : *grades)
-            if (host.Now() < expiry)
-                cut = std::max(cut, FeeCutOf(grade));
-    return cut;
+    return std::min(BoostOf(host, account, FeeBenefit), MostFeeCut());
+}
+
+double Vip::MostFeeCut() {
+    const Json& cap = Tables::All()["BOOST_EFFECTS"][FeeBenefit]["max_value"];
+    // Never more than the fee, whatever the cap says.
+    return cap.IsNumber() ? std::clamp(cap.AsDouble(), 0.0, 1.0) : 0;
 }
 
 } // namespace VEXO::Sandbox

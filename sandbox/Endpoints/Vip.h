@@ -21,8 +21,10 @@ bool IsPass(std::int64_t itemCode);
 double BoostOf(const Backend& host, const Account& account, std::string_view benefit);
 /// The top VIP grade that the account holds now; 0 for none.
 std::int64_t GradeOf(const Backend& host, const Account& account);
-/// The share of a sale's fee that the account's membership takes off as the proceeds are collected: the best that a
-/// grade it holds now, VIP or mobile, gives, within the benefit's cap. Grades do not add up.
+/// The share of a sale's fee that the account's membership takes off as the proceeds are collected: the fee benefit
+/// of its top VIP grade and top mobile grade together, as `BoostOf` sums it, and never more than the fee.
 double FeeCut(const Backend& host, const Account& account);
+/// The most that any membership may take off a fee: the fee benefit's cap.
+double MostFeeCut();
 
 } // namespace VEXO::Sandbox::Vip
