@@ -570,7 +570,10 @@ std::int64_t StepsAway(std::int64_t price, std::int64_t counter, bool sell) {
 }
 
 std::int64_t FarthestMet(std::int64_t counter) {
-    return std::min(FarthestFilledSteps, counter * FeePercent / 200 / Unit(counter));
+    // Half the lowest fee that a membership may leave of a sale at that price.
+    const std::int64_t fee = Fee(counter);
+    const std::int64_t lowestFee = fee - VipDiscount(fee, Vip::MostFeeCut());
+    return std::min(FarthestFilledSteps, lowestFee / 2 / Unit(counter));
 }
 
 Server::TradeBuyOrder PlaceBuy(Call& call, std::int64_t spid, std::int64_t grade, std::int64_t price) {

@@ -47,8 +47,8 @@ std::int64_t VipDiscount(std::int64_t fee, double vipCut);
 /// How many price steps an order lies from being met at once, against the best counter-offer; 0 when it is met now.
 std::int64_t StepsAway(std::int64_t price, std::int64_t counter, bool sell);
 /// How many price steps away from that counter-offer the market still meets an order: up to `FarthestFilledSteps`, and
-/// no farther than half the fee's share of the offer, so that a buy met below the sellers and a sale met above the
-/// buyers never together make up the fee.
+/// no farther than half the lowest fee that a membership may leave of the offer, so that a buy met below the sellers
+/// and a sale met above the buyers never together make up the fee of any member.
 std::int64_t FarthestMet(std::int64_t counter);
 /// Whether the fictional traders offer the card at that grade at all; about a third of the cards find no seller.
 bool TradersSell(std::int64_t spid, std::int64_t grade);

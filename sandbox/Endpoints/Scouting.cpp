@@ -10,6 +10,7 @@
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -135,10 +136,23 @@ Ref<ScouterUse> UseOf(const Account& account, const std::string& scouterId) {
     return found == uses.end() ? nullptr : *found;
 }
 
-/// The scouters as the account sees them, with its own counts.
-std::vector<Server::Scouter> ScoutersOf(const Account& account, DateTime now) {
+/// The trades a day that a member's grades add to each scouter that counts them, while the trade's VIP effect holds.
+std::int64_t DailyTradesAddedFor(const Backend& host, const Account& account) {
+    if (!Tables::Rows().StaticrecycleConfig->VipResultBonusReward)
+        return 0;
+    return std::llround(Vip::BoostOf(host, account, "BOOST_TRADE"));
+}
+
+/// The scouters as the account sees them, with its own counts and the daily limits that its membership raises.
+std::vector<Server::Scouter> ScoutersOf(const Backend& host, const Account& account) {
+    const DateTime now = host.Now();
     auto scouters = Catalogue(now);
+    const std::int64_t addedTrades = DailyTradesAddedFor(host, account);
     for (auto& scouter : scouters) {
+        for (auto& limit : scouter.Limits) {
+            if (limit->Type == "daily_count")
+                limit->Value += addedTrades;
+        }
         if (const auto use = UseOf(account, scouter.ScouterId)) {
             scouter.UsedAt = use->UsedAt;
             scouter.TotalUsedCount = use->TotalUsedCount;
@@ -169,7 +183,7 @@ bool IsOpen(const Server::Scouter& scouter, DateTime now) {
 }
 
 void SendScouters(Call& call) {
-    call.Send(ResourceEnums::Scouters, ScoutersOf(call.Me(), call.Host.Now()));
+    call.Send(ResourceEnums::Scouters, ScoutersOf(call.Host, call.Me()));
 }
 
 /// The world's card of a class that rewards may give whose price at this grade comes nearest below `value`.
@@ -215,7 +229,7 @@ Ref<Server::RecycleReward> MakeReward(Backend& host, std::int64_t value, std::in
 void Use(Call& call) {
     Account& me = call.Me();
     const DateTime now = call.Host.Now();
-    const auto scouters = ScoutersOf(me, now);
+    const auto scouters = ScoutersOf(call.Host, me);
     const auto scouter = std::ranges::find(scouters, call.Param("scouter"), &Server::Scouter::ScouterId);
     if (scouter == scouters.end())
         throw Refusal(ErrorCodeGameServer::SCOUTER_NOT_FOUND);

@@ -22,16 +22,6 @@ constexpr int MobileTrialDays = 7;
 
 constexpr auto FeeBenefit = "BENEFIT_TRANSFERMARKET_FEE_RATIO";
 
-/// What a grade's benefits take off a fee, within the benefit's own cap; 0 for a grade without it.
-double FeeCutOf(const std::string& grade) {
-    const Json& tables = Tables::All();
-    const Json& cut = tables["VIP_BENEFITS"][grade]["benefits"][FeeBenefit];
-    const Json& cap = tables["BOOST_EFFECTS"][FeeBenefit]["max_value"];
-    if (!cut.IsNumber())
-        return 0;
-    return std::clamp(cut.AsDouble(), 0.0, cap.IsNumber() ? std::min(cap.AsDouble(), 1.0) : 1.0);
-}
-
 void StartTrial(Backend& host, Account& account) {
     if (!host.StartsVipTrials())
         return;
@@ -44,7 +34,36 @@ void StartTrial(Backend& host, Account& account) {
 
 const Feature feature([](Routes& routes) { routes.OnNewAccount(Stage::Rest, StartTrial); });
 
+/// The highest of the grades that have not lapsed; 0 for none.
+std::int64_t TopGradeOf(const Backend& host, const OrderedMap<std::string, DateTime>& grades) {
+    std::int64_t top = 0;
+    for (const auto& [grade, expiry] : grades) {
+        if (host.Now() < expiry)
+            top = std::max<std::int64_t>(top, std::stoll(grade));
+    }
+    return top;
+}
+
+/// A grade's value of the benefit; 0 for a grade without it.
+double BenefitOf(const std::string& grade, std::string_view benefit) {
+    const Json& value = Tables::All()["VIP_BENEFITS"][grade]["benefits"][benefit];
+    return value.IsNumber() ? value.AsDouble() : 0;
+}
+
 } // namespace
+
+double Vip::BoostOf(const Backend& host, const Account& account, std::string_view benefit) {
+    const Json& cap = Tables::All()["BOOST_EFFECTS"][benefit]["max_value"];
+    if (!cap.IsNumber())
+        return 0;
+    const Server::Account& record = account.Read<Profile>().Record;
+    double sum = 0;
+    for (const auto* grades : {&record.Vip, &record.Mvip}) {
+        if (const std::int64_t grade = TopGradeOf(host, *grades))
+            sum += BenefitOf(std::to_string(grade), benefit);
+    }
+    return std::clamp(sum, 0.0, cap.AsDouble());
+}
 
 bool Vip::IsPass(std::int64_t itemCode) {
     const Json& row = Tables::All()["ITEMS"][std::to_string(itemCode)];
@@ -68,22 +87,17 @@ bool Vip::Grant(Backend& host, Account& account, std::int64_t itemCode, std::int
 }
 
 std::int64_t Vip::GradeOf(const Backend& host, const Account& account) {
-    std::int64_t grade = 0;
-    for (const auto& [level, expiry] : account.Read<Profile>().Record.Vip) {
-        if (host.Now() < expiry)
-            grade = std::max<std::int64_t>(grade, std::stoll(level));
-    }
-    return grade;
+    return TopGradeOf(host, account.Read<Profile>().Record.Vip);
 }
 
 double Vip::FeeCut(const Backend& host, const Account& account) {
-    const Server::Account& record = account.Read<Profile>().Record;
-    double cut = 0;
-    for (const auto* grades : {&record.Vip, &record.Mvip})
-        for (const auto& [grade, expiry] : *grades)
-            if (host.Now() < expiry)
-                cut = std::max(cut, FeeCutOf(grade));
-    return cut;
+    return std::min(BoostOf(host, account, FeeBenefit), MostFeeCut());
+}
+
+double Vip::MostFeeCut() {
+    const Json& cap = Tables::All()["BOOST_EFFECTS"][FeeBenefit]["max_value"];
+    // Never more than the fee, whatever the cap says.
+    return cap.IsNumber() ? std::clamp(cap.AsDouble(), 0.0, 1.0) : 0;
 }
 
 } // namespace VEXO::Sandbox

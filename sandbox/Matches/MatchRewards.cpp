@@ -3,10 +3,12 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Vip.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Static/Tables.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VEXO::Sandbox::MatchRewards {
 
@@ -38,6 +40,28 @@ constexpr Verdict Draw{"b", 15};
 constexpr Verdict Loss{"c", 5};
 constexpr int RoutMargin = 3;
 
+/// What the membership adds to each of a match's rewards, as a share of it.
+struct Boosts {
+    double Owner = 0;
+    double Cards = 0;
+    double Pay = 0;
+    double Tickets = 0;
+    double Fans = 0;
+
+    static Boosts Of(const Call& call) {
+        const auto boost = [&](std::string_view benefit) { return Vip::BoostOf(call.Host, call.Me(), benefit); };
+        return {boost("BOOST_DIRECTOR"), boost("BOOST_PLAYER"), boost("BOOST_BP"), boost("BOOST_OFFICE"),
+                boost("BOOST_FAN")};
+    }
+};
+
+/// The boost's share of an amount, rounded down. A boost counts to a hundredth of a percent, so that grades whose
+/// shares add up to a round one give exactly that.
+std::int64_t ShareOf(std::int64_t amount, double boost) {
+    constexpr std::int64_t Whole = 10'000;
+    return amount * std::llround(boost * static_cast<double>(Whole)) / Whole;
+}
+
 /// Absent at the top level.
 std::optional<std::int64_t> ExperienceToLeave(std::int64_t level) {
     const auto& levels = Tables::Rows().Staticaccountexpforclient;
@@ -46,11 +70,13 @@ std::optional<std::int64_t> ExperienceToLeave(std::int64_t level) {
     return levels.at(std::to_string(level))->Requiredexp;
 }
 
-Ref<Server::MatchAccountExperience> TrainOwner(Call& call, const Outcome& outcome) {
+Ref<Server::MatchAccountExperience> TrainOwner(Call& call, const Outcome& outcome, const Boosts& boosts) {
     Server::MatchAccountDetails gain;
-    if (!outcome.IsAbandoned)
+    if (!outcome.IsAbandoned) {
         gain = {.Match = MatchExperience, .Win = outcome.IsWin() ? WinExperience : 0};
-    const std::int64_t total = gain.Match + gain.Win;
+        gain.Vip = ShareOf(gain.Match + gain.Win, boosts.Owner);
+    }
+    const std::int64_t total = gain.Match + gain.Win + gain.Vip;
 
     Server::LevelInfo& info = *call.Me().Edit<Profile>().Record.Levelinfo;
     info.Prevlevel = info.Level;
@@ -79,22 +105,25 @@ Server::MatchRewardPlayer TrainCard(Server::Player& card, std::int64_t experienc
     return gain;
 }
 
-void TrainCards(Call& call, const Outcome& outcome) {
+void TrainCards(Call& call, const Outcome& outcome, const Boosts& boosts) {
     for (const auto& player : outcome.Facts.Players) {
-        const auto experience = static_cast<std::int64_t>(player->Rating * CardExperiencePerRatingPoint);
+        auto experience = static_cast<std::int64_t>(player->Rating * CardExperiencePerRatingPoint);
+        experience += ShareOf(experience, boosts.Cards);
         if (experience > 0 && Cards::Find(call.Me(), player->Id))
             outcome.Reward.Players[player->Id] = RefOf(TrainCard(Cards::Edit(call.Me(), player->Id), experience));
     }
     Cards::SendPlayers(call, call.Me());
 }
 
-Ref<Server::MatchAccount_Money> PayOwner(Account& account, const Outcome& outcome) {
+/// The play's pay, its boost apart, and the tickets, whose boost is part of their income and given beside it.
+Ref<Server::MatchAccount_Money> PayOwner(Account& account, const Outcome& outcome, const Boosts& boosts) {
     const auto money = MakeRef<Server::MatchAccount_Money>();
     if (outcome.IsAbandoned)
         return money;
 
+    std::int64_t play = 0;
     const auto earn = [&](std::int64_t amount) {
-        money->Addend += amount;
+        play += amount;
         return RefOf(Server::MatchAccountMoneyDetailsFact{amount});
     };
     std::int64_t intercepts = 0;
@@ -103,8 +132,9 @@ Ref<Server::MatchAccount_Money> PayOwner(Account& account, const Outcome& outcom
         intercepts += player->Intercepts;
         saves += player->Saves;
     }
-    money->TicketIncome = account.Read<Profile>().Record.Fan->Number * TicketPrice;
-    money->Addend = money->TicketIncome;
+    const std::int64_t tickets = account.Read<Profile>().Record.Fan->Number * TicketPrice;
+    const std::int64_t ticketBonus = ShareOf(tickets, boosts.Tickets);
+    money->TicketIncome = tickets + ticketBonus;
     money->Details = RefOf(Server::MatchAccountMoneyDetails{
         .Possession = earn(outcome.Facts.Possession * PayPerPossessionPoint),
         .PassAcc = earn(outcome.Facts.Passes.back() * PayPerPass),
@@ -113,8 +143,11 @@ Ref<Server::MatchAccount_Money> PayOwner(Account& account, const Outcome& outcom
         .Corner = earn(outcome.Facts.Corner * PayPerFeat),
         .Goal = earn(outcome.Result.Mygoals * PayPerGoal),
         .CleanSheet = earn(outcome.Result.Opponentgoals == 0 ? CleanSheetPay : 0),
-        .TicketSellingReward = RefOf(Server::MatchAccountMoneyDetailsTicketFact{money->TicketIncome}),
+        .TicketSellingReward =
+            RefOf(Server::MatchAccountMoneyDetailsTicketFact{.Value = money->TicketIncome, .Vip = ticketBonus}),
     });
+    money->Vip = ShareOf(play, boosts.Pay);
+    money->Addend = BigInteger(play) + money->TicketIncome + money->Vip;
     AddBp(account, money->Addend);
     return money;
 }
@@ -125,11 +158,11 @@ Verdict VerdictOn(const Outcome& outcome) {
     return outcome.IsDraw() ? Draw : Loss;
 }
 
-void WinFans(Call& call, const Outcome& outcome) {
+void WinFans(Call& call, const Outcome& outcome, const Boosts& boosts) {
     const Verdict verdict = VerdictOn(outcome);
     Server::RawAccount_Fan& fans = *call.Me().Edit<Profile>().Record.Fan;
     fans.Lastnumber = fans.Number;
-    fans.Number += verdict.NewFans;
+    fans.Number += verdict.NewFans + ShareOf(verdict.NewFans, boosts.Fans);
     fans.Maxnumber = std::max(fans.Maxnumber, fans.Number);
     fans.Lastupdatedat = call.Host.Now();
     outcome.Reward.Showfanreward = true;
@@ -146,7 +179,11 @@ const Feature feature([](Routes& routes) {
 } // namespace
 
 void Pay(Call& call, const Outcome& outcome) {
-    outcome.Reward.Account = RefOf(Server::MatchAccount{TrainOwner(call, outcome), PayOwner(call.Me(), outcome)});
+    const Boosts boosts = Boosts::Of(call);
+    outcome.Reward.Account =
+        RefOf(Server::MatchAccount{TrainOwner(call, outcome, boosts), PayOwner(call.Me(), outcome, boosts)});
+    // The client shows the boosts only beside a grade.
+    outcome.Reward.Vip = Vip::GradeOf(call.Host, call.Me());
 
     Server::Account& owner = call.Me().Edit<Profile>().Record;
     ++owner.TotalMatchCount;
@@ -154,8 +191,8 @@ void Pay(Call& call, const Outcome& outcome) {
         ++owner.TotalForfeitureMatchCount;
         return;
     }
-    WinFans(call, outcome);
-    TrainCards(call, outcome);
+    WinFans(call, outcome, boosts);
+    TrainCards(call, outcome, boosts);
 }
 
 } // namespace VEXO::Sandbox::MatchRewards

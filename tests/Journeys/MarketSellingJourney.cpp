@@ -216,10 +216,11 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     const std::string cardId = GiveReserveCards(spid, 1).front();
     LocalServer.Run(
         [&](Sandbox::Backend& host) { Sandbox::Cards::Edit(host.Accounts().At(user.Id), cardId).Level = 5; });
-    // A few steps over the traders' best bid: a buyer meets it minutes later.
+    // As many steps over the traders' best bid as the market still meets: a buyer meets it minutes later.
     const std::int64_t bid = Sandbox::Market::TraderLevels(spid, 1, LocalServer.Now(), false).front().Price;
     const std::int64_t unit = static_cast<std::int64_t>(TransferMarketHandler::GetPriceUnit(BigInteger(bid)).ToInt64());
-    const std::int64_t price = bid + 4 * unit;
+    ASSERT_GT(Sandbox::Market::FarthestMet(bid), 0);
+    const std::int64_t price = bid + Sandbox::Market::FarthestMet(bid) * unit;
     EnterHub();
     OpenOwnedReserve();
     Screenshot("TransferMarketOwnedPlayersTab");

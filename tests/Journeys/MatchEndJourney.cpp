@@ -89,6 +89,38 @@ TEST_F(MatchEndJourney, TheMatchFactsOpenAtTheFinalWhistleAfterASubstitutionAndT
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PlacementMatchDashboardScreen);
 }
 
+/// A member's match ends with each boost beside what it boosts, as the server paid it: the experience, the pay and the
+/// gate receipts.
+TEST_F(MatchEndJourney, AMembersMatchEndsWithTheBoostsOfItsGradeBesideWhatTheyBoost) {
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& record = host.Accounts().At(user.Id).Edit<Sandbox::Profile>().Record;
+        record.Vip.insert_or_assign("3", host.Now().AddDays(3));
+        record.Fan->Number = std::max<std::int64_t>(record.Fan->Number, 500);
+    });
+    BootIntoMatch(20_s);
+    ASSERT_TRUE(
+        RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::MatchFactsAndRewardsScreen; }, 1_min));
+    WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
+
+    const auto& reward = *Stores().GetState<MatchupState>().CurrentMatch->Reward;
+    const auto& money = *reward.Account->Money;
+    const auto digitsOf = [](std::string text) {
+        std::erase_if(text, [](char character) { return character < '0' || character > '9'; });
+        return text.empty() ? BigInteger() : BigInteger::Parse(text);
+    };
+    ASSERT_GT(money.Vip, BigInteger());
+    ASSERT_GT(money.Details->TicketSellingReward->Vip, 0);
+    for (const auto& [line, bonus] : {std::pair("pay/bonus", money.Vip),
+                                      std::pair("ticket/bonus", BigInteger(money.Details->TicketSellingReward->Vip)),
+                                      std::pair("experience/bonus", BigInteger(reward.Account->Exp->Details->Vip))}) {
+        EXPECT_TRUE(IsShown(line)) << line;
+        EXPECT_EQ(digitsOf(TextOf(line)), bonus) << line << ": " << TextOf(line);
+    }
+    EXPECT_TRUE(IsShown("vipPay"));
+    EXPECT_EQ(digitsOf(Text(Find("vipPay").Find("value")).GetText()), money.Vip);
+    Screenshot("MatchFactsAndRewardsScreen_Member");
+}
+
 struct RelayTiming {
     const char* Name;
     Sandbox::LinkFaults Faults;

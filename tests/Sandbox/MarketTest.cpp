@@ -650,7 +650,8 @@ TEST_F(MarketTest, ACouponLowersTheFeeOfOneSaleAndIsSpentOnIt) {
 
 /// A VIP member's grade takes its share off every sale's fee as the proceeds are collected: the previews show it, the
 /// collection pays it, and a coupon takes its share of what is left, so that the two never pass the fee. The grade is
-/// the server's to know, whatever level the request names; a mobile grade counts too, and grades do not add up.
+/// the server's to know, whatever level the request names; the top VIP grade and the top mobile grade add up, as the
+/// VIP boost page sums them, and a lower grade held beside a higher one adds nothing.
 TEST_F(MarketTest, AVipMembersGradeLowersTheFeeOfEverySaleCollected) {
     const std::int64_t bid = Market::TraderLevels(Spid, 2, Sandbox.Now(), false).front().Price;
     const std::int64_t fee = Market::Fee(bid);
@@ -684,8 +685,8 @@ TEST_F(MarketTest, AVipMembersGradeLowersTheFeeOfEverySaleCollected) {
     const std::vector<Case> cases = {
         {"no grade", {}, 0},
         {"the mobile grade", {{true, "201"}}, fee * 5 / 100},
-        {"the second grade beside the mobile one", {{false, "2"}}, fee * 10 / 100},
-        {"the top grade", {{false, "4"}}, fee * 20 / 100},
+        {"the second grade beside the mobile one", {{false, "2"}}, fee * 15 / 100},
+        {"the top grade beside the second and the mobile one", {{false, "4"}}, fee * 25 / 100},
     };
     for (const Case& held : cases) {
         SCOPED_TRACE(held.Held);
@@ -712,7 +713,7 @@ TEST_F(MarketTest, AVipMembersGradeLowersTheFeeOfEverySaleCollected) {
     });
     ASSERT_FALSE(coupon.empty());
     const std::string sale = sell();
-    const std::int64_t vip = fee * 20 / 100;
+    const std::int64_t vip = fee * 25 / 100;
     const std::int64_t share = std::min<std::int64_t>((fee - vip) * 3 / 10, 1'000'000);
     const Json lowered =
         preview("POST /trade/sold/preview/coupon",

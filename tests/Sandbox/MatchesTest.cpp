@@ -93,6 +93,54 @@ TEST_F(SandboxMatches, PaysEachMatchPlayedOutByItsFacts) {
     EXPECT_EQ(conceded, (std::set<std::int64_t>{0, 1, 2})) << "the matches no longer show every case of the rule";
 }
 
+/// A member's top grade boosts the owner's experience, the cards' experience, the play's pay, the gate receipts and the
+/// new fans, and the reward gives each boost apart, as the match's end shows it. Grade 3 boosts by 0.3, 0.3, 0.15, 0.1
+/// and 0.1; a lower grade held beside it, a higher one that has lapsed and the mobile grade, which boosts no match, add
+/// nothing.
+TEST_F(SandboxMatches, AMembersGradesBoostWhatAMatchGivesAndTheRewardShowsEachBoost) {
+    const DateTime now = server.Now();
+    server.Edit(user.Id, [&](Account& account) {
+        Server::Account& record = account.Edit<Profile>().Record;
+        record.Vip.insert_or_assign("1", now.AddDays(3));
+        record.Vip.insert_or_assign("3", now.AddDays(3));
+        record.Vip.insert_or_assign("4", now.AddDays(-1));
+        record.Mvip.insert_or_assign("201", now.AddDays(3));
+    });
+    const Server::Account before = Owner();
+    const Json answer = matches.Play(user, Clock());
+    const auto fact =
+        FromJson<Server::MobileManagerMatchFact>(ResourceIn(answer, ResourceEnums::MobileManagerMatchFact));
+    const auto match = FromJson<Server::Match>(ResourceIn(answer, ResourceEnums::Match));
+    const bool home = match.Home->IsPlayedBy(user.Id);
+    const auto& reward = *match.Reward;
+    EXPECT_EQ(reward.Vip, 3);
+
+    const auto& experience = *reward.Account->Exp->Details;
+    EXPECT_EQ(experience.Vip, (experience.Match + experience.Win) * 3 / 10);
+    EXPECT_EQ(reward.Account->Exp->Addend, experience.Match + experience.Win + experience.Vip);
+
+    const std::int64_t tickets = before.Fan->Number * 100;
+    const std::int64_t play = Tests::PayOfAMatch(before.Fan->Number, fact, home) - tickets;
+    const auto& money = *reward.Account->Money;
+    EXPECT_EQ(money.Vip, BigInteger(play * 15 / 100));
+    EXPECT_EQ(money.Details->TicketSellingReward->Vip, tickets / 10);
+    EXPECT_EQ(money.Details->TicketSellingReward->Value, BigInteger(tickets + tickets / 10));
+    EXPECT_EQ(BigInteger::Parse(Owner().Currency->Money) - BigInteger::Parse(before.Currency->Money),
+              BigInteger(play + play * 15 / 100 + tickets + tickets / 10));
+    EXPECT_EQ(money.Addend, BigInteger(play + play * 15 / 100 + tickets + tickets / 10));
+
+    const std::map<std::string, std::int64_t> newFans{{"s", 60}, {"a", 40}, {"b", 15}, {"c", 5}};
+    EXPECT_EQ(Owner().Fan->Number - before.Fan->Number, newFans.at(reward.Matchgrade) * 11 / 10);
+
+    const auto& side = home ? *fact.Home : *fact.Away;
+    ASSERT_FALSE(reward.Players.empty());
+    for (const auto& player : side.Players) {
+        const auto experienceOfCard = static_cast<std::int64_t>(player->Rating * 10);
+        if (const auto* gain = reward.Players.TryGet(player->Id))
+            EXPECT_EQ((*gain)->Addend, experienceOfCard + experienceOfCard * 3 / 10) << player->Id;
+    }
+}
+
 TEST_F(SandboxMatches, ACancelledSearchFindsNobodyAndALiveMatchCanOnlyBeAbandoned) {
     ASSERT_TRUE(Accepts("POST /m/match/register/rank", entry));
     EXPECT_EQ(State(), Json("in_match_making"));

@@ -85,8 +85,8 @@ protected:
 /// The market meets an order short of its best counter-offer at the order's own price after a while. A buy below the
 /// sellers and a sale above the buyers, each as far away as the market still meets, must not together make up the fee:
 /// otherwise buying a card and selling it straight back is a profit without end, for every card whose price steps are
-/// large beside its price. The last cards, whose step is a two-hundredth of their price, are met five steps from the
-/// book, the farthest beside the fee, and go round for a VIP member of the top grade, who pays the lowest fee.
+/// large beside its price. The last cards, whose step is a two-hundredth of their price, go round for a member of the
+/// top grade and the mobile one, whose cuts add up to the lowest fee that the grades give.
 TEST_F(ProfitSeekingClientTest, ABuyAndASaleMetAwayFromTheBookDoNotBeatTheFee) {
     constexpr std::size_t CardsOfEach = 3;
     std::vector<std::int64_t> spids;
@@ -110,7 +110,9 @@ TEST_F(ProfitSeekingClientTest, ABuyAndASaleMetAwayFromTheBookDoNotBeatTheFee) {
         SCOPED_TRACE(spid);
         if (spid == spids.at(CardsOfEach))
             server.Run([&](Backend& host) {
-                Me(host).Edit<Profile>().Record.Vip.insert_or_assign("4", host.Now().AddDays(30));
+                auto& record = Me(host).Edit<Profile>().Record;
+                record.Vip.insert_or_assign("4", host.Now().AddDays(30));
+                record.Mvip.insert_or_assign("201", host.Now().AddDays(30));
             });
         const BigInteger before = Bp();
         const auto bought = MetFarthest(spid, "POST /trade/buy", [&](std::int64_t steps) {

@@ -99,6 +99,42 @@ TEST_F(ScoutingTest, TheYouthScoutTradesFiveTimesADay) {
     EXPECT_TRUE(TradeAnswer(3)["code"].IsMissing()) << "the next day";
 }
 
+// A member's grades add their trades a day to each scout that counts them, and the served limit says so: grade 3 adds
+// two and the mobile grade one, so the youth scout trades eight times; a lapsed grade adds nothing.
+TEST_F(ScoutingTest, AMembersGradesAddTheirTradesADayToTheLimitThatTheScoutsShow) {
+    while (server.Now().Hour() != 1)
+        server.AdvanceClock(1_h);
+    server.Run([&](Backend& host) {
+        Server::Account& record = host.Accounts().At(user.Id).Edit<Profile>().Record;
+        record.Vip.insert_or_assign("3", host.Now().AddDays(3));
+        record.Vip.insert_or_assign("4", host.Now().AddDays(-1));
+        record.Mvip.insert_or_assign("201", host.Now().AddDays(3));
+    });
+    const auto dailyLimitOf = [&](std::string_view scouter) -> std::optional<std::int64_t> {
+        const Json answer = server.Ask("GET /recycle/scouter", user);
+        for (const Json& record : answer["resources"].Items()) {
+            if (record["resource"] != Json("Scouters"))
+                continue;
+            for (const Json& served : record["body"].Items()) {
+                if (served["scouter_id"] != Json(scouter))
+                    continue;
+                for (const Json& limit : served["limits"].Items())
+                    if (limit["type"] == Json("daily_count"))
+                        return limit["value"].AsInt64();
+            }
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(dailyLimitOf("youth"), 8);
+    EXPECT_EQ(dailyLimitOf("league"), std::nullopt) << "a scout that counts no day gains no limit";
+    for (int trade = 1; trade <= 8; ++trade) {
+        EXPECT_TRUE(TradeAnswer(3)["code"].IsMissing()) << "trade " << trade;
+        server.AdvanceClock(31_min);
+    }
+    EXPECT_EQ(TradeAnswer(3)["code"],
+              Json(static_cast<std::int64_t>(Server::ErrorCodeGameServer::SCOUTER_NOT_AVAILABLE)));
+}
+
 // The youth scout takes cards worth 20 billion BP together at most: ten worth more are refused, and kept.
 TEST_F(ScoutingTest, CardsWorthMoreTogetherThanTheScoutTakesAreRefusedAndKept) {
     constexpr std::int64_t Most = 20'000'000'000;

@@ -1,14 +1,37 @@
 #include "sandbox/Endpoints/Vip.h"
 
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
 #include "tests/Support/TestSandbox.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 namespace VEXO::Sandbox {
 namespace {
+
+// The VIP pages list every benefit of a grade's row, so each must be one that the server gives, within a cap of the
+// boost effects: a promise of a feature that the game lacks, or one that no effect caps, would be shown and never kept.
+TEST(SandboxVipTest, EveryBenefitThatAGradePromisesIsOneThatTheServerGives) {
+    const std::set<std::string> given = {
+        "BOOST_DIRECTOR",
+        "BOOST_PLAYER",
+        "BOOST_BP",
+        "BOOST_FAN",
+        "BOOST_OFFICE",                     // a match's rewards
+        "BOOST_TRADE",                      // the scouts' daily limits
+        "BENEFIT_TRANSFERMARKET_FEE_RATIO", // the market's fee
+    };
+    const Json& tables = Tables::All();
+    for (const auto& [grade, row] : tables["VIP_BENEFITS"].Members()) {
+        for (const auto& [benefit, value] : row["benefits"].Members()) {
+            EXPECT_TRUE(given.contains(benefit)) << "grade " << grade << " promises " << benefit;
+            EXPECT_TRUE(tables["BOOST_EFFECTS"][benefit]["max_value"].IsNumber()) << benefit << " has no cap";
+        }
+    }
+}
 
 // Thirty days of grade 3 bought while it is still held run on from its end; bought once it has lapsed, from now.
 TEST(SandboxVipTest, TimeBoughtWhileAGradeIsHeldRunsOnFromItsEnd) {
