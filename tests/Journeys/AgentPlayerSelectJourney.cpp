@@ -1,5 +1,6 @@
 #include "Core/UI/Popup.h"
 #include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/Navigation/AgentPlayerSelectPopups.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
@@ -271,6 +272,39 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
         return slots && !slots->ValueOr(0).empty();
     };
     ASSERT_TRUE(RunUntil(placed));
+}
+
+TEST_F(AgentPlayerSelectJourney, TheBulkConfirmationNamesMoreClassesThanItsRowHoldsInAHintOfTheirIcons) {
+    EnterHub();
+    const std::vector<std::int64_t> classes{100, 101, 200, 210};
+    Task<AgentBulkPurchaseConfirmPopupConfig::Result> answer =
+        Screens().OpenPopup(AgentBulkPurchaseConfirmPopupConfig{.MinGrade = 5,
+                                                                .MaxGrade = 5,
+                                                                .MinOvr = 120,
+                                                                .MaxOvr = 120,
+                                                                .Classes = classes,
+                                                                .PricePerPlayer = BigInteger(250),
+                                                                .Count = 3});
+    WaitForScreen("AgentBulkPurchaseConfirmPopup");
+    // One grade and one rating stand alone; four classes do not fit the row of three, so the first stands for them.
+    EXPECT_FALSE(IsShown("gradeMin"));
+    EXPECT_FALSE(IsShown("ovrMax"));
+    EXPECT_EQ(TextOf("ovrMin"), "120");
+    EXPECT_TRUE(IsShown("classIcon"));
+    EXPECT_FALSE(IsShown("classSlot1"));
+    EXPECT_TRUE(ShowsText("4"));
+    EXPECT_EQ(TextOf("count"), "3");
+
+    Tap("classTooltipButton");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("icons"); }));
+    EXPECT_EQ(Find("icons").Children().size(), classes.size());
+    Advance(500_ms);
+    Screenshot("AgentBulkPurchaseConfirmPopup-classes");
+    PressBack();
+    if (!answer.IsCompleted())
+        PressBack();
+    ASSERT_TRUE(RunUntil([&] { return answer.IsCompleted(); }));
+    EXPECT_FALSE(answer.GetResult().Ok);
 }
 
 } // namespace
