@@ -277,14 +277,14 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
 TEST_F(AgentPlayerSelectJourney, TheBulkConfirmationNamesMoreClassesThanItsRowHoldsInAHintOfTheirIcons) {
     EnterHub();
     const std::vector<std::int64_t> classes{100, 101, 200, 210};
-    Task<AgentBulkPurchaseConfirmPopupConfig::Result> answer =
-        Screens().OpenPopup(AgentBulkPurchaseConfirmPopupConfig{.MinGrade = 5,
-                                                                .MaxGrade = 5,
-                                                                .MinOvr = 120,
-                                                                .MaxOvr = 120,
-                                                                .Classes = classes,
-                                                                .PricePerPlayer = BigInteger(250),
-                                                                .Count = 3});
+    Task<AgentBulkPurchaseConfirmPopupConfig::Result> answer = Screens().OpenPopup(
+        AgentBulkPurchaseConfirmPopupConfig{.MinGrade = 5,
+                                            .MaxGrade = 5,
+                                            .MinOvr = 120,
+                                            .MaxOvr = 120,
+                                            .Classes = classes,
+                                            .PricePerPlayer = BigInteger::Parse("9223372036854775808"),
+                                            .Count = 3});
     WaitForScreen("AgentBulkPurchaseConfirmPopup");
     // One grade and one rating stand alone; four classes do not fit the row of three, so the first stands for them.
     EXPECT_FALSE(IsShown("gradeMin"));
@@ -294,6 +294,14 @@ TEST_F(AgentPlayerSelectJourney, TheBulkConfirmationNamesMoreClassesThanItsRowHo
     EXPECT_FALSE(IsShown("classSlot1"));
     EXPECT_TRUE(ShowsText("4"));
     EXPECT_EQ(TextOf("count"), "3");
+    // The total is the exact product of a price past 64 bits and the count.
+    const auto digits = [&](const std::string& path) {
+        std::string text = TextOf(path);
+        std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+        return text;
+    };
+    EXPECT_EQ(digits("totalPrice/exact"), "27670116110564327424");
+    EXPECT_EQ(digits("pricePerPlayer/exact"), "9223372036854775808");
 
     Tap("classTooltipButton");
     ASSERT_TRUE(RunUntil([&] { return IsShown("icons"); }));
