@@ -1,5 +1,6 @@
 #include "Core/UI/Popup.h"
 #include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/Navigation/AgentPlayerSelectPopups.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
@@ -271,6 +272,47 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
         return slots && !slots->ValueOr(0).empty();
     };
     ASSERT_TRUE(RunUntil(placed));
+}
+
+TEST_F(AgentPlayerSelectJourney, TheBulkConfirmationNamesMoreClassesThanItsRowHoldsInAHintOfTheirIcons) {
+    EnterHub();
+    const std::vector<std::int64_t> classes{100, 101, 200, 210};
+    Task<AgentBulkPurchaseConfirmPopupConfig::Result> answer = Screens().OpenPopup(
+        AgentBulkPurchaseConfirmPopupConfig{.MinGrade = 5,
+                                            .MaxGrade = 5,
+                                            .MinOvr = 120,
+                                            .MaxOvr = 120,
+                                            .Classes = classes,
+                                            .PricePerPlayer = BigInteger::Parse("9223372036854775808"),
+                                            .Count = 3});
+    WaitForScreen("AgentBulkPurchaseConfirmPopup");
+    // One grade and one rating stand alone; four classes do not fit the row of three, so the first stands for them.
+    EXPECT_FALSE(IsShown("gradeMin"));
+    EXPECT_FALSE(IsShown("ovrMax"));
+    EXPECT_EQ(TextOf("ovrMin"), "120");
+    EXPECT_TRUE(IsShown("classIcon"));
+    EXPECT_FALSE(IsShown("classSlot1"));
+    EXPECT_TRUE(ShowsText("4"));
+    EXPECT_EQ(TextOf("count"), "3");
+    // The total is the exact product of a price past 64 bits and the count.
+    const auto digits = [&](const std::string& path) {
+        std::string text = TextOf(path);
+        std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+        return text;
+    };
+    EXPECT_EQ(digits("totalPrice/exact"), "27670116110564327424");
+    EXPECT_EQ(digits("pricePerPlayer/exact"), "9223372036854775808");
+
+    Tap("classTooltipButton");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("icons"); }));
+    EXPECT_EQ(Find("icons").Children().size(), classes.size());
+    Advance(500_ms);
+    Screenshot("AgentBulkPurchaseConfirmPopup-classes");
+    PressBack();
+    if (!answer.IsCompleted())
+        PressBack();
+    ASSERT_TRUE(RunUntil([&] { return answer.IsCompleted(); }));
+    EXPECT_FALSE(answer.GetResult().Ok);
 }
 
 } // namespace

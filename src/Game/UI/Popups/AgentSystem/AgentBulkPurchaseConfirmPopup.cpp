@@ -27,7 +27,8 @@ class AgentBulkPurchaseConfirmPopup final : public Core::UI::PopupOf<AgentBulkPu
         _classTooltipButton->SetOnClick([this] {
             Core::ServiceLocator::Get<HintManager>().ShowHint(
                 {*_classTooltipButton, HintOnBoundsPosition::Down, HintDirection::DownLeft},
-                BaseHintData{.Title = TextOf("M_AGENT_GROWTH_UX_FILTER_037"), .Description = ClassNames()});
+                PlayerClassesHintData{.Title = TextOf("M_AGENT_GROWTH_UX_FILTER_037"),
+                                      .Classes = RefOf(GetConfig()->Classes.value_or(std::vector<std::int64_t>{}))});
         });
 
         const auto& config = *GetConfig();
@@ -76,13 +77,6 @@ class AgentBulkPurchaseConfirmPopup final : public Core::UI::PopupOf<AgentBulkPu
 
     static std::string TextOf(const std::string& key) {
         return Core::ServiceLocator::Get<Localization>().GetString(key);
-    }
-
-    std::string ClassNames() const {
-        std::string names;
-        for (const auto id : GetConfig()->Classes.value_or(std::vector<std::int64_t>{}))
-            names += (names.empty() ? "" : ", ") + TextOf("CLASS_NAME_" + std::to_string(id));
-        return names;
     }
 
     Bound<GradeIcon> _gradeMin{this, "gradeMin"};
