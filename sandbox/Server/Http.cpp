@@ -240,6 +240,8 @@ private:
     }
 
     void Write(HttpReply reply) {
+        if (reply.BreaksOff)
+            return WriteHeadAndClose(reply);
         if (!reply.Tail.empty())
             return WriteInPieces(std::move(reply));
         _response = {};
@@ -295,6 +297,16 @@ private:
             if (!error && self->_head.keep_alive())
                 self->Read();
         });
+    }
+
+    void WriteHeadAndClose(const HttpReply& reply) {
+        _head = {};
+        _head.result(reply.Status);
+        _head.content_length(reply.Body.size() + 1);
+        auto head = std::make_shared<const std::string>(HeadText(_head));
+        _stream.expires_after(_deadline);
+        asio::async_write(_stream, asio::buffer(*head),
+                          [self = shared_from_this(), head](beast::error_code, std::size_t) { self->Cut(); });
     }
 
     static std::string HeadText(http::response<http::empty_body>& head) {

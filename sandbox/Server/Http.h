@@ -39,6 +39,9 @@ struct HttpReply {
     /// Text that follows the body, sent from where its owners keep it: a reply of many megabytes is not copied into
     /// one string first.
     std::vector<SavedText> Tail;
+    /// Only the head goes out, and the connection closes: an answer that a failing connection cut short. A client
+    /// cannot take it for a request lost unread, and send it again.
+    bool BreaksOff = false;
 
     /// Puts the tail into the body.
     void Join();

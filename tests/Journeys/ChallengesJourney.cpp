@@ -1,5 +1,7 @@
 #include "Core/Utils/ColorExtensions.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Navigation/TutorialPopups.h"
 #include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Store/Crests/CrestsActions.h"
 #include "Game/Store/Events/EventsActions.h"
@@ -49,6 +51,25 @@ protected:
             for (Node& label : LabelsOnShow(child))
                 labels.push_back(std::move(label));
         return labels;
+    }
+
+    /// Goes from the hub to the match squad screen, with the guide unseen and the fault armed on the way.
+    void OpenMatchSquadWithUnseenGuide(std::int64_t guideId, const std::function<void()>& arm) {
+        const auto user = EnterHub();
+        LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Guides::Forget(host.Accounts().At(user.Id), guideId); });
+        Await(Core::ServiceLocator::Get<TutorialApi>().RequestTutorialStateRefresh());
+        Tap("playButton");
+        WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+        arm();
+        Tap("proceedButton");
+    }
+
+    void ExpectTheMatchSquadUsable() {
+        EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PreMatchScreen);
+        EXPECT_FALSE(Screens().OpenConfig<TutorialBlackScreenConfig>());
+        EXPECT_FALSE(Screens().IsNavigationBlocked());
+        EXPECT_FALSE(Stores().GetState<MatchupState>().IsTutorialActive);
+        EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
     }
 
     void SeedUnseenGuide(std::int64_t guideId) {
@@ -302,6 +323,51 @@ TEST_F(ChallengesJourney, AnIllustratedGuideHoldsUpTheMatchUntilItIsClosed) {
     Tap("gotItButton");
     WaitForScreen("GameModeSelectionScreen");
     EXPECT_FALSE(Stores().GetState<MatchupState>().IsTutorialActive);
+}
+
+// However the report of the guide's start or end is lost or refused, and whether its notice comes before the guide's
+// own popup or after it, the match squad screen is left usable: the guide is shown or skipped, and the search can
+// start.
+TEST_F(ChallengesJourney, ALostGuideReportLeavesTheMatchSquadUsable) {
+    struct Fault {
+        std::string Name;
+        std::function<void()> Arm;
+        /// For a stalled start: how long the screen waits before the request is lost.
+        std::optional<TimeSpan> LostAfter;
+    };
+    const std::string start = "POST /m/playguide/start/4";
+    const std::string end = "POST /m/playguide/end/4";
+    std::vector<Fault> faults{
+        {"start dropped", [&] { LocalServer.Drop(start, 1); }, {}},
+        {"start's answer dropped", [&] { LocalServer.DropAnswer(start, 1); }, {}},
+        {"start refused", [&] { LocalServer.Refuse(start, Sandbox::Refusal::BadRequest("no"), 1); }, {}},
+        {"end dropped", [&] { LocalServer.Drop(end, 1); }, {}},
+    };
+    for (const TimeSpan after : {0_ms, 17_ms, 50_ms, 200_ms, 500_ms, 1_s, 3_s})
+        faults.push_back({"start lost after " + std::to_string(after.WholeMilliseconds()) + " ms",
+                          [&] { LocalServer.Stall(start, 1); }, after});
+
+    for (const auto& [name, arm, lostAfter] : faults) {
+        SCOPED_TRACE(name);
+        if (name != faults.front().Name)
+            Quit();
+        OpenMatchSquadWithUnseenGuide(4, arm);
+        if (lostAfter) {
+            ASSERT_TRUE(WaitFor([&] { return !LocalServer.Requests(start).empty(); }));
+            RunWhileStalled(1, *lostAfter);
+            LocalServer.HealDropping();
+        }
+        for (int second = 0; second < 6; ++second) {
+            Advance(1_s);
+            if (Screens().GetTopScreenName() == GenericInfoPopupConfig::PopupName)
+                TapText("Confirm");
+            else if (IsShown("gotItButton") && Button(Find("gotItButton")).IsInteractable())
+                Tap("gotItButton");
+        }
+        ExpectTheMatchSquadUsable();
+        // Each lost or refused report has been logged as it was noticed.
+        (void)TakeLogs("");
+    }
 }
 
 // Whether a step points at the screen or plays an illustration, and whatever guide it belongs to, its text reads from

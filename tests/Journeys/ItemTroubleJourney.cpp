@@ -139,7 +139,7 @@ TEST_F(ItemTroubleJourney, WhatTheServerConfirmedIsStillThereAfterBothStartAgain
     LocalServer.Drop("POST /item/{id}/use/{count}");
     OpenBpCard();
     WaitForText("can't reach the server");
-    TakeLogs("Unknown error");
+    TakeLogs("Connection closed");
     const auto confirmed = OnServer();
     EXPECT_EQ(OnClient(), confirmed) << "the client shows only what the server holds";
 

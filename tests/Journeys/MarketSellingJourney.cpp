@@ -1228,7 +1228,7 @@ TEST_P(MarketSaleNewsLost, TheCardOfAMetSaleIsGoneByTheNextLookAtTheOrders) {
     EXPECT_TRUE(differences.empty()) << differences;
     EXPECT_TRUE(std::ranges::none_of(Stores().GetState<PlayersState>().Cards(),
                                      [&](const auto& card) { return card->ServerPlayerId() == cardId; }));
-    TakeLogs("Unknown error");
+    TakeLogs("Connection closed");
     TakeLogs("The queue is not served now");
 }
 

@@ -274,7 +274,7 @@ TEST_F(SeasonJourney, ALostAnswerToTheNewSeasonLeadsBackToTheHubAndTheNextVisitO
     WaitForText("kicks off");
     WaitForText("Up next");
     EXPECT_EQ(TakeLogs("Unsuccessful season open request"), 1);
-    EXPECT_EQ(TakeLogs("Unknown error"), 1);
+    EXPECT_EQ(TakeLogs("Connection closed"), 1);
 }
 
 /// The season's greeting has no way out of its own. A request just before the new season's times out and puts up a
@@ -309,7 +309,7 @@ TEST_F(SeasonGreetingJourney, AfterANoticeAndALostOpeningTheHubIsReachedAndTheNe
     TimeOutBeforeTheNewSeason();
     WaitForScreen("FantasyTeamMainScreen");
     EXPECT_EQ(TakeLogs("Unsuccessful season open request"), 1);
-    TakeLogs("Unknown error");
+    TakeLogs("Connection closed");
     Tap("playButton");
     WaitForText("kicks off");
     WaitForScreen("PlacementMatchDashboardScreen");

@@ -353,7 +353,7 @@ TEST_F(ShopJourney, APaymentTakenBeforeTheClientDiedIsDeliveredOnceAtTheNextStar
         Quit();
     }
     EXPECT_EQ(LocalServer.Requests(RestoreRoute).size(), 1u);
-    EXPECT_EQ(TakeLogs("Unknown error"), 1);
+    EXPECT_EQ(TakeLogs("Connection closed"), 1);
 }
 
 TEST_F(ShopJourney, OnceItsEventTabHasBeenSeenTheShopOpensOnTheTargetedOffers) {

@@ -413,7 +413,7 @@ TEST_F(TradeJourney, AClaimWhoseAnswerIsLostIsAnsweredAsItWasWhenAskedAgainAndPa
     WaitForScreen(ScreenNames::TradeScoutScreen);
     const std::string differences = HoldingsApartAfter(user.Id, 45_s);
     EXPECT_TRUE(differences.empty()) << differences;
-    TakeLogs("Unknown error");
+    TakeLogs("Connection closed");
 }
 
 TEST_F(TradeJourney, AUseRefusedForChangedPricesKeepsTheChoiceAndAsksForTheStatusAgain) {
@@ -475,14 +475,14 @@ TEST_F(TradeJourney, ANoticeLeftBehindAsTheTradeLeadsOnLetsTheNextWaitForTheServ
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::TradeRewardSelectionScreen);
-    TakeLogs("Unknown error");
+    TakeLogs("Connection closed");
 }
 
 TEST_F(TradeJourney, AUseWhoseAnswerIsLostShowsWhatTheServerTookOnceTheUserIsTold) {
     ChooseTenCards();
     UseWithItsAnswerLost();
     ExpectTheChosenCardsTaken();
-    TakeLogs("Unknown error");
+    TakeLogs("Connection closed");
 }
 
 TEST_F(TradeJourney, AReloadThatFailsTooIsTriedAgainUntilTheClientShowsWhatTheServerTook) {
@@ -491,7 +491,7 @@ TEST_F(TradeJourney, AReloadThatFailsTooIsTriedAgainUntilTheClientShowsWhatTheSe
     UseWithItsAnswerLost();
     ExpectTheChosenCardsTaken();
     EXPECT_GE(LocalServer.Requests("GET /account").size(), 3U);
-    TakeLogs("Unknown error");
+    TakeLogs("Connection closed");
     EXPECT_EQ(TakeLogs("HTTP 503"), 2);
 }
 

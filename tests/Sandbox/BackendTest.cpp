@@ -283,7 +283,9 @@ TEST_F(BackendTest, FaultsTakeOverARouteUntilTheyEnd) {
     Sandbox.Drop("GET /ping", 1);
     Sandbox.Answer("GET /ping", {502, "<html>"}, 1);
     Sandbox.Refuse("GET /ping", Refusal(7, "NO"), 1);
-    EXPECT_EQ(ping(), "");
+    // A lost answer breaks off after its head, short of the body that the head announces.
+    const auto brokenOff = testing::AllOf(StartsWith("HTTP/1.1 200"), testing::EndsWith("\r\n\r\n"));
+    EXPECT_THAT(ping(), brokenOff);
     EXPECT_THAT(ping(), testing::AllOf(StartsWith("HTTP/1.1 502"), testing::EndsWith("<html>")));
     EXPECT_THAT(ping(), testing::AllOf(StartsWith("HTTP/1.1 200"), HasSubstr(R"("result":false,"code":7)")));
 
@@ -301,7 +303,7 @@ TEST_F(BackendTest, FaultsTakeOverARouteUntilTheyEnd) {
     Wire lost(Sandbox.Port());
     lost.Write("POST /spend/3 HTTP/1.1\r\nAuthorization: " + User.Authorization() +
                "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
-    EXPECT_EQ(lost.Read(), "");
+    EXPECT_THAT(lost.Read(), brokenOff);
     EXPECT_EQ(Coins(), 7);
 }
 

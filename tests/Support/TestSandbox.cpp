@@ -22,6 +22,11 @@ bool IsFor(std::string_view route, const HttpRequest& request) {
     return wanted.Method == request.Method && PathPattern(wanted.Target).Match(request.Path());
 }
 
+/// A lost answer, which the client cannot tell from one that the server may have acted on, and so does not send again.
+HttpReply BrokenOff() {
+    return {.BreaksOff = true};
+}
+
 } // namespace
 
 TestSandbox::TestSandbox()
@@ -125,12 +130,12 @@ void TestSandbox::Answer(std::string_view route, HttpReply reply, int times) {
 }
 
 void TestSandbox::Drop(std::string_view route, int times) {
-    AddFault(route, times, [](Backend&, const HttpRequest&, const Responder& respond) { respond(std::nullopt); });
+    AddFault(route, times, [](Backend&, const HttpRequest&, const Responder& respond) { respond(BrokenOff()); });
 }
 
 void TestSandbox::DropAnswer(std::string_view route, int times) {
     AddFault(route, times, [](Backend& backend, const HttpRequest& request, const Responder& respond) {
-        backend.Serve(request, [respond](const std::optional<HttpReply>&) { respond(std::nullopt); });
+        backend.Serve(request, [respond](const std::optional<HttpReply>&) { respond(BrokenOff()); });
     });
 }
 
@@ -148,6 +153,10 @@ void TestSandbox::Heal(const Refusal& refusal) {
     HealAnswering([refusal](Backend& backend, const HttpRequest& request, const Responder& respond) {
         respond(backend.ReplyTo(request, refusal));
     });
+}
+
+void TestSandbox::HealDropping() {
+    HealAnswering([](Backend&, const HttpRequest&, const Responder& respond) { respond(BrokenOff()); });
 }
 
 void TestSandbox::HealAnswering(const Action& answer) {

@@ -63,8 +63,9 @@ public:
     void Refuse(std::string_view route, Refusal refusal, int times = Always);
     /// For junk and error statuses.
     void Answer(std::string_view route, HttpReply reply, int times = Always);
+    /// Breaks the answer off after its head: the request is lost, and the client cannot tell that it never ran.
     void Drop(std::string_view route, int times = Always);
-    /// Runs the route, then drops its answer: the client cannot tell whether the request took effect.
+    /// Runs the route, then breaks its answer off: the client cannot tell whether the request took effect.
     void DropAnswer(std::string_view route, int times = Always);
     /// Holds the requests until `Heal`.
     void Stall(std::string_view route, int times = Always);
@@ -72,6 +73,8 @@ public:
     void Heal();
     /// Ends every fault, and answers what was stalled with the refusal: a failure that comes when the test chooses.
     void Heal(const Refusal& refusal);
+    /// Ends every fault, and breaks off the answers of what was stalled: a request lost when the test chooses.
+    void HealDropping();
 
     /// What has arrived for the route, or for any, in order.
     std::vector<HttpRequest> Requests(std::string_view route = {}) const;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <list>
+#include <set>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -27,6 +28,10 @@ constexpr std::ptrdiff_t ConnectionsPerHost = 6;
 
 /// A body's room is made for its announced length up to this; a longer one grows as it arrives.
 constexpr qint64 MostReservedBytes = 64 << 20;
+
+/// A connection left idle this long is closed, well before a server would close it: a request written on a connection
+/// that the server is closing meanwhile is lost.
+constexpr int IdleConnectionSeconds = 5;
 
 /// Room at least this large is mapped on its own, in fresh pages (see `Platform`).
 constexpr std::size_t FreshRoomBytes = 128 << 10;
@@ -46,11 +51,14 @@ void FaultInAhead(const char* room, std::size_t size) {
 }
 
 QPointer<QNetworkAccessManager> manager;
+/// Its connections are none of the first manager's: what it sends goes on a fresh connection.
+QPointer<QNetworkAccessManager> freshManager;
 
-QNetworkAccessManager& Manager() {
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return *manager;
+QNetworkAccessManager& Manager(bool onFreshConnection) {
+    QPointer<QNetworkAccessManager>& chosen = onFreshConnection ? freshManager : manager;
+    if (!chosen)
+        chosen = new QNetworkAccessManager(QCoreApplication::instance());
+    return *chosen;
 }
 
 /// Qt silently sends a request again when its connection drops before the answer, which could buy a thing twice.
@@ -96,9 +104,11 @@ public:
     void End(Outcome outcome, std::string error) {
         if (!_pending)
             return;
+        if (outcome == Outcome::Answered && _response->Header("connection").find("close") == std::string::npos)
+            _hostsKeptOpen.insert(_url.authority().toStdString());
         _response->Result = outcome;
         _response->Error = std::move(error);
-        if (_reply)
+        if (_reply && outcome == Outcome::Answered)
             _response->Status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         Leave();
         FrameLoop::Post([ended = _ended, pending = *_pending] { ended.TrySetResult(); });
@@ -139,6 +149,10 @@ private:
             request.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
         if (request.hasRawHeader("Authorization"))
             request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+        request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute, IdleConnectionSeconds);
+        // A request sent again has a connection of its own, kept for nothing after it.
+        if (_isResent)
+            request.setRawHeader("Connection", "close");
 
         if (_request.Body)
             request.setRawHeader("Content-Type", QByteArray::fromStdString(_request.ContentType));
@@ -146,11 +160,12 @@ private:
     }
 
     void Start() {
+        _wasHostKeptOpen = _hostsKeptOpen.contains(_url.authority().toStdString());
         if (_request.Method == "GET") {
-            _reply = Manager().get(MakeRequest());
+            _reply = Manager(_isResent).get(MakeRequest());
         } else {
             auto body = std::make_unique<OneTimeBody>(_request.Body.value_or(""));
-            _reply = Manager().sendCustomRequest(MakeRequest(), _request.Method.c_str(), body.get());
+            _reply = Manager(_isResent).sendCustomRequest(MakeRequest(), _request.Method.c_str(), body.get());
             body.release()->setParent(_reply);
         }
 
@@ -168,7 +183,7 @@ private:
                 FrameLoop::Wake();
             });
         }
-        if (_request.Timeout > TimeSpan()) {
+        if (_request.Timeout > TimeSpan() && !_isResent) {
             StartTimer(
                 _request.Timeout, TimeBase::Realtime, [this] { End(Outcome::TimedOut, "Request timeout"); },
                 _timer.Token());
@@ -246,8 +261,34 @@ private:
             End(Outcome::Answered, "HTTP " + std::to_string(status));
         else if (error == QNetworkReply::NoError)
             End(Outcome::Answered, "");
+        else if (IsLostOnAKeptConnection(error))
+            SendAgain();
         else
             End(Outcome::Failed, _reply->errorString().toStdString());
+    }
+
+    /// A server may close a connection that it has kept open at any moment, and a request written on it just then is
+    /// lost unread. Qt does not say which connection a request went on: once the host has kept one open, it may have
+    /// been that one. A request whose answer had begun may have been carried out, and so may one that was lost on the
+    /// first connection to its host, or on the fresh one that it was sent again on.
+    bool IsLostOnAKeptConnection(QNetworkReply::NetworkError error) const {
+        const bool nothingArrived = _response->Headers.empty() && _response->Body.empty() &&
+                                    _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull();
+        return !_isResent && _wasHostKeptOpen && nothingArrived &&
+               (error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ContentReSendError);
+    }
+
+    /// Once, on a fresh connection, in its place in the line and within the time-out of the first sending.
+    void SendAgain() {
+        _isResent = true;
+        _response = std::make_shared<HttpResponse>();
+        _isRoomKept = false;
+        _announced = 0;
+        if (QNetworkReply* reply = std::exchange(_reply, nullptr)) {
+            reply->disconnect(&_connections);
+            reply->deleteLater();
+        }
+        Start();
     }
 
     void Leave() {
@@ -269,6 +310,8 @@ private:
 
     /// Every request that runs or waits, oldest first.
     static inline std::list<Exchange*> _line;
+    /// The hosts that have answered on a connection that they kept open.
+    static inline std::set<std::string> _hostsKeptOpen;
 
     HttpRequest _request;
     QUrl _url;
@@ -283,6 +326,10 @@ private:
     /// How many of the reply's signals are being handled.
     int _handling = 0;
     CancellationSource _timer;
+    /// Whether a connection to the host may have been kept open when the request was sent, and whether it is being
+    /// sent again.
+    bool _wasHostKeptOpen = false;
+    bool _isResent = false;
     CompletionSource<> _ended;
     std::optional<FrameLoop::PendingWork> _pending{std::in_place};
 };
@@ -298,6 +345,7 @@ void Http::Shutdown() {
     // has taken in their ends. Left to the application's destructor, it would do so after the application's own end,
     // and the thread then at times stops without taking in the last ends, keeping all that it held for them.
     delete manager;
+    delete freshManager;
 }
 
 namespace {

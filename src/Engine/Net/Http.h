@@ -37,7 +37,7 @@ struct HttpResponse {
     };
 
     Outcome Result = Outcome::Failed;
-    /// 0 when no response arrived.
+    /// 0 when no whole response arrived.
     int Status = 0;
     /// The names are in lower case.
     HttpHeaders Headers;

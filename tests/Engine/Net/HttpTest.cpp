@@ -1,0 +1,214 @@
+#include "Engine/Net/Http.h"
+#include "tests/Support/EngineTest.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/read.hpp>
+#include <boost/asio/read_until.hpp>
+#include <boost/asio/streambuf.hpp>
+#include <boost/asio/write.hpp>
+
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace VEXO::Tests {
+namespace {
+
+namespace asio = boost::asio;
+using Tcp = asio::ip::tcp;
+
+/// One connection of a scripted server: reads requests and answers them in plain bytes.
+class Connection {
+public:
+    explicit Connection(Tcp::socket socket) : _socket(std::move(socket)) {}
+
+    /// The request line of the next request, its body read too.
+    std::string Read() {
+        const std::size_t headEnd = asio::read_until(_socket, _buffer, "\r\n\r\n");
+        std::string head(asio::buffers_begin(_buffer.data()), asio::buffers_begin(_buffer.data()) + headEnd);
+        _buffer.consume(headEnd);
+        std::size_t length = 0;
+        if (const auto field = head.find("Content-Length: "); field != std::string::npos)
+            length = std::stoul(head.substr(field + 16));
+        if (_buffer.size() < length)
+            asio::read(_socket, _buffer, asio::transfer_exactly(length - _buffer.size()));
+        _buffer.consume(length);
+        return head.substr(0, head.find(" HTTP/"));
+    }
+
+    void Write(const std::string& bytes) { asio::write(_socket, asio::buffer(bytes)); }
+    void Answer(const std::string& body) {
+        Write("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
+    }
+    void Close() { _socket.close(); }
+    /// Waits until the other end has closed the connection, for at most 15 s.
+    bool IsClosedByPeer() {
+        _socket.non_blocking(true);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+        while (std::chrono::steady_clock::now() < end) {
+            char byte = 0;
+            boost::system::error_code error;
+            _socket.read_some(asio::buffer(&byte, 1), error);
+            if (error == asio::error::eof)
+                return true;
+            if (error != asio::error::would_block)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return false;
+    }
+
+private:
+    Tcp::socket _socket;
+    asio::streambuf _buffer;
+};
+
+/// Serves the connections that come, one after another, each by the next script; a connection beyond the scripts is
+/// counted and closed.
+class ScriptedHttpServer {
+public:
+    using Script = std::function<void(Connection&)>;
+
+    explicit ScriptedHttpServer(std::vector<Script> scripts)
+        : _acceptor(_context, {asio::ip::make_address("127.0.0.1"), 0}) {
+        _acceptor.non_blocking(true);
+        _thread = std::thread([this, scripts = std::move(scripts)] {
+            for (std::size_t next = 0; !_isStopping;) {
+                boost::system::error_code error;
+                Tcp::socket socket = _acceptor.accept(error);
+                if (error) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    continue;
+                }
+                ++_connections;
+                socket.non_blocking(false);
+                Connection connection(std::move(socket));
+                try {
+                    if (next < scripts.size())
+                        scripts[next++](connection);
+                } catch (const std::exception& failure) {
+                    const std::lock_guard lock(_mutex);
+                    _failure = failure.what();
+                }
+            }
+        });
+    }
+    ~ScriptedHttpServer() {
+        _isStopping = true;
+        _thread.join();
+    }
+
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(_acceptor.local_endpoint().port()) + path;
+    }
+    int Connections() const { return _connections; }
+    std::string Failure() {
+        const std::lock_guard lock(_mutex);
+        return _failure;
+    }
+
+private:
+    asio::io_context _context;
+    Tcp::acceptor _acceptor;
+    std::atomic<bool> _isStopping = false;
+    std::atomic<int> _connections = 0;
+    std::thread _thread;
+    std::mutex _mutex;
+    std::string _failure;
+};
+
+class HttpTest : public EngineTest {
+protected:
+    HttpResponse Post(const ScriptedHttpServer& server, const std::string& path) {
+        return Await(
+            Http::Send({.Method = "POST", .Url = server.Url(path), .Body = "order", .ContentType = "text/plain"}));
+    }
+};
+
+// A server closes a connection that it kept open whenever it likes, and a request written on it just then is lost
+// unread: that one is sent again, once, on a connection of its own. One that may have been carried out is not: its
+// answer had begun, or its connection was fresh.
+TEST_F(HttpTest, ARequestLostUnansweredOnAKeptConnectionIsSentAgainOnceAndNoOtherIs) {
+    struct Case {
+        std::string Name;
+        /// The second request's fate on the first connection, which answered the first request and was kept.
+        std::function<void(Connection&)> OnKeptConnection;
+        bool IsAnswered;
+        int Connections;
+    };
+    const std::vector<Case> cases{
+        {"closed as it arrives", [](Connection& kept) { kept.Close(); }, true, 2},
+        {"closed after its answer began",
+         [](Connection& kept) {
+             kept.Write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nbu");
+             kept.Close();
+         },
+         false, 1},
+    };
+    for (const auto& [name, onKept, isAnswered, connections] : cases) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> seen;
+        std::mutex seenMutex;
+        const auto read = [&](Connection& connection) {
+            const std::string line = connection.Read();
+            const std::lock_guard lock(seenMutex);
+            seen.push_back(line);
+        };
+        ScriptedHttpServer server({
+            [&](Connection& first) {
+                read(first);
+                first.Answer("listed");
+                read(first);
+                onKept(first);
+            },
+            [&](Connection& fresh) {
+                read(fresh);
+                fresh.Answer("bought");
+            },
+        });
+        ASSERT_TRUE(Post(server, "/list").IsSuccessful());
+        const HttpResponse second = Post(server, "/buy");
+        EXPECT_EQ(second.IsSuccessful(), isAnswered) << second.Error;
+        if (isAnswered)
+            EXPECT_EQ(second.Body, "bought");
+        EXPECT_EQ(server.Connections(), connections);
+        const std::lock_guard lock(seenMutex);
+        EXPECT_EQ(seen.size(), connections + 1u);
+        EXPECT_EQ(server.Failure(), "");
+    }
+
+    // The first request to a host has no kept connection to be lost on.
+    ScriptedHttpServer fresh({[](Connection& first) {
+        first.Read();
+        first.Close();
+    }});
+    EXPECT_FALSE(Post(fresh, "/buy").IsSuccessful());
+    EXPECT_EQ(fresh.Connections(), 1);
+}
+
+// The client closes a connection that has idled for a few seconds, long before a server's deadline of 20 s: the server
+// sees it end, and the next request goes on a new one.
+TEST_F(HttpTest, AnIdleConnectionIsClosedLongBeforeAServerWould) {
+    std::promise<bool> closedByClient;
+    ScriptedHttpServer server({
+        [&](Connection& first) {
+            first.Read();
+            first.Answer("listed");
+            closedByClient.set_value(first.IsClosedByPeer());
+        },
+        [](Connection& second) {
+            second.Read();
+            second.Answer("bought");
+        },
+    });
+    ASSERT_TRUE(Post(server, "/list").IsSuccessful());
+    auto verdict = closedByClient.get_future();
+    ASSERT_EQ(verdict.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    EXPECT_TRUE(verdict.get());
+    EXPECT_EQ(Post(server, "/buy").Body, "bought");
+    EXPECT_EQ(server.Connections(), 2);
+}
+
+} // namespace
+} // namespace VEXO::Tests
