@@ -166,7 +166,9 @@ TEST_F(ClientAgreementTest, BothLetTheSameScoutersBeUsed) {
                 return FromJson<std::vector<Ref<Server::Scouter>>>(record["body"]);
         return std::vector<Ref<Server::Scouter>>{};
     };
-    // The client offers a scouter exactly when the server takes three fresh reserve cards for it.
+    const auto& config = *Tables::Rows().StaticrecycleConfig;
+    // The client offers a scouter exactly when the server takes three fresh reserve cards for it, and the material
+    // screen counts the offers that the server then makes.
     const auto agree = [&](const char* when) {
         for (const Ref<Server::Scouter>& scouter : scouters()) {
             const bool clientOffers = Game::TradeHandler::IsUsable(scouter, server.Now(), vipLevel);
@@ -181,6 +183,13 @@ TEST_F(ClientAgreementTest, BothLetTheSameScoutersBeUsed) {
             const Json answer = server.Ask("POST /recycle/scouter/use/" + scouter->ScouterId, user,
                                            {{"material_players", Json(std::move(materials))}});
             EXPECT_EQ(FromJson<bool>(answer["result"]), clientOffers) << scouter->ScouterId << " " << when;
+            if (!clientOffers)
+                continue;
+            const auto offered =
+                FromJson<Server::RecycleRewards>(ResourceIn(answer, Server::ResourceEnums::RecycleRewards));
+            const bool vipBonus = vipLevel > 0 && config.VipResultBonusReward;
+            EXPECT_EQ(std::ssize(offered.Rewards), Game::TradeHandler::OfferCount(config, 3, vipBonus))
+                << scouter->ScouterId << " " << when;
         }
     };
 
