@@ -283,9 +283,14 @@ TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListe
     EXPECT_FALSE(Button(Find("gradeDropdown/dropdownButton")).IsInteractable());
     EXPECT_EQ(Panel()->CurrentPrice(), price);
     EXPECT_TRUE(BuyEnabled());
+    // The expired orders still hold their price, which pays for them again: what the popup says is left is the
+    // balance that the server leaves.
+    const auto left = BigInteger::TryParse(Strings::Replace(TextOf("bpDifference/value"), ",", ""));
+    EXPECT_EQ(left, Balance()) << TextOf("bpDifference/value");
     Screenshot("TransferMarketPopUpBuy_Relist");
     Tap("buyButton");
     Advance(2_s);
+    EXPECT_EQ(std::optional(Balance()), left);
     const auto& buys = Market().ServerBuyOrders;
     ASSERT_EQ(buys.size(), 2u);
     for (const auto& order : buys) {

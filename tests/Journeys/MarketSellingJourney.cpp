@@ -1081,6 +1081,29 @@ TEST_F(MarketSellingJourney, TheCouponsOrderOfTheCollectionCountsTheCouponsThatA
     EXPECT_EQ(applied(), (std::vector<bool>{false, false, true}));
 }
 
+// A row left out of collecting everything leaves the total and waits: the total is what the balance gains.
+TEST_F(MarketSellingJourney, ARowLeftOutOfCollectingEverythingLeavesTheTotalAndWaits) {
+    const std::int64_t spid = TradedSpid(3);
+    SellAtTheLowerLimit(spid, GiveReserveCards(spid, 2));
+    EnterHub();
+    OpenOrders();
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 2; }));
+    Advance(1_s);
+    const BigInteger before = ServerBp();
+    Tap("ordersTab/acceptAllBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveAllBp");
+    Advance(500_ms);
+    const std::string both = TextOf("TransferMarketPopUpReceiveAllBp/total");
+    Tap("ordersScroll/toggleButton");
+    Advance(500_ms);
+    const std::string one = TextOf("TransferMarketPopUpReceiveAllBp/total");
+    EXPECT_NE(one, both);
+    Tap("confirmButton");
+    Advance(2_s);
+    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 1; }));
+    EXPECT_EQ(Shown(ServerBp() - before), one);
+}
+
 TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatTheyCost) {
     LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(user.Id), 900'000'000); });
     const std::int64_t spid = TradedSpid(2);

@@ -1,5 +1,6 @@
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TutorialPopups.h"
@@ -8,6 +9,7 @@
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
+#include "Game/Store/PlayerRelease/PlayerReleaseActions.h"
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
 #include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -25,6 +27,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Guides.h"
 #include "sandbox/Endpoints/LivePerformance.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
@@ -837,6 +840,60 @@ TEST_F(PlayersJourney, ReleasingATrainedCardFirstShowsTheRefundOfItsTraining) {
     WaitForScreen("PlayerReleasePopup");
     EXPECT_FALSE(isTrained());
     EXPECT_TRUE(RunUntil([&] { return coins() == before + 250; })) << coins() - before;
+}
+
+// The release list's totals are what letting the ticked cards go gives: the balance gains the reward shown, and a
+// loan neither pays nor adds to the value.
+TEST_F(PlayersJourney, TheReleaseListsTotalsAreWhatTheTickedCardsBring) {
+    const auto user = SeedClub(LocalServer);
+    const auto modest = [](const Sandbox::World::Card& card) {
+        return card.Salary > 1 && Sandbox::World::PriceOf(card, 3) < 1'000'000;
+    };
+    const auto& owned = *std::ranges::find_if(Sandbox::World::Cards(), [&](const Sandbox::World::Card& card) {
+        return modest(card) && !Sandbox::Cards::IsLoan(card.Spid);
+    });
+    const auto& lent = *std::ranges::find_if(Sandbox::World::Cards(), [&](const Sandbox::World::Card& card) {
+        return modest(card) && Sandbox::Cards::IsLoan(card.Spid);
+    });
+    std::vector<std::string> ids;
+    BigInteger value;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        for (const auto& [card, grade] : {std::pair{&owned, 1}, std::pair{&owned, 3}, std::pair{&lent, 2}}) {
+            const auto granted = Sandbox::Cards::Grant(
+                host, account, {.Spid = card->Spid, .Grade = grade, .State = Sandbox::Cards::Reserve});
+            if (card == &lent)
+                Sandbox::Cards::MakeLoan(host, *granted);
+            else
+                value += BigInteger::Parse(*granted->BasePrice);
+            ids.push_back(granted->Id);
+        }
+    });
+    const auto bp = [&] {
+        BigInteger held;
+        LocalServer.Run([&](Sandbox::Backend& host) { held = Sandbox::BpOf(host.Accounts().At(user.Id)); });
+        return held;
+    };
+    SignIn();
+    OpenPlayers();
+    Tap("reserveTabButton");
+    Advance(1_s);
+    // The loan offers the release; the list then takes the others too.
+    Tap(CardRowOf("reserveTab", ids.back()));
+    Advance(500_ms);
+    Tap("reserveTab/releaseButton");
+    WaitForScreen("PlayerReleasePopup");
+    for (const std::string& id : ids)
+        Stores().Dispatch(PlayerReleasePopupAddPlayerToReleaseListAction{id});
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("totalPrice"), CurrencyFormatHandler::FormatCurrency(value));
+    const std::string reward = TextOf("totalReward");
+
+    const BigInteger before = bp();
+    Tap("agreement");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([&] { return bp() != before; }));
+    EXPECT_EQ(CurrencyFormatHandler::FormatCurrency(bp() - before), reward);
 }
 
 class RolesJourney : public PlayersJourney {

@@ -3,6 +3,7 @@
 
 #include "Game/Handlers/CrestsJerseys/Ownership.h"
 #include "Game/Handlers/Input/UserInputHandler.h"
+#include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Rank/RankHandler.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Handlers/Trade/TradeHandler.h"
@@ -166,7 +167,9 @@ TEST_F(ClientAgreementTest, BothLetTheSameScoutersBeUsed) {
                 return FromJson<std::vector<Ref<Server::Scouter>>>(record["body"]);
         return std::vector<Ref<Server::Scouter>>{};
     };
-    // The client offers a scouter exactly when the server takes three fresh reserve cards for it.
+    const auto& config = *Tables::Rows().StaticrecycleConfig;
+    // The client offers a scouter exactly when the server takes three fresh reserve cards for it, and the material
+    // screen counts the offers that the server then makes.
     const auto agree = [&](const char* when) {
         for (const Ref<Server::Scouter>& scouter : scouters()) {
             const bool clientOffers = Game::TradeHandler::IsUsable(scouter, server.Now(), vipLevel);
@@ -181,6 +184,13 @@ TEST_F(ClientAgreementTest, BothLetTheSameScoutersBeUsed) {
             const Json answer = server.Ask("POST /recycle/scouter/use/" + scouter->ScouterId, user,
                                            {{"material_players", Json(std::move(materials))}});
             EXPECT_EQ(FromJson<bool>(answer["result"]), clientOffers) << scouter->ScouterId << " " << when;
+            if (!clientOffers)
+                continue;
+            const auto offered =
+                FromJson<Server::RecycleRewards>(ResourceIn(answer, Server::ResourceEnums::RecycleRewards));
+            const bool vipBonus = vipLevel > 0 && config.VipResultBonusReward;
+            EXPECT_EQ(std::ssize(offered.Rewards), Game::TradeHandler::OfferCount(config, 3, vipBonus))
+                << scouter->ScouterId << " " << when;
         }
     };
 
@@ -200,6 +210,49 @@ TEST_F(ClientAgreementTest, BothLetTheSameScoutersBeUsed) {
     agree("as a member, an hour on");
     server.AdvanceClock(TimeSpan::FromDays(1));
     agree("as a member, the next day");
+}
+
+TEST_F(ClientAgreementTest, BothPayTheSameForAReleasedCard) {
+    const TestUser user = server.SeedAccount();
+    const std::int64_t perSalary = Tables::Rows().Staticconstants.at("PLAYERLIST_RELEASE_REWARD");
+    const auto& paid = *std::ranges::find_if(
+        World::Cards(), [](const World::Card& card) { return card.Salary > 1 && !Cards::IsLoan(card.Spid); });
+    const auto& lent = *std::ranges::find_if(
+        World::Cards(), [](const World::Card& card) { return card.Salary > 1 && Cards::IsLoan(card.Spid); });
+    const struct {
+        const char* Name;
+        const World::Card& Card;
+        int Grade;
+        bool IsLoan;
+    } cases[] = {
+        {"a first grade", paid, 1, false},
+        {"a higher grade", paid, 5, false},
+        {"grade nought", paid, 0, false},
+        {"a loan", lent, 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::string id;
+        BigInteger before;
+        server.Run([&](Backend& host) {
+            Account& account = host.Accounts().At(user.Id);
+            const auto card =
+                Cards::Grant(host, account, {.Spid = c.Card.Spid, .Grade = c.Grade, .State = Cards::Reserve});
+            if (c.IsLoan)
+                Cards::MakeLoan(host, *card);
+            id = card->Id;
+            before = BpOf(account);
+        });
+        const Json answer = server.Ask("POST /players/delete", user, {{"pids", Json::Array{id}}});
+        ASSERT_TRUE(FromJson<bool>(answer["result"]));
+        BigInteger after;
+        server.Run([&](Backend& host) { after = BpOf(host.Accounts().At(user.Id)); });
+        // The release list shows the reward that the client reckons from the card's grade, loan and salary.
+        const std::int64_t shown =
+            Game::PlayerSellHandler::CalculatePlayerQuickSellPrice(c.IsLoan, c.Grade, c.Card.Salary, perSalary);
+        EXPECT_EQ(after - before, BigInteger(shown));
+        EXPECT_EQ(shown > 0, !c.IsLoan && c.Grade > 0);
+    }
 }
 
 } // namespace

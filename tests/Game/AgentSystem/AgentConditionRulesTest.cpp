@@ -168,6 +168,7 @@ TEST(AgentConditionRulesTest, RepeatsThatTheChosenQuantitiesAllow) {
     const Case cases[] = {
         {"both enough", step({{A, 2}, {B, 3}}), chosen({{A, 10}, {B, 15}}), {5, true, 0, 0}},
         {"one behind", step({{A, 2}, {B, 3}}), chosen({{A, 10}, {B, 9}}), {5, false, B, 6}},
+        {"a part of a repetition is none", step({{A, 2}, {B, 3}}), chosen({{A, 11}, {B, 15}}), {5, true, 0, 0}},
         {"one missing, owed every time", step({{A, 2}, {C, 3}}), chosen({{A, 10}}), {5, false, C, 15}},
         {"equal repeats behind: the earlier",
          step({{A, 1}, {B, 1}, {C, 1}}),

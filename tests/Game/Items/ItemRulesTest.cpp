@@ -1,3 +1,4 @@
+#include "Game/Handlers/Items/ItemPackCounts.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Store/Items/ItemsState.h"
 
@@ -199,6 +200,37 @@ TEST(ItemRulesTest, AnInboxEntryKeepsItsPlaceWithoutKnownItemsOrOptions) {
     ASSERT_NE(inbox.ItemsExpanded[1]->FirstItem(), nullptr);
     EXPECT_EQ(inbox.ItemsExpanded[1]->FirstItem()->Count, 3);
     EXPECT_TRUE(InboxFilterAndSortSettings().GetServerUnderstandableFilterValues().empty());
+}
+
+// A draft pack asks for as many players as it lets the user have, but never more than the server named.
+TEST(ItemRulesTest, ADraftPackAsksForNoMorePlayersThanItsCandidates) {
+    Server::StaticITEM row;
+    row.Availables = 3;
+    const ItemExpanded pack(RefOf(Server::Item{}), RefOf(row));
+    const auto named = [](int candidates, std::optional<std::int64_t> availables = std::nullopt) {
+        auto players = RefOf(Server::PackPlayers{.Availables = availables});
+        for (int index = 0; index < candidates; ++index)
+            players->Players.push_back(RefOf(Server::PackPlayer{}));
+        return players;
+    };
+    const struct {
+        const char* Name;
+        Ref<Server::PackPlayers> Players;
+        int Required;
+        std::int64_t Least;
+    } cases[] = {
+        {"before the server names any", nullptr, 3, 3},
+        {"more candidates than it gives", named(5), 3, 3},
+        {"fewer candidates than it gives", named(2), 2, 2},
+        {"the server's own count", named(6, 4), 4, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(ItemPackCounts::GetRequiredDraftPackPlayersNumber(c.Players, pack), c.Required);
+        EXPECT_EQ(ItemPackCounts::GetMinPlayersAvailable(c.Players, pack), c.Least);
+    }
+    EXPECT_TRUE(ItemPackCounts::CanNominateMorePlayers(2, nullptr, pack));
+    EXPECT_FALSE(ItemPackCounts::CanNominateMorePlayers(3, nullptr, pack));
 }
 
 } // namespace

@@ -33,10 +33,13 @@ TEST_F(ShopFlowTest, APurchaseThatCannotBeMadeIsToldAndSendsNothing) {
         /// The shop's error text, or none when the confirmation popup tells what is missing.
         std::optional<std::string> Told;
         std::string Missing;
+        int Quantity = 1;
     } cases[] = {
         {"an offer whose time is up", "BP", BigInteger(1), now, "This offer has ended.", ""},
         {"short of BP", "BP", bp + BigInteger(50), std::nullopt, "You don't have enough BP.", ""},
         {"short of MC", "MOBILECASH", mc + BigInteger(50), std::nullopt, std::nullopt, "50"},
+        {"three of which one is affordable", "BP", bp / BigInteger(2) + BigInteger(1), std::nullopt,
+         "You don't have enough BP.", "", 3},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
@@ -44,7 +47,7 @@ TEST_F(ShopFlowTest, APurchaseThatCannotBeMadeIsToldAndSendsNothing) {
             Server::ShopProduct{.Productid = 1002, .Currency = test.Currency, .Price = test.Price});
         if (test.WindowEnd)
             product->Limit = MakeRef<Server::ShopProduct_Limit>(Server::ShopProduct_Limit{.Time = *test.WindowEnd});
-        Do(ShopItemProceedPurchaseAction{.Quantity = 1, .DataToGoBack = product});
+        Do(ShopItemProceedPurchaseAction{.Quantity = test.Quantity, .DataToGoBack = product});
 
         if (test.Told) {
             const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();

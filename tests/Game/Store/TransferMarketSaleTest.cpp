@@ -158,14 +158,37 @@ TEST(TransferMarketSaleRules, ACouponAdmitsTheCardsOfItsRangesAndClasses) {
 }
 
 TEST(TransferMarketSaleRules, TheProceedsAreThePriceLessTheFeePlusEveryDiscount) {
-    const Server::TradePreviewOrder preview{
-        .Id = "a", .Fee = 100, .ContractPrice = 1000, .Discount = RefOf(Server::TradePreviewDiscount{.Vip = 10})};
-    const auto plain = TransferMarketHandler::GetProceeds(preview);
-    EXPECT_EQ(plain.FeeDiscount, 10);
-    EXPECT_EQ(plain.Total, 910);
-    const auto withCoupon = TransferMarketHandler::GetProceeds(preview, 30);
-    EXPECT_EQ(withCoupon.FeeDiscount, 40);
-    EXPECT_EQ(withCoupon.Total, 940);
+    const auto coupon = [](std::int64_t value) {
+        return RefOf(Server::TradePreviewCoupon{.Itemcode = 1, .Value = value});
+    };
+    const auto preview = [](std::vector<Ref<Server::TradePreviewCoupon>> coupons) {
+        return Server::TradePreviewOrder{
+            .Id = "a",
+            .Fee = 100,
+            .ContractPrice = 1000,
+            .Discount = RefOf(Server::TradePreviewDiscount{.Vip = 10, .Coupons = std::move(coupons)})};
+    };
+    // Only the first of the server's coupons counts, beside the one chosen on the popup.
+    const struct {
+        const char* Name;
+        Server::TradePreviewOrder Preview;
+        std::int64_t Chosen;
+        std::int64_t FeeDiscount;
+        std::int64_t Total;
+    } cases[] = {
+        {"the membership alone", preview({}), 0, 10, 910},
+        {"and a chosen coupon", preview({}), 30, 40, 940},
+        {"and the server's first coupon", preview({coupon(25), coupon(7)}), 0, 35, 935},
+        {"and both coupons", preview({coupon(25), coupon(7)}), 30, 65, 965},
+        {"a coupon left out of the reply", preview({nullptr, coupon(7)}), 0, 10, 910},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto proceeds = TransferMarketHandler::GetProceeds(c.Preview, c.Chosen);
+        EXPECT_EQ(proceeds.Vip, 10);
+        EXPECT_EQ(proceeds.FeeDiscount, c.FeeDiscount);
+        EXPECT_EQ(proceeds.Total, c.Total);
+    }
     // A preview without its discounts still pays the price less the fee.
     EXPECT_EQ(TransferMarketHandler::GetProceeds({.Id = "b", .Fee = 50, .ContractPrice = 1000}).Total, 950);
 }

@@ -95,6 +95,9 @@ TEST(TradeRulesTest, TheNextConditionTakesOverFromItsStartAndPartsAreMetByCountO
     EXPECT_EQ(TradeHandler::TotalBasePrice(huge), BigInteger::Parse("18446744073709551616"));
     EXPECT_TRUE(TradeHandler::IsConditionFulfilled(*Part("min_player_value", {5000}), PlayerList{}))
         << "without a player number any selection will do";
+    EXPECT_TRUE(TradeHandler::IsConditionFulfilled(*Part("min_player_value", {600}, 1), worth999))
+        << "a player worth the minimum meets it";
+    EXPECT_FALSE(TradeHandler::IsConditionFulfilled(*Part("min_player_value", {601}, 1), worth999));
     EXPECT_TRUE(TradeHandler::IsConditionFulfilled(*Part("grade", {3}, 1), worth999));
     EXPECT_FALSE(TradeHandler::IsConditionFulfilled(*Part("grade", {3}, 2), worth999));
     EXPECT_TRUE(TradeHandler::IsConditionFulfilled(*Part("class", {101}, 2), worth999));
@@ -129,6 +132,22 @@ TEST(TradeRulesTest, ACardIsOfferedOnlyInsideThePriceBoundsAndUnlessItIsBarred) 
         EXPECT_EQ(TradeHandler::GetTradeLimitReason(*test.Card, maximum, status, 1000), test.Reason)
             << test.Card->ServerPlayerId();
     EXPECT_FALSE(TradeHandler::IsBlockedPlayer(7, 3, nullptr));
+}
+
+// The material screen's count of offers: one tier for each threshold the cards reach, and a member's extra offer only
+// where there is an offer at all.
+TEST(TradeRulesTest, TheOffersFollowTheMaterialTiersAndAMemberGetsOneMore) {
+    const Server::StaticRECYCLE_CONFIG config{
+        .TradeResult3RequirePlayer = 7, .TradeResult2RequirePlayer = 5, .TradeInputPlayerNum = 3};
+    const struct {
+        std::int64_t Materials;
+        int Offers;
+        int MemberOffers;
+    } cases[] = {{0, 0, 0}, {2, 0, 0}, {3, 1, 2}, {4, 1, 2}, {5, 2, 3}, {6, 2, 3}, {7, 3, 4}, {10, 3, 4}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(TradeHandler::OfferCount(config, c.Materials, false), c.Offers) << c.Materials;
+        EXPECT_EQ(TradeHandler::OfferCount(config, c.Materials, true), c.MemberOffers) << c.Materials;
+    }
 }
 
 TEST(TradeRulesTest, ChosenCardsThatHaveGoneAreLeftOut) {
