@@ -2,7 +2,9 @@
 
 #include "Core/UI/Slice.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
+#include "Game/Handlers/Items/OpenedItemResult.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Notifications/INotificationManager.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/Items/PreOpenAnimationController.h"
 
@@ -34,6 +36,8 @@ private:
     void OnItemOpeningAnimationFinished();
     void OnOpenButtonClicked();
     void OnGreenOpenButtonClicked();
+    /// The toast of an opening closed before its result was shown: the players it gave, or the item opened.
+    std::string WhatTheOpeningGave(const OpenedItemResult& result) const;
 
 protected:
     void OnCloseButtonClicked();
@@ -59,6 +63,7 @@ protected:
     Bound<LocalizedText> _unusableBarText{this, "unusableBarText"};
     Bound<PreOpenAnimationController> _preOpenAnimationController{this, "preOpenAnimationController", IfPresent};
 
+    Core::Inject<INotificationManager> _notifications;
     /// Once an open is asked for, the buttons and the back key do nothing more.
     bool _openButtonClicked = false;
 };
