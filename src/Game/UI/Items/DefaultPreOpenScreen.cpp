@@ -5,7 +5,6 @@
 #include "Game/Handlers/Items/ItemPackCounts.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
-#include "Game/Localization/Localization.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -135,25 +134,10 @@ void DefaultPreOpenScreen::OnCloseButtonClicked() {
     ClosingCancellationTokenSource.Cancel();
     // Closed while the opening plays, the result screen never comes: the item is spent all the same.
     if (const Ref<OpenedItemResult> result = GetState<ItemsState>().OpenedItemResult; result && ItemData)
-        _notifications->ShowNotification(WhatTheOpeningGave(*result), true);
+        _notifications->ShowNotification(
+            ItemLocalization::GetUnseenOpeningText(*ItemData, result->CardIds(), GetState<PlayersState>().Cards()),
+            true);
     Dispatch(ItemOpenSequenceFinishedAction{});
-}
-
-std::string DefaultPreOpenScreen::WhatTheOpeningGave(const OpenedItemResult& result) const {
-    std::vector<std::string> ids;
-    if (result.OpenedPackPlayers)
-        for (const auto& entry : *result.OpenedPackPlayers)
-            ids.push_back(entry->Result->Id);
-    if (ids.empty())
-        return Localize("$M_ITEM_OPENED_CLOSED", {ItemLocalization::GetItemName(*ItemData)});
-    std::string names;
-    for (const auto& card : GetState<PlayersState>().Cards())
-        if (std::ranges::find(ids, card->ServerPlayerId()) != ids.end())
-            names += (names.empty() ? "" : ", ") + card->Name;
-    // The cards reach the club by their own update, which may still be on its way.
-    if (names.empty())
-        return Localize("$M_ITEM_OPENED_CARDS_JOINED", {std::ssize(ids)});
-    return Localize("$M_ITEM_OPENED_PLAYERS_JOINED", {names});
 }
 
 bool DefaultPreOpenScreen::ProcessAndroidBackButton() {

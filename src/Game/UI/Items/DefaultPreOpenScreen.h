@@ -2,7 +2,6 @@
 
 #include "Core/UI/Slice.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
-#include "Game/Handlers/Items/OpenedItemResult.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
@@ -36,8 +35,6 @@ private:
     void OnItemOpeningAnimationFinished();
     void OnOpenButtonClicked();
     void OnGreenOpenButtonClicked();
-    /// The toast of an opening closed before its result was shown: the players it gave, or the item opened.
-    std::string WhatTheOpeningGave(const OpenedItemResult& result) const;
 
 protected:
     void OnCloseButtonClicked();
