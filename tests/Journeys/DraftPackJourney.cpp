@@ -230,6 +230,38 @@ TEST_F(DraftPackJourney, PlayersNamedOnceTheUserHasLeftOpenNoScreen) {
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
 }
 
+/// The opening's call leaves the pack's screen live. Closed before the answer, the spent pack still says what it gave.
+TEST_F(DraftPackJourney, APackClosedBeforeItsAnswerSaysWhatItGave) {
+    constexpr auto Route = "POST /item/{id}/use/{count}/lp/{version}";
+    EnterItems();
+    SelectItem(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    const auto packs = HeldCount(Codes::DraftPlayerPack);
+    // The call is held, so the taps cannot wait for the game to be idle.
+    const auto tapWhileHeld = [&](const std::string& path) {
+        const Vector2 at = Find(path).Rect().WorldBounds().Center();
+        Window.PressPointer(at);
+        EXPECT_FALSE(RunWhileStalled(1, 100_ms));
+        Window.ReleasePointer(at);
+    };
+    LocalServer.Stall(Route);
+    tapWhileHeld("mainButton");
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, [this] { return !LocalServer.Requests(Route).empty(); }));
+    tapWhileHeld("backButton");
+    ASSERT_TRUE(RunWhileStalled(
+        1, 5_s, [&] { return Screens().GetTopScreenName() == ScreenNames::ItemScreen && !Screens().IsNavigating(); }));
+    LocalServer.Heal();
+    ASSERT_TRUE(WaitFor([&] { return IsShown("message"); })) << "the spent pack told nothing";
+    EXPECT_TRUE(TextOf("message").ends_with("joined your reserve.") ||
+                TextOf("message") == "Cards received: 1. They are in your reserve.")
+        << TextOf("message");
+    EXPECT_EQ(HeldCount(Codes::DraftPlayerPack), packs - 1);
+    // No result screen comes over the items, nor an opening over the pack's screen the next time.
+    Step(30);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::ItemScreen);
+    Screenshot("ItemScreen-draft-closed-before-answer");
+}
+
 /// The pack's screen held open over midnight names the prices of a day gone: the opening is refused with a word on why,
 /// the new day's prices are fetched, and the pack, still held, opens for its nomination the next time.
 TEST_F(DraftPackJourney, AScreenHeldOverMidnightFetchesTheNewDaysPricesAndOpensTheNextTime) {

@@ -201,6 +201,28 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     EXPECT_EQ(TextOf("playerValueText"), "Value of the selected card");
 }
 
+TEST_F(ItemOpeningJourney, APackClosedWhileItsOpeningPlaysSaysWhichCardsItGave) {
+    EnterItems();
+    const auto reserveBefore = ReserveIds();
+    Select(Sandbox::Items::Codes::BronzePlayerPack);
+    WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+    Tap("whiteButton");
+    // The server has answered and the opening plays: the user closes before the cards are shown.
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<ItemsState>().OpenedItemResult.Get() != nullptr; }));
+    Tap("backButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+    ASSERT_TRUE(WaitFor([&] { return IsShown("message"); })) << "the spent pack told nothing";
+    const auto reserveAfter = ReserveIds();
+    ASSERT_EQ(reserveAfter.size(), reserveBefore.size() + 1);
+    const auto& cards = Stores().GetState<PlayersState>().Cards();
+    const auto card = std::ranges::find_if(cards, [&](const auto& held) {
+        return held->IsReserve() && std::ranges::find(reserveBefore, held->ServerPlayerId()) == reserveBefore.end();
+    });
+    ASSERT_NE(card, cards.end());
+    EXPECT_EQ(TextOf("message"), (*card)->Name + " joined your reserve.");
+    Screenshot("ItemScreen-pack-closed-while-opening");
+}
+
 TEST_F(ItemOpeningJourney, ThePacksTradeButtonLeadsToTheScoutersAndBackToTheItemsWhileTheTradeIsOpen) {
     using Codes = Sandbox::Items::Codes;
     EnterItems();

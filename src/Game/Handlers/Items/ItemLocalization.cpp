@@ -6,6 +6,7 @@
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/KeyTable.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Localization/LocalizationKeys.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Localization/TimeLocalization.h"
@@ -131,6 +132,19 @@ std::string GetCraftItemClassDesc(const char* key, const ClassIds& ids) {
 }
 
 } // namespace
+
+std::string GetUnseenOpeningText(const ItemExpanded& opened, const std::vector<std::string>& cardIds,
+                                 const PlayerList& club) {
+    if (cardIds.empty())
+        return Localize("$M_ITEM_OPENED_CLOSED", {GetItemName(opened)});
+    std::string names;
+    for (const auto& card : club)
+        if (std::ranges::find(cardIds, card->ServerPlayerId()) != cardIds.end())
+            names += (names.empty() ? "" : ", ") + card->Name;
+    if (names.empty())
+        return Localize("$M_ITEM_OPENED_CARDS_JOINED", {std::ssize(cardIds)});
+    return Localize("$M_ITEM_OPENED_PLAYERS_JOINED", {names});
+}
 
 std::string GetItemName(const ItemExpanded& item) {
     return GetItemName(item.ItemCode(), item.Count(), item.StaticItem);

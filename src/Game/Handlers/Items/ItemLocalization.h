@@ -2,6 +2,7 @@
 
 #include "Game/ConstantData/CurrencyItemID.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
+#include "Game/Players/PlayerExpanded.h"
 
 namespace VEXO::Game {
 
@@ -23,6 +24,10 @@ inline constexpr auto DraftPackSearchTabSelected = "$DRAFTPACK_PLAYERSEARCH_BUTT
 std::string GetItemName(const ItemExpanded& item);
 std::string GetItemName(std::int64_t itemCode, const BigInteger& itemCount, const Ref<Server::StaticITEM>& staticItem);
 std::string GetItemOpenMultipleText(std::int64_t itemCount);
+/// What an opening gave, for when its result screen will not come: the cards of `cardIds` by the names that `club`
+/// holds, their number while the club has none of them yet, or, without cards, that the item was opened.
+std::string GetUnseenOpeningText(const ItemExpanded& opened, const std::vector<std::string>& cardIds,
+                                 const PlayerList& club);
 std::string GetCountString(std::int64_t count);
 
 /// These two give keys.

@@ -96,6 +96,17 @@ struct OpenedItemResult {
     List<PackageOpenedResult> PackageRewards;
     List<LockerRoomOpenedResult> LockerRoomRewards;
 
+    /// The ids of the cards that player packs gave.
+    static std::vector<std::string> CardIdsOf(const std::vector<Ref<PlayerOpenedResult>>& players) {
+        std::vector<std::string> ids;
+        for (const auto& entry : players)
+            ids.push_back(entry->Result->Id);
+        return ids;
+    }
+    std::vector<std::string> CardIds() const {
+        return OpenedPackPlayers ? CardIdsOf(*OpenedPackPlayers) : std::vector<std::string>{};
+    }
+
     /// A multi-open shows equal elements of one item once, with their count.
     template <class Element>
     static std::vector<Ref<Element>> Collect(const std::vector<Ref<Element>>& elements, bool isFromMultiOpen) {

@@ -2,10 +2,12 @@
 
 #include "Core/UI/LoadingOverlayService.h"
 #include "Engine/Tasks/Waits.h"
+#include "Game/Handlers/Items/ItemLocalization.h"
 #include "Game/Handlers/Items/ItemPackCounts.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Notifications/INotificationManager.h"
 #include "Game/Rest/Items/ItemsApi.h"
 #include "Game/Rest/Transfer/TransferApi.h"
 #include "Game/Store/Items/ItemsPreOpenState.h"
@@ -227,6 +229,15 @@ Task<AnyAction> ItemOpeningFlow::OpenPlayerPack(Ref<ItemExpanded> item, int coun
                                                   .Type = item->ItemType};
             for (const auto& [id, card] : *players)
                 opened.Players.push_back(MakeRef<PlayerOpenedResult>(card, item->ItemCode()));
+            // Only a draft pack's call leaves the screen live: its pack may be spent once the user has closed it, and
+            // then no result screen comes.
+            if (GetState<ItemsState>().ItemOpeningStatus.Get() != ItemOpeningStatus::InProgress) {
+                _notifications->ShowNotification(
+                    ItemLocalization::GetUnseenOpeningText(*item, OpenedItemResult::CardIdsOf(opened.Players),
+                                                           GetState<PlayersState>().Cards()),
+                    true);
+                co_return AnyAction();
+            }
             co_return opened;
         }
     }

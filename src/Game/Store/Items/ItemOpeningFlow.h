@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Core/ServiceLocator.h"
 #include "Core/Store/BaseFlow.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsPreOpenActions.h"
 
 namespace VEXO::Game {
+
+class INotificationManager;
 
 /// Opens one item: from the inventory's choice to its pre-open screen, the server's use call, the opening's
 /// animation and its result screen, and back to the item or to the items screen.
@@ -29,6 +32,8 @@ class ItemOpeningFlow final : public Core::Store::BaseFlow {
     Task<AnyAction> Fail();
     /// Keeps the history; replaces the popup on top.
     void NavigateReplacingPopup(const std::string& screen, bool force = false) const;
+
+    Core::Inject<INotificationManager> _notifications;
 };
 
 } // namespace VEXO::Game

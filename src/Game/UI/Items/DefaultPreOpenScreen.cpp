@@ -132,6 +132,11 @@ void DefaultPreOpenScreen::OnCloseButtonClicked() {
     if (ClosingCancellationTokenSource.IsCancellationRequested())
         return;
     ClosingCancellationTokenSource.Cancel();
+    // Closed while the opening plays, the result screen never comes: the item is spent all the same.
+    if (const Ref<OpenedItemResult> result = GetState<ItemsState>().OpenedItemResult; result && ItemData)
+        _notifications->ShowNotification(
+            ItemLocalization::GetUnseenOpeningText(*ItemData, result->CardIds(), GetState<PlayersState>().Cards()),
+            true);
     Dispatch(ItemOpenSequenceFinishedAction{});
 }
 

@@ -3,6 +3,7 @@
 #include "Core/UI/Slice.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Notifications/INotificationManager.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/Items/PreOpenAnimationController.h"
 
@@ -59,6 +60,7 @@ protected:
     Bound<LocalizedText> _unusableBarText{this, "unusableBarText"};
     Bound<PreOpenAnimationController> _preOpenAnimationController{this, "preOpenAnimationController", IfPresent};
 
+    Core::Inject<INotificationManager> _notifications;
     /// Once an open is asked for, the buttons and the back key do nothing more.
     bool _openButtonClicked = false;
 };
