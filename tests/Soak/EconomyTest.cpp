@@ -185,6 +185,9 @@ struct MatchBook {
     std::int64_t Played = 0;
     std::int64_t Forfeits = 0;
     Server::GroupRankedLeague League;
+    /// What the account's VIP grades add to a match's play pay and to its tickets, as shares of them.
+    double PayBoost = 0;
+    double TicketBoost = 0;
 };
 
 /// The sandbox, its two accounts, and the checks that follow every step.
@@ -1295,7 +1298,9 @@ private:
                     .Fans = record.Fan ? record.Fan->Number : 0,
                     .Played = record.TotalMatchCount,
                     .Forfeits = record.TotalForfeitureMatchCount,
-                    .League = DeepCopy(account.Read<Ladder::Standing>().League)};
+                    .League = DeepCopy(account.Read<Ladder::Standing>().League),
+                    .PayBoost = Vip::BoostOf(host, account, "BOOST_BP"),
+                    .TicketBoost = Vip::BoostOf(host, account, "BOOST_OFFICE")};
         });
         return book;
     }
@@ -1363,7 +1368,15 @@ private:
         const bool home = FromJson<Server::Match>(match).Home->IsPlayedBy(_users.at(who).Id);
         const std::int64_t goals = home ? fact.Homescore : fact.Awayscore;
         const std::int64_t conceded = home ? fact.Awayscore : fact.Homescore;
-        const BigInteger rule = BigInteger(Tests::PayOfAMatch(before.Fans, fact, home)) + ending;
+        // A member's grades add their shares of the play's pay and of the tickets, each to a hundredth of a percent
+        // and rounded down.
+        const auto boosted = [](std::int64_t amount, double boost) {
+            return amount + amount * std::llround(boost * 10'000) / 10'000;
+        };
+        const std::int64_t tickets = before.Fans * 100;
+        const std::int64_t play = Tests::PayOfAMatch(before.Fans, fact, home) - tickets;
+        const BigInteger rule =
+            BigInteger(boosted(play, before.PayBoost) + boosted(tickets, before.TicketBoost)) + ending;
         if (paid != rule)
             fault(fmt::format("a match {}-{} paid {} BP, and its rule gives {}", goals, conceded, paid.ToString(),
                               rule.ToString()));
