@@ -59,6 +59,15 @@ protected:
         return nullptr;
     }
 
+    /// Opens the buy popup of the first card at this grade, and returns a price at which an order for +3 waits.
+    std::int64_t OpenBuyPopup(std::int64_t grade) {
+        const auto card = Cards().at(0);
+        registry.Dispatch(TransferMarketBuyPopUpRequestedAction{card, grade, TransferOrderSource::OwnedPlayer});
+        Settle();
+        EXPECT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+        return WaitingPrice(card->SpId(), 3);
+    }
+
     const std::int64_t spid = TradedSpid(0);
 };
 
@@ -105,11 +114,7 @@ TEST_F(TransferMarketFlowTest, AnOpenOrderExpiresByTheServerClockAndSplitsFromIt
 }
 
 TEST_F(TransferMarketFlowTest, BuyingTwoPlacesTwoOrdersAndReportsThemOnce) {
-    const auto card = Cards().at(0);
-    const std::int64_t price = WaitingPrice(card->SpId(), 3);
-    registry.Dispatch(TransferMarketBuyPopUpRequestedAction{card, 2, TransferOrderSource::OwnedPlayer});
-    Settle();
-    ASSERT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+    const std::int64_t price = OpenBuyPopup(2);
     server.ForgetRequests();
     Answer<TransferMarketPopUpBuyConfig>({.IsConfirmed = true, .Amount = 2, .Grade = 3, .Price = price});
     Settle();
@@ -125,11 +130,7 @@ TEST_F(TransferMarketFlowTest, BuyingTwoPlacesTwoOrdersAndReportsThemOnce) {
 }
 
 TEST_F(TransferMarketFlowTest, ABuyOrderOnItsWayHoldsTheUserUntilTheServerAnswers) {
-    const auto card = Cards().at(0);
-    const std::int64_t price = WaitingPrice(card->SpId(), 3);
-    registry.Dispatch(TransferMarketBuyPopUpRequestedAction{card, 3, TransferOrderSource::OwnedPlayer});
-    Settle();
-    ASSERT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+    const std::int64_t price = OpenBuyPopup(3);
     const auto& overlay = Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive();
     server.ForgetRequests();
     server.Stall("POST /trade/buy");
