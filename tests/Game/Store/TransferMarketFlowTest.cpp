@@ -1,5 +1,6 @@
 #include "Game/Store/TransferMarket/TransferMarketFlow.h"
 #include "Core/Database/DatabaseProvider.h"
+#include "Core/UI/LoadingOverlayService.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Store/LivePerformance/LivePerformanceActions.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -58,6 +59,15 @@ protected:
         return nullptr;
     }
 
+    /// Opens the buy popup of the first card at this grade, and returns a price at which an order for +3 waits.
+    std::int64_t OpenBuyPopup(std::int64_t grade) {
+        const auto card = Cards().at(0);
+        registry.Dispatch(TransferMarketBuyPopUpRequestedAction{card, grade, TransferOrderSource::OwnedPlayer});
+        Settle();
+        EXPECT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+        return WaitingPrice(card->SpId(), 3);
+    }
+
     const std::int64_t spid = TradedSpid(0);
 };
 
@@ -104,11 +114,7 @@ TEST_F(TransferMarketFlowTest, AnOpenOrderExpiresByTheServerClockAndSplitsFromIt
 }
 
 TEST_F(TransferMarketFlowTest, BuyingTwoPlacesTwoOrdersAndReportsThemOnce) {
-    const auto card = Cards().at(0);
-    const std::int64_t price = WaitingPrice(card->SpId(), 3);
-    registry.Dispatch(TransferMarketBuyPopUpRequestedAction{card, 2, TransferOrderSource::OwnedPlayer});
-    Settle();
-    ASSERT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyConfig>());
+    const std::int64_t price = OpenBuyPopup(2);
     server.ForgetRequests();
     Answer<TransferMarketPopUpBuyConfig>({.IsConfirmed = true, .Amount = 2, .Grade = 3, .Price = price});
     Settle();
@@ -121,6 +127,21 @@ TEST_F(TransferMarketFlowTest, BuyingTwoPlacesTwoOrdersAndReportsThemOnce) {
     ASSERT_TRUE(complete);
     EXPECT_EQ(complete->Amount, 2);
     EXPECT_EQ(complete->Grade, 3) << "the grade bought, not the one offered";
+}
+
+TEST_F(TransferMarketFlowTest, ABuyOrderOnItsWayHoldsTheUserUntilTheServerAnswers) {
+    const std::int64_t price = OpenBuyPopup(3);
+    const auto& overlay = Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive();
+    server.ForgetRequests();
+    server.Stall("POST /trade/buy");
+    screens.ClosePopup<TransferMarketPopUpBuyConfig>({.IsConfirmed = true, .Amount = 1, .Grade = 3, .Price = price});
+    ASSERT_TRUE(RunWhileStalled(1, 20_s, [&] { return !server.Requests("POST /trade/buy").empty(); }));
+    RunWhileStalled(1, 1_s);
+    EXPECT_TRUE(overlay.Value()) << "the popup has closed: without the overlay nothing shows the wait, and Buy is free";
+    server.Heal();
+    Settle();
+    EXPECT_FALSE(overlay.Value());
+    EXPECT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyCompleteConfig>());
 }
 
 TEST_F(TransferMarketFlowTest, ABlacklistedPlayerGetsOneNoticeAndNoBuyPopup) {

@@ -302,8 +302,9 @@ Task<> TransferMarketFlow::ShowBuyPopup(TransferMarketBuyPopUpRequestedAction ac
 
     if (result.IsConfirmed && result.Amount && result.Grade && result.Price) {
         const int amount = *result.Amount;
-        const auto replies = co_await WhenAll(
-            Api().BuyPlayer(*result.Grade, *result.Price, action.Player->SpId(), amount, action.Source));
+        // The popup has closed: only the overlay shows the wait, and keeps Buy from being tapped again meanwhile.
+        const auto replies = co_await Core::UI::WithLoadingOverlay(
+            WhenAll(Api().BuyPlayer(*result.Grade, *result.Price, action.Player->SpId(), amount, action.Source)));
         if (std::ranges::any_of(replies, [](const auto& reply) { return !reply.IsSuccess; }))
             co_return;
         std::vector<Ref<Server::TradeBuyOrder>> orders;
