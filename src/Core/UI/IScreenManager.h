@@ -108,9 +108,8 @@ public:
     }
     virtual Task<PopupOutcome> OpenAnyPopup(PopupRequest request) = 0;
 
-    /// Takes the popup off the screen and then hands the result to its opener. Asked for while a change of screen is
-    /// being prepared, or cut short by a forced request, it is carried out once that change has ended, taking the
-    /// popup from wherever it then lies. Only the first request counts while one is under way.
+    /// Takes the popup off the screen and then hands the result to its opener. While a change of screen is being
+    /// prepared, nothing happens.
     template <IPopupConfig Config>
     void ClosePopup(ResultOf<Config> result = {}) {
         CloseAnyPopup(&typeid(Config), std::move(result)).Forget();

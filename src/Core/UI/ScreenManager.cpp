@@ -137,41 +137,27 @@ Task<PopupOutcome> ScreenManager::OpenAnyPopup(PopupRequest request) {
 }
 
 Task<> ScreenManager::CloseAnyPopup(const std::type_info* configType, std::any result) {
-    if (_closingPopups.contains(*configType))
+    const PopupRequest* request = _popupManager->FindRequest(*configType);
+    if (_screenUpdateRunning || _closingPopups.contains(*configType))
         co_return;
-    if (!_popupManager->FindRequest(*configType)) {
+    if (!request) {
         // One that has given its answer already can still be taken off the screen.
-        if (!_screenUpdateRunning && IsPopupOnTop() && !_popupManager->IsOpen(GetTopScreenName()))
+        if (IsPopupOnTop() && !_popupManager->IsOpen(GetTopScreenName()))
             co_await NavigateBackInternal();
         co_return;
     }
 
-    const std::shared_ptr<void> config = _popupManager->FindRequest(*configType)->Config;
-    _closingPopups.insert(*configType);
-    const ScopeExit done([&] { _closingPopups.erase(*configType); });
-    // A closing asked for during a change waits for it, and one that a forced request cuts short is taken up again
-    // once that request is on display: the popup would otherwise come back on top when what covers it closes.
-    for (;;) {
-        co_await WaitWhile([this] { return _screenUpdateRunning; });
-        // Closed meanwhile by other means, and perhaps opened again since.
-        const PopupRequest* request = _popupManager->FindRequest(*configType);
-        if (!request || request->Config != config)
-            co_return;
-        if (co_await TakeOffScreen(request->PopupName))
-            break;
-        if (_screenHistory.empty())
-            co_return;
-        // The forced request that cut it short starts only once this call has returned.
-        co_await NextFrame(DestroyCancellationToken());
+    bool isOffScreen = false;
+    {
+        _closingPopups.insert(*configType);
+        const ScopeExit done([&] { _closingPopups.erase(*configType); });
+        if (IsPopupOnTop() && GetTopScreenName() != request->PopupName)
+            isOffScreen = co_await RunScreenUpdate(PlanRemovalOf(_screensRegistry->GetScreen(request->PopupName)));
+        else
+            isOffScreen = co_await NavigateBackInternal();
     }
-    _popupManager->Close(*configType, std::move(result));
-}
-
-Task<bool> ScreenManager::TakeOffScreen(const std::string& popupName) {
-    if (!_currentScreen || GetTopScreenName() == popupName)
-        return NavigateBackInternal();
-    // Where it lies, under what covers it or in the history.
-    return RunScreenUpdate(PlanRemovalOf(_screensRegistry->GetScreen(popupName)));
+    if (isOffScreen)
+        _popupManager->Close(*configType, std::move(result));
 }
 
 ScreenManager::ScreenUpdate ScreenManager::PlanRemovalOf(const ScreenConfig& coveredPopup) const {

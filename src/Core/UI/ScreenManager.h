@@ -66,8 +66,6 @@ private:
     ScreenUpdate PlanNavigation(const ScreenConfig& config, bool cleanHistoryOnOpen, Strategy strategy) const;
     ScreenUpdate PlanRemovalOf(const ScreenConfig& coveredPopup) const;
     Task<bool> NavigateBackInternal();
-    /// Whether the popup's screen is off the display and out of the history; false when a forced request cut it short.
-    Task<bool> TakeOffScreen(const std::string& popupName);
 
     Task<bool> RunScreenUpdate(ScreenUpdate update);
     Task<SliceCache::Change> PrepareScreen(ScreenUpdate update, CancellationToken token);
