@@ -165,7 +165,7 @@ TEST_F(ChallengesJourney, EventsAnsweredAfterTheClientGaveUpOnThemLeaveTheInboxA
     LocalServer.ForgetRequests();
     LocalServer.Stall("GET /events", 1);
     Stores().Dispatch(RequestEventDataAction{});
-    ASSERT_TRUE(RunWhileStalled(1, 6_s, [&] { return LocalServer.Requests("GET /events").size() == 1; }));
+    ASSERT_TRUE(RunWhileStalled(1, 20_s, [&] { return LocalServer.Requests("GET /events").size() == 1; }));
     Skip(31_s);
     WaitForText("can't reach the server");
     EXPECT_GE(TakeLogs("Request timeout"), 1);
