@@ -133,6 +133,10 @@ void TestSandbox::Drop(std::string_view route, int times) {
     AddFault(route, times, [](Backend&, const HttpRequest&, const Responder& respond) { respond(BrokenOff()); });
 }
 
+void TestSandbox::Reset(std::string_view route, int times) {
+    AddFault(route, times, [](Backend&, const HttpRequest&, const Responder& respond) { respond(std::nullopt); });
+}
+
 void TestSandbox::DropAnswer(std::string_view route, int times) {
     AddFault(route, times, [](Backend& backend, const HttpRequest& request, const Responder& respond) {
         backend.Serve(request, [respond](const std::optional<HttpReply>&) { respond(BrokenOff()); });

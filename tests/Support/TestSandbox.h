@@ -65,6 +65,9 @@ public:
     void Answer(std::string_view route, HttpReply reply, int times = Always);
     /// Breaks the answer off after its head: the request is lost, and the client cannot tell that it never ran.
     void Drop(std::string_view route, int times = Always);
+    /// Closes the connection as the request arrives, with no answer at all: the request never ran, and a client may
+    /// send it again on a fresh connection (give `times` 2 to lose that one too).
+    void Reset(std::string_view route, int times = Always);
     /// Runs the route, then breaks its answer off: the client cannot tell whether the request took effect.
     void DropAnswer(std::string_view route, int times = Always);
     /// Holds the requests until `Heal`.
