@@ -2,15 +2,19 @@
 // step by step, and counts what it put in against what it took out. Each step is booked by its rule, so only the sum
 // shows the fault: no loop may bring in more than it cost.
 
+#include "Server/AgentRecords.h"
 #include "Server/CraftRecords.h"
+#include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
+#include "tests/Support/Worth.h"
 
 #include <gmock/gmock.h>
 
@@ -285,6 +289,63 @@ TEST_F(ProfitSeekingClientTest, BoundCopiesUpgradeNoCardThatTheMarketBuys) {
     for (const auto& order : Sells())
         server.Ask("PUT /trade/sold", user, {{"orders", Json::Array{{{"id", order.Id}}}}});
     EXPECT_LT(Bp(), before) << (Bp() - before).ToString() << " BP made";
+    EXPECT_THAT(Audit(), testing::IsEmpty());
+}
+
+/// The members' request gives a silver pack for the BP cards that the agents take, which a newcomer is given: a
+/// member who sends it each day for as long as it is open must get no more than the cards hold, or each new account
+/// would be a fortune to a member. Its count, its cool-down and its stock bound it, and its pack is worth less than
+/// the cards that it takes.
+TEST_F(ProfitSeekingClientTest, TheMembersRequestGivesNoMoreThanTheCardsItTakesHold) {
+    while (server.Now().Hour() != 1)
+        server.AdvanceClock(1_h);
+    server.Run(
+        [&](Backend& host) { Me(host).Edit<Profile>().Record.Vip.insert_or_assign("2", host.Now().AddDays(30)); });
+    Ref<Server::AgentSubRequest> step;
+    const Json list = server.Ask("GET /agent?types[]=0", user);
+    for (const Json& summary : ResourceIn(list, Server::ResourceEnums::AgentSummaries).Items())
+        if (summary["_id"] == Json(Agents::VipRequest))
+            step = FromJson<Server::AgentSummary>(summary).Subrequests.at(0);
+    ASSERT_TRUE(step);
+
+    int submitted = 0;
+    for (int day = 0; day < 30; ++day) {
+        // As the client reads the list again after each submission.
+        server.Ask("GET /agent?types[]=0", user);
+        Json::Array items;
+        server.Run([&](Backend& host) {
+            for (const auto& take : *step->ItemCondition)
+                for (const auto& item : Me(host).Read<Items::Inventory>().Items)
+                    if (item->Itemcode == take->Itemcode && item->ExpireAt && item->Count >= take->Count)
+                        items.push_back(ToJson(Server::AgentSubmitRequest::AgentItem{
+                            .Count = take->Count, .ItemId = item->Id, .ItemCode = item->Itemcode}));
+        });
+        if (!server
+                 .Ask(std::string("POST /agent/submit/") + Agents::VipRequest, user,
+                      {{"pids", Json::Array{}}, {"items", Json(items)}, {"repeat", 1}})["result"]
+                 .AsBool())
+            break;
+        ++submitted;
+        server.AdvanceClock(24_h);
+    }
+    ASSERT_GT(submitted, 0);
+    // A BP card holds the average of its amounts; a pack is worth what its cards sell for on average.
+    double taken = 0;
+    for (const auto& take : *step->ItemCondition) {
+        double amount = 0;
+        double weights = 0;
+        for (const auto& line : *Tables::FindItem(take->Itemcode)->ProbTable) {
+            amount += static_cast<double>(line->Amount.value_or(0) * line->Per.value_or(0));
+            weights += static_cast<double>(line->Per.value_or(0));
+        }
+        taken += amount / weights * static_cast<double>(take->Count * submitted);
+    }
+    double given = 0;
+    for (const auto& reward : step->Reward)
+        given +=
+            Tests::Worth::OfPack(*Tables::FindItem(reward->Itemcode)) * static_cast<double>(reward->Count * submitted);
+    EXPECT_LE(given, taken) << static_cast<std::int64_t>(given - taken) << " BP made in " << submitted
+                            << " submissions";
     EXPECT_THAT(Audit(), testing::IsEmpty());
 }
 
