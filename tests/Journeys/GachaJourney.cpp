@@ -163,7 +163,8 @@ TEST_F(GachaJourney, ADrawThatCannotBePaidOffersTheWayToWhatIsMissing) {
     Tap("multiRollButton");
     WaitForScreen("GachaInsufficientResourcesPopup");
     EXPECT_EQ(TextOf("rollTimesText"), "10 draws");
-    EXPECT_EQ(TextOf("rollDescriptionText"), "You need 900 more gems for this.");
+    // The text names what the draw costs, which the player can weigh against the balance beside it.
+    EXPECT_EQ(TextOf("rollDescriptionText"), "Not enough gems: 900 needed.");
     Screenshot("GachaInsufficientResourcesPopupCurrency");
     Tap("chargeButton");
     WaitForScreen("CurrencyChargePopup");

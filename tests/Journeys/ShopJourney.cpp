@@ -262,7 +262,7 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     EXPECT_EQ(TextOf("total"), "200");
     Tap("confirmButton");
     WaitForScreen("ShopPurchaseConfirmationPopup");
-    EXPECT_EQ(TextOf("description"), "You need 80 more gems for this.");
+    EXPECT_EQ(TextOf("description"), "Not enough gems: 80 needed.");
     Screenshot("ShopPurchaseConfirmationPopupShort");
     EXPECT_TRUE(LocalServer.Requests(BuyRoute).empty());
 
