@@ -281,6 +281,7 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     Tap("grid/product9002");
     Find("PlatformPaymentSheet");
     Advance(300_ms);
+    EXPECT_EQ(TextOf("PlatformPaymentSheet/productDescription"), "550 gems for the shop");
     TapAt(Find("PlatformPaymentSheet/payButton").Rect().WorldBounds().Center());
     WaitForText("550 gems have been added");
     EXPECT_EQ(Cash(), before + 550);
