@@ -211,6 +211,7 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
     EXPECT_TRUE(IsShown("protectionButton/counter"));
     EXPECT_TRUE(IsShown("retryButton/counter"));
     EXPECT_FALSE(IsShown("bpProtectionButton/counter"));
+    EXPECT_FALSE(IsShown("protectionButton/reason")) << "the items fit this card";
     // Its ratings are the grade's alone, lower than the market's and the squad's, and it says so.
     EXPECT_EQ(TextOf("ratingsLegend"), "Ratings here count the grade only, at level 1 and without team colours.");
     Screenshot("CraftingPreparationScreen");
@@ -808,6 +809,21 @@ TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
         EXPECT_TRUE(IsShown("buttonsContainer")) << "a retry item asks before it is used";
     }
     Screenshot("CraftLevelProtectionPopupRetry");
+}
+
+// Grade Shields and Guards keep +2 and above: a +1 card's protection button is dimmed and says so, lest the player
+// think the items gone.
+TEST_F(CraftingJourney, AFirstGradeCardsProtectionButtonSaysWhyNoneOfTheItemsFits) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, 1);
+    SignIn();
+    OpenCraftingFor(target);
+    Advance(300_ms);
+    EXPECT_EQ(TextOf("protectionButton/counter"), "0");
+    EXPECT_FALSE(Button(Find("protectionButton")).IsInteractable());
+    EXPECT_EQ(TextOf("protectionButton/reason"), "For +2 and up");
+    EXPECT_FALSE(IsShown("retryButton/reason")) << "a retry item fits a +1 card";
+    Screenshot("CraftingPreparationScreenFirstGrade");
 }
 
 TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRetries) {
