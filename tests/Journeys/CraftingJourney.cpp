@@ -842,7 +842,16 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
 
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
-    const double recovered = PlayTheClipAndMeasureTheTurn();
+    // The caption of the grade kept stands only under the card that kept it, never under the one that fell.
+    std::set<std::string> captionedCards;
+    double recovered = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        recovered = std::max(recovered, std::abs(Find("animationPlayer").Get("turn").As<double>()));
+        if (IsShown("restorationText"))
+            captionedCards.insert(TextOf("progressPlayerCard"));
+        return IsShown("resultStageSkipButton");
+    }));
+    EXPECT_EQ(captionedCards, std::set{TextOf("progressPlayerCard")});
     EXPECT_GT(recovered, 60) << "the card turns as the cards swap";
     EXPECT_LE(recovered, 90);
     EXPECT_EQ(TextOf("resultText"), "Grade protected");
