@@ -734,7 +734,17 @@ TEST_F(ShopJourney, ItsLinksOpenTheirPagesAndAServerLinkOfAnotherKindOpensNothin
     Screenshot("ShopPurchasePopupInBp");
     PressBack();
     OpenTab("currencyTabButton", "ShopCurrencyTabScreen");
-    EXPECT_EQ(tapped("salesReturnButton"), "https://vexo.example/help/refunds");
+    EXPECT_EQ(tapped("salesReturnButton"), LocalServer.Url() + "/cdn/pages/refunds");
+    // The page itself, as the platform's web view shows it without a browser.
+    SimulatedDevice.HasBrowser = false;
+    Tap("salesReturnButton");
+    WaitForText("Gems that have not been spent can be refunded within seven days of their purchase.");
+    Find("PlatformWebView");
+    Advance(300_ms);
+    Screenshot("PlatformWebViewRefunds");
+    PressBack();
+    Step(3);
+    SimulatedDevice.HasBrowser = true;
 
     for (const char* hostile : {"javascript:alert(document.cookie)", "file:///etc/passwd"}) {
         Stores().Dispatch(
