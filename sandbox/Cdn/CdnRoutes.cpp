@@ -3,6 +3,7 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Strings.h"
 #include "sandbox/Cdn/Gallery.h"
+#include "sandbox/Cdn/HelpPages.h"
 #include "sandbox/Server/Routes.h"
 #include "sandbox/World/World.h"
 
@@ -152,11 +153,25 @@ void GetImage(Call& call) {
     AnswerVersion(call, hash, "image/png", [&] { return DrawnPng(*image, hash); });
 }
 
+void GetHelpPage(Call& call) {
+    static const auto pages = [] {
+        std::unordered_map<std::string, Document> found;
+        for (auto& [name, html] : HelpPages::All())
+            found.emplace(name, Document(std::move(html)));
+        return found;
+    }();
+    const auto page = pages.find(call.Param("name"));
+    if (page == pages.end())
+        return call.AnswerRaw({.Status = NotFound});
+    page->second.Serve(call, "text/html");
+}
+
 const Feature feature([](Routes& routes) {
     routes.Get(
         "/cdn/externalAssets.json", [](Call& call) { Manifest().Serve(call, "application/json"); }, Access::Public);
     routes.Get("/cdn/externalAssets/{path...}", GetImage, Access::Public);
     routes.Get("/cdn/content/catalog.json", GetCatalog, Access::Public);
+    routes.Get("/cdn/pages/{name}", GetHelpPage, Access::Public);
     routes.Get(
         "/cdn/content/classes.bundle", [](Call& call) { ClassBundle().Serve(call, "application/octet-stream"); },
         Access::Public);

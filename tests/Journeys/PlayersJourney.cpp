@@ -319,6 +319,39 @@ TEST_F(PlayersJourney, TheUnregisteredTabShownAgainMarksACardWhoseUnlockCameMean
     EXPECT_FALSE(list.Get("loading").ToBool());
 }
 
+TEST_F(PlayersJourney, ACardsLockButtonOffersWhatALockWouldChange) {
+    const Sandbox::TestUser& user = SeedClub(LocalServer);
+    struct Case {
+        std::optional<Server::Lock> Lock;
+        const char* Offered;
+        std::string CardId{};
+    };
+    std::vector<Case> cases = {{std::nullopt, "Lock"}, {Server::Lock{}, "Unlock"}, {Server::Lock{}, "Unlocking"}};
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        cases[1].Lock->LockedAt = host.Now() - TimeSpan::FromDays(1);
+        cases[2].Lock = Server::Lock{.LockedAt = host.Now() - TimeSpan::FromDays(1),
+                                     .UnlockAt = host.Now() + TimeSpan::FromHours(1)};
+        for (Case& each : cases) {
+            const auto card =
+                Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
+                                      {.Spid = Sandbox::World::Cards().front().Spid, .State = Sandbox::Cards::Reserve});
+            if (each.Lock)
+                card->Lockinfo = RefOf(*each.Lock);
+            each.CardId = card->Id;
+        }
+    });
+    SignIn();
+    OpenPlayers();
+    Tap("reserveTabButton");
+    Advance(1_s);
+    for (const Case& each : cases) {
+        Tap(CardRowOf("reserveTab", each.CardId));
+        Advance(500_ms);
+        EXPECT_EQ(TextOf("reserveTab/lockButton/caption"), each.Offered);
+    }
+    Screenshot("PlayerManagementScreen_Locked");
+}
+
 TEST_F(PlayersJourney, TheUnregisteredTabShowsANewBasePriceOfACardItHolds) {
     const Sandbox::TestUser& user = SeedClub(LocalServer);
     std::string cardId;
