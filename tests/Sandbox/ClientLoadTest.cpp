@@ -99,6 +99,7 @@ TEST_F(ClientLoadTest, AListLongerThanAnyThatTheClientSendsIsRefusedUnread) {
         {"/trade/orders/bulk", pairs(5'000), "longer"},
         {"/trade/baseprice", pairs(51), "at most"},
         {"/trade/baseprice/order", pairs(51), "at most"},
+        {"/trade/daily/baseprice", {{"spids", Repeated({spid}, 51)}}, "at most"},
         // Any route that anyone may call, and the values of any body.
         {"/platform/sign-in", {{"device", std::string(100 << 10, 'd')}}, "longer"},
         {"/trade/sell", {{"players", Repeated({1}, 150'000)}}, "values"},
