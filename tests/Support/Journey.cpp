@@ -42,7 +42,7 @@ Journey::~Journey() {
 }
 
 void Journey::Launch() {
-    Config->DefaultServer = LocalServer.Url();
+    Config->DefaultServer = ServerUrl.empty() ? LocalServer.Url() : ServerUrl;
     _game.emplace(Config);
     _missingStrings = Core::ServiceLocator::Get<Game::Localization>().StringMissed.Subscribe(
         [](const std::string& key) { Console::Write(LogType::Error, "There is no string for the key " + key); });

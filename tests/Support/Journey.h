@@ -88,6 +88,9 @@ protected:
     Sandbox::TestSandbox LocalServer;
     /// What the next `Launch` starts with.
     const Ref<Game::GameConfig> Config = Game::GameConfig::Load();
+    /// Where the next `Launch` sends the game's requests, as one that stands between it and the sandbox; the sandbox's
+    /// own address when empty.
+    std::string ServerUrl;
 
 private:
     std::optional<App::GameInitializer> _game;
