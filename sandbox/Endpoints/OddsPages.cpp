@@ -66,7 +66,8 @@ void SendOddsPage(Call& call) {
         call.AnswerRaw({.Body = Page("Odds of every draw in the shop", ShopSections()), .ContentType = "text/html"});
     else if ("/notice/odds/" + content == WebMall::CupBoardOddsPath)
         call.AnswerRaw(
-            {.Body = Page("Odds of the cup's board", {WebMall::CupBoardOdds()}), .ContentType = "text/html"});
+            {.Body = Page("Odds and rules of the cup's board", {WebMall::CupBoardOdds(), WebMall::CupBoardRules()}),
+             .ContentType = "text/html"});
     else
         call.AnswerRaw({.Body = Page("Odds: " + content, {Elsewhere(content)}), .ContentType = "text/html"});
 }
