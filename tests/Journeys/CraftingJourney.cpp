@@ -612,7 +612,7 @@ TEST_F(CraftingJourney, TheTargetPopupClosedWhileOpeningClosesOnceItHasOpened) {
 
 /// A notice of the server's, which opens over whatever is changing, calls off a close on its way; the popup must
 /// take the next one.
-TEST_F(CraftingJourney, TheTargetPopupWhoseCloseANoticeCalledOffClosesByTheBackKey) {
+TEST_F(CraftingJourney, TheTargetPopupWhoseCloseANoticeCutShortDoesNotComeBack) {
     AskForATarget();
     WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
     Button(Find("closeButton")).Clicked().Invoke();
@@ -623,9 +623,9 @@ TEST_F(CraftingJourney, TheTargetPopupWhoseCloseANoticeCalledOffClosesByTheBackK
     Screens().OpenPopup(std::move(notice), Core::UI::PreviousPopupHandlingStrategy::Keep, true, true).Forget();
     WaitForScreen("GenericInfoPopup");
     TapText("Confirm");
-    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
-    PressBack();
     EXPECT_TRUE(RunUntil(IsOnThePreparation, 5_s));
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_FALSE(Screens().IsNavigationBlocked());
 }
 
 TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {

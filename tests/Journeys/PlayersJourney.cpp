@@ -693,6 +693,20 @@ TEST_F(PlayersJourney, TheRegistrationGuideShowsItsSampleCardsWithoutTouchingThe
         EXPECT_FALSE(row.Player->ServerPlayerId().starts_with("dummy_"));
 }
 
+// The registration guide's start report refused at once, and its resend too: once the notice is confirmed, the list
+// lets the player go.
+TEST_F(PlayersJourney, ARegistrationGuideReportResetAtOnceLeavesTheListUsable) {
+    const auto user = SeedClub(LocalServer);
+    EnterHub();
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Guides::Forget(host.Accounts().At(user.Id), 1); });
+    Await(Core::ServiceLocator::Get<TutorialApi>().RequestTutorialStateRefresh());
+    LocalServer.Reset("POST /m/playguide/start/1", 2);
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    Tap("playersButton");
+    ExpectAWayHomeAfterTheResetOf("POST /m/playguide/start/1", ScreenNames::PlayerManagementScreen);
+}
+
 TEST_F(PlayersJourney, ANoticeRaisedBeforeOrDuringTheRegistrationGuideCanBeConfirmedOnceTheGuideIsDone) {
     const auto user = SeedClub(LocalServer);
     SignIn();
