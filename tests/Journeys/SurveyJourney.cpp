@@ -56,5 +56,31 @@ TEST_F(SurveyJourney, APageThatIsNoWebPageIsNotOpenedAndTheIdIsEncodedInThePath)
     EXPECT_EQ(LocalServer.Requests("POST /survey/start/a%2Fb%20c").size(), 1u);
 }
 
+TEST_F(SurveyJourney, ASurveyThatEndsWhileItsListIsOpenSaysSoOpensNothingAndTheListIsAskedForAgain) {
+    const auto user = EnterHub();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.IsConnected(user.Id); }));
+    const DateTime now = LocalServer.Now();
+    Server::SurveyInfo info{.Surveys = {RefOf(Server::Survey{.Id = "closing",
+                                                             .Name = "Closing soon",
+                                                             .Url = LocalServer.Url() + "/survey/page",
+                                                             .StartAt = now.AddDays(-1),
+                                                             .EndAt = now.AddMinutes(1)})}};
+    LocalServer.Push(user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::SurveyInfo, info));
+    ASSERT_TRUE(
+        RunUntil([] { return Stores().GetState<SurveyInfoState>().SurveyInfo->Surveys.front()->Id == "closing"; }));
+    Tap("surveyButton");
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == "SurveyPopup" && IsReadyForInput(); }));
+    const std::size_t fetches = LocalServer.Requests("GET /survey").size();
+
+    Skip(2_min);
+    Tap("openButton");
+    WaitForText("This survey has just ended. Thank you all the same.");
+    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests("GET /survey").size() > fetches; }));
+    ASSERT_TRUE(RunUntil([&] { return !Screens().IsAnyPopupOpened() && IsReadyForInput(); }));
+    EXPECT_EQ(LocalServer.Requests("POST /survey/start/closing").size(), 0u);
+}
+
 } // namespace
 } // namespace VEXO::Tests
