@@ -271,5 +271,24 @@ TEST_F(ProfileJourney, LeaderboardsSwitchedOffByTheServerEmptyTheRankingTabAndHi
     EXPECT_TRUE(RunUntil([&] { return TextOf("fantasyTeamInfoPanel/value2") == rank; }));
 }
 
+TEST_F(ProfileJourney, AnOwnerWithoutTeamsIsSaidToHaveNoneAndOffersNoDetailsOfThem) {
+    const auto user = EnterHub();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.IsConnected(user.Id); }));
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    EXPECT_TRUE(IsShown("clubTeamInfoPanel/detailsButton"));
+    EXPECT_TRUE(IsShown("fantasyTeamInfoPanel/detailsButton"));
+
+    Server::UserProfile newcomer{.Aid = "newcomer",
+                                 .AccountSummary = RefOf(Server::UserProfile_AccountSummary{.Name = "Newcomer"})};
+    LocalServer.Push(user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::UserProfile, newcomer));
+    WaitForText("Newcomer has not founded a club yet.");
+    WaitForText("Newcomer has no ranked team yet.");
+    Screenshot("UserInfoScreen-NoTeams");
+    EXPECT_FALSE(IsShown("clubTeamInfoPanel/detailsButton"));
+    EXPECT_FALSE(IsShown("fantasyTeamInfoPanel/detailsButton"));
+}
+
 } // namespace
 } // namespace VEXO::Tests
