@@ -117,6 +117,8 @@ class MenuButton final : public ComponentEx {
 };
 VEXO_COMPONENT(MenuButton)
 
+/// The shop's two counts beside its tab. They are drawn as part of the bottom strip, so they sit under every popup and
+/// over the screen without a layer of their own whose order would have to follow the popups.
 class MenuShopNotifications final : public ComponentEx {
     void Start() override {
         Subscribe<ShopUpdatesNotificationsDerivativeState>([this] {
