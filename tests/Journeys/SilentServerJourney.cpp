@@ -65,16 +65,19 @@ public:
     void ComeToBuy() {
         User = SeedClub(LocalServer);
         EnterHub();
-        Tap("transferMarketButton");
-        WaitForScreen(ScreenNames::TransferMarketScreen);
-        Tap("popularPlayersTabButton");
-        Advance(2_s);
-        Tap("searchTile");
-        WaitForScreen("SearchPopularPlayersPopup");
-        Tap("player2/rowButton");
-        Advance(500_ms);
-        Tap("player2/buyButton");
-        WaitForScreen("TransferMarketPopUpBuy");
+        // Each tap, and the screen that it leads to, or none where it only changes the one shown.
+        const std::pair<const char*, const char*> taps[] = {{"transferMarketButton", ScreenNames::TransferMarketScreen},
+                                                            {"popularPlayersTabButton", nullptr},
+                                                            {"searchTile", "SearchPopularPlayersPopup"},
+                                                            {"player2/rowButton", nullptr},
+                                                            {"player2/buyButton", "TransferMarketPopUpBuy"}};
+        for (const auto& [button, screen] : taps) {
+            Tap(button);
+            if (screen)
+                WaitForScreen(screen);
+            else
+                Advance(2_s);
+        }
         Tap("amountSlider/increaseButton");
         Tap("priceInfo/lowerPrice");
         Advance(300_ms);
