@@ -16,6 +16,7 @@ using Codes = Sandbox::Items::Codes;
 
 constexpr const char* OpeningRoute = "POST /item/{id}/use/{count}/lp/{version}";
 constexpr const char* BuyRoute = "POST /trade/buy";
+constexpr const char* SellRoute = "POST /trade/sell";
 /// However many requests a server that answers nothing holds at once.
 constexpr int AnyNumberHeld = 1000;
 
@@ -61,16 +62,8 @@ public:
         WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
         ASSERT_EQ(TextOf("mainButton"), "Open 10");
     }
-    /// In the buy popup of a popular player, two orders at the lowest price, which no trader meets.
-    void ComeToBuy() {
-        User = SeedClub(LocalServer);
-        EnterHub();
-        // Each tap, and the screen that it leads to, or none where it only changes the one shown.
-        const std::pair<const char*, const char*> taps[] = {{"transferMarketButton", ScreenNames::TransferMarketScreen},
-                                                            {"popularPlayersTabButton", nullptr},
-                                                            {"searchTile", "SearchPopularPlayersPopup"},
-                                                            {"player2/rowButton", nullptr},
-                                                            {"player2/buyButton", "TransferMarketPopUpBuy"}};
+    /// Each tap, and the screen that it leads to, or none where it only changes the one shown.
+    void Follow(std::initializer_list<std::pair<std::string, const char*>> taps) {
         for (const auto& [button, screen] : taps) {
             Tap(button);
             if (screen)
@@ -78,9 +71,37 @@ public:
             else
                 Advance(2_s);
         }
+    }
+    /// In the buy popup of a popular player, two orders at the lowest price, which no trader meets.
+    void ComeToBuy() {
+        User = SeedClub(LocalServer);
+        EnterHub();
+        Follow({{"transferMarketButton", ScreenNames::TransferMarketScreen},
+                {"popularPlayersTabButton", nullptr},
+                {"searchTile", "SearchPopularPlayersPopup"},
+                {"player2/rowButton", nullptr},
+                {"player2/buyButton", "TransferMarketPopUpBuy"}});
         Tap("amountSlider/increaseButton");
         Tap("priceInfo/lowerPrice");
         Advance(300_ms);
+    }
+    /// In the sale popup of a reserve card, at the price that it proposes.
+    void ComeToSell() {
+        User = SeedClub(LocalServer);
+        std::string cardId;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            for (const auto& card : Sandbox::Cards::All(host.Accounts().At(User.Id)))
+                if (card->State == Sandbox::Cards::Reserve)
+                    cardId = card->Id;
+        });
+        EnterHub();
+        Follow({{"transferTab", ScreenNames::TransferMarketScreen},
+                {"ownedPlayersTabButton", nullptr},
+                {"ownedPlayersTab/reserveTabButton", nullptr}});
+        Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
+        Advance(500_ms);
+        Follow({{"ownedPlayersTab/reserveTab/sellButton", "TransferMarketPopUpSale"}});
+        Advance(1_s);
     }
 
     std::size_t CardsOnServer() {
@@ -185,6 +206,7 @@ struct DoubtfulRequest {
 const DoubtfulRequest DoubtfulRequests[] = {
     {"OpenTen", OpeningRoute, &SilentServerJourney::ComeToOpenTen, "mainButton", ScreenNames::PlayerPackResultScreen},
     {"MarketBuy", BuyRoute, &SilentServerJourney::ComeToBuy, "buyButton", "TransferMarketBuyCompletePopup"},
+    {"Sale", SellRoute, &SilentServerJourney::ComeToSell, "confirmOrderButton", "Your card is on the market."},
 };
 
 class DoubtfulCases : public SilentServerJourney,
@@ -197,6 +219,8 @@ TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
     (this->*request.ComeThere)();
     const std::size_t cardsBefore = CardsOnServer();
     const std::size_t ordersBefore = Stores().GetState<TransferMarketState>().ServerBuyOrders.size();
+    const auto sellOrders = [] { return Stores().GetState<TransferMarketState>().ServerSellOrders.size(); };
+    const std::size_t sellOrdersBefore = sellOrders();
     const std::size_t sent = LocalServer.Requests(request.Route).size();
     lost.Before(LocalServer, request.Route);
     PressNow(request.Button);
@@ -205,7 +229,8 @@ TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
     lost.After(LocalServer);
     ConfirmNotices();
 
-    const bool isShown = RunUntil([&] { return Screens().GetTopScreenName() == request.Shown; }, 60_s);
+    const bool isShown =
+        RunUntil([&] { return Screens().GetTopScreenName() == request.Shown || ShowsText(request.Shown); }, 60_s);
     EXPECT_EQ(isShown, lost.IsCarriedOut) << "the top screen is " << Screens().GetTopScreenName();
     if (request.Shown == std::string(ScreenNames::PlayerPackResultScreen)) {
         EXPECT_EQ(CardsOnServer(), cardsBefore + (lost.IsCarriedOut ? 10 : 0));
@@ -213,6 +238,8 @@ TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
             Advance(2_s);
             EXPECT_EQ(TextOf("cardCounter"), "1 / 10");
         }
+    } else if (request.Route == std::string(SellRoute)) {
+        EXPECT_EQ(sellOrders(), sellOrdersBefore + (lost.IsCarriedOut ? 1 : 0));
     } else {
         // The second order waited behind the first, and failed unsent at its time-out.
         EXPECT_EQ(Stores().GetState<TransferMarketState>().ServerBuyOrders.size(),
