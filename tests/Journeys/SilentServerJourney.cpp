@@ -17,6 +17,7 @@ using Codes = Sandbox::Items::Codes;
 constexpr const char* OpeningRoute = "POST /item/{id}/use/{count}/lp/{version}";
 constexpr const char* BuyRoute = "POST /trade/buy";
 constexpr const char* SellRoute = "POST /trade/sell";
+constexpr const char* ClaimRoute = "POST /inbox/open/{id}";
 /// However many requests a server that answers nothing holds at once.
 constexpr int AnyNumberHeld = 1000;
 
@@ -104,6 +105,19 @@ public:
         Advance(1_s);
     }
 
+    /// In the popup that receives the inbox's newest entry.
+    void ComeToClaim() {
+        User = EnterHub();
+        // The items open on the inbox while it holds anything.
+        Follow({{"itemTab", ScreenNames::ItemScreen}, {"inboxPanel/list/entry0", "InboxReceivePopup"}});
+    }
+
+    std::size_t WaitingInInbox() {
+        std::size_t waiting = 0;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { waiting = Sandbox::Items::WaitingInInbox(host.Accounts().At(User.Id)); });
+        return waiting;
+    }
     std::size_t CardsOnServer() {
         std::size_t cards = 0;
         LocalServer.Run(
@@ -207,6 +221,7 @@ const DoubtfulRequest DoubtfulRequests[] = {
     {"OpenTen", OpeningRoute, &SilentServerJourney::ComeToOpenTen, "mainButton", ScreenNames::PlayerPackResultScreen},
     {"MarketBuy", BuyRoute, &SilentServerJourney::ComeToBuy, "buyButton", "TransferMarketBuyCompletePopup"},
     {"Sale", SellRoute, &SilentServerJourney::ComeToSell, "confirmOrderButton", "Your card is on the market."},
+    {"InboxClaim", ClaimRoute, &SilentServerJourney::ComeToClaim, "confirmButton", "You have received the items."},
 };
 
 class DoubtfulCases : public SilentServerJourney,
@@ -221,6 +236,7 @@ TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
     const std::size_t ordersBefore = Stores().GetState<TransferMarketState>().ServerBuyOrders.size();
     const auto sellOrders = [] { return Stores().GetState<TransferMarketState>().ServerSellOrders.size(); };
     const std::size_t sellOrdersBefore = sellOrders();
+    const std::size_t waitingBefore = WaitingInInbox();
     const std::size_t sent = LocalServer.Requests(request.Route).size();
     lost.Before(LocalServer, request.Route);
     PressNow(request.Button);
@@ -238,6 +254,8 @@ TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
             Advance(2_s);
             EXPECT_EQ(TextOf("cardCounter"), "1 / 10");
         }
+    } else if (request.Route == std::string(ClaimRoute)) {
+        EXPECT_EQ(WaitingInInbox(), waitingBefore - (lost.IsCarriedOut ? 1 : 0));
     } else if (request.Route == std::string(SellRoute)) {
         EXPECT_EQ(sellOrders(), sellOrdersBefore + (lost.IsCarriedOut ? 1 : 0));
     } else {
