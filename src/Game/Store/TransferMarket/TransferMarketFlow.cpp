@@ -276,12 +276,10 @@ Task<TradeBasePriceSummaryData> TransferMarketFlow::RequestBulkSummaries(std::ve
         spids.push_back(bulk->SpId());
         grades.push_back(bulk->Grade());
     }
-    // Both are queued at once: they still reach the server one at a time, the order books first, and the prices'
-    // requests follow the last order book's reply without waiting for its records to be read.
-    auto orderSummaries = Api().GetOrderSummaries(spids, grades);
-    auto priceSummaries = Api().GetBasePriceSummaries(spids, grades, true);
-    data.BulkPlayersOrderSummaries = co_await std::move(orderSummaries);
-    data.BulkPlayersPriceSummaries = co_await std::move(priceSummaries);
+    // One after the other: each has nearly as many batches out at once as the HTTP layer sends to the server, and
+    // together they would only keep other requests waiting behind them.
+    data.BulkPlayersOrderSummaries = co_await Api().GetOrderSummaries(spids, grades);
+    data.BulkPlayersPriceSummaries = co_await Api().GetBasePriceSummaries(spids, grades, true);
     co_return data;
 }
 
