@@ -431,6 +431,7 @@ std::string GetDescription(const Server::StaticITEM& coupon) {
     if (coupon.DiscountRate)
         text += MakeTradeCouponTooltipHtmlText(
             TradeCouponRate, LocalizeKey("TRANSFER_FEE_COUPON_TOOLTIP_PERCENT", {coupon.DiscountPercent()}));
+    // The fee limit is an amount of BP and is written as every other amount is, not as bare digits.
     if (coupon.DiscountMax)
         text += MakeTradeCouponTooltipHtmlText(
             TradeCouponDiscountLimit, LocalizeKey("TRANSFER_FEE_COUPON_TOOLTIP_LIMIT", {AsMoney(*coupon.DiscountMax)}));
