@@ -46,6 +46,8 @@ public:
         GetNode().Set("category", static_cast<int>(info.Category));
         _boostName->SetText(Core::ServiceLocator::Get<Localization>().GetTeamColorBoostName(id));
         _playerCount->SetText(std::to_string(row->MinNums.ValueOr(std::to_string(info.Level))));
+        // The crest of a catch-all colour is the one that the shown team's own assignment names, also for another
+        // user's team: the user's assignment would put the user's clubs on that team's emblems.
         _emblem->SetData(info.Level, row->Id, config.CatchAll);
 
         for (const auto& boost : info.Boosts)
