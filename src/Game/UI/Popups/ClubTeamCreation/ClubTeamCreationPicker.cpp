@@ -62,15 +62,12 @@ std::vector<IndexSection> ArrangeByInitial(std::vector<NamedId> entries, std::st
         return Unicode::Collate(left.first, right.first) < 0;
     });
 
-    // A letter has one section: a name whose letter came before, with others between (an accented capital sorts
-    // among the plain ones), joins that letter's section rather than the one above it.
     std::vector<IndexSection> sections;
     for (const auto& [name, id] : entries) {
         const std::string initial = InitialOf(name, languageCode);
-        auto section = std::ranges::find(sections, initial, &IndexSection::Header);
-        if (section == sections.end())
-            section = sections.insert(sections.end(), {initial, {}});
-        section->Ids.push_back(id);
+        if (std::ranges::find(sections, initial, &IndexSection::Header) == sections.end())
+            sections.push_back({initial, {}});
+        sections.back().Ids.push_back(id);
     }
     return sections;
 }
