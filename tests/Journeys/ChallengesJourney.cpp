@@ -12,6 +12,7 @@
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Missions/MissionsActions.h"
 #include "Game/Store/Missions/MissionsState.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Tutorial/TutorialState.h"
 #include "sandbox/Endpoints/Guides.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -248,6 +249,48 @@ TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     EXPECT_FALSE(Stores().GetState<EventsState>().IsEventLastTab);
 }
 
+/// However many classes a boost is for, each of their icons is drawn whole within the row beside its label.
+TEST_F(ChallengesJourney, ABoostForManyClassesShowsEveryClassWithinItsRow) {
+    SeedClub(LocalServer);
+    EnterHub();
+    OpenChallenges();
+    Tap("eventsTabButton");
+    WaitForText("Upgrade Festival");
+
+    std::vector<std::int64_t> classes;
+    for (const auto& card : *Stores().GetState<PlayersState>().ExpandedPlayers.Get())
+        if (classes.size() < 12)
+            classes.push_back(card->ClassId);
+    ASSERT_EQ(classes.size(), 12u);
+    auto events = Stores().GetState<EventsState>().ServerEvents;
+    const auto festival =
+        std::ranges::find(events, "Upgrade Festival", [](const auto& event) { return event->Meta->Title; });
+    ASSERT_NE(festival, events.end());
+    (*festival)->Meta->CraftBoost->ClassList = classes;
+    Stores().Dispatch(EventsUpdateAction{events});
+    ASSERT_TRUE(RunUntil([&] { return !Stores().GetState<EventsState>().ExpandedEvents.empty(); }));
+    for (const auto& event : Stores().GetState<EventsState>().ExpandedEvents)
+        if (event->EventInstance->Meta->Title == "Upgrade Festival")
+            Stores().Dispatch(EventDetailsScreenOpenedAction{event});
+    WaitForScreen("EventDetailsScreen");
+    Advance(1_s);
+
+    const Node row = Find("classIcons");
+    const Bounds room = row.Rect().WorldBounds();
+    std::vector<Bounds> icons;
+    for (const Node& icon : row.Children())
+        if (icon.IsActive())
+            icons.push_back(icon.Rect().WorldBounds());
+    ASSERT_EQ(icons.size(), classes.size());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_GE(icons[i].Min.X, room.Min.X - 0.5f) << "icon " << i;
+        EXPECT_LE(icons[i].Max.X, room.Max.X + 0.5f) << "icon " << i;
+        if (i > 0)
+            EXPECT_GT(icons[i].Min.X, icons[i - 1].Min.X) << "icon " << i << " lies on the one before it";
+    }
+    Screenshot("EventDetailsScreen-manyClasses");
+}
+
 TEST_F(ChallengesJourney, TheEventsProgressBarsEndOnOneLineWhateverTheirCounts) {
     const auto user = SeedClub(LocalServer);
     ShortMatches(LocalServer).Play(user, Clock());
@@ -348,7 +391,6 @@ TEST_F(ChallengesJourney, ALostGuideReportLeavesTheMatchSquadUsable) {
                           [&] { LocalServer.Stall(start, 1); }, after});
 
     for (const auto& [name, arm, lostAfter] : faults) {
-        SCOPED_TRACE(name);
         if (name != faults.front().Name)
             Quit();
         OpenMatchSquadWithUnseenGuide(4, arm);
@@ -357,17 +399,22 @@ TEST_F(ChallengesJourney, ALostGuideReportLeavesTheMatchSquadUsable) {
             RunWhileStalled(1, *lostAfter);
             LocalServer.HealDropping();
         }
-        for (int second = 0; second < 6; ++second) {
-            Advance(1_s);
-            if (Screens().GetTopScreenName() == GenericInfoPopupConfig::PopupName)
-                TapText("Confirm");
-            else if (IsShown("gotItButton") && Button(Find("gotItButton")).IsInteractable())
-                Tap("gotItButton");
-        }
+        ConfirmNoticesAndGuides();
         ExpectTheMatchSquadUsable();
         // Each lost or refused report has been logged as it was noticed.
         (void)TakeLogs("");
     }
+}
+
+// The guide's start report refused at once, and its resend too, brings a notice over the guide as it opens: once that
+// is confirmed, nothing of the guide is left over the screen.
+TEST_F(ChallengesJourney, AGuideReportResetAtOnceLeavesTheMatchSquadUsable) {
+    OpenMatchSquadWithUnseenGuide(4, [&] { LocalServer.Reset("POST /m/playguide/start/4", 2); });
+    EXPECT_EQ(ConfirmNoticesAndGuides(), 1);
+    EXPECT_EQ(LocalServer.Requests("POST /m/playguide/start/4").size(), 2u) << "sent once and once more";
+    ExpectTheMatchSquadUsable();
+    ExpectAWayHome();
+    (void)TakeLogs("");
 }
 
 // Whether a step points at the screen or plays an illustration, and whatever guide it belongs to, its text reads from
@@ -391,7 +438,6 @@ TEST_F(ChallengesJourney, EveryGuideSetsItsTextFromTheLeft) {
         {4, [&] { Stores().Dispatch(ManagerModePreMatchScreenUpdateFinished{}); }, "contentText"},
     };
     for (const auto& [id, raise, text] : guides) {
-        SCOPED_TRACE(id);
         if (id != guides.front().Id)
             Quit();
         SeedUnseenGuide(id);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "Core/Store/BaseFlow.h"
 #include "Game/Rest/Api.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
@@ -89,6 +91,9 @@ private:
     Task<AnyAction> OnPlayerSellPopupClosed(PlayerSellPopupClosedAction action);
     Task<AnyAction> OnBulkSaleProgress(BulkSaleProgressAction action);
     static void TryShowPlayersSellSuccessNotification(const Server::TradeSellResult& result);
+    /// After a batch whose answer never came: tells of the cards that the reloads find on sale all the same, as the
+    /// answer would have. A batch that the server refused leaves nothing to find.
+    Task<> ShowWhatWasPutOnSaleAfterAll(std::vector<std::string> cardIds, std::set<std::string> ordersBefore);
     Task<> ShowPlayersSellExceptionPopup(Ref<Server::TradeSellResult> result);
 
     // Collecting proceeds.
@@ -118,6 +123,8 @@ private:
     std::vector<Ref<PlayerExpanded>> _bulkSalePlayersToAsk;
     int _bulkSaleAsking = 0;
     bool _buyPopupOpenedByAgent = false;
+    /// Counts the buys confirmed, so that one whose answer was lost knows whether another has begun since.
+    int _buys = 0;
     /// Of two expansions of one kind that overlap, only the later one is kept.
     int _sellExpansion = 0;
     int _buyExpansion = 0;
