@@ -192,8 +192,11 @@ protected:
                 continue;
             const std::string top = Screens().GetTopScreenName();
             if (top == GenericInfoPopupConfig::PopupName || top == GenericErrorPopupConfig::PopupName) {
-                // A question, such as the one that the back key raises where the game would close, is taken back.
-                Tap(IsShown("cancelButton") ? "cancelButton" : "confirmButton");
+                // The question that the back key raises where the game would close is taken back.
+                if (ShowsText("Do you want to close the game?"))
+                    TapText("Cancel");
+                else
+                    Tap("confirmButton");
             } else if (IsShown("gotItButton")) {
                 Tap("gotItButton");
             } else if (IsShown("fullScreenButton")) {
