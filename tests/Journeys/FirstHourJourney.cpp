@@ -25,12 +25,6 @@ constexpr TimeSpan RequestTimeOut = 30_s;
 /// Thrown by the walk once the request under test has gone: from there the player is on his own.
 struct FaultMet {};
 
-/// A request of the walk, as the sandbox matches it.
-struct Row {
-    std::string Route;
-    std::string Leg;
-};
-
 /// The path with the ids of the account's own records and cards, which every walk makes anew, as a pattern.
 std::string Generalised(const std::string& path) {
     static const std::regex id("/([0-9a-f]{16,}|[0-9]{6,})(?=/|$)");
