@@ -1,5 +1,6 @@
 #include "App/Application.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Boot/BootState.h"
 #include "Game/Store/Boot/LoadingLadder.h"
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationState.h"
@@ -37,6 +38,50 @@ protected:
         Launch();
         if (waitsForTheScreen)
             WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+    }
+
+    /// A newcomer's name, checked and ready to be created.
+    void LaunchWithoutAName(const std::string& name) {
+        LocalServer.SeedAccount();
+        RememberMember(LocalServer, 1001);
+        Launch();
+        WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
+        Type("nameInput", name);
+        Advance(600_ms);
+        WaitForText("yours for the taking");
+    }
+
+    /// The name's creation, answered only after its time-out or reset at once with its resend, is told; Continue then
+    /// takes the same name on, whether the server took it meanwhile or never had it.
+    void ExpectTheNameSentAgainAfterItsLoss(bool late) {
+        LaunchWithoutAName("Robin Hale");
+        if (late)
+            LocalServer.Stall("POST /account", 1);
+        else
+            LocalServer.Reset("POST /account", 2);
+        // A held call keeps the game from being idle, so the tap cannot wait for that.
+        const Vector2 at = Find("createButton").Rect().WorldBounds().Center();
+        Window.PressPointer(at);
+        Step();
+        Window.ReleasePointer(at);
+        const std::size_t sent = late ? 1 : 2;
+        ASSERT_TRUE(RunWhileStalled(late, 5_s, [&] { return LocalServer.Requests("POST /account").size() == sent; }));
+        if (late) {
+            // The stalled request holds the clock, so it is moved by hand; the account reloaded at the time-out has
+            // no name yet, and the server then serves the request.
+            Skip(31_s);
+            ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] { return ShowsText("can't reach the server"); }));
+            LocalServer.Heal();
+        }
+        EXPECT_EQ(ConfirmNoticesAndGuides(), 1) << "the player is told";
+        ASSERT_EQ(Screens().GetTopScreenName(), ScreenNames::UserAccountNameCreationScreen);
+        ASSERT_TRUE(RunUntil([&] { return Button(Find("createButton")).IsInteractable(); }, 5_s))
+            << "Continue stays disabled";
+        Tap("createButton");
+        WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+        EXPECT_EQ(Stores().GetState<AccountState>().Account->Name, "Robin Hale");
+        EXPECT_EQ(LocalServer.Requests("POST /account").size(), late ? 2u : 3u) << "the player's second try is sent";
+        (void)TakeLogs("");
     }
 
     void SwipeTo(const World::Team& club) {
@@ -188,6 +233,16 @@ TEST_F(ClubCreationJourney, TheFirstHubsGuideReportResetAtOnceLeavesTheHubUsable
     LocalServer.Reset("POST /m/playguide/start/3", 2);
     Tap("continueButton");
     ExpectAWayHomeAfterTheResetOf("POST /m/playguide/start/3", ScreenNames::FantasyTeamMainScreen);
+}
+
+// A name registered by the server after the client gave up on its answer is taken on by the second try, which the
+// server refuses as the account already has a name.
+TEST_F(ClubCreationJourney, ANameCreatedLateIsTakenOnByTheSecondTry) {
+    ExpectTheNameSentAgainAfterItsLoss(/*late=*/true);
+}
+
+TEST_F(ClubCreationJourney, ANameCreationResetAtOnceCanBeSentAgain) {
+    ExpectTheNameSentAgainAfterItsLoss(/*late=*/false);
 }
 
 /// Nothing but the suggested clubs' loading leads a newcomer off the loading screen, so a notice that comes up

@@ -530,11 +530,7 @@ struct LeftOut {
     bool Late;
     const char* Reason;
 };
-const LeftOut LeftOutRows[] = {
-    {"POST /account", true,
-     "the owner's name, registered by the server after its request timed out, is never taken in: the name screen "
-     "stays, with Continue disabled"},
-};
+const std::vector<LeftOut> LeftOutRows;
 
 /// A share of one leg's requests, for a test case of its own that runs beside the others.
 struct Share {

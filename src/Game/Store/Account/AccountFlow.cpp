@@ -79,6 +79,11 @@ Task<AnyAction> AccountFlow::OnValidateUserAccountNameRequested(ValidateUserAcco
         co_return std::nullopt;
     if (result.IsSuccess)
         co_return ValidateUserAccountNameSuccessfulAction{};
+    if (result.Error->HasCode(Server::ErrorCodeGameServer::ACCOUNT_ALREADY_EXISTS)) {
+        if (const std::string name = co_await NameGiven(); !name.empty())
+            co_return LeadOnWith(name);
+        co_return ValidateUserAccountNameErrorAction{NameStatus::Created};
+    }
     co_return ValidateUserAccountNameErrorAction{ErrorStringToStatus(result.GetErrorReason())};
 }
 
@@ -86,8 +91,45 @@ Task<AnyAction> AccountFlow::OnCreateUserAccountNameRequested(CreateUserAccountN
     const auto result =
         co_await SendNameRequest(ServiceLocator::Get<AccountApi>().CreateUserAccountName({action.UserAccountName}));
     if (result.IsSuccess)
-        co_return CreateUserAccountNameSuccessfulAction{action.UserAccountName};
+        co_return LeadOnWith(action.UserAccountName);
+    if (result.Error->HasCode(Server::ErrorCodeGameServer::ACCOUNT_ALREADY_EXISTS)) {
+        if (const std::string name = co_await NameGiven(); !name.empty())
+            co_return LeadOnWith(name);
+        co_return CreateUserAccountNameErrorAction{NameStatus::Created};
+    }
+    if (result.Error->MayHaveBeenCarriedOut()) {
+        LeadOnOnceTheNameIsFound().Forget();
+        // The name passed its check: it may be sent again at once, and should the lost one have taken it, the second
+        // is refused as already given and leads on all the same.
+        co_return CreateUserAccountNameErrorAction{NameStatus::Valid};
+    }
     co_return CreateUserAccountNameErrorAction{ErrorStringToStatus(result.GetErrorReason())};
+}
+
+std::string AccountFlow::HeldName() const {
+    const auto& account = GetState<AccountState>().Account;
+    return account.Get() ? account.Get()->Name : std::string();
+}
+
+AnyAction AccountFlow::LeadOnWith(std::string name) const {
+    // A lost creation can be found out and sent again, so that two may end well: the first leads on.
+    if (GetState<AccountState>().NameCreationStatus == NameStatus::Created)
+        return std::nullopt;
+    return CreateUserAccountNameSuccessfulAction{std::move(name)};
+}
+
+/// The server names an account once, and refuses any name to an account that has one: an earlier creation whose answer
+/// was lost gave it. The account as the server holds it tells the name, or nothing where it cannot be had.
+Task<std::string> AccountFlow::NameGiven() {
+    co_await ServiceLocator::Get<AccountApi>().ReloadAccount();
+    co_return HeldName();
+}
+
+Task<> AccountFlow::LeadOnOnceTheNameIsFound() {
+    if (co_await FindOutWhetherCarriedOut([this] { return !HeldName().empty(); }, FlowCancellationToken())) {
+        if (AnyAction next = LeadOnWith(HeldName()))
+            Dispatch(std::move(next));
+    }
 }
 
 Task<AnyAction> AccountFlow::OnApplicationQuitRequested() {

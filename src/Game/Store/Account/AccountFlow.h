@@ -14,6 +14,12 @@ class AccountFlow final : public Core::Store::BaseFlow {
 
     Task<AnyAction> OnValidateUserAccountNameRequested(ValidateUserAccountNameRequestedAction action);
     Task<AnyAction> OnCreateUserAccountNameRequested(CreateUserAccountNameRequestedAction action);
+    std::string HeldName() const;
+    /// On to the club, unless already on the way.
+    AnyAction LeadOnWith(std::string name) const;
+    Task<std::string> NameGiven();
+    /// After a creation that may have been carried out: leads on once the reloaded account shows a name.
+    Task<> LeadOnOnceTheNameIsFound();
     Task<AnyAction> OnApplicationQuitRequested();
     Task<AnyAction> OnRawBanUpdated(RawBanUpdatedAction action);
     Task<AnyAction> SignOutWithNotice(std::string description);

@@ -10,6 +10,8 @@ Member MemberOfAccount(const AccountState& state, Member Server::Account::* memb
 }
 
 void OnCreateUserAccountNameSuccessful(const CreateUserAccountNameSuccessfulAction& action, AccountState& state) {
+    // A check that finds the account already named ends so.
+    state.IsNameBeingChecked = false;
     if (!state.Account.Get())
         return;
     state.Account->Name = action.UserAccountName;
