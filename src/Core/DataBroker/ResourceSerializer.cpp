@@ -178,6 +178,9 @@ private:
                 Loggers::DefaultLogger.LogError(
                     fmt::format("No sub-object of {} at {} found, thus cannot update it", _resource, _path));
         } else if (const auto member = target.Member(segments.front()); member && IsEmptyChange(change)) {
+            // The server empties a member by sending nothing for it: a list, map or text becomes empty and an
+            // optional absent, since keeping the old items would show what is gone. A plain number, flag or date
+            // cannot be empty and keeps its value.
             if (member->Type->AdmitsNull())
                 member->Assign(nullptr);
         } else {
