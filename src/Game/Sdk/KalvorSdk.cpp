@@ -147,6 +147,8 @@ Task<CommonResult> KalvorSdk::FinishLogin(Task<KVPMoxLoginResult> login) {
 Task<CommonResult> KalvorSdk::Logout() {
     const auto answer =
         co_await Await<KVPMoxSignOutResult>("SignOut", [](auto done) { Mox::Instance().SignOut(done); });
+    // The user is forgotten even when the platform refuses: the game goes back to its login screen after every
+    // logout, and a user still held here would be signed straight back in there.
     _loginResult.reset();
     co_return OutcomeOf(answer);
 }
