@@ -298,6 +298,13 @@ TEST_F(WidgetsTest, HintsStayOnScreenAndToggle) {
     }
     EXPECT_FLOAT_EQ(Find("Hints").Children().at(0).Rect().WorldBounds().Max.X, Stage::CanvasSize().X);
     Photograph("GenericHint");
+    // A tap elsewhere hides the hint; the button's next tap shows it again, not only the one after.
+    TapAt({10, Stage::CanvasSize().Y - 10});
+    Step();
+    EXPECT_FALSE(ShowsText(LongName));
+    Tap("info");
+    Step();
+    EXPECT_TRUE(ShowsText(LongName));
     PressBack();
     EXPECT_FALSE(ShowsText(LongName));
     WaitForScreen("GenericInfoPopup");
