@@ -21,7 +21,8 @@ Checkable {
             centered: true
             size: Theme.fontSmall
             weight: Font.Bold
-            color: chip.isOn ? Theme.ink : Theme.text
+            // One that is off and takes no taps looks locked; one that is on keeps its colour.
+            color: chip.isOn ? Theme.ink : chip.interactable ? Theme.text : Theme.faint
         }
     }
 }

@@ -252,7 +252,7 @@ TEST_F(WidgetsTest, ChoicesReportEachChangeOnce) {
         Item { clip: true; implicitWidth: 984; implicitHeight: 96
                DropdownFrame { id: names; x: 644; key: "$M_FILTER_BAR_LEAGUE"; Script { type: "NameDropdown" } } }
         SortersRow { Sorter { id: value; text: "Value" } Sorter { id: digit; text: "Last digit" } }
-        RadioButtons { id: squads; Chip { text: "A" } Chip { text: "B" } }
+        RadioButtons { id: squads; Chip { id: a; text: "A" } Chip { id: b; text: "B" } }
         SortersBar { id: index; implicitHeight: 300 })");
     NumberSorters sorters(Get<Sorter>("value"), Get<Sorter>("digit"));
     std::vector<std::vector<int>> orders;
@@ -270,6 +270,12 @@ TEST_F(WidgetsTest, ChoicesReportEachChangeOnce) {
     Get<SortersBar>("index")->SquishButtons();
     Drag("C Button", {0, -108});
     EXPECT_EQ(reported, (std::vector{1, 0, 7, 9}));
+    // A choice that is on keeps its colour while the row takes no taps; the others look locked.
+    for (const bool isEnabled : {false, true}) {
+        isEnabled ? Get<RadioButtons>("squads")->EnableButtons() : Get<RadioButtons>("squads")->DisableButtons();
+        EXPECT_EQ(Find("a/label").GetColor(), ThemeColor(isEnabled ? "text" : "faint"));
+        EXPECT_EQ(Find("b/label").GetColor(), ThemeColor("ink"));
+    }
 
     const auto names = Get<NameDropdown>("names");
     names->Initialize();
