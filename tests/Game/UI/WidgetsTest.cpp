@@ -270,11 +270,11 @@ TEST_F(WidgetsTest, ChoicesReportEachChangeOnce) {
     Get<SortersBar>("index")->SquishButtons();
     Drag("C Button", {0, -108});
     EXPECT_EQ(reported, (std::vector{1, 0, 7, 9}));
-    // A choice that is on keeps its colour while the row takes no taps; the others look locked.
+    // While the row takes no taps the others dim, and the choice that is on stays as it was.
     for (const bool isEnabled : {false, true}) {
         isEnabled ? Get<RadioButtons>("squads")->EnableButtons() : Get<RadioButtons>("squads")->DisableButtons();
-        EXPECT_EQ(Find("a/label").GetColor(), ThemeColor(isEnabled ? "text" : "faint"));
-        EXPECT_EQ(Find("b/label").GetColor(), ThemeColor("ink"));
+        EXPECT_EQ(Find("a/surface").Get("opacity").ToNumber() == 1, isEnabled);
+        EXPECT_EQ(Find("b/surface").Get("opacity").ToNumber(), 1);
     }
 
     const auto names = Get<NameDropdown>("names");
