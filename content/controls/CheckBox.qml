@@ -28,7 +28,7 @@ Checkable {
             name: "check"
             size: 48
             color: Theme.ink
-            visible: control.isOn
+            visible: fillAmount > 0
             fillAmount: control.isOn ? 1 : 0
 
             Behavior on fillAmount { enabled: control.animated; NumberAnimation { duration: Theme.transition } }

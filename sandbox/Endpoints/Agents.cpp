@@ -217,15 +217,18 @@ const std::vector<Definition>& Definitions() {
              5,
              std::nullopt,
              1},
+            // A member's silver pack for BP cards that hold a little more than the pack's cards sell for on average
+            // and less than the shop's price of the pack; five times an account and once a day. A newcomer's BP cards
+            // would otherwise turn into a fortune of packs.
             {Agents::VipRequest,
              "A scout for VIP members",
              105,
              10,
              limited,
-             {Step("6600000000000000000000c6", {}, {ItemSlot(Codes::BronzeBpCard, 1)},
+             {Step("6600000000000000000000c6", {}, {ItemSlot(Codes::BronzeBpCard, 3), ItemSlot(Codes::SilverBpCard, 2)},
                    {ItemReward(Codes::SilverPlayerPack, 1)})},
-             std::nullopt,
-             std::nullopt,
+             5,
+             86'400,
              2,
              false,
              {},

@@ -84,6 +84,11 @@ std::string ProtectionPrice(const std::string& basePrice, int percentage, std::i
     return BigInteger::FromDouble(std::trunc(value - value * static_cast<double>(discount) / 100.0)).ToString();
 }
 
+/// Bound as the switches judge it: a card on loan is never counted bound.
+bool IsBound(const Server::Player& card) {
+    return card.Bound.value_or(false) && !card.IsTimeLimited;
+}
+
 Ref<Server::Player> PlayerAtGrade(Server::Player& card, std::int64_t grade) {
     const auto& reward = Tables::Rows().Staticplayercraftreward.at(std::to_string(grade));
     const auto& before = Tables::Rows().Staticplayercraftreward.at(std::to_string(card.Grade));
@@ -110,17 +115,22 @@ void Craft(Call& call) {
         std::to_string(World::PriceOf(World::GetCard(target.Spid), static_cast<int>(target.Grade)));
     if (request.Target.BasePrice != basePrice)
         throw Refusal(ErrorCodeGameServer::CRAFT_BASEPRICE_MISMATCH);
+    if (IsBound(target) && !Cards::BoundCardsMay("enable_craft_target"))
+        throw Refusal::BadRequest("The card cannot be upgraded.");
 
     std::vector<const Server::Player*> materials;
     std::set<std::string> seen;
     bool hasCopy = false;
+    bool hasBoundMaterial = false;
     for (const auto& material : request.MList) {
         const auto card = Cards::Find(me, material.Id);
         if (!card || card->Id == target.Id || !seen.insert(card->Id).second ||
             !Cards::Allows(*card, Cards::Use::Spend, now) || card->Grade < 1 || card->Grade != material.Grade ||
-            (card->Spid == target.Spid && card->Grade > target.Grade))
+            (card->Spid == target.Spid && card->Grade > target.Grade) ||
+            (IsBound(*card) && !Cards::BoundCardsMay("enable_craft_material")))
             throw Refusal::BadRequest("A material cannot be used.");
         hasCopy = hasCopy || card->Spid == target.Spid;
+        hasBoundMaterial = hasBoundMaterial || IsBound(*card);
         materials.push_back(card.Get());
     }
     if (materials.empty() || std::ssize(materials) > MostMaterials)
@@ -208,6 +218,10 @@ void Craft(Call& call) {
         Cards::Remove(me, id);
         call.SendRemoval(ResourceEnums::Players, id);
     }
+    // A bound card is given for nothing and may not trade, so the worth that it adds stays bound: whatever the
+    // outcome, a target that took a bound material is bound from then on (its grade kept by a bound copy, too).
+    if (hasBoundMaterial)
+        target.Bound = true;
     const auto after = PlayerAtGrade(target, newGrade);
     call.SendAt(ResourceEnums::Players, "$" + after->Id, *after);
 

@@ -281,6 +281,13 @@ TEST_F(LocalizationTest, AmountsAreCutToTheRegionsUnits) {
         EXPECT_EQ(CurrencyFormatHandler::Format(amount, format, false), shown);
     }
     EXPECT_EQ(CurrencyFormatHandler::Format("123456789", {FourDigit, 3, "1"}, true), "123,456,789");
+
+    // A unit the region does not allow is never written, even for an amount in its own range.
+    CurrencyFormatConfig capped(FourDigit, 3, "10000");
+    capped.Units = UnitLocalization::GetUnits(localization, capped);
+    capped.MaxUnitGroup = 2;
+    EXPECT_EQ(CurrencyFormatHandler::Format("1234567890123", capped, false), "12,345B 6,789M");
+    EXPECT_EQ(CurrencyFormatHandler::AddThousandsSeparators("1234567.89.1"), "1,234,567.89");
     EXPECT_THROW(CurrencyFormatConfig(CurrencyFormatConfig::UnitConversionType{3}, 1, "1"), ArgumentError);
 }
 

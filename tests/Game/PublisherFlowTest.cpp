@@ -6,10 +6,16 @@
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/Sdk/AnalyticsSdkAdapter.h"
+#include "Game/Store/Account/AccountActions.h"
+#include "Game/Store/Diagnostics/DiagnosticsFlow.h"
+#include "Game/Store/ServerInfo/ServerInfoActions.h"
 #include "Sdk/Local/LocalLog.h"
+#include "Server/AccountRecords.h"
 #include "Server/LoginRecords.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/FakeScreenManager.h"
+
+#include <fmt/format.h>
 
 namespace VEXO::Game {
 namespace {
@@ -146,6 +152,40 @@ TEST_F(PublisherFlowTest, UnhandledFailuresReachTheLocalLogWithTheirLabels) {
     EXPECT_EQ(TakeLogs("boom"), 1);
     EXPECT_NE(Files::Read(Sdk::LocalLog::Path())->find(R"("boom","user":"","keys":{"Screen":"Squad"})"),
               std::string::npos);
+}
+
+TEST_F(PublisherFlowTest, CrashReportsCarryEachLabelsLastValueFromBeforeTheClientWasReadyAndEachLaterOneAtOnce) {
+    registry.RegisterFlows<DiagnosticsFlow>();
+    const auto reported = [&](const std::string& failure) {
+        Console::Write(LogType::Exception, failure);
+        Step();
+        EXPECT_EQ(TakeLogs(failure), 1);
+        Sdk::LocalLog::Flush();
+        const std::string log = Files::Read(Sdk::LocalLog::Path()).value_or("");
+        const auto line = log.find("\"" + failure + "\"");
+        return line == std::string::npos ? "" : log.substr(line, log.find('\n', line) - line);
+    };
+    registry.Dispatch(ServerSelectedAction{"http://127.0.0.1:1"});
+    registry.Dispatch(ServerSelectedAction{"http://127.0.0.1:2"});
+    registry.Dispatch(AccountUpdatedAction{MakeRef<Server::Account>(Server::Account{.Id = "u7"})});
+    std::ignore = screens.NavigateAwait("SquadManagementScreen", false, {}, false);
+
+    AnalyticsSdkAdapter::InitializeAnalytics();
+    Step(2);
+    const auto& config = ServiceLocator::Get<GameConfig>();
+    EXPECT_NE(reported("early").find(fmt::format(
+                  R"("user":"u7","keys":{{"Locale":"{}","Region":"{}","SDK":"Kalvor","Server":"http://127.0.0.1:2",)"
+                  R"("Screen":"SquadManagementScreen","Slices":"SquadManagementScreen"}})",
+                  ServiceLocator::Get<Localization>().GetCurrentLocale().Name, config.Region)),
+              std::string::npos);
+
+    registry.Dispatch(ServerSelectedAction{"http://127.0.0.1:3"});
+    registry.Dispatch(AccountUpdatedAction{});
+    registry.Dispatch(AnalyticsInitializedAction{});
+    const std::string late = reported("late");
+    EXPECT_NE(late.find(R"("user":"","keys":{)"), std::string::npos) << late;
+    EXPECT_NE(late.find(R"("Server":"http://127.0.0.1:3")"), std::string::npos) << late;
+    AnalyticsSdkAdapter::DisposeAnalytics();
 }
 
 } // namespace

@@ -72,13 +72,14 @@ protected:
         WaitForScreen("AgentSystemQuestConditionProgressionScreen");
     }
 
-    /// Fills the item slot with the first item that the picker offers.
-    void ChooseTheFirstItem(const std::string& slot) {
+    /// Fills the item slot with the first item that the picker offers; the step's count of items filled then reads
+    /// as `filled`.
+    void ChooseTheFirstItem(const std::string& slot, const std::string& filled = "1/1") {
         Tap(slot);
         WaitForScreen("AgentItemSelectHalfPopup");
         Tap("AgentItem0");
         WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-        ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == "1/1"; }));
+        ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/itemsCount") == filled; }));
     }
 
     /// Sends the striker's request with the card and a bronze card, and expects it taken.
@@ -259,16 +260,20 @@ TEST_F(AgentRequestJourney, TheServerRefusesALimitedRequestThatTheListStillOffer
     struct Case {
         const char* Title;
         const char* Refusal;
+        int Items;
     };
-    for (const auto& [title, refusal] : {Case{"While stocks last", "Every copy of this request has been taken."},
-                                         Case{"A scout for VIP members", "This request is not offered to you."}}) {
+    for (const auto& [title, refusal, items] :
+         {Case{"While stocks last", "Every copy of this request has been taken.", 1},
+          Case{"A scout for VIP members", "This request is not offered to you.", 2}}) {
         WaitForScreen("AgentSystemQuestListScreen");
         WaitForText(title);
         Tap(std::string("AgentQuest: ") + title);
         WaitForScreen("AgentSystemQuestInfoScreen");
         Tap("proceedButton");
         WaitForScreen("AgentSystemQuestConditionProgressionScreen");
-        ChooseTheFirstItem("materialCardsListView/card0");
+        for (int slot = 0; slot < items; ++slot)
+            ChooseTheFirstItem("materialCardsListView/card" + std::to_string(slot),
+                               std::to_string(slot + 1) + "/" + std::to_string(items));
         // While the user chose, the other clubs took the rest and the VIP grade ran out.
         LocalServer.AdvanceClock(15_min);
         Tap("proceedButton");

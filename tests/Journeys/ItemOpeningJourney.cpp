@@ -1,5 +1,6 @@
 #include "Engine/Base/Strings.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsActions.h"
@@ -293,6 +294,33 @@ TEST_F(ItemOpeningJourney, TenOfTwentyFivePacksFillTheReserveToWhatIsLeft) {
     WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
     EXPECT_EQ(TextOf("possessionCount"), "15");
     EXPECT_EQ(TextOf("mainButton"), "Open 4");
+}
+
+TEST_F(ItemOpeningJourney, AFullReserveRefusesAPlayerPackAndATeamPackageBeforeEitherOpens) {
+    using Codes = Sandbox::Items::Codes;
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        const auto most = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
+        const auto spid = Sandbox::Cards::All(account).front()->Spid;
+        for (auto reserve = std::ranges::count(Sandbox::Cards::All(account), std::string(Sandbox::Cards::Reserve),
+                                               &Server::Player::State);
+             reserve < most; ++reserve)
+            Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve});
+    });
+    EnterItems();
+    const auto reserve = ReserveIds();
+    for (const auto code : {Codes::BronzePlayerPack, Codes::ClubTeamPackage}) {
+        const auto held = HeldCount(code);
+        Select(code);
+        WaitForScreen(GenericInfoPopupConfig::PopupName);
+        EXPECT_TRUE(ShowsText("Your reserve is full. Release or sell a player to make room for new cards.")) << code;
+        Screenshot("ItemOpeningReserveFull");
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::ItemScreen);
+        EXPECT_EQ(HeldCount(code), held) << code;
+    }
+    EXPECT_EQ(ReserveIds(), reserve);
 }
 
 TEST_F(ItemOpeningJourney, SeveralPacksShowEveryCardBestFirstAndOpenNoMoreThanTheReserveHolds) {

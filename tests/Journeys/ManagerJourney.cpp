@@ -112,6 +112,17 @@ TEST_F(ManagerJourney, AManagerIsFoundByFiltersAppointedAndKept) {
     const std::string shape = Stores().GetState<TeamState>().PresetFormations.at(1)->FormationName;
     Filter("leaguesButton", ManagerSelectionCustomizableListPopupConfig::PopupName, league.Name);
     EXPECT_EQ(TextOf("countriesButton"), World::FindNation(league.NationId)->Name);
+    // Each cell goes by its formation, and the cells take two shades in a checkerboard.
+    Tap("formationsButton");
+    WaitForScreen(ManagerSelectionGridPopupConfig::PopupName);
+    const auto& presets = Stores().GetState<TeamState>().PresetFormations;
+    const auto cellOf = [this](const std::string& name, std::int64_t id) {
+        return Find(fmt::format("Formation: {}({})", name, id));
+    };
+    EXPECT_FALSE(cellOf("", -1).Get("alternate").ToBool());
+    EXPECT_TRUE(cellOf(presets.at(0)->FormationName, presets.at(0)->FormationId).Get("alternate").ToBool());
+    PressBack();
+    WaitForScreen(ScreenNames::ManagerSelectionMainScreen);
     Filter("formationsButton", ManagerSelectionGridPopupConfig::PopupName, shape);
 
     // The chosen league's row shows its dark emblem, every other row the light one.
@@ -127,6 +138,8 @@ TEST_F(ManagerJourney, AManagerIsFoundByFiltersAppointedAndKept) {
         return paths;
     };
     ASSERT_TRUE(RunUntil([&] { return emblems().size() > 1; }));
+    // A row goes by the name that it shows.
+    EXPECT_EQ(TextOf(league.Name + "/label"), league.Name);
     for (const std::string& path : emblems())
         EXPECT_EQ(path.find("/light/") == std::string::npos,
                   path == fmt::format("common/league/dark/hc/d{}.png", league.LeagueId))

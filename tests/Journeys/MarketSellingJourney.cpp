@@ -1087,6 +1087,21 @@ TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThe
         EXPECT_EQ(shown, 2) << state;
     };
     expectRowsFitTheirContent("none selected");
+    // The box that is tapped ticks or unticks before the user's eyes; the others stand still.
+    for (const bool ticked : {false, true}) {
+        Tap("ordersScroll/toggleButton");
+        Step();
+        int animated = 0;
+        for (const Node& box : Find("ordersScroll").FindAll("toggle")) {
+            if (box.IsActive() && box.Get("animated").ToBool()) {
+                ++animated;
+                EXPECT_EQ(Toggle(box).IsOn(), ticked);
+            }
+        }
+        EXPECT_EQ(animated, 1) << ticked;
+        Advance(500_ms);
+    }
+    EXPECT_EQ(TextOf("TransferMarketPopUpReceiveAllBp/total"), InFull(BigInteger(proceeds)));
     Tap("ordersScroll/rowButton");
     Advance(500_ms);
     expectRowsFitTheirContent("the dearest selected");

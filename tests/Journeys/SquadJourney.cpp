@@ -11,6 +11,7 @@
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamState.h"
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/TeamInfo/TeamInfoActions.h"
 #include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
@@ -580,6 +581,15 @@ TEST_F(SquadJourney, AThirdPlayerOfOneClubBringsItsColour) {
     };
     const int oldRating = rating();
     const int oldCount = std::stoi(TextOf("teamColorAffiliation"));
+    // The counts fade in once they are known. Colours that go missing afterwards are a fault, and leave them be.
+    EXPECT_FLOAT_EQ(Find("teamColorLayoutGroup").Alpha(), 1);
+    const auto known = Stores().GetState<TeamColorBoostingState>().PlayerIdsToUnlockableTeamColors;
+    Stores().Dispatch(TeamColorsParsedAction{});
+    Settle();
+    EXPECT_EQ(TakeLogs("At this point we should have a team color boosting data"), 1);
+    EXPECT_EQ(std::stoi(TextOf("teamColorAffiliation")), oldCount);
+    Stores().Dispatch(TeamColorsParsedAction{known});
+    Settle();
 
     const auto third = Benched([&](const PlayerExpanded& card) { return card.SpId() == club.Squad.at(3).Spid; });
     const std::string name = third->GetPlayerData()->Name;

@@ -2,17 +2,23 @@
 // step by step, and counts what it put in against what it took out. Each step is booked by its rule, so only the sum
 // shows the fault: no loop may bring in more than it cost.
 
+#include "Server/AgentRecords.h"
+#include "Server/CraftRecords.h"
+#include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ledger.h"
 #include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
+#include "tests/Support/Worth.h"
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace VEXO::Sandbox {
@@ -70,6 +76,44 @@ protected:
                 {{"order_infos", Json::Array{{{"orderid", orderId}, {"spid", spid}}}}, {"ordertype", sell ? 0 : 1}});
         }
         return std::nullopt;
+    }
+
+    /// The ids of the account's cards.
+    std::set<std::string> CardIds() {
+        std::set<std::string> ids;
+        server.Run([&](Backend& host) {
+            for (const auto& card : Cards::All(Me(host)))
+                ids.insert(card->Id);
+        });
+        return ids;
+    }
+
+    Ref<const Server::Player> Card(const std::string& id) {
+        Ref<const Server::Player> card;
+        server.Run([&](Backend& host) { card = MakeRef<const Server::Player>(*Cards::Find(Me(host), id)); });
+        return card;
+    }
+
+    /// Opens every entry of the inbox, and then as many of the item as it holds at once.
+    void OpenAll(std::int64_t code) {
+        ASSERT_TRUE(server.Ask("POST /inbox/open/all", user)["result"].AsBool());
+        std::string itemId;
+        std::int64_t count = 0;
+        std::string version;
+        server.Run([&](Backend& host) {
+            for (const auto& item : Me(host).Read<Items::Inventory>().Items)
+                if (item->Itemcode == code) {
+                    itemId = item->Id;
+                    count = item->Count;
+                }
+            version = LivePerformance::CurrentVersion(host);
+        });
+        ASSERT_GT(count, 0) << code;
+        ASSERT_TRUE(server
+                        .Ask("POST /item/" + itemId + "/use/" + std::to_string(count) + "/lp/" + version, user,
+                             {{"id", itemId}})["result"]
+                        .AsBool())
+            << code;
     }
 
     std::vector<std::string> Audit() {
@@ -193,6 +237,115 @@ TEST_F(ProfitSeekingClientTest, TheClubPackagesPlayersAreNotSoldAgain) {
     EXPECT_FALSE(server.Ask("POST /recycle/scouter/use/youth", user, {{"material_players", Json(materials)}})["result"]
                      .AsBool());
     EXPECT_EQ(Bp(), opened);
+    EXPECT_THAT(Audit(), testing::IsEmpty());
+}
+
+/// A bound card costs the package's price, a small share of what the same card costs on the market, and may be a
+/// craft's material. Four bound copies of the package's dearest player keep the grade of one unbound copy bought on
+/// the market and make its upgrade certain: the worth that they add stays bound with the card they went into, so that
+/// selling it brings back less than the packages and the copy cost.
+TEST_F(ProfitSeekingClientTest, BoundCopiesUpgradeNoCardThatTheMarketBuys) {
+    const BigInteger before = Bp();
+    const std::set<std::string> held = CardIds();
+    ASSERT_TRUE(server.Ask("POST /m/shop/buy/3011", user, {{"count", 3}})["result"].AsBool());
+    OpenAll(Items::Codes::ClubTeamPackage);
+    std::map<std::int64_t, std::vector<std::string>> copies;
+    for (const std::string& id : CardIds())
+        if (!held.contains(id))
+            copies[Card(id)->Spid].push_back(id);
+    const auto dearest = std::ranges::max_element(
+        copies, {}, [&](const auto& player) { return Market::BestAsk(player.first, 3, server.Now()); });
+    const std::int64_t spid = dearest->first;
+    ASSERT_EQ(dearest->second.size(), 4U) << "the newcomer's package and the three bought";
+
+    const std::int64_t ask = Market::BestAsk(spid, 3, server.Now());
+    server.Ask("POST /trade/buy", user, {{"spid", spid}, {"grade", 3}, {"price", std::to_string(ask)}});
+    ASSERT_EQ(Buys().size(), 1U);
+    ASSERT_NE(Buys().front().State, 0) << "met at once at the best seller";
+    const std::set<std::string> beforeBought = CardIds();
+    server.Ask("PUT /trade/bought", user, {{"orderids", Json::Array{Buys().front().Id}}});
+    std::string target;
+    for (const std::string& id : CardIds())
+        if (!beforeBought.contains(id))
+            target = id;
+    ASSERT_FALSE(target.empty());
+    ASSERT_FALSE(Card(target)->Bound.value_or(false));
+
+    Server::CraftingRequest craft{
+        .Target = {.Id = target, .Grade = 3, .BasePrice = std::to_string(World::PriceOf(World::GetCard(spid), 3))},
+        .BpProtection = {.Price = "0"}};
+    for (const std::string& id : dearest->second)
+        craft.MList.push_back({.Id = id, .Grade = 3});
+    ASSERT_TRUE(server.Ask("POST /player/craft/", user, ToJson(craft))["result"].AsBool());
+    const auto upgraded = Card(target);
+    ASSERT_GT(upgraded->Grade, 3) << "four copies make it certain";
+    EXPECT_TRUE(upgraded->Bound.value_or(false));
+
+    const std::int64_t bid = Market::BestBid(spid, upgraded->Grade, server.Now());
+    server.Ask("POST /trade/sell", user,
+               {{"players", Json::Array{{{"playerid", target}, {"price", std::to_string(bid)}}}},
+                {"sell_type", 0},
+                {"price_type", 1}});
+    for (const auto& order : Sells())
+        server.Ask("PUT /trade/sold", user, {{"orders", Json::Array{{{"id", order.Id}}}}});
+    EXPECT_LT(Bp(), before) << (Bp() - before).ToString() << " BP made";
+    EXPECT_THAT(Audit(), testing::IsEmpty());
+}
+
+/// The members' request gives a silver pack for the BP cards that the agents take, which a newcomer is given: a
+/// member who sends it each day for as long as it is open must get no more than the cards hold, or each new account
+/// would be a fortune to a member. Its count, its cool-down and its stock bound it, and its pack is worth less than
+/// the cards that it takes.
+TEST_F(ProfitSeekingClientTest, TheMembersRequestGivesNoMoreThanTheCardsItTakesHold) {
+    while (server.Now().Hour() != 1)
+        server.AdvanceClock(1_h);
+    server.Run(
+        [&](Backend& host) { Me(host).Edit<Profile>().Record.Vip.insert_or_assign("2", host.Now().AddDays(30)); });
+    Ref<Server::AgentSubRequest> step;
+    const Json list = server.Ask("GET /agent?types[]=0", user);
+    for (const Json& summary : ResourceIn(list, Server::ResourceEnums::AgentSummaries).Items())
+        if (summary["_id"] == Json(Agents::VipRequest))
+            step = FromJson<Server::AgentSummary>(summary).Subrequests.at(0);
+    ASSERT_TRUE(step);
+
+    int submitted = 0;
+    for (int day = 0; day < 30; ++day) {
+        // As the client reads the list again after each submission.
+        server.Ask("GET /agent?types[]=0", user);
+        Json::Array items;
+        server.Run([&](Backend& host) {
+            for (const auto& take : *step->ItemCondition)
+                for (const auto& item : Me(host).Read<Items::Inventory>().Items)
+                    if (item->Itemcode == take->Itemcode && item->ExpireAt && item->Count >= take->Count)
+                        items.push_back(ToJson(Server::AgentSubmitRequest::AgentItem{
+                            .Count = take->Count, .ItemId = item->Id, .ItemCode = item->Itemcode}));
+        });
+        if (!server
+                 .Ask(std::string("POST /agent/submit/") + Agents::VipRequest, user,
+                      {{"pids", Json::Array{}}, {"items", Json(items)}, {"repeat", 1}})["result"]
+                 .AsBool())
+            break;
+        ++submitted;
+        server.AdvanceClock(24_h);
+    }
+    ASSERT_GT(submitted, 0);
+    // A BP card holds the average of its amounts; a pack is worth what its cards sell for on average.
+    double taken = 0;
+    for (const auto& take : *step->ItemCondition) {
+        double amount = 0;
+        double weights = 0;
+        for (const auto& line : *Tables::FindItem(take->Itemcode)->ProbTable) {
+            amount += static_cast<double>(line->Amount.value_or(0) * line->Per.value_or(0));
+            weights += static_cast<double>(line->Per.value_or(0));
+        }
+        taken += amount / weights * static_cast<double>(take->Count * submitted);
+    }
+    double given = 0;
+    for (const auto& reward : step->Reward)
+        given +=
+            Tests::Worth::OfPack(*Tables::FindItem(reward->Itemcode)) * static_cast<double>(reward->Count * submitted);
+    EXPECT_LE(given, taken) << static_cast<std::int64_t>(given - taken) << " BP made in " << submitted
+                            << " submissions";
     EXPECT_THAT(Audit(), testing::IsEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/TestSandbox.h"
+#include "tests/Support/Worth.h"
 
 #include <gtest/gtest.h>
 
@@ -216,38 +217,6 @@ TEST(ShopCatalogueTest, ADraftPackCostsAboutWhatItsBestPickIsWorth) {
     EXPECT_EQ(sold, 2) << "one pack and three at once";
 }
 
-/// What a card brings in when it is sold at the dearest price that the market meets, less the market's fee.
-double SaleWorth(std::int64_t spid, int grade) {
-    // A card on loan is only played.
-    if (Cards::IsLoan(spid))
-        return 0;
-    const std::int64_t bid = Market::BestBid(spid, grade, DateTime::Utc(2027, 1, 1));
-    const std::int64_t dearest =
-        std::min(bid + Market::Unit(bid) * Market::FarthestMet(bid), Market::Limits(spid, grade).second);
-    return static_cast<double>(dearest - Market::Fee(dearest));
-}
-
-/// What one opening of a player pack brings in on average, over many seeded draws: each card's chance is the draw's
-/// own, whatever the odds page says of it. A draft pack gives the player its user names, at best its dearest.
-double PackWorth(const Server::StaticITEM& pack) {
-    static std::map<std::int64_t, double> measured;
-    if (const auto found = measured.find(pack.ItemId); found != measured.end())
-        return found->second;
-    double worth = 0;
-    if (pack.Category == "Draft") {
-        for (const World::Card* card : ItemDraws::PlayerPool(pack))
-            worth = std::max(worth, SaleWorth(card->Spid, 1));
-    } else {
-        constexpr int Draws = 40'000;
-        Random luck(static_cast<std::uint64_t>(pack.ItemId));
-        for (int draw = 0; draw < Draws; ++draw) {
-            const auto grant = ItemDraws::DrawPlayer(pack, luck);
-            worth += SaleWorth(grant.Spid, grant.Grade) / Draws;
-        }
-    }
-    return measured[pack.ItemId] = worth;
-}
-
 double WorthIn(std::int64_t itemCode);
 
 /// The BP that one MC brings in at the best rate of the products that the shop sells for MC more than once: the MC
@@ -282,7 +251,7 @@ double WorthIn(std::int64_t itemCode) {
             worth += WorthIn(reward->ItemId) * static_cast<double>(reward->Num);
         return worth;
     case 2:
-        return PackWorth(*row);
+        return Tests::Worth::OfPack(*row);
     case 3: {
         double weights = 0;
         for (const auto& line : row->ProbTable.value_or(std::vector<Ref<Server::StaticITEM_ProbTable>>{})) {
@@ -315,7 +284,7 @@ double WorthIn(std::int64_t itemCode) {
     case 25:
         for (const auto& player : ItemDraws::TeamPackage())
             if (!player.Bound || Cards::BoundCardsMay("enable_trade"))
-                worth += SaleWorth(player.Spid, player.Grade);
+                worth += Tests::Worth::OfSale(player.Spid, player.Grade);
         return worth;
     default:
         return 0;

@@ -30,6 +30,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Crafting.h"
+#include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Ladder.h"
 #include "sandbox/Endpoints/Ledger.h"
@@ -48,6 +49,7 @@
 #include "tests/Support/HttpConnection.h"
 #include "tests/Support/ShortMatches.h"
 #include "tests/Support/TestSandbox.h"
+#include "tests/Support/Worth.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -171,6 +173,34 @@ bool Refused(const Json& reply) {
     return reply["result"].IsBool() && !reply["result"].AsBool();
 }
 
+/// What one of the item is worth, where the run can tell: a BP card the BP that it holds on average, a player pack what
+/// its cards sell for on average, and anything else the least that the shop asks for one of it alone.
+std::optional<double> ItemWorth(std::int64_t code) {
+    const auto row = Tables::FindItem(code);
+    if (!row)
+        return std::nullopt;
+    if (row->ProbTable && !row->ProbTable->empty()) {
+        double amount = 0;
+        double weights = 0;
+        for (const auto& line : *row->ProbTable) {
+            amount += static_cast<double>(line->Amount.value_or(0) * line->Per.value_or(0));
+            weights += static_cast<double>(line->Per.value_or(0));
+        }
+        return weights > 0 ? std::optional(amount / weights) : std::nullopt;
+    }
+    if (code / 100'000 % 100 == 2)
+        return Tests::Worth::OfPack(*row);
+    std::optional<double> least;
+    for (const auto& product : ShopCatalogue::Products()) {
+        if (product->Currency != "BP" || !product->Price || product->Items.size() != 1 ||
+            product->Items.front()->Id != code)
+            continue;
+        const double each = std::stod(product->Price->ToString()) / static_cast<double>(product->Items.front()->Count);
+        least = std::min(least.value_or(each), each);
+    }
+    return least;
+}
+
 /// The items that try a failed craft again.
 constexpr std::int64_t RetryItemGroup = 28;
 
@@ -218,6 +248,9 @@ public:
         if (reply["result"].IsBool() && !reply["result"].AsBool())
             ++tally.second;
         Check(fmt::format("{} {}", method, target));
+        constexpr std::string_view Submission = "/agent/submit/";
+        if (target.starts_with(Submission) && !Refused(reply))
+            JudgeRequest(who, target.substr(Submission.size()), reply);
         return reply;
     }
 
@@ -404,6 +437,19 @@ private:
             if (now == after.Cards.end() ? !mayLeave : now->State == std::string(Cards::Listed))
                 Fault(where, fmt::format("account {}: the bound card {} was traded", who, card.Id));
         }
+        // What a bound card adds to a craft stays bound: a card crafted with one may not trade.
+        if (where.find("/player/craft/") == std::string::npos || where.find("retry") != std::string::npos ||
+            who != _last.Who || !_last.Body.IsObject())
+            return;
+        const auto request = FromJson<Server::CraftingRequest>(_last.Body);
+        const bool boundMaterial = std::ranges::any_of(request.MList, [&](const auto& material) {
+            const auto card = std::ranges::find(_before[who].Cards, material.Id, &Server::Player::Id);
+            const bool spent = std::ranges::find(after.Cards, material.Id, &Server::Player::Id) == after.Cards.end();
+            return spent && card != _before[who].Cards.end() && card->Bound.value_or(false) && !card->IsTimeLimited;
+        });
+        const auto target = std::ranges::find(after.Cards, request.Target.Id, &Server::Player::Id);
+        if (boundMaterial && target != after.Cards.end() && !target->Bound.value_or(false))
+            Fault(where, fmt::format("account {}: a bound card went into {}, which may trade", who, target->Id));
     }
 
     /// A training is completed only once its time has come, and each completion gives one point: a stat gains no
@@ -500,10 +546,22 @@ private:
                     Items::Give(host, account, code, 2);
                 // The agents take only materials that expire, as the new account's own do.
                 Items::Give(host, account, Codes::BronzeBpCard, 4);
+                Items::Give(host, account, Codes::SilverBpCard, 2);
                 for (const auto& item : account.Edit<Items::Inventory>().Items) {
-                    if (item->Itemcode == Codes::BronzeBpCard && !item->ExpireAt)
+                    if ((item->Itemcode == Codes::BronzeBpCard || item->Itemcode == Codes::SilverBpCard) &&
+                        !item->ExpireAt)
                         item->ExpireAt = host.Now() + TimeSpan::FromDays(30);
                 }
+                // The players of a club package, bound, as a newcomer's package gives them, while none is held.
+                const auto isBound = [](const auto& card) { return card->Bound.value_or(false); };
+                if (std::ranges::none_of(Cards::All(account), isBound)) {
+                    for (const auto& player : ItemDraws::TeamPackage())
+                        Cards::Grant(host, account,
+                                     {.Spid = player.Spid, .Grade = player.Grade, .State = Cards::Reserve})
+                            ->Bound = true;
+                }
+                // Members, as a new club's trial makes them, whom the members' request is open to.
+                account.Edit<Profile>().Record.Vip.insert_or_assign("2", host.Now().AddDays(30));
                 Cards::Grant(host, account, {.Spid = StrikerSpid(), .Grade = 3, .State = Cards::Reserve});
                 // What the shop, the coaches' growth, the loans and the looks take.
                 auto& currency = account.Edit<Profile>().Record.Currency;
@@ -727,8 +785,17 @@ private:
         Server::CraftingRequest request{
             .Target = {.Id = target->Id, .Grade = target->Grade, .BasePrice = std::to_string(basePrice)},
             .BpProtection = {.Price = "0"}};
+        // Now and then the bound cards of the reserve, as a client that makes the most of a package's players would.
+        std::vector<const Server::Player*> bound;
+        for (const auto& held : _before[who].Cards) {
+            if (held.Bound.value_or(false) && held.State == std::string(Cards::Reserve) && held.Id != target->Id)
+                bound.push_back(&held);
+        }
+        const bool fromBound = !bound.empty() && _dice.Chance(0.25);
         for (int count = _dice.Range(1, 4); count > 0; --count) {
-            if (const auto card = AnyCard(who))
+            const Server::Player* card =
+                fromBound ? bound.at(static_cast<std::size_t>(count) % bound.size()) : AnyCard(who);
+            if (card)
                 request.MList.push_back({.Id = card->Id, .Grade = card->Grade});
         }
         const Json result =
@@ -984,15 +1051,15 @@ private:
              {"items", Json(std::move(chosen))}});
     }
 
-    /// Now and then what the request asks for: the striker's card, or the bronze cards alone; otherwise any cards.
+    /// Mostly what the request asks for: the striker's card, or the BP cards alone; otherwise any cards.
     void Submit(std::size_t who) {
         static constexpr std::array Requests = {Agents::StrikerRequest, Agents::DefendersRequest, Agents::BronzeRequest,
-                                                Agents::KeeperRequest};
+                                                Agents::KeeperRequest,  Agents::VipRequest,       Agents::StockRequest};
         if (_dice.Chance(0.25))
             return void(Ask(who, "GET", "/agent?types[]=0"));
         const char* request = _dice.Pick(Requests);
         Json::Array pids;
-        if (_dice.Chance(0.5)) {
+        if (_dice.Chance(0.7)) {
             for (const auto& card : _before[who].Cards) {
                 if (request == Agents::StrikerRequest && card.Spid == StrikerSpid() && pids.empty())
                     pids.push_back(card.Id);
@@ -1003,13 +1070,67 @@ private:
                     pids.push_back(card->Id);
             }
         }
-        const Server::AgentSubmitRequest::AgentItem bronze{
-            .Count = 1, .ItemId = ItemOf(who, Codes::BronzeBpCard), .ItemCode = Codes::BronzeBpCard};
+        Json::Array items;
+        for (const std::int64_t code : {Codes::BronzeBpCard, Codes::SilverBpCard}) {
+            items.push_back(ToJson(
+                Server::AgentSubmitRequest::AgentItem{.Count = 1, .ItemId = ItemOf(who, code), .ItemCode = code}));
+        }
         Ask(who, "POST", std::string("/agent/submit/") + request,
-            {{"pids", Json(std::move(pids))}, {"items", Json::Array{ToJson(bronze)}}, {"repeat", _dice.Range(1, 3)}});
+            {{"pids", Json(std::move(pids))}, {"items", Json(std::move(items))}, {"repeat", _dice.Range(1, 3)}});
         // Mostly followed by the screen's checks of how far the repetitions have got.
         for (int check = _dice.Chance(0.5) ? _dice.Range(1, 5) : 0; check > 0; --check)
             CheckRepeats(who);
+    }
+
+    /// A request that may be taken again and again, with no count for each account, gives no more than the items that
+    /// it takes are worth, or each submission would make value out of nothing. Its list, which the client reads after
+    /// each submission, names its limits and what its step takes and gives.
+    void JudgeRequest(std::size_t who, const std::string& request, const Json& reply) {
+        std::int64_t step = 0;
+        std::int64_t repeat = 1;
+        const Json& records = reply["resources"];
+        for (std::size_t index = 0; index < records.Size(); ++index) {
+            if (records[index]["resource"] == Json("AgentSubmitResult")) {
+                const auto result = FromJson<Server::AgentSubmitResult>(records[index]["body"]);
+                if (!result.Success)
+                    return;
+                step = result.CurrentStep;
+                repeat = result.Count ? std::max<std::int64_t>(result.Count->Requests, 1) : 1;
+            }
+        }
+        // A look of its own: the request that a client sends again is the submission.
+        const Sent last = _last;
+        const Json list = Ask(who, "GET", "/agent?types[]=0&types[]=1");
+        _last = last;
+        for (const Json& each : ResourceIn(list, Server::ResourceEnums::AgentSummaries).Items()) {
+            if (each["_id"] != Json(request))
+                continue;
+            const auto summary = FromJson<Server::AgentSummary>(each);
+            if ((summary.Limit && summary.Limit->IndividualCount) || step >= std::ssize(summary.Subrequests))
+                return;
+            const auto& done = *summary.Subrequests.at(static_cast<std::size_t>(step));
+            // Only a step that takes no card, whose worth the run can tell.
+            if (done.PlayerCondition && !done.PlayerCondition->empty())
+                return;
+            double taken = 0;
+            double given = 0;
+            for (const auto& item : done.ItemCondition.value_or(std::vector<Ref<Server::RequestItemCondition>>{})) {
+                const auto worth = ItemWorth(item->Itemcode);
+                if (!worth)
+                    return;
+                taken += *worth * static_cast<double>(item->Count * repeat);
+            }
+            for (const auto& reward : done.Reward) {
+                const auto worth = reward->Spid > 0 ? std::nullopt : ItemWorth(reward->Itemcode);
+                if (!worth)
+                    return;
+                given += *worth * static_cast<double>(reward->Count * repeat);
+            }
+            if (given > taken)
+                Fault(fmt::format("POST /agent/submit/{}", request),
+                      fmt::format("account {}: a request open without end gave {} BP of worth for {}", who,
+                                  static_cast<std::int64_t>(given), static_cast<std::int64_t>(taken)));
+        }
     }
 
     /// Mostly a card that the account holds twice, as the exchange's offers take.
@@ -1595,7 +1716,8 @@ TEST(Economy, RandomRequestsOfTwoAccountsMakeAndLoseNothing) {
 
 /// Each way of making value that probes of the server found is either refused, or seen by the same checks as the
 /// random requests: a card given away or upgraded while its sale waits, a draft pack that grants a player below its
-/// floor, and a buy that names the agents' purchase source to be met below the market.
+/// floor, a buy that names the agents' purchase source to be met below the market, bound copies that upgrade a card
+/// which may trade, and the members' request taken without end.
 TEST(Economy, EachWayOfMakingValueIsRefusedOrSeen) {
     const auto grant = [](Economy& economy, std::int64_t spid, int grade, int copies = 1) {
         std::vector<std::string> ids;
@@ -1697,6 +1819,66 @@ TEST(Economy, EachWayOfMakingValueIsRefusedOrSeen) {
                  .MList = {{.Id = cards[1], .Grade = 3}},
                  .BpProtection = {.Price = "0"}};
              return !Refused(economy.Ask(0, "POST", "/player/craft/", ToJson(request)));
+         }},
+        {"bound copies crafted into a card that may trade",
+         [&](Economy& economy) {
+             const std::string target = grant(economy, striker, 3).front();
+             const auto copies = grant(economy, striker, 3, 4);
+             economy.Sandbox().Run([&](Backend& host) {
+                 Account& account = host.Accounts().At(economy.User(0).Id);
+                 for (const std::string& copy : copies)
+                     Cards::Edit(account, copy).Bound = true;
+                 Crafting::Force(account, Crafting::Outcome::Success);
+             });
+             economy.Settle();
+             Server::CraftingRequest request{
+                 .Target = {.Id = target,
+                            .Grade = 3,
+                            .BasePrice = std::to_string(World::PriceOf(World::GetCard(striker), 3))},
+                 .BpProtection = {.Price = "0"}};
+             for (const std::string& copy : copies)
+                 request.MList.push_back({.Id = copy, .Grade = 3});
+             economy.Ask(0, "POST", "/player/craft/", ToJson(request));
+             bool tradable = false;
+             economy.Sandbox().Run([&](Backend& host) {
+                 const auto card = Cards::Find(host.Accounts().At(economy.User(0).Id), target);
+                 tradable = card && card->Grade > 3 && !card->Bound.value_or(false);
+             });
+             return tradable;
+         }},
+        {"the members' request taken day after day",
+         [&](Economy& economy) {
+             constexpr int Days = 6;
+             std::map<std::int64_t, std::string> stacks;
+             economy.Sandbox().Run([&](Backend& host) {
+                 Account& account = host.Accounts().At(economy.User(0).Id);
+                 for (const std::int64_t code : {Codes::BronzeBpCard, Codes::SilverBpCard}) {
+                     const std::string id = host.NewId();
+                     account.Edit<Items::Inventory>().Items.push_back(
+                         RefOf(Server::Item{.Id = id,
+                                            .Accountid = account.Id(),
+                                            .Itemcode = code,
+                                            .Count = 5 * Days,
+                                            .CreatedAt = host.Now(),
+                                            .ExpireAt = host.Now().AddDays(Days + 30)}));
+                     stacks[code] = id;
+                 }
+             });
+             economy.Settle();
+             int taken = 0;
+             for (int day = 0; day < Days; ++day) {
+                 economy.Ask(0, "GET", "/agent?types[]=0");
+                 Json::Array items;
+                 for (const auto& [code, id] : stacks)
+                     items.push_back(
+                         ToJson(Server::AgentSubmitRequest::AgentItem{.Count = 1, .ItemId = id, .ItemCode = code}));
+                 taken +=
+                     !Refused(economy.Ask(0, "POST", std::string("/agent/submit/") + Agents::VipRequest,
+                                          {{"pids", Json::Array{}}, {"items", Json(std::move(items))}, {"repeat", 1}}));
+                 economy.Sandbox().AdvanceClock(TimeSpan::FromDays(1));
+                 economy.Settle();
+             }
+             return taken == Days;
          }},
     };
     for (const Case& each : cases) {

@@ -41,25 +41,43 @@ Task<> QueueRequestsDecorator::Drain() {
     while (!_queue.empty()) {
         Entry entry = std::move(_queue.front());
         _queue.pop_front();
-        const CompletionSource<> exchanged;
+        const CompletionSource<HttpResponse::Outcome> exchanged;
         if (!entry.Context.IsLookup) {
             co_await Pass(std::move(entry), exchanged);
-            continue;
+        } else {
+            entry.Context.Exchanged = [exchanged](HttpResponse::Outcome outcome) { exchanged.TrySetResult(outcome); };
+            Pass(std::move(entry), exchanged).Forget();
         }
-        entry.Context.Exchanged = [exchanged] { exchanged.TrySetResult(); };
-        Pass(std::move(entry), exchanged).Forget();
-        co_await exchanged.GetTask();
+        if (co_await exchanged.GetTask() == HttpResponse::Outcome::TimedOut)
+            FailWaiting();
     }
     _running = false;
 }
 
-Task<> QueueRequestsDecorator::Pass(Entry entry, CompletionSource<> exchanged) {
+Task<> QueueRequestsDecorator::Pass(Entry entry, CompletionSource<HttpResponse::Outcome> exchanged) {
+    auto outcome = HttpResponse::Outcome::Failed;
     try {
-        entry.Completion.TrySetResult(co_await entry.Continuation(std::move(entry.Context), entry.Token));
+        const ResponseContext response = co_await entry.Continuation(std::move(entry.Context), entry.Token);
+        outcome = response.Raw().Result;
+        entry.Completion.TrySetResult(response);
     } catch (...) {
         entry.Completion.TrySetException(std::current_exception());
     }
-    exchanged.TrySetResult();
+    exchanged.TrySetResult(outcome);
+}
+
+void QueueRequestsDecorator::FailWaiting() {
+    for (Entry& entry : std::exchange(_queue, {})) {
+        // One whose caller gave up meanwhile ends as it would have at its turn.
+        entry.Completion.TrySetResult(
+            entry.Token.IsCancellationRequested()
+                ? ResponseContext({.Result = HttpResponse::Outcome::Canceled, .Error = "Request canceled"},
+                                  RestError{std::make_exception_ptr(OperationCanceled{})},
+                                  entry.Context.ErrorHandlingConfig)
+                : ResponseContext({.Result = HttpResponse::Outcome::TimedOut, .Error = UnsentError},
+                                  RestError{std::make_exception_ptr(WebRequestError(UnsentError))},
+                                  entry.Context.ErrorHandlingConfig));
+    }
 }
 
 DataBrokerDecorator::DataBrokerDecorator() : DataBrokerDecorator(ServiceLocator::GetShared<DataBroker>()) {}
@@ -146,6 +164,10 @@ std::vector<TimeSpan> UncertainOutcomeDecorator::DefaultBackoff() {
 
 std::vector<TimeSpan> UncertainOutcomeDecorator::DefaultSettles() {
     return {10_s, 30_s};
+}
+
+bool UncertainOutcomeDecorator::IsSettled() const {
+    return !_reloading->IsRunning;
 }
 
 Task<ResponseContext> UncertainOutcomeDecorator::SendAsyncRequest(RequestContext context, CancellationToken token,

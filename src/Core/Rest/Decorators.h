@@ -39,10 +39,17 @@ private:
 };
 
 /// Lets one request at a time through the rest of the chain, in the order of sending. A failure or a cancellation
-/// concerns only its own request. The next goes once a request has come back through the chain, or, after a lookup
+/// concerns only its own request, but for one: a request that the server leaves unanswered until its time-out fails
+/// every request waiting behind it at that moment, at once and unsent, as timed out too. Each of those would otherwise
+/// wait for its own time-out in turn, and a screen that sent several would hold the user for their sum; a request sent
+/// afterwards goes out as usual. The next goes once a request has come back through the chain, or, after a lookup
 /// (`RequestContext::IsLookup`), once its reply has arrived: the server still has one request at a time.
 class QueueRequestsDecorator final : public RestDecorator, public Lifetime {
 public:
+    /// The error of a request failed for the time-out of the one before it.
+    static constexpr const char* UnsentError =
+        "Request timeout: not sent, as the server left the one before unanswered";
+
     Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
 
 private:
@@ -54,8 +61,11 @@ private:
     };
 
     Task<> Drain();
-    /// Takes the request through the rest of the chain; `exchanged` ends by then at the latest.
-    static Task<> Pass(Entry entry, CompletionSource<> exchanged);
+    /// Takes the request through the rest of the chain; `exchanged` ends by then at the latest, with how the exchange
+    /// ended.
+    static Task<> Pass(Entry entry, CompletionSource<HttpResponse::Outcome> exchanged);
+    /// Fails the requests that wait now, and not those that their callers send as they hear of it.
+    void FailWaiting();
 
     std::deque<Entry> _queue;
     bool _running = false;
@@ -98,6 +108,10 @@ public:
     ~UncertainOutcomeDecorator() override;
 
     Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
+
+    /// No reload runs or is owed: whatever the server did of the requests whose outcome was unknown, the client holds
+    /// it now, or will never hear of it by a reload. Asked after such a request's answer, it is false until then.
+    bool IsSettled() const;
 
     static bool IsUncertain(const ResponseContext& response);
     static std::vector<TimeSpan> DefaultBackoff();

@@ -179,7 +179,7 @@ Task<ResponseContext> RestClient::SendAsyncRequest(RequestContext context, Cance
 
     Ref<const HttpResponse> response = co_await Http::SendShared(std::move(request), std::move(token));
     if (context.Exchanged)
-        context.Exchanged();
+        context.Exchanged(response->Result);
     auto error = ErrorOf(*response);
     ResponseContext answer =
         ResponseContext::Sharing(std::move(response), std::move(error), context.ErrorHandlingConfig);

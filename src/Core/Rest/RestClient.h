@@ -58,8 +58,8 @@ struct RequestContext {
     /// A request that changes nothing on the server, and whose reply only its caller reads: a queue lets the next
     /// request go as soon as this one's reply has arrived, while it is still read and handed on.
     bool IsLookup = false;
-    /// Told as soon as the exchange has ended, its reply in or not, before the reply is read: set by a queue.
-    std::function<void()> Exchanged;
+    /// Told as soon as the exchange has ended, and how, its reply in or not, before the reply is read: set by a queue.
+    std::function<void(HttpResponse::Outcome)> Exchanged;
 };
 
 /// The outcome of an exchange, whatever the network or the server did.

@@ -12,6 +12,9 @@ namespace VEXO::Core {
 /// Lets one holder at a time work on an object, across awaits and threads. The main thread waits for it by frames
 /// (`AsyncGetLock`), a worker may block (`GetLock`); waiters form no queue. A holder may hand its wrapper to a worker
 /// and have it released there.
+///
+/// Every wrapper reaches the lock's one object, for a value type as for a shared one: a wrapper's private copy of a
+/// value would drop whatever its holder wrote there once it was released, which defeats guarding the value at all.
 template <class T>
 class TaskLock {
     struct Guarded {

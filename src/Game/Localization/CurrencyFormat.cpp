@@ -66,17 +66,26 @@ std::string SignOf(const std::string& value) {
     return value.substr(0, value.starts_with('+') || value.starts_with('-') ? 1 : 0);
 }
 
-/// The biggest unit that the amount reaches, or null.
+/// The unit of the amount's own group of digits when the region allows it, else the biggest unit it allows; null
+/// when it allows none.
 const Unit* GetBiggestApplicableUnit(const std::string& digits, const CurrencyFormatConfig& config) {
     const auto power = (std::ssize(digits) - 1) / config.UnitSpacing;
-    const auto unit = std::find_if(config.Units.rbegin(), config.Units.rend(),
-                                   [&](const Unit& candidate) { return candidate.Power <= power; });
-    return unit == config.Units.rend() ? nullptr : &*unit;
+    const auto isAllowed = [&](const Unit& unit) { return unit.GroupId <= config.MaxUnitGroup; };
+    if (const auto own = std::ranges::find(config.Units, power, &Unit::Power);
+        own != config.Units.end() && isAllowed(*own))
+        return &*own;
+    const Unit* biggest = nullptr;
+    for (const Unit& unit : config.Units)
+        if (isAllowed(unit) && (!biggest || unit.Power > biggest->Power))
+            biggest = &unit;
+    return biggest;
 }
 
 std::string FormatCurrencyGroups(const std::string& digits, const CurrencyFormatConfig& config, int remainingGroups) {
     const Unit* unit = GetBiggestApplicableUnit(digits, config);
-    if (!unit)
+    // An amount below its unit (four to six digits in groups of three, whose smallest unit is the million) would
+    // show the unit's name alone: it is written in full instead.
+    if (!unit || config.UnitSpacing * unit->Power >= std::ssize(digits))
         return AddThousandsSeparators(digits);
 
     const auto wholeLength = digits.size() - config.UnitSpacing * unit->Power;
@@ -119,6 +128,9 @@ std::string GetDecimals(const std::string& value) {
 }
 
 std::string AddThousandsSeparators(std::string value) {
+    // Only the first fraction is kept: "1234.5.6" is 1,234.5.
+    if (const auto point = value.find('.'); point != std::string::npos)
+        value.erase(std::min(value.find('.', point + 1), value.size()));
     const auto firstDigit = SignOf(value).size();
     for (auto end = std::min(value.find('.'), value.size()); end > firstDigit + 3; end -= 3)
         value.insert(end - 3, ",");

@@ -6,6 +6,7 @@
 #include "Game/Navigation/PlayerPopups.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/Store/Boot/BootActions.h"
+#include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/LivePerformance/LivePerformanceFlow.h"
 #include "Game/Store/Matchup/MatchupActions.h"
 #include "Game/Store/PlayerCompare/PlayerCompareState.h"
@@ -150,12 +151,17 @@ TEST_F(PlayerFlowTest, TheCardsSummariesAreWorkedOutOnlyWhenTheCardsOrTheirPrice
     EXPECT_THAT(values, SizeIs(3));
 }
 
-TEST_F(PlayerFlowTest, OnlyTheLatestRequestForPicturedClubsIsAnswered) {
+TEST_F(PlayerFlowTest, APackOpeningAsksForItsCardsPicturedClubsAndOnlyTheLatestIsAnswered) {
     ServiceLocator::Register(Core::Cdn::CdnProvider::Create(1, 0)).Initialize({});
     SignIn();
     const auto card = Member(3);
-    registry.Dispatch(PlayerClubHistoriesRequestedAction{{Star().Spid}});
-    Do(PlayerClubHistoriesRequestedAction{{card->SpId()}});
+    // Two openings in quick succession: the first one's cards are not the club's yet when the second one's are.
+    auto opened = MakeRef<Server::Player>();
+    opened->Spid = Star().Spid;
+    registry.Dispatch(PlayerPackOpenSuccessfulAction{.Players = {MakeRef<PlayerOpenedResult>(opened, 0)}});
+    auto granted = MakeRef<Server::ItemUseResult_PlayerPack>();
+    granted->Spid = card->SpId();
+    Do(PlayerTeamPackOpenSuccessfulAction{{MakeRef<TeamPackPlayerOpenedResult>(granted, 0)}});
     Give("reserve");
     ReloadAccount();
 

@@ -247,12 +247,46 @@ TEST_F(ApiTest, QueuedRequestsRunInOrderWithTheHeadersOfTheirTurn) {
 
     Skip(29_s);
     EXPECT_FALSE(first.IsCompleted());
-    Skip(1_s);
+    server.Heal();
     EXPECT_TRUE(Await(last).IsSuccessful());
-    EXPECT_EQ(MessageOf(first.GetResult().Error()->Cause), "Request timeout");
+    EXPECT_EQ(first.GetResult().Raw().Result, HttpResponse::Outcome::Answered);
     EXPECT_TRUE(IsCancellation(canceled.GetResult().Error()->Cause));
     EXPECT_THAT(Targets(), ElementsAre("/slow", "/ok/immediate", "/ok/last"));
     EXPECT_EQ(server.Requests().back().Headers.at("user-agent"), "Late/1");
+}
+
+/// A request left unanswered until its time-out takes the ones waiting behind it down with it, at once and unsent, so
+/// that their callers hear of it together instead of one time-out after another; whatever is sent afterwards goes out.
+TEST_F(ApiTest, ATimeOutInTheQueueFailsTheRequestsWaitingBehindItAtOnce) {
+    for (const bool isLookup : {false, true}) {
+        SCOPED_TRACE(isLookup ? "a lookup" : "a change");
+        server.Stall("POST /slow", 1);
+        const std::size_t before = server.Requests().size();
+        auto request = provider.PushPostAsync("/slow", Json::Object{});
+        if (isLookup)
+            request.AsLookup();
+        CancellationSource impatience;
+        const auto first = request.Send();
+        const auto behind = GetResult(provider.PushGetAsync("/ok/behind"));
+        const auto lookup = provider.PushPostAsync("/ok/lookup", Json::Object{}).AsLookup().Send();
+        const auto canceled = provider.PushGetAsync("/ok/canceled").WithCancellation(impatience.Token()).Send();
+        impatience.Cancel();
+        ASSERT_TRUE(HasArrived(before + 1));
+
+        Skip(30_s);
+        ASSERT_TRUE(WaitFor([&] { return first.IsCompleted() && behind.IsCompleted() && lookup.IsCompleted(); }));
+        EXPECT_EQ(first.GetResult().Raw().Result, HttpResponse::Outcome::TimedOut);
+        EXPECT_EQ(lookup.GetResult().Raw().Result, HttpResponse::Outcome::TimedOut);
+        EXPECT_FALSE(IsCancellation(lookup.GetResult().Error()->Cause));
+        EXPECT_EQ(behind.GetResult().Error->Type, ApiErrorType::Network);
+        EXPECT_TRUE(IsCancellation(Await(canceled).Error()->Cause));
+        EXPECT_EQ(server.Requests().size(), before + 1);
+        // Told once per caller, as each would have been at its own time-out.
+        EXPECT_EQ(std::exchange(handler->Errors, {}).size(), 1);
+
+        EXPECT_TRUE(Await(GetResult(provider.PushGetAsync("/ok/after"))).IsSuccess);
+        EXPECT_EQ(Targets().back(), "/ok/after");
+    }
 }
 
 /// The queue lets the next request go once a lookup's reply has arrived, while the lookup's records are still held;

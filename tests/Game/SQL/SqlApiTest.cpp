@@ -68,6 +68,8 @@ TEST_F(ShippedDatabaseTest, GivesEveryManagerAndFormationWhole) {
     Await(Core::Inject<PlayersSqlApi>()->CloneDB(provider.InMemoryDBPath()));
 
     const auto managers = Await(teams->GetManagers());
+    ASSERT_EQ(managers.size(), World::Managers().size());
+    ASSERT_FALSE(managers.empty());
     EXPECT_EQ(managers.size(), Await(teams->GetTeams()).size());
     for (const auto& manager : managers)
         ASSERT_TRUE(manager->IsValid());

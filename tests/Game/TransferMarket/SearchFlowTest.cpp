@@ -1,6 +1,8 @@
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/TransferMarketSearchPopups.h"
 #include "Game/Store/LivePerformance/LivePerformanceActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/TransferMarket/TransferMarketFlow.h"
 #include "Game/Store/TransferMarket/TransferMarketSearchFlow.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Server/Static/GrowthRows.h"
@@ -21,7 +23,7 @@ class TransferMarketSearchFlowTest : public ClubTest {
 protected:
     TransferMarketSearchFlowTest() {
         registry.RegisterStores<TransferMarketState, TransferMarketPriceState>();
-        registry.RegisterFlows<TransferMarketSearchFlow>();
+        registry.RegisterFlows<TransferMarketFlow, TransferMarketSearchFlow>();
         SignIn();
     }
 
@@ -61,15 +63,22 @@ TEST_F(TransferMarketSearchFlowTest, EveryLevelOfTheRangeIsACardPricedAtItsOwnGr
 }
 
 TEST_F(TransferMarketSearchFlowTest, ASearchThatFindsNothingOrFailsEndsAndOpensNoResults) {
+    // Either way the user is told that nothing was found, and can search again once the message is read.
+    const auto expectNothingFound = [&](const char* when) {
+        EXPECT_FALSE(Market().IsPlayerSearchInProgress) << when;
+        EXPECT_FALSE(screens.OpenedPopup<Config>()) << when;
+        const auto message = screens.OpenedPopup<GenericInfoPopupConfig>();
+        ASSERT_TRUE(message) << when;
+        EXPECT_EQ(message->PopupDescription, "$M_TRANSFER_MARKET_SEARCH_ERROR_INFO") << when;
+        screens.ClosePopup<GenericInfoPopupConfig>({});
+    };
     Do(TransferMarketSearchScreenSearchStartedAction{"zzzzqqqq"});
-    EXPECT_FALSE(Market().IsPlayerSearchInProgress);
-    EXPECT_FALSE(screens.OpenedPopup<Config>());
+    expectNothingFound("nothing matches");
 
     // A players table that is not there fails the query itself.
     Do(LivePerformanceTableReadyAction{true});
     Do(TransferMarketSearchScreenSearchStartedAction{""});
-    EXPECT_FALSE(Market().IsPlayerSearchInProgress);
-    EXPECT_FALSE(screens.OpenedPopup<Config>());
+    expectNothingFound("the query fails");
     EXPECT_EQ(TakeLogs("The market's player search failed"), 1);
     // The players' own store tried that table too.
     TakeLogs("no such table: players_lp");

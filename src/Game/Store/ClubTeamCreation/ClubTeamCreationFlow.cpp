@@ -128,6 +128,8 @@ Task<SetTeamAction> ClubTeamCreationFlow::GetClubAndPlayerInformation(std::int64
         if (link->SpId)
             spids.push_back(*link->SpId);
     }
+    // A club with a single linked player shows that player: skipping the query below two spids would leave it
+    // with none.
     if (!spids.empty()) {
         const auto rows =
             co_await ServiceLocator::Get<PlayersSqlApi>().ReadPlayersFromDatabase(spids, /*useLivePerformance=*/false);

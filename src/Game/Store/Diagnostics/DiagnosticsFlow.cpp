@@ -30,6 +30,8 @@ void Send(const std::string& key, const std::string& value) {
 
 void DiagnosticsFlow::InitializeRuntimeState() {
     const auto& config = ServiceLocator::Get<GameConfig>();
+    // The localization service selects its locale while it is constructed, before any flow exists, so there is no
+    // start-up to wait for: the locale is known at once.
     Set("Locale", ServiceLocator::Get<Localization>().GetCurrentLocale().Name);
     Set("Region", config.Region);
     Set("SDK", std::string(EnumName(config.SDK)));

@@ -32,11 +32,6 @@ struct PlayersUpdatedAction {
 struct BlacklistedPlayersReceivedAction {
     Ref<Server::BlockedPlayerInfo> BlacklistedPlayers;
 };
-/// Asks for the clubs in the pictures of cards that the user has just received.
-struct PlayerClubHistoriesRequestedAction {
-    std::vector<std::int64_t> Spids;
-    const std::vector<std::int64_t>& GetData() const { return Spids; }
-};
 struct PlayerClubHistoriesRetrieved {
     std::vector<PicturedClub> PlayerClubHistories;
 };

@@ -12,6 +12,7 @@
 #include "Game/Rest/Team/TeamApi.h"
 #include "Game/Rest/Transfer/TransferApi.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
+#include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/LivePerformance/LivePerformanceActions.h"
 #include "Game/Store/PlayerSwap/Unregistering.h"
 #include "Game/Store/Players/IntensiveTrainingTracker.h"
@@ -110,7 +111,7 @@ void PlayersFlow::OnActivated() {
     Register(&PlayersFlow::TrackIntensiveTraining);
     Register<PlayersUpdatedAction>(&PlayersFlow::IndexCards);
     Register<HandlePlayersIntensiveTrainingAction>(&PlayersFlow::CheckIntensiveTraining);
-    Register<PlayerClubHistoriesRequestedAction>(&PlayersFlow::LoadPicturedClubs);
+    Register<PlayerTeamPackOpenSuccessfulAction, PlayerPackOpenSuccessfulAction>(&PlayersFlow::LoadPicturedClubs);
     // At sign-in the account's records wait for their rung, and their cards' rows are read meanwhile.
     ConnectToResource(
         Server::ResourceEnums::Players, [this] { return Players().ServerPlayers; }, &ReadForCards,

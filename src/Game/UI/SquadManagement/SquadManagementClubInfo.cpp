@@ -3,6 +3,7 @@
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/SquadManagement/SquadManagementHandler.h"
 #include "Game/Localization/Localization.h"
+#include "Game/Logger/Loggers.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SquadManagement/SquadManagementSelectors.h"
@@ -21,8 +22,12 @@ class SquadManagementClubInfoBase : public Core::UI::ComponentEx {
 protected:
     /// `cards` are those of `shown`, when they are the user's own: then only the squad's members are looked up.
     void UpdateData(const ShownSquad& shown, const Ref<const PlayerList>& cards = {}) const {
-        if (!shown.IsLoaded() || !shown.AreColorsKnown())
+        if (!shown.IsLoaded())
             return;
+        if (!shown.AreColorsKnown()) {
+            Loggers::DefaultLogger.LogError("At this point we should have a team color boosting data");
+            return;
+        }
         const PlayerList members = cards ? CardIndex::Of(cards)->MembersOf(*shown.Squad) : PlayerList();
         const PlayerList& players = cards ? members : shown.Players;
         const auto colors = SquadManagementHandler::TryGetBoostsInfo(
@@ -34,6 +39,7 @@ protected:
         _teamColorAffiliation->SetText(std::to_string(colors->Affiliation.Data.size()));
         _teamColorCraftLevel->SetText(std::to_string(colors->Enhance.Data.size()));
         _teamColorFeature->SetText(std::to_string(colors->Feature.Data.size()));
+        _teamColorLayoutGroup->SetAlpha(1);
     }
 
     void UpdateClubData(const TeamSelectors::ClubInfo& clubInfo) const {
@@ -45,6 +51,8 @@ protected:
 
 private:
     void OnCreate() override {
+        // The counts fade in once they are known, rather than showing nothing for a while.
+        _teamColorLayoutGroup->SetAlpha(0);
         for (const auto& value : {*_squadBp, *_clubBp})
             value->SetPostfix(" " + Localize("$M_COMMON_BP"));
     }
@@ -56,6 +64,7 @@ private:
     Bound<Text> _teamColorAffiliation{this, "teamColorAffiliation"};
     Bound<Text> _teamColorCraftLevel{this, "teamColorCraftLevel"};
     Bound<Text> _teamColorFeature{this, "teamColorFeature"};
+    Bound<Node> _teamColorLayoutGroup{this, "teamColorLayoutGroup"};
 };
 
 class SquadManagementClubInfo final : public SquadManagementClubInfoBase {
@@ -70,8 +79,9 @@ class SquadManagementClubInfo final : public SquadManagementClubInfoBase {
 class SquadManagementClubInfoTeamInfo final : public SquadManagementClubInfoBase {
     void Start() override {
         Subscribe<TeamInfoTeamColorBoostingDerivativeState, CurrentTeamInfoDerivativeState>([this] {
+            // The viewed team's colours are worked out after its squad has come: until then there is nothing to show.
             const ShownSquad shown = ShownSquad::Of(TeamSource::Viewed);
-            if (!shown.IsLoaded())
+            if (!shown.IsLoaded() || !shown.AreColorsKnown())
                 return;
             UpdateData(shown);
             UpdateClubData(ClubInfoOf(shown));

@@ -10,6 +10,7 @@ HStack {
     property alias teamColorAffiliation: teamColorAffiliation
     property alias teamColorCraftLevel: teamColorCraftLevel
     property alias teamColorFeature: teamColorFeature
+    property alias teamColorLayoutGroup: teamColorLayoutGroup
 
     Layout.fillHeight: false
 
@@ -28,8 +29,11 @@ HStack {
         CurrencyValueDisplay { id: clubBp; Layout.fillWidth: true; size: Theme.fontSmall }
     }
     Figure {
+        id: teamColorLayoutGroup
         key: "$M_SQUAD_TEAM_COLOURS"
         Layout.fillWidth: false
+
+        Behavior on opacity { NumberAnimation { duration: Theme.transition } }
 
         HStack {
             spacing: 6

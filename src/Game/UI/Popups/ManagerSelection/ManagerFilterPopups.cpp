@@ -9,6 +9,8 @@
 #include "Game/UI/Pitch/TeamFormationPitch.h"
 #include "Game/UI/Popups/ManagerSelection/ManagerSelectionPopupScrollItem.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 // A choice in these popups is an action, on which the flow closes them.
@@ -85,8 +87,12 @@ VEXO_SCREEN(ManagerSelectionCustomizableListPopup)
 class ManagerSelectionGridScrollItem final : public Component {
 public:
     /// Without a formation it is the cell that clears the filter.
-    void SetData(const Ref<SQLite::Formation>& formation, const MungedKitId& kit, std::int64_t selectedId) const {
+    void SetData(int index, const Ref<SQLite::Formation>& formation, const MungedKitId& kit,
+                 std::int64_t selectedId) const {
         const std::int64_t id = formation ? formation->FormationId : Off;
+        GetNode().SetName(fmt::format("Formation: {}({})", formation ? formation->FormationName : "", id));
+        // Cells 0, 3, 4, 7, ... and 1, 2, 5, 6, ... take the two shades: a checkerboard on two columns.
+        GetNode().Set("alternate", (index + 1) / 2 % 2 == 1);
         GetNode().Set("selected", id == selectedId);
         GetNode().Set("clearsFilter", !formation);
         Button(GetNode()).SetOnClick([id] { Choose<ManagerSelectionFormationFilterSelected>(id); });
@@ -115,8 +121,10 @@ class ManagerSelectionGridPopup final : public Core::UI::HalfPopupOf<ManagerSele
         if (!kit)
             return;
         const std::int64_t selectedId = GetState<ManagerSelectionState>().Filters.FormationId;
-        _grid->Show<Cell>(Formations(),
-                          [=](Cell& cell, const auto& formation) { cell.SetData(formation, *kit, selectedId); });
+        const auto formations = std::make_shared<const std::vector<Ref<SQLite::Formation>>>(Formations());
+        _grid->Show<Cell>(static_cast<int>(formations->size()), [=](Cell& cell, int index) {
+            cell.SetData(index, formations->at(static_cast<std::size_t>(index)), *kit, selectedId);
+        });
     }
 
     static std::vector<Ref<SQLite::Formation>> Formations() {

@@ -6,5 +6,5 @@ SheetFrame {
 
     Script { type: "ManagerSelectionGridPopup" }
 
-    GridAdaptiveScroll { id: grid; itemTemplate: Component { ManagerSelectionGridScrollItem {} } }
+    GridAdaptiveScroll { id: grid; itemsPerGroup: 2; itemTemplate: Component { ManagerSelectionGridScrollItem {} } }
 }

@@ -5,13 +5,14 @@ Pressable {
 
     property bool selected
     property bool clearsFilter
+    property bool alternate
 
-    implicitHeight: 400
+    implicitHeight: 560
 
     Script { type: "ManagerSelectionGridScrollItem" }
 
     Surface {
-        color: cell.selected ? Theme.wash(Theme.accent) : Theme.raised
+        color: cell.selected ? Theme.wash(Theme.accent) : cell.alternate ? Theme.line : Theme.raised
         border { width: cell.selected ? Theme.stroke : 0; color: Theme.accent }
 
         TeamFormationPitch { id: pitch; anchors { fill: parent; margins: Theme.gap; bottomMargin: 84 } showsName: false }

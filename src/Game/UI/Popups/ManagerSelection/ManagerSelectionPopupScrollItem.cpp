@@ -14,12 +14,17 @@ constexpr std::array ClearingRowKeys = {"$M_GROUPTEAM_COMMON_NATION_FILTER_ALL",
 } // namespace
 
 void ManagerSelectionPopupScrollItem::SetData(const Content& content, std::function<void()> onClick) {
-    using enum LocalizationTables;
-    const std::int64_t id = content.TableId;
     Button(GetNode()).SetOnClick(std::move(onClick));
     GetNode().Set("selected", content.IsSelected);
-    GetNode().Set("clearsFilter", id == Content::All);
+    GetNode().Set("clearsFilter", content.TableId == Content::All);
+    ShowChoice(content);
+    // A row goes by the name that it shows.
+    GetNode().SetName(_text->GetText());
+}
 
+void ManagerSelectionPopupScrollItem::ShowChoice(const Content& content) {
+    using enum LocalizationTables;
+    const std::int64_t id = content.TableId;
     if (id == Content::All) {
         _text->SetTable(MLanguageString).SetKey(ClearingRowKeys.at(static_cast<int>(content.EmblemType)));
         return;

@@ -26,6 +26,8 @@ public:
     void SetData(const Content& content, std::function<void()> onClick);
 
 private:
+    void ShowChoice(const Content& content);
+
     Bound<LocalizedText> _text{this, "label"};
     Bound<CdnImage> _emblem{this, "emblem"};
 };

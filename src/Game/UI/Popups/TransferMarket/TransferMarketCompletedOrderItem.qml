@@ -43,7 +43,7 @@ Item {
                 id: toggleButton
                 implicitWidth: 72
                 implicitHeight: 72
-                CheckBox { id: toggle; anchors.centerIn: parent; enabled: false; animated: false }
+                CheckBox { id: toggle; anchors.centerIn: parent; enabled: false }
             }
             PlayerPortrait { size: 104 }
             VStack {

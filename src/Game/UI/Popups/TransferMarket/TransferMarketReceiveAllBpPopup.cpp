@@ -43,7 +43,10 @@ public:
     };
 
     /// The content's count of usable coupons is the popup's: the free ones of the coupons that this order takes.
-    void SetData(int index, const TransferMarketCompletedOrderItemContent& content, const Callbacks& callbacks) {
+    /// `playToggleAnimation` ticks or unticks the box before the user's eyes, for the order that was just tapped; any
+    /// other row shows its box as it stands.
+    void SetData(int index, const TransferMarketCompletedOrderItemContent& content, const Callbacks& callbacks,
+                 bool playToggleAnimation) {
         Index = index;
         RefreshComponents(content.Player);
         _classNameDisplay->SetData(*content.Player);
@@ -53,6 +56,11 @@ public:
         _fee->SetValue(-proceeds.Fee);
         _feeDiscount->SetValue(Plus(proceeds.FeeDiscount));
         _total->SetValue(proceeds.Total);
+        // A pooled row may have shown another order: the box starts from this order's former state.
+        _toggle->Set("animated", false);
+        if (playToggleAnimation)
+            _toggle->SetIsOnWithoutNotify(!content.IsToggled);
+        _toggle->Set("animated", playToggleAnimation);
         _toggle->SetIsOnWithoutNotify(content.IsToggled);
         _inactiveOverlay->SetActive(!content.IsToggled);
         const bool applied = static_cast<bool>(content.AppliedCoupon);
@@ -154,14 +162,16 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
             .DropCoupon = [this](int index) { DropCoupon(index); }};
         // A row is as tall as the template of its state: a selected one shows its fees, and its coupon once applied.
         std::vector<ListRow> rows;
+        const std::string toggled = std::exchange(_lastToggledOrderId, {});
         for (int index = 0; index < std::ssize(_data); ++index) {
             const auto& entry = _data.at(static_cast<std::size_t>(index));
+            const bool playToggleAnimation = entry.Order->Id == toggled;
             const char* layout = !entry.IsSelected     ? BaseAdaptiveScroll::ItemTemplate
                                  : entry.AppliedCoupon ? "couponTemplate"
                                                        : "selectedTemplate";
             rows.push_back(ListRow::Of<TransferMarketCompletedOrderItem>(
-                [this, callbacks, index](TransferMarketCompletedOrderItem& row) {
-                    row.SetData(index, _data.at(static_cast<std::size_t>(index)), callbacks);
+                [this, callbacks, index, playToggleAnimation](TransferMarketCompletedOrderItem& row) {
+                    row.SetData(index, _data.at(static_cast<std::size_t>(index)), callbacks, playToggleAnimation);
                 },
                 layout));
         }
@@ -181,6 +191,7 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
     void OnToggled(int index) {
         auto& entry = _data.at(static_cast<std::size_t>(index));
         entry = entry.SetToggle(!entry.IsToggled);
+        _lastToggledOrderId = entry.Order->Id;
         Relay();
         UpdateTotals();
     }
@@ -297,6 +308,8 @@ class TransferMarketPopUpReceiveAllBp final : public Core::UI::PopupOf<TransferM
 
     std::vector<TransferMarketCompletedOrderItemContent> _data;
     OrderedMap<std::string, TransferMarketCouponItemCountWrapper> _availableCouponsCount;
+    /// The order whose box the user has just tapped, until its row has been laid out again.
+    std::string _lastToggledOrderId;
 
     Bound<AdaptiveScroll> _ordersScroll{this, "ordersScroll"};
     Bound<Toggle> _toggle{this, "toggle"};
