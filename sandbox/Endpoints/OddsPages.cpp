@@ -10,7 +10,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
-#include <set>
+#include <map>
+#include <optional>
 
 namespace VEXO::Sandbox::OddsPages {
 
@@ -36,19 +37,26 @@ std::string Escaped(const std::string& text) {
     return escaped;
 }
 
-/// What the shop sells that draws: each item once, under the name of the first product that holds it.
+/// What the shop sells that draws: each item once, under the name of the first product that holds it. A product's
+/// anchor, "product-<id>", marks the section of the first of its items that draws.
 std::vector<Section> ShopSections() {
     std::vector<Section> sections;
-    std::set<std::int64_t> described;
+    std::map<std::int64_t, std::size_t> sectionOfItem;
     for (const auto& product : ShopCatalogue::Products()) {
+        std::optional<std::size_t> anchored;
         for (const auto& item : product->Items) {
-            const auto row = Tables::FindItem(item->Id);
-            if (!row || !described.insert(item->Id).second)
-                continue;
-            auto lines = ItemDraws::Chances(*row);
-            if (!lines.empty())
+            if (!sectionOfItem.contains(item->Id)) {
+                const auto row = Tables::FindItem(item->Id);
+                auto lines = row ? ItemDraws::Chances(*row) : std::vector<std::string>();
+                if (lines.empty())
+                    continue;
+                sectionOfItem.emplace(item->Id, sections.size());
                 sections.push_back({row->Name, std::move(lines)});
+            }
+            anchored = anchored.value_or(sectionOfItem.at(item->Id));
         }
+        if (anchored)
+            sections.at(*anchored).Anchors.push_back("product-" + std::to_string(product->Productid));
     }
     return sections;
 }
@@ -66,7 +74,8 @@ void SendOddsPage(Call& call) {
         call.AnswerRaw({.Body = Page("Odds of every draw in the shop", ShopSections()), .ContentType = "text/html"});
     else if ("/notice/odds/" + content == WebMall::CupBoardOddsPath)
         call.AnswerRaw(
-            {.Body = Page("Odds of the cup's board", {WebMall::CupBoardOdds()}), .ContentType = "text/html"});
+            {.Body = Page("Odds and rules of the cup's board", {WebMall::CupBoardOdds(), WebMall::CupBoardRules()}),
+             .ContentType = "text/html"});
     else
         call.AnswerRaw({.Body = Page("Odds: " + content, {Elsewhere(content)}), .ContentType = "text/html"});
 }
@@ -79,6 +88,8 @@ std::string Page(const std::string& title, const std::vector<Section>& sections)
     std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>" + Escaped(title) +
                        "</title></head><body><h1>" + Escaped(title) + "</h1>";
     for (const Section& section : sections) {
+        for (const std::string& anchor : section.Anchors)
+            page += "<a id=\"" + Escaped(anchor) + "\"></a>";
         page += "<h2>" + Escaped(section.Heading) + "</h2><ul>";
         for (const std::string& line : section.Lines)
             page += "<li>" + Escaped(line) + "</li>";

@@ -10,6 +10,8 @@ namespace VEXO::Sandbox::OddsPages {
 struct Section {
     std::string Heading;
     std::vector<std::string> Lines;
+    /// The names by which a link opens the page at this section ("page#name").
+    std::vector<std::string> Anchors{};
 };
 
 std::string Page(const std::string& title, const std::vector<Section>& sections);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace VEXO::Sandbox::WebMall {
 namespace {
 
@@ -24,6 +26,8 @@ constexpr std::int64_t LastCurrencyCode = 11;
 constexpr std::int64_t CurrencyCostType = 1001;
 constexpr std::int64_t TicketShortageProduct = 7001;
 constexpr int MultiRollLimit = 10;
+/// In gems, for the ten draws at once.
+constexpr std::int64_t MultiRollPrice = 900;
 constexpr std::int64_t DailyRolls = 30;
 constexpr std::int64_t DailyReset = 2;
 constexpr std::int64_t NoReset = 1;
@@ -180,8 +184,8 @@ Server::WebmallEventGachaBluemarble CupBoard(const Call& call) {
     }
     board.SingleRollCost = RefOf(Server::WebmallEventGachaRollCost{.Count = 1, .Itemcode = Codes::CupDrawTicket});
     board.SingleRollShortageProductId = TicketShortageProduct;
-    board.MultiRollCost =
-        RefOf(Server::WebmallEventGachaRollCost{.Count = 900, .Itemcode = MobileCashCode, .Type = CurrencyCostType});
+    board.MultiRollCost = RefOf(Server::WebmallEventGachaRollCost{
+        .Count = MultiRollPrice, .Itemcode = MobileCashCode, .Type = CurrencyCostType});
     board.MultiRollLimit = MultiRollLimit;
     board.RollLimit =
         RefOf(Server::WebmallEventGachaBluemarble_RollLimit{.LimitCount = DailyRolls, .ResetType = DailyReset});
@@ -413,6 +417,24 @@ OddsPages::Section CupBoardOdds() {
         odds.Lines.push_back(OddsPages::Grouped(prize.Count) + " × " + ItemDraws::ItemName(prize.Itemcode) + ": " +
                              OddsPages::Chance(prize.Chance));
     return odds;
+}
+
+OddsPages::Section CupBoardRules() {
+    OddsPages::Section rules{
+        "Rules",
+        {fmt::format(
+             "Each draw lands on one of the board's {} prizes, and gives it. A rare prize, marked on the board, "
+             "is {} times less likely than any other.",
+             BoardSlots, RareOdds),
+         fmt::format("A single draw costs 1 {}; {} draws at once cost {} gems, and each batch of {} also gives 1 {}.",
+                     ItemDraws::ItemName(Codes::CupDrawTicket), MultiRollLimit, MultiRollPrice, MultiRollLimit,
+                     ItemDraws::ItemName(ContinuousPrize.Itemcode)),
+         fmt::format("Up to {} draws a day; the count starts again at midnight (UTC).", DailyRolls)}};
+    for (const Milestone& milestone : Milestones)
+        rules.Lines.push_back(fmt::format("After {} draw{} in all: {} × {}, to collect once.", milestone.RequiredRolls,
+                                          milestone.RequiredRolls == 1 ? "" : "s", OddsPages::Grouped(milestone.Count),
+                                          ItemDraws::ItemName(milestone.Itemcode)));
+    return rules;
 }
 
 std::vector<std::string> BannerWords(std::string_view picture) {

@@ -30,6 +30,8 @@ struct BoardChance {
 std::vector<BoardChance> CupBoardChances();
 /// The odds that a draw on the cup's board lands on each slot's prize.
 OddsPages::Section CupBoardOdds();
+/// How the board draws, what its draws cost, how many a day, and its milestones.
+OddsPages::Section CupBoardRules();
 
 /// The slots that the next draws land on, before the dice decide again: a test's way to know what it wins.
 struct GachaLuck {

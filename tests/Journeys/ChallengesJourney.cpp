@@ -12,6 +12,7 @@
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Missions/MissionsActions.h"
 #include "Game/Store/Missions/MissionsState.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Tutorial/TutorialState.h"
 #include "sandbox/Endpoints/Guides.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -246,6 +247,48 @@ TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     PressBack();
     WaitForScreen("FantasyTeamMainScreen");
     EXPECT_FALSE(Stores().GetState<EventsState>().IsEventLastTab);
+}
+
+/// However many classes a boost is for, each of their icons is drawn whole within the row beside its label.
+TEST_F(ChallengesJourney, ABoostForManyClassesShowsEveryClassWithinItsRow) {
+    SeedClub(LocalServer);
+    EnterHub();
+    OpenChallenges();
+    Tap("eventsTabButton");
+    WaitForText("Upgrade Festival");
+
+    std::vector<std::int64_t> classes;
+    for (const auto& card : *Stores().GetState<PlayersState>().ExpandedPlayers.Get())
+        if (classes.size() < 12)
+            classes.push_back(card->ClassId);
+    ASSERT_EQ(classes.size(), 12u);
+    auto events = Stores().GetState<EventsState>().ServerEvents;
+    const auto festival =
+        std::ranges::find(events, "Upgrade Festival", [](const auto& event) { return event->Meta->Title; });
+    ASSERT_NE(festival, events.end());
+    (*festival)->Meta->CraftBoost->ClassList = classes;
+    Stores().Dispatch(EventsUpdateAction{events});
+    ASSERT_TRUE(RunUntil([&] { return !Stores().GetState<EventsState>().ExpandedEvents.empty(); }));
+    for (const auto& event : Stores().GetState<EventsState>().ExpandedEvents)
+        if (event->EventInstance->Meta->Title == "Upgrade Festival")
+            Stores().Dispatch(EventDetailsScreenOpenedAction{event});
+    WaitForScreen("EventDetailsScreen");
+    Advance(1_s);
+
+    const Node row = Find("classIcons");
+    const Bounds room = row.Rect().WorldBounds();
+    std::vector<Bounds> icons;
+    for (const Node& icon : row.Children())
+        if (icon.IsActive())
+            icons.push_back(icon.Rect().WorldBounds());
+    ASSERT_EQ(icons.size(), classes.size());
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        EXPECT_GE(icons[i].Min.X, room.Min.X - 0.5f) << "icon " << i;
+        EXPECT_LE(icons[i].Max.X, room.Max.X + 0.5f) << "icon " << i;
+        if (i > 0)
+            EXPECT_GT(icons[i].Min.X, icons[i - 1].Min.X) << "icon " << i << " lies on the one before it";
+    }
+    Screenshot("EventDetailsScreen-manyClasses");
 }
 
 TEST_F(ChallengesJourney, TheEventsProgressBarsEndOnOneLineWhateverTheirCounts) {

@@ -285,6 +285,10 @@ TEST_F(GachaJourney, ItsOddsLinkShowsTheChanceOfEachPrizeOnTheBoard) {
     const double total = Rare + Others * 10.0;
     EXPECT_TRUE(ShowsText(": " + Sandbox::OddsPages::Chance(1 / total))) << TextOf("page");
     EXPECT_TRUE(ShowsText(": " + Sandbox::OddsPages::Chance(10 / total))) << TextOf("page");
+    // Its rules beside the odds: what a draw costs, how many a day, and the milestones.
+    EXPECT_TRUE(ShowsText("Rules")) << TextOf("page");
+    EXPECT_TRUE(ShowsText("Up to 30 draws a day; the count starts again at midnight (UTC).")) << TextOf("page");
+    EXPECT_TRUE(ShowsText("After 30 draws in all: 1 × Elite Player Pack, to collect once.")) << TextOf("page");
     Find("PlatformWebView");
     Advance(300_ms);
     Screenshot("PlatformWebViewBoardOdds");

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Stage.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Handlers/CrestsJerseys/Ownership.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MatchPopups.h"
@@ -13,7 +14,9 @@
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
@@ -937,6 +940,72 @@ TEST_F(MatchJourney, AMatchBeyondThePeriodsLimitIsRefusedInOneTrueMessage) {
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PreMatchScreen);
     EXPECT_EQ(notices, 1);
     EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
+}
+
+/// Each fault of the squad holds the search back with its own notice, in the order of the checks, until it is put
+/// right. A salary right at the cap is no fault, and a squad without a captain is held back without a word.
+TEST_F(MatchJourney, EachFaultOfTheSquadHoldsTheSearchBackWithItsOwnNotice) {
+    OpenPreMatch();
+    const auto squad = Stores().GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
+    ASSERT_TRUE(squad);
+    Server::TeamSquadList& list = *squad->TeamSquadList;
+    const auto& cards = Stores().GetState<PlayersState>().Cards();
+    const std::int64_t fullSalary = PlayersHandler::GetTeamSalary(cards, squad);
+    std::int64_t& cap = Stores().GetState<StaticDataState>().TeamManagement->at("salary_cap")->Value;
+    const Ref<Server::Account> account = Stores().GetState<AccountState>().Account;
+    const Ref<PlayerExpanded> starter = *std::ranges::find(cards, list.Pids.at(0), &PlayerExpanded::ServerPlayerId);
+    const std::string captain = list.Captain;
+    const std::string secondPlayer = list.Pids.at(1);
+
+    struct Fault {
+        const char* Name;
+        std::function<void()> Spoil;
+        std::function<void()> Mend;
+        /// The notice and what its label says; no notice for a refusal without a word.
+        std::string Notice;
+        std::string Label;
+        std::function<std::string()> Says;
+    };
+    const std::string info = GenericInfoPopupConfig::PopupName;
+    const std::vector<Fault> faults = {
+        // A squad that gives one card two places cannot be weighed, and does not get as far as the salary.
+        {"a player twice", [&] { list.Pids.at(1) = list.Pids.at(0); }, [&] { list.Pids.at(1) = secondPlayer; }, info,
+         "text", [] { return std::string("A match needs 18 different players on the pitch and the bench."); }},
+        {"a salary over the cap", [&] { cap = fullSalary - 1; }, [&] { cap = fullSalary; },
+         "SalaryOverCapMatchStartPopup", "teamSalaryText", [&] { return fmt::format("{}/{}", fullSalary, cap); }},
+        {"no matches left",
+         [&] {
+             const TimeSpan since = TimeSpan::FromDays(2) + 3_h + 4_min + 30_s;
+             account->Playlimit = RefOf(Server::RawAccount_Playlimit{LocalServer.Now() - since, 0});
+         },
+         [&] { account->Playlimit->Count = 11; }, info, "text",
+         [] { return std::string("You have played all of your matches for now. Reset time: 2 d 3 h 4 min."); }},
+        {"no captain", [&] { list.Captain.clear(); }, [&] { list.Captain = captain; }, {}, {}, {}},
+        {"a loan that has run out",
+         [&] {
+             starter->ServerPlayer->IsTimeLimited = true;
+             starter->ServerPlayer->TimeLimitedInfo = RefOf(Server::TimeLimitedInfo{.MatchCount = 0});
+         },
+         [] {}, info, "text",
+         [] { return std::string("A loan in your squad has run out. Replace the player before the match."); }},
+    };
+    // All at once, so that each check must stop before those after it.
+    for (const Fault& fault : faults)
+        fault.Spoil();
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.Name);
+        Tap("proceedButton");
+        if (!fault.Notice.empty()) {
+            WaitForScreen(fault.Notice);
+            EXPECT_EQ(TextOf(fault.Label), fault.Says());
+            Tap("confirmButton");
+        }
+        Advance(1_s);
+        EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::PreMatchScreen);
+        EXPECT_EQ(Stores().GetState<MatchupState>().MatchingState, MatchupStates::NotInMatchNotWaiting);
+        EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
+        fault.Mend();
+    }
 }
 
 TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {

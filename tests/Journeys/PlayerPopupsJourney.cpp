@@ -281,6 +281,18 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
     Pick(*coloured);
     WaitForScreen("PlayerAdditionalInfoPopup");
     EXPECT_TRUE(ShowsText("takes part in these team colours"));
+    // Each colour reads as in the team colours' list: its level's name, the players that the level needs and what it
+    // gives, with nobody's list to open.
+    const std::vector<Node> rows = Find("itemsContainer").Children();
+    ASSERT_FALSE(rows.empty());
+    for (const Node& colour : rows) {
+        const std::string name = TextOf(colour.Find("boostName"));
+        EXPECT_NE(name.find("level"), std::string::npos) << name;
+        EXPECT_GT(std::stoi(TextOf(colour.Find("playerCount"))), 0) << name;
+        EXPECT_NE(TextOf(colour.Find("boosts")).find('+'), std::string::npos) << name;
+        EXPECT_FALSE(colour.Find("playersButton").IsActiveSelf()) << name;
+    }
+    Screenshot("PlayerAdditionalInfoPopup_TeamColour");
     PressBack();
     WaitForScreen(ScreenNames::SquadManagementScreen);
 }

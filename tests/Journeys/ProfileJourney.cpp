@@ -7,10 +7,13 @@
 #include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/Store/UserInfo/UserInfoActions.h"
 #include "Game/Store/UserInfo/UserInfoState.h"
+#include "Server/ResourceEnums.h"
+#include "Server/Static/PresentationRows.h"
 #include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
+#include "sandbox/Server/Call.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -234,6 +237,57 @@ TEST_F(ProfileJourney, ALeagueThatSentNoRecordShowsNoneRatherThanNoGames) {
     EXPECT_NE(shown("clubTeamInfoPanel/value2").find('5'), std::string::npos);
     EXPECT_NE(shown("fantasyTeamInfoPanel/value1").find('5'), std::string::npos);
     Screenshot("UserInfoScreen-Records");
+}
+
+TEST_F(ProfileJourney, LeaderboardsSwitchedOffByTheServerEmptyTheRankingTabAndHideTheRivalsRank) {
+    const auto user = EnterHub();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.IsConnected(user.Id); }));
+    const auto restrict = [&](bool isOn) {
+        LocalServer.Push(user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::UgcSynced,
+                                                               Server::UGCInside{.Leaderboard = Json(isOn)}));
+    };
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Tap("rankingInfoTab");
+    Tap("leaderboardDropdown");
+    TapText("2 vs 2");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ownerName"); }));
+    Tap(ScrollRect(Find("rankingRows/scrollView")).Content().Children().at(0));
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty() && ShownName() != OwnName(); }));
+    ASSERT_TRUE(RunUntil([&] { return TextOf("fantasyTeamInfoPanel/label2") == "Rank"; }));
+    const std::string rank = TextOf("fantasyTeamInfoPanel/value2");
+    ASSERT_NE(rank, "-");
+
+    // The panel on display follows the switch at once, and so does the list behind the other tab.
+    restrict(true);
+    ASSERT_TRUE(RunUntil([&] { return TextOf("fantasyTeamInfoPanel/value2") == "-"; }));
+    Tap("rankingInfoTab");
+    WaitForText("Leaderboards are switched off.");
+    EXPECT_FALSE(IsShown("ownerName"));
+
+    restrict(false);
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ownerName"); }));
+    Tap("userInfoTab");
+    EXPECT_TRUE(RunUntil([&] { return TextOf("fantasyTeamInfoPanel/value2") == rank; }));
+}
+
+TEST_F(ProfileJourney, AnOwnerWithoutTeamsIsSaidToHaveNoneAndOffersNoDetailsOfThem) {
+    const auto user = EnterHub();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.IsConnected(user.Id); }));
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    EXPECT_TRUE(IsShown("clubTeamInfoPanel/detailsButton"));
+    EXPECT_TRUE(IsShown("fantasyTeamInfoPanel/detailsButton"));
+
+    Server::UserProfile newcomer{.Aid = "newcomer",
+                                 .AccountSummary = RefOf(Server::UserProfile_AccountSummary{.Name = "Newcomer"})};
+    LocalServer.Push(user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::UserProfile, newcomer));
+    WaitForText("Newcomer has not founded a club yet.");
+    WaitForText("Newcomer has no ranked team yet.");
+    Screenshot("UserInfoScreen-NoTeams");
+    EXPECT_FALSE(IsShown("clubTeamInfoPanel/detailsButton"));
+    EXPECT_FALSE(IsShown("fantasyTeamInfoPanel/detailsButton"));
 }
 
 } // namespace

@@ -278,15 +278,15 @@ TEST_F(SeasonJourney, ALostAnswerToTheNewSeasonLeadsBackToTheHubAndTheNextVisitO
 }
 
 /// The season's greeting has no way out of its own. A request just before the new season's times out and puts up a
-/// notice; where the new season's own answer leads, whether it comes or is lost too, must wait for the notice rather
-/// than be refused.
+/// notice; the new season's opening, queued behind it, fails with it unsent, and the greeting waits for the notice and
+/// leads back to the hub, from where the next visit opens the season.
 class SeasonGreetingJourney : public SeasonJourney {
 protected:
+    static constexpr std::string_view Opening = "POST /groupranked/managerleague/season";
+
     void TimeOutBeforeTheNewSeason() {
         ReachTheLastAward();
         LocalServer.Stall("GET /groupranked/managerleague/season", 1);
-        if (IsOpeningLost)
-            LocalServer.Drop("POST /groupranked/managerleague/season", 1);
         Tap("proceedButton");
         RunWhileStalled(1, 6_s);
         Skip(31_s);
@@ -294,19 +294,26 @@ protected:
         Tap("confirmButton");
         // On a busy machine another request may still be under way when the clock jumps, and time out with it.
         EXPECT_GE(TakeLogs("Request timeout"), 1);
+        WaitForScreen("FantasyTeamMainScreen");
+        EXPECT_TRUE(LocalServer.Requests(Opening).empty());
+        EXPECT_EQ(TakeLogs("Unsuccessful season open request"), 1);
     }
-
-    bool IsOpeningLost = false;
 };
 
-TEST_F(SeasonGreetingJourney, AfterANoticeTheNewSeasonOpens) {
+TEST_F(SeasonGreetingJourney, AfterANoticeTheOpeningQueuedBehindItGoesUnsentAndTheNextVisitOpensTheSeason) {
     TimeOutBeforeTheNewSeason();
+    Tap("playButton");
+    WaitForText("kicks off");
     WaitForScreen("PlacementMatchDashboardScreen");
 }
 
 TEST_F(SeasonGreetingJourney, AfterANoticeAndALostOpeningTheHubIsReachedAndTheNextVisitOpensIt) {
-    IsOpeningLost = true;
     TimeOutBeforeTheNewSeason();
+    LocalServer.Drop(Opening, 1);
+    Tap("playButton");
+    WaitForText("kicks off");
+    WaitForText("can't reach the server");
+    Tap("confirmButton");
     WaitForScreen("FantasyTeamMainScreen");
     EXPECT_EQ(TakeLogs("Unsuccessful season open request"), 1);
     TakeLogs("Connection closed");

@@ -700,6 +700,31 @@ TEST_F(ShopJourney, WithoutABrowserTheOddsOpenInThePlatformsWebViewWithTheChance
     EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "");
 }
 
+// A product's "odds and contents" opens the shop's page at the odds of what the product sells, far down the page.
+TEST_F(ShopJourney, AProductsOddsOpenAtItsOwnSectionOfTheShopsPage) {
+    SimulatedDevice.HasBrowser = false;
+    OpenShop();
+    OpenTab("itemsTabButton", "ShopItemsTabScreen");
+    Tap("grid/product4007");
+    WaitForScreen("ShopPurchasePopup");
+    ASSERT_TRUE(RunUntil([&] { return TextOf("productName") == "Elite Card Deal"; }));
+    Tap("externalLinkButton");
+    WaitForText("Odds of every draw in the shop");
+    Find("PlatformWebView");
+    Advance(300_ms);
+    const Node page = Find("PlatformWebView/page");
+    std::optional<float> top;
+    for (const Node& block : ScrollRect(page).Content().Children()) {
+        if (Text(block).GetText() == "Elite BP Card")
+            top = block.Rect().WorldBounds().Max.Y;
+    }
+    ASSERT_TRUE(top);
+    EXPECT_GT(ScrollRect(page).Offset(), 0) << "the page has been scrolled";
+    EXPECT_NEAR(*top, page.Rect().WorldBounds().Max.Y, 40) << "the product's section heads the view";
+    Screenshot("PlatformWebViewProductOdds");
+    PressBack();
+}
+
 TEST_F(ShopJourney, ItsLinksOpenTheirPagesAndAServerLinkOfAnotherKindOpensNothing) {
     OpenShop();
     const auto tapped = [&](const std::string& link) {
@@ -714,7 +739,7 @@ TEST_F(ShopJourney, ItsLinksOpenTheirPagesAndAServerLinkOfAnotherKindOpensNothin
     ASSERT_TRUE(RunUntil([&] { return !TextOf("productName").empty(); }));
     Advance(300_ms);
     Screenshot("ShopPurchasePopup");
-    EXPECT_EQ(tapped("externalLinkButton"), LocalServer.Url() + "/notice/odds/shop");
+    EXPECT_EQ(tapped("externalLinkButton"), LocalServer.Url() + "/notice/odds/shop#product-6002");
     PressBack();
 
     // A price in BP, the balance of billions and the total are told to the unit, so that the one can be checked

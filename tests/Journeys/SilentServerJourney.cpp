@@ -16,6 +16,8 @@ using Codes = Sandbox::Items::Codes;
 
 constexpr const char* OpeningRoute = "POST /item/{id}/use/{count}/lp/{version}";
 constexpr const char* BuyRoute = "POST /trade/buy";
+constexpr const char* SellRoute = "POST /trade/sell";
+constexpr const char* ClaimRoute = "POST /inbox/open/{id}";
 /// However many requests a server that answers nothing holds at once.
 constexpr int AnyNumberHeld = 1000;
 
@@ -61,25 +63,61 @@ public:
         WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
         ASSERT_EQ(TextOf("mainButton"), "Open 10");
     }
+    /// Each tap, and the screen that it leads to, or none where it only changes the one shown.
+    void Follow(std::initializer_list<std::pair<std::string, const char*>> taps) {
+        for (const auto& [button, screen] : taps) {
+            Tap(button);
+            if (screen)
+                WaitForScreen(screen);
+            else
+                Advance(2_s);
+        }
+    }
     /// In the buy popup of a popular player, two orders at the lowest price, which no trader meets.
     void ComeToBuy() {
         User = SeedClub(LocalServer);
         EnterHub();
-        Tap("transferMarketButton");
-        WaitForScreen(ScreenNames::TransferMarketScreen);
-        Tap("popularPlayersTabButton");
-        Advance(2_s);
-        Tap("searchTile");
-        WaitForScreen("SearchPopularPlayersPopup");
-        Tap("player2/rowButton");
-        Advance(500_ms);
-        Tap("player2/buyButton");
-        WaitForScreen("TransferMarketPopUpBuy");
+        Follow({{"transferMarketButton", ScreenNames::TransferMarketScreen},
+                {"popularPlayersTabButton", nullptr},
+                {"searchTile", "SearchPopularPlayersPopup"},
+                {"player2/rowButton", nullptr},
+                {"player2/buyButton", "TransferMarketPopUpBuy"}});
         Tap("amountSlider/increaseButton");
         Tap("priceInfo/lowerPrice");
         Advance(300_ms);
     }
+    /// In the sale popup of a reserve card, at the price that it proposes.
+    void ComeToSell() {
+        User = SeedClub(LocalServer);
+        std::string cardId;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            for (const auto& card : Sandbox::Cards::All(host.Accounts().At(User.Id)))
+                if (card->State == Sandbox::Cards::Reserve)
+                    cardId = card->Id;
+        });
+        EnterHub();
+        Follow({{"transferTab", ScreenNames::TransferMarketScreen},
+                {"ownedPlayersTabButton", nullptr},
+                {"ownedPlayersTab/reserveTabButton", nullptr}});
+        Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
+        Advance(500_ms);
+        Follow({{"ownedPlayersTab/reserveTab/sellButton", "TransferMarketPopUpSale"}});
+        Advance(1_s);
+    }
 
+    /// In the popup that receives the inbox's newest entry.
+    void ComeToClaim() {
+        User = EnterHub();
+        // The items open on the inbox while it holds anything.
+        Follow({{"itemTab", ScreenNames::ItemScreen}, {"inboxPanel/list/entry0", "InboxReceivePopup"}});
+    }
+
+    std::size_t WaitingInInbox() {
+        std::size_t waiting = 0;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { waiting = Sandbox::Items::WaitingInInbox(host.Accounts().At(User.Id)); });
+        return waiting;
+    }
     std::size_t CardsOnServer() {
         std::size_t cards = 0;
         LocalServer.Run(
@@ -182,6 +220,8 @@ struct DoubtfulRequest {
 const DoubtfulRequest DoubtfulRequests[] = {
     {"OpenTen", OpeningRoute, &SilentServerJourney::ComeToOpenTen, "mainButton", ScreenNames::PlayerPackResultScreen},
     {"MarketBuy", BuyRoute, &SilentServerJourney::ComeToBuy, "buyButton", "TransferMarketBuyCompletePopup"},
+    {"Sale", SellRoute, &SilentServerJourney::ComeToSell, "confirmOrderButton", "Your card is on the market."},
+    {"InboxClaim", ClaimRoute, &SilentServerJourney::ComeToClaim, "confirmButton", "You have received the items."},
 };
 
 class DoubtfulCases : public SilentServerJourney,
@@ -194,6 +234,9 @@ TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
     (this->*request.ComeThere)();
     const std::size_t cardsBefore = CardsOnServer();
     const std::size_t ordersBefore = Stores().GetState<TransferMarketState>().ServerBuyOrders.size();
+    const auto sellOrders = [] { return Stores().GetState<TransferMarketState>().ServerSellOrders.size(); };
+    const std::size_t sellOrdersBefore = sellOrders();
+    const std::size_t waitingBefore = WaitingInInbox();
     const std::size_t sent = LocalServer.Requests(request.Route).size();
     lost.Before(LocalServer, request.Route);
     PressNow(request.Button);
@@ -202,7 +245,8 @@ TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
     lost.After(LocalServer);
     ConfirmNotices();
 
-    const bool isShown = RunUntil([&] { return Screens().GetTopScreenName() == request.Shown; }, 60_s);
+    const bool isShown =
+        RunUntil([&] { return Screens().GetTopScreenName() == request.Shown || ShowsText(request.Shown); }, 60_s);
     EXPECT_EQ(isShown, lost.IsCarriedOut) << "the top screen is " << Screens().GetTopScreenName();
     if (request.Shown == std::string(ScreenNames::PlayerPackResultScreen)) {
         EXPECT_EQ(CardsOnServer(), cardsBefore + (lost.IsCarriedOut ? 10 : 0));
@@ -210,6 +254,10 @@ TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
             Advance(2_s);
             EXPECT_EQ(TextOf("cardCounter"), "1 / 10");
         }
+    } else if (request.Route == std::string(ClaimRoute)) {
+        EXPECT_EQ(WaitingInInbox(), waitingBefore - (lost.IsCarriedOut ? 1 : 0));
+    } else if (request.Route == std::string(SellRoute)) {
+        EXPECT_EQ(sellOrders(), sellOrdersBefore + (lost.IsCarriedOut ? 1 : 0));
     } else {
         // The second order waited behind the first, and failed unsent at its time-out.
         EXPECT_EQ(Stores().GetState<TransferMarketState>().ServerBuyOrders.size(),

@@ -80,6 +80,14 @@ TEST(PageText, KeepsTheTextAndNothingThatRuns) {
     ASSERT_EQ(page.Blocks.size(), 2u);
     EXPECT_TRUE(page.Blocks[0].IsHeading);
     EXPECT_EQ(page.Blocks[1].Text, "Two bold");
+
+    // An element's id names the block that follows it, or its own block.
+    const auto anchored =
+        PageText::Read(R"(<a id="x"></a><a id='y'></a><h2 id="z">One</h2><p>Two</p><p id="w">Three</p>)");
+    EXPECT_EQ(anchored.BlockAt("y"), 0u);
+    EXPECT_EQ(anchored.BlockAt("z"), 0u);
+    EXPECT_EQ(anchored.BlockAt("w"), 2u);
+    EXPECT_FALSE(anchored.BlockAt("v"));
 }
 
 /// Answers as the test has arranged, and notes what it is asked.

@@ -2,6 +2,7 @@
 
 #include "Core/UI/IScreenManager.h"
 #include "Game/Handlers/PlayerRole/PlayerRoleHandler.h"
+#include "Game/Handlers/TeamColor/TeamColorBoostHandler.h"
 
 namespace VEXO::Game {
 
@@ -26,6 +27,8 @@ struct PlayerAdditionalInfoPopupConfig {
     Ref<PlayerExpanded> Player;
     /// May be null.
     Ref<SimulatedTeamColorBoostData> TeamColorBoostData;
+    /// Of the team whose colours these are.
+    CatchAllAssignment CatchAll;
 };
 
 /// Shows what `PlayerCompareState` holds.

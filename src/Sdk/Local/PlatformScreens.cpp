@@ -5,6 +5,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Input.h"
 #include "Engine/Scene/Tween.h"
+#include "Engine/Tasks/Waits.h"
 #include "Sdk/Local/PageText.h"
 
 #include <algorithm>
@@ -140,17 +141,34 @@ public:
             _browserButton->SetInteractable(false);
         });
 
+        // The fragment names where to open the page, and is no part of the request.
+        const auto hash = url.find('#');
+        const std::string anchor = hash == std::string::npos ? "" : url.substr(hash + 1);
         const HttpResponse response =
-            co_await Http::Send({.Url = url, .Timeout = PageTimeout}, DestroyCancellationToken());
+            co_await Http::Send({.Url = url.substr(0, hash), .Timeout = PageTimeout}, DestroyCancellationToken());
         const PageText page = PageText::Read(response.IsSuccessful() ? response.Body : "");
         _title->SetText(title.value_or(page.Title));
+        std::vector<Node> blocks;
         for (const PageText::Block& block : page.Blocks) {
             const Template& layout = block.IsHeading ? *_heading : *_paragraph;
-            Text(layout.Instantiate(_page->Content())).SetText(block.Text);
+            blocks.push_back(layout.Instantiate(_page->Content()));
+            Text(blocks.back()).SetText(block.Text);
         }
         _loading->SetActive(false);
         _page->SetActive(!page.Blocks.empty());
         _failure->SetActive(page.Blocks.empty());
+        if (const auto opened = anchor.empty() ? std::nullopt : page.BlockAt(anchor))
+            co_await ScrollTo(blocks.at(*opened));
+    }
+
+    /// Brings the block to the top of the page, once the page has been laid out. The world's y grows upward.
+    Task<> ScrollTo(Node block) {
+        co_await NextFrame(DestroyCancellationToken());
+        const auto content = _page->Content().WorldBounds();
+        const float below = content.Max.Y - RectTransform(block).WorldBounds().Max.Y;
+        const float farthest = (content.Max.Y - content.Min.Y) -
+                               (_page->Viewport().WorldBounds().Max.Y - _page->Viewport().WorldBounds().Min.Y);
+        _page->SetOffset(std::clamp(below, 0.0f, std::max(farthest, 0.0f)));
     }
 
 private:

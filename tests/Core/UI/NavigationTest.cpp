@@ -1,5 +1,6 @@
 #include "Core/Store/BaseStore.h"
 #include "Core/UI/ApplicationActions.h"
+#include "Core/UI/HeldPopup.h"
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/UI/Popup.h"
 #include "Core/UI/ScreenManager.h"
@@ -386,6 +387,39 @@ TEST_F(NavigationTest, AClosingThatWaitedTurnsNoLaterRequestAway) {
             Screens().Navigate("A", true);
             ASSERT_THAT(Settle(), ElementsAre("A", "Menu")) << change.Change << " " << frames;
         }
+    }
+}
+
+// However the work that holds it ends, the popup goes with it; one that was closed before is left alone.
+TEST_F(NavigationTest, AHeldPopupGoesWithTheWorkThatHoldsIt) {
+    struct Ending {
+        const char* Name;
+        std::function<void(CancellationSource&)> End;
+        bool IsCancelled;
+    };
+    const std::vector<Ending> endings{
+        {"returned", [](CancellationSource&) {}, false},
+        {"cancelled", [](CancellationSource& source) { source.Cancel(); }, true},
+        {"closed first, then returned", [](CancellationSource&) { Screens().ClosePopup<SheetConfig>(); }, false},
+    };
+    for (const Ending& ending : endings) {
+        CancellationSource source;
+        bool isOver = false;
+        const auto work = [&]() -> Task<> {
+            const HeldPopup sheet(SheetConfig{});
+            co_await WaitUntil([&] { return isOver; }, source.Token());
+        };
+        const Task<> holding = work();
+        EXPECT_THAT(Settle(), ElementsAre("A", "Menu", "Sheet")) << ending.Name;
+        ending.End(source);
+        isOver = true;
+        EXPECT_THAT(Settle(), ElementsAre("A", "Menu")) << ending.Name;
+        EXPECT_TRUE(holding.IsCompleted()) << ending.Name;
+        EXPECT_EQ(holding.IsCanceled(), ending.IsCancelled) << ending.Name;
+        EXPECT_FALSE(Screens().IsAnyPopupOpened()) << ending.Name;
+        // The back key leads on from A, so nothing of the sheet is left in the history.
+        Back();
+        EXPECT_EQ(Stores().GetState<QuitCountState>().Count, &ending - endings.data() + 1) << ending.Name;
     }
 }
 

@@ -8,6 +8,8 @@ namespace {
 constexpr int HoursPerDay = 24;
 constexpr int Noon = 12;
 
+/// A window whose end is not after its start runs past midnight: it holds the hours after midnight up to its end as
+/// well as those from its start, so that the mode stays closed at 1 o'clock in a window from 22 to 2.
 bool Contains(const Server::TimeFrame& window, int hour) {
     if (window.Start < window.End)
         return window.Start <= hour && hour < window.End;

@@ -172,8 +172,22 @@ OrderedMap<TeamType, std::int64_t> PlayersHandler::GetTeamSalaries(const std::ve
     return salaries;
 }
 
+bool PlayersHandler::PlacesACardTwice(const TeamSquadData& squad) {
+    const auto& slots = squad.LatestTactic()->Positions;
+    if (!slots)
+        return false;
+    std::unordered_set<std::string> placed;
+    for (const auto& slot : *slots) {
+        if (const auto id = squad.GetPlayerIdAtPosition(*slot); id && !placed.insert(*id).second)
+            return true;
+    }
+    return false;
+}
+
 std::optional<std::string> PlayersHandler::CheckIfMainPlayersAreDuplicated(const PlayerList& players,
                                                                            const Ref<TeamSquadData>& squad) {
+    if (squad && PlacesACardTwice(*squad))
+        return "$PLAYER_INSUFFICIENCY_ERROR_POPUP_INFO";
     const auto positions = PlayerPositionHandler::GetPlayersPositionsInSquad(players, squad);
     std::vector<std::string> ids;
     for (const auto& player : players) {

@@ -62,6 +62,9 @@ public:
     /// The key of an error message, unless eighteen different cards are on the pitch and the bench.
     static std::optional<std::string> CheckIfMainPlayersAreDuplicated(const PlayerList& players,
                                                                       const Ref<TeamSquadData>& squad);
+    /// Whether the squad's tactic puts one card in two of its slots. A card's place is read card by card, so neither
+    /// the places nor the salary of such a squad can be read from it.
+    static bool PlacesACardTwice(const TeamSquadData& squad);
     /// Throws when a starting slot is empty.
     static std::vector<std::string> GetStartingPlayerIds(const TeamSquadData& squad);
 

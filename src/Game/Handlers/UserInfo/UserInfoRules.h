@@ -59,7 +59,8 @@ std::string HighestRankMode(const RankedSeasons& seasons);
 std::vector<Ref<Server::SeasonHistory>> SeasonsNewestFirst(std::vector<Ref<Server::SeasonHistory>> seasons);
 
 using MatchMap = OrderedMap<std::string, Ref<Server::MatchHistoryElement>>;
-/// The matches of both maps, each once, newest first, at most twenty.
+/// The matches of both maps, each once, newest first, at most twenty. A match that both maps hold is one match the
+/// user played: listing it twice would show a game that never happened and push an older one out of the twenty.
 std::vector<Ref<Server::MatchHistoryElement>> RecentMatches(const MatchMap* history, const MatchMap& histories);
 
 /// Whom a match was played against, as a row shows it.

@@ -18,6 +18,7 @@
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/WebMall/WebMallActions.h"
 
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -268,7 +269,11 @@ Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxOpenRequested(InboxOpenRequested
     const auto result = co_await Core::UI::WithLoadingOverlay(
         action.ProductId && action.OrderId ? Api().OpenFinalConfirmInbox(id, *action.ProductId, *action.OrderId)
                                            : Api().OpenInbox(id));
-    if (result.IsSuccess) {
+    const auto isReceived = [this, id] {
+        return std::ranges::none_of(GetState<ItemsState>().InboxItems,
+                                    [&](const auto& entry) { return entry && entry->Id == id; });
+    };
+    if (result.IsSuccess || (result.Error->MayHaveBeenCarriedOut() && co_await FindOutWhetherReceived(isReceived))) {
         ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey("M_INBOX_RECEIVE_INFO"), true);
     } else {
         // A reason without a text of its own, such as a balance that fell short, gets the general one.
@@ -290,21 +295,50 @@ Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxOpenRequested(InboxOpenRequested
 
 Task<> ItemsFlow::OnInboxOpenAllRequested() {
     _balancesBeforeReceipt = GetState<AccountState>().Currency();
+    std::set<std::string> waiting;
+    for (const auto& entry : GetState<ItemsState>().InboxItems)
+        if (entry)
+            waiting.insert(entry->Id);
     const auto result = co_await Core::UI::WithLoadingOverlay(Api().OpenInboxAll());
-    if (result.IsSuccess) {
+    const auto isReceived = [this, &waiting] {
+        return std::ranges::none_of(GetState<ItemsState>().InboxItems,
+                                    [&](const auto& entry) { return entry && waiting.contains(entry->Id); });
+    };
+    if (result.IsSuccess || (result.Error->MayHaveBeenCarriedOut() && co_await FindOutWhetherReceived(isReceived))) {
         ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey("M_INBOX_RECEIVEALL_INFO"), true);
         co_return;
     }
     Dispatch(co_await ReloadInboxOfUnknownOutcome());
 }
 
+Task<bool> ItemsFlow::FindOutWhetherReceived(std::function<bool()> isReceived) {
+    for (const bool isLate : {false, true}) {
+        if (isLate)
+            co_await FindOutWhetherCarriedOut([] { return false; }, FlowCancellationToken());
+        // Only a page that came tells: a failed load leaves the inbox looking empty.
+        ++_inboxGeneration;
+        const auto batch = co_await LoadInboxItemsBatch(std::nullopt);
+        if (!batch)
+            continue;
+        Dispatch(InboxItemsUpdatedAction{batch->InboxItemsList, batch->Next});
+        co_await RecountUnlessWhole(batch->Next);
+        if (isReceived())
+            co_return true;
+    }
+    co_return false;
+}
+
 /// A receipt whose answer was lost may still have been carried out, and only that answer counts off what it received:
 /// the first page is loaded again, and the count asked anew when that page is not the whole inbox.
 Task<InboxItemsUpdatedAction> ItemsFlow::ReloadInboxOfUnknownOutcome() {
     auto reloaded = co_await LoadFirstInboxItemsBatch();
-    if (reloaded.InboxHasStillItemsToLoad || GetState<ItemsState>().InboxFilterAndSortSettings->Filter)
-        Dispatch(co_await OnInboxItemsCountRequested());
+    co_await RecountUnlessWhole(reloaded.InboxHasStillItemsToLoad);
     co_return reloaded;
+}
+
+Task<> ItemsFlow::RecountUnlessWhole(bool hasMore) {
+    if (hasMore || GetState<ItemsState>().InboxFilterAndSortSettings->Filter)
+        Dispatch(co_await OnInboxItemsCountRequested());
 }
 
 Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxItemsOpened(InboxItemsOpenedAction action) {

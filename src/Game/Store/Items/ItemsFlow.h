@@ -42,6 +42,11 @@ private:
     Task<Ref<Server::InboxItems>> LoadInboxItemsBatch(std::optional<std::string> fromId);
     Task<InboxItemsUpdatedAction> LoadFirstInboxItemsBatch();
     Task<InboxItemsUpdatedAction> ReloadInboxOfUnknownOutcome();
+    /// Asks the inbox's count anew when the first page, just loaded, is not the whole inbox.
+    Task<> RecountUnlessWhole(bool hasMore);
+    /// After a receipt whose answer never came: whether the inbox shows it done, now or, failing that, once more after
+    /// the account's reloads have given the server time to carry out what it got late.
+    Task<bool> FindOutWhetherReceived(std::function<bool()> isReceived);
     Task<std::optional<InboxItemsUpdatedAction>> PatchInboxItemsWithNextBatch(std::string fromId);
     Task<> CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entries, bool isEveryEntryListed);
     Task<> CheckVipOpened(std::vector<Ref<InboxItemExpanded>> entries);

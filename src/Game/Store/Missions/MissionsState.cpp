@@ -16,6 +16,8 @@ std::int64_t PlatformOf(const Server::Mission& mission) {
 
 void OnMissionsUpdated(const MissionsUpdatedAction& action, MissionsState& state) {
     state.Missions = action.Missions;
+    // The lookup holds the missions of the last list only: a mission that the server has withdrawn leaves the view
+    // with its list, rather than staying on with stale progress until the next sign-in.
     state.MissionsDictionary.clear();
     for (const auto& mission : state.Missions) {
         mission->Completestate = mission->Count >= mission->MaxCount ? 1 : 0;

@@ -78,6 +78,9 @@ ExpiredTeamColorDeletedAction TeamColorBoostingFlow::OnTeamColorExpiration(const
     return {{std::move(unlockable)}};
 }
 
+// The timer follows the user's own colours alone, since only they are taken out when a colour ends: a viewed team's
+// or an opponent's filtering neither cancels the user's nor moves this timer to a colour that the user's cards may
+// not have.
 void TeamColorBoostingFlow::IfNeededStartTimerForExpiringTeamColor(const UnlockableTeamColors& unlockable) {
     const CancellationToken token = _expiryTimer.Renew();
     std::set<std::pair<DateTime, std::int64_t>> endings;

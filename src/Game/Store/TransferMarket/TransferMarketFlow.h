@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "Core/Store/BaseFlow.h"
 #include "Game/Rest/Api.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
@@ -89,6 +91,9 @@ private:
     Task<AnyAction> OnPlayerSellPopupClosed(PlayerSellPopupClosedAction action);
     Task<AnyAction> OnBulkSaleProgress(BulkSaleProgressAction action);
     static void TryShowPlayersSellSuccessNotification(const Server::TradeSellResult& result);
+    /// After a batch whose answer never came: tells of the cards that the reloads find on sale all the same, as the
+    /// answer would have. A batch that the server refused leaves nothing to find.
+    Task<> ShowWhatWasPutOnSaleAfterAll(std::vector<std::string> cardIds, std::set<std::string> ordersBefore);
     Task<> ShowPlayersSellExceptionPopup(Ref<Server::TradeSellResult> result);
 
     // Collecting proceeds.

@@ -192,9 +192,16 @@ Task<TransferMarketFlow::AnyAction> TransferMarketFlow::OnBulkSaleProgress(BulkS
     const auto end = std::min(players.size(), done + SaleBatchSize);
     const std::vector batch(players.begin() + static_cast<std::ptrdiff_t>(done),
                             players.begin() + static_cast<std::ptrdiff_t>(end));
+    std::set<std::string> ordersBefore;
+    for (const auto& order : GetState<TransferMarketState>().ServerSellOrders)
+        ordersBefore.insert(order->Id);
     const auto sold = co_await Api().SellPlayers(batch, action.OrderSource, *result.OrderSellType, *result.PriceType);
     BulkSaleProgressAction next{result, action.OrderSource, static_cast<int>(end), action.BatchFailed};
     if (!sold) {
+        std::vector<std::string> cardIds;
+        for (const auto& card : batch)
+            cardIds.push_back(card.PlayerId);
+        ShowWhatWasPutOnSaleAfterAll(std::move(cardIds), std::move(ordersBefore)).Forget();
         next.BatchFailed = true;
         co_return next;
     }
@@ -203,6 +210,20 @@ Task<TransferMarketFlow::AnyAction> TransferMarketFlow::OnBulkSaleProgress(BulkS
         co_return next;
     co_await ShowPlayersSellExceptionPopup(sold);
     co_return BulkSaleFailedAction{};
+}
+
+Task<> TransferMarketFlow::ShowWhatWasPutOnSaleAfterAll(std::vector<std::string> cardIds,
+                                                        std::set<std::string> ordersBefore) {
+    // A card is on sale once at most, so that a new order of one of these cards is this batch's.
+    const auto placed = [this, &cardIds, &ordersBefore] {
+        std::int64_t count = 0;
+        for (const auto& order : GetState<TransferMarketState>().ServerSellOrders)
+            count += !ordersBefore.contains(order->Id) && std::ranges::find(cardIds, order->Pid) != cardIds.end();
+        return count;
+    };
+    co_await FindOutWhetherCarriedOut([&] { return std::cmp_greater_equal(placed(), cardIds.size()); },
+                                      FlowCancellationToken());
+    TryShowPlayersSellSuccessNotification(Server::TradeSellResult{.Success = placed()});
 }
 
 void TransferMarketFlow::TryShowPlayersSellSuccessNotification(const Server::TradeSellResult& result) {

@@ -112,6 +112,8 @@ Task<CrestsFilterTeamsUpdatedAction> UserInfoFlow::OnProfileImageSelectionOpened
     co_return CrestsFilterTeamsUpdatedAction{RefOf(std::move(teams))};
 }
 
+/// The popup closes whatever the server answers, but the profile takes the chosen crest only when the save
+/// succeeded: a refused crest (one the user may not wear) would otherwise show as worn until the next read.
 Task<ProfileImageSelectionPopupClosedAction> UserInfoFlow::OnConfirmed(ProfileImageSelectionConfirmedAction action) {
     const auto saved = co_await Api().SaveProfileImage(GetState<UserInfoState>().SelectedProfileImage);
     ClosePopup<ProfileImageSelectionPopupConfig>();

@@ -126,6 +126,9 @@ class MissionGaugePanel final : public Core::UI::ComponentEx {
             _starPointTooltip->Show();
     }
 
+    /// Each new gauge is shown, not only the first that the panel sees, so that the points and thresholds of a
+    /// refresh or a reset replace those of the last visit. The same gauge is not animated again when other static
+    /// rows arrive.
     void OnMissionGaugeUpdated() {
         const auto& state = GetState<MissionsState>();
         if (!state.MissionGauge || state.Missions.empty() || state.MissionGauge == _shownGauge)

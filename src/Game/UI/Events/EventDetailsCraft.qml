@@ -4,6 +4,10 @@ import QtQuick.Layouts
 Card {
     property color positiveColor: Theme.accent
     property color usualColor: Theme.muted
+    // The class icons share a row this wide; they come closer, and overlap once they no longer fit side by side.
+    property real classIconAreaWidth: 535
+    property real classIconWidth: 60
+    property real maxClassIconSpacing: 8
     property Component classIcon: Picture { Layout.preferredWidth: 60; Layout.preferredHeight: 48 }
 
     Script { type: "EventDetailsCraft" }
@@ -14,7 +18,7 @@ Card {
     Divider {}
     HStack {
         Label { Layout.fillWidth: true; key: "$M_EVENT_DETAIL_CRAFT_CLASSES"; color: Theme.muted }
-        HStack { id: classIcons; Layout.fillWidth: false; Layout.maximumWidth: 535; spacing: 8; clip: true }
+        HStack { id: classIcons; Layout.fillWidth: false; Layout.maximumWidth: 535 }
         Label { id: allClassesText; key: "$M_EVENT_DETAIL_CRAFT_ALL_CLASSES"; weight: Font.Bold }
     }
     HStack {

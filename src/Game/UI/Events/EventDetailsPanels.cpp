@@ -190,9 +190,14 @@ class EventDetailsCraft final : public EventDetailsPanel {
                Localize("$M_EVENT_DETAIL_CRAFT_BOOST_COUNT_TOTAL", {*limit});
     }
 
+    /// Every class of the boost is shown: the icons keep their spacing while they fit the row, and beyond that
+    /// come closer and overlap rather than run out of it.
     void ShowClasses(const std::vector<std::int64_t>& classIds) const {
         _allClassesText->SetActive(classIds.empty());
         _classIcons->SetActive(!classIds.empty());
+        const auto count = static_cast<float>(classIds.size());
+        const float fitting = count > 1 ? (*_classIconAreaWidth - *_classIconWidth * count) / (count - 1) : 0;
+        _classIcons->Set("spacing", count > 1 ? std::min(*_maxSpacing, fitting) : *_maxSpacing);
         for (const auto classId : classIds)
             Image(_classIcon->Instantiate(*_classIcons)).SetSprite(ResourcesUtils::GetClassIcon(classId));
     }
@@ -203,6 +208,9 @@ class EventDetailsCraft final : public EventDetailsPanel {
     Bound<Color> _positiveRemainingNumberTextColor{this, "positiveColor"};
     Bound<Color> _usualRemainingNumberTextColor{this, "usualColor"};
     Bound<Node> _classIcons{this, "classIcons"};
+    Bound<float> _classIconAreaWidth{this, "classIconAreaWidth", 535.f};
+    Bound<float> _classIconWidth{this, "classIconWidth", 60.f};
+    Bound<float> _maxSpacing{this, "maxClassIconSpacing", 8.f};
     Bound<Template> _classIcon{this, "classIcon"};
     Bound<Node> _allClassesText{this, "allClassesText"};
     Bound<Grade2> _gradeMin{this, "gradeMin"};

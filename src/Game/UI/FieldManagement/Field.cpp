@@ -253,6 +253,8 @@ void Field::OnSquadUpdate() {
     UpdateData(*_modifiedSquadDataOnly ? copy : own.Squad, *GetState<PlayersState>().RegisteredCards);
 }
 
+/// A token whose card has no figures yet (one just come on) is passed over, and the walk goes on: stopping there would
+/// leave every token placed after it showing the figures of an earlier minute.
 void Field::RefreshMatchInfo() const {
     const auto& reports = GetState<MatchupPlayersState>().AdditionalInfo;
     const int side = GetState<MatchDerivativeState>().TeamSide;

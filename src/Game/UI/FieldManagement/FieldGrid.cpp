@@ -108,7 +108,9 @@ private:
     }
 };
 
-/// The two tabs that lead to the first page of the substitutes, and of the reserves.
+/// The two tabs that lead to the first page of the substitutes, and of the reserves. The lit tab is the one whose
+/// cards the page shows, so that a second page of substitutes keeps the substitutes' tab lit; and a tab pressed again
+/// goes back to its first page, as the tab of a list does.
 class FieldGridFormationTabs final : public Core::UI::ComponentEx {
     void Start() override {
         const auto grid = GetNode().GetComponentInParent<FieldGridBase>();

@@ -117,7 +117,9 @@ void FieldBase::ShowAdditionalInformation(const Ref<PlayerExpanded>& card) const
     const bool hasColors =
         _simulatedTeamColorBoosts && _simulatedTeamColorBoosts->FulfilledColorBoosts.contains(card->ServerPlayerId());
     if (hasColors || TimeLimitedPlayerHandler::IsPlayerTimeLimited(*card))
-        OpenPopup(PlayerAdditionalInfoPopupConfig{card, _simulatedTeamColorBoosts}).Forget();
+        OpenPopup(PlayerAdditionalInfoPopupConfig{card, _simulatedTeamColorBoosts,
+                                                  ShownSquad::Of(_source).Colors.CatchAllConditionsIdsToTeamColorIds})
+            .Forget();
 }
 
 void FieldBase::ResetSelectionVisuals() {

@@ -41,6 +41,8 @@ protected:
     bool IsLeavingMode() const { return _isLeavingMode; }
 
 private:
+    /// The mode that the strip starts in is taken as it is, by the top bar as well as the bottom menu: the strip's
+    /// own entrance shows it, and leaving and coming back at once would only make it flash.
     void FollowGameMode() {
         const GameMode previous = std::exchange(_currentGameMode, GetState<MenuState>().GameMode);
         if (previous == GameMode::None || previous == _currentGameMode)
@@ -117,6 +119,8 @@ class MenuButton final : public ComponentEx {
 };
 VEXO_COMPONENT(MenuButton)
 
+/// The shop's two counts beside its tab. They are drawn as part of the bottom strip, so they sit under every popup and
+/// over the screen without a layer of their own whose order would have to follow the popups.
 class MenuShopNotifications final : public ComponentEx {
     void Start() override {
         Subscribe<ShopUpdatesNotificationsDerivativeState>([this] {

@@ -56,7 +56,8 @@ class OfficialMatchManagerModeButton final : public Core::UI::ComponentEx {
         GetNode().Set("matchCount",
                       isPlaced ? RankModeConstants::MaxDivisionsMatchRound : RankHandler::MaxPlacementMatchRound);
         GetNode().Set("playedMatches", rank ? static_cast<int>(rank->CycleResults().size()) : 0);
-        ShowRankIcon(_divisionIconContainer, rank);
+        // The manager mode's own emblems, its unrated one too before the first manager match.
+        ShowDivisionIcon(_divisionIconContainer, ValueOf(RankHandler::GetRankToDisplay(rank)))->TriggerLoop();
     }
 
     Task<> ApplyTimeLimit() {

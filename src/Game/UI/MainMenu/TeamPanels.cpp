@@ -56,6 +56,7 @@ private:
         if (!current.Squad)
             return;
         const BigInteger value = PlayersHandler::GetGroupPlayersBasePrice(GetState<PlayersState>().ServerPlayers);
+        // The tile draws the BP coin beside the value, in place of the unit's name after it.
         _bp->SetMarkup(FormatCurrency(value));
         _formation->SetText(FormationsHandler::GetFormationNameFromTactic(*current.Squad->LatestTactic()));
         HubView::ShowTeamLogo(**_logo, current.Team->ServerTeam, HubView::HeroCrest.first, HubView::HeroCrest.second);
@@ -188,6 +189,7 @@ class FantasyTeamInformation final : public ClubTeamInformation {
     void OnSwitchButtonClicked() const override { HubView::RequestGameMode(GameMode::ClubTeam); }
     void SetTeamName(const Server::Team&) const override {}
 
+    /// A team without any ranked record reads "Unranked" here, as on the choice of modes, rather than nothing.
     void OnHighestRank(const Ref<RankData>& rank) const override {
         DivisionName
             ->SetCustomTranslationGetter([rank](const Locale&) { return GetRankOrLackOfRankLocalizedString(rank); })

@@ -102,6 +102,8 @@ private:
         }
     }
 
+    /// Position names are read from the language table, where they stand, in the head row and the position rows alike:
+    /// the table of the menus' own texts has none of them.
     void AddHeadRow(PlayerPosition left, PlayerPosition right) {
         PlayerCompareBestScrollItemData data{
             .Values = {Calculator().GetFinalOvrForPosition(*_left.Player, left, _left.Overrides),

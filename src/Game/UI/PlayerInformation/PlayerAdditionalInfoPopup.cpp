@@ -9,6 +9,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Teams/TeamColorBoostData.h"
+#include "Game/UI/TeamColor/TeamColorPopupBoostListItem.h"
 
 #include <algorithm>
 
@@ -80,20 +81,18 @@ private:
 };
 VEXO_COMPONENT(PlayerAdditionalBoundInfo)
 
-/// The team colours that the card takes part in.
+/// The team colours that the card takes part in, each as the team-colour popup shows it, without its players.
 class PlayerAdditionalInfoTeamColor final : public Component {
 public:
-    void SetData(const std::vector<TeamColorBoostInfo>& boosts) const {
+    void SetData(const std::vector<TeamColorBoostInfo>& boosts, const CatchAllAssignment& catchAll) const {
         SetActive(!boosts.empty());
         _itemsContainer->DestroyChildren();
         auto& localization = Core::ServiceLocator::Get<Localization>();
         for (const TeamColorBoostInfo& boost : boosts) {
-            const std::string id = std::to_string(boost.TeamColorBoostId);
-            const Node row = _rowTemplate->Instantiate(*_itemsContainer);
-            Text(row.Find("title"))
-                .SetText(localization.GetTeamColorBoostName(id) + " " +
-                         LocalizeKey("M_TEAMCOLOR_PHASE_0" + std::to_string(boost.Level)));
-            Text(row.Find("description")).SetText(localization.GetTeamColorBoostDesc(id).value_or(""));
+            const std::string title = localization.GetTeamColorBoostName(std::to_string(boost.TeamColorBoostId)) + " " +
+                                      LocalizeKey("M_TEAMCOLOR_PHASE_0" + std::to_string(boost.Level));
+            _rowTemplate->Instantiate<TeamColorPopupBoostListItem>(*_itemsContainer)
+                ->SetData(boost, title, nullptr, catchAll);
         }
     }
 
@@ -122,7 +121,7 @@ class PlayerAdditionalInfoPopup final : public Core::UI::PopupOf<PlayerAdditiona
         if (_boundInfo->SetupBoundPlayerInfo(player))
             key += "BOUND";
         const auto colors = ColorsOf(player, config->TeamColorBoostData);
-        _teamColor->SetData(colors);
+        _teamColor->SetData(colors, config->CatchAll);
         if (!colors.empty())
             key += "TEAMCOLOR";
 

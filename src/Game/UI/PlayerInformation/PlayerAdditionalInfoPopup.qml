@@ -48,13 +48,7 @@ DialogFrame {
 
         Script {
             type: "PlayerAdditionalInfoTeamColor"
-            property Component rowTemplate: VStack {
-                Layout.fillWidth: true
-                spacing: 4
-
-                Label { id: title; Layout.fillWidth: true; weight: Font.Bold }
-                Paragraph { id: description; size: Theme.fontSmall; color: Theme.muted }
-            }
+            property Component rowTemplate: TeamColorPopupBoostListItem { Layout.fillWidth: true }
         }
 
         Overline { key: "$M_POPUP_PLAYERADDINFO_TEAMCOLOR" }

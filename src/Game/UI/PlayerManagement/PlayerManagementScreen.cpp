@@ -71,6 +71,8 @@ private:
         _helpButton->OnClick([] { Dispatch(PlayerManagementHelpButtonPressedAction{}); });
     }
 
+    /// A second close while the first one's navigation runs is dropped; a screen kept in the history and shown again
+    /// may be left again.
     void OnShow() override { _alreadyNavigatedBack = false; }
     void OnScreenUpdateFinishedOneShot() override { Dispatch(PlayerManagementScreenUpdateFinished{}); }
     void OnAndroidBackButton() override { OnCloseButtonPressed().Forget(); }

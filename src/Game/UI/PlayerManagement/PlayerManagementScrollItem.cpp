@@ -15,6 +15,7 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/TransferMarket/TransferMarketActions.h"
 #include "Game/Teams/TeamColorBoostData.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
@@ -200,9 +201,10 @@ void PlayerManagementScrollItem::SetButtons() {
 }
 
 void PlayerManagementScrollItem::OpenAdditionalInformation() const {
-    OpenPopup(PlayerAdditionalInfoPopupConfig{_content.Player, _currentPlayerOverrideData
-                                                                   ? _currentPlayerOverrideData->TeamColorBoostData
-                                                                   : nullptr})
+    const auto& overrides = _currentPlayerOverrideData;
+    OpenPopup(PlayerAdditionalInfoPopupConfig{
+                  _content.Player, overrides ? overrides->TeamColorBoostData : nullptr,
+                  GetState<TeamColorBoostingDerivativeState>().CatchAllConditionsIdsToTeamColorIds})
         .Forget();
 }
 

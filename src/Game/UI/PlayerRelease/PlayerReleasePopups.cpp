@@ -206,6 +206,8 @@ class PlayerReleasePopup final : public Core::UI::PopupOf<PlayerReleasePopupConf
         OnSelectionUpdate();
     }
 
+    /// A tick leaves the rows in the order on show, the opening card wherever a chosen order has put it: sorting them
+    /// again at each tick would move the list under the finger. New cards or another squad sort them anew.
     void OnSelectionUpdate() {
         const auto& state = GetState<PlayerReleasePopupState>();
         _confirmButton->SetInteractable(state.ConfirmPlayerReleaseEnabled && !Selection().empty());

@@ -49,6 +49,7 @@ void ManagerModeLimitedPlaysProceedButton::Refresh() {
 }
 
 void ManagerModeLimitedPlaysProceedButton::EnableButton(std::int64_t playsLeft, std::int64_t limit) {
+    // Plays that come back before the refill end its countdown, which would otherwise write over them.
     if (auto countdown = std::exchange(_countdown, std::nullopt))
         countdown->Cancel();
     _label->SetKey("$M_MANAGER_DASHBOARD_MATCH_BUTTON", {playsLeft, limit});

@@ -16,6 +16,8 @@ RankingRowData RowDataOf(const Server::Top100& user) {
     return {
         .CurrentRank = user.Rank,
         .ClubLogoId = details.Crestid,
+        // Places gained: a climb from 8th to 5th is +3 and shows as a rise, a fall as a drop. The difference taken
+        // the other way round would show every climber falling.
         .RankChange = user.Originalrank.value_or(user.Rank) - user.Rank,
         .OwnerName = details.Name,
         .OwnerLevel = details.Accountlevel,

@@ -46,6 +46,8 @@ class OfficialMatchRankingTopBar final : public Core::UI::Slice {
         _twoVsTwoTab->Set("selected", list == ScreenNames::OfficialMatchRankingTwoVsTwoScreen);
     }
 
+    /// Back leads home to the main screen of the mode in play, the club's as well as the fantasy team's, rather than
+    /// always to the fantasy team's.
     void OnAndroidBackButton() override { Dispatch(MenuShowTabAction{MenuTab::Main}); }
 
     Bound<Button> _oneVsOneTab{this, "oneVsOneTab"};

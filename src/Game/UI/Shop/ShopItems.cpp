@@ -19,9 +19,9 @@ std::string ShopOddsLink() {
     return links ? links->ValueOr("SHOP") : "";
 }
 
-void SetPurchaseOddsLink(LinkButton& link) {
+void SetPurchaseOddsLink(LinkButton& link, std::int64_t productId) {
     if (const std::string page = ShopOddsLink(); !page.empty())
-        link.SetLink(page);
+        link.SetLink(page.substr(0, page.find('#')) + "#product-" + std::to_string(productId));
     else
         link.SetLinkByLocalizationKey("M_CASHSHOP_CHARGE_INTRO_LOOTBOX_LINK");
 }

@@ -16,8 +16,8 @@ class LinkButton;
 /// The shop's odds page, from the static table of odds links; empty when there is none.
 std::string ShopOddsLink();
 /// Gives a purchase's "odds and contents" link the shop's odds page of the server, which lists the odds that its draws
-/// follow; where the server names none, the strings' address.
-void SetPurchaseOddsLink(LinkButton& link);
+/// follow, opened at the product's own (its anchor "product-<id>"); where the server names none, the strings' address.
+void SetPurchaseOddsLink(LinkButton& link, std::int64_t productId);
 
 /// A product's description; without one, the key that names it.
 std::string DescriptionOf(const Server::ShopProduct& product);

@@ -6,7 +6,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
-#include "Game/UI/TeamColor/TeamColorCategoryEmblemContainer.h"
+#include "Game/UI/TeamColor/TeamColorPopupBoostListItem.h"
 
 namespace VEXO::Game::UI {
 
@@ -37,44 +37,6 @@ std::string DescribeBoost(const Server::StaticTEAMCOLORBOOSTS_Boost& boost) {
            LocalizeKey("M_TEAMCOLOR_INFO_POPUP_ITEM_PLUSSTAT", {boost.Value});
 }
 
-/// One colour: what it gives, and on request who carries it.
-class TeamColorPopupBoostListItem final : public Core::UI::ComponentEx {
-public:
-    void SetData(const TeamColorBoostInfo& info, const TeamColorPopupConfig& config) const {
-        const std::string id = std::to_string(info.TeamColorBoostId);
-        const auto& row = GetState<StaticDataState>().TeamColorBoosts->at(id);
-        GetNode().Set("category", static_cast<int>(info.Category));
-        _boostName->SetText(Core::ServiceLocator::Get<Localization>().GetTeamColorBoostName(id));
-        _playerCount->SetText(std::to_string(row->MinNums.ValueOr(std::to_string(info.Level))));
-        _emblem->SetData(info.Level, row->Id, config.CatchAll);
-
-        for (const auto& boost : info.Boosts)
-            Text(_boostLine->Instantiate(*_boosts)).SetText(DescribeBoost(*boost));
-        for (const std::string& playerId : info.Players) {
-            if (const auto player = FindPlayer(config.StartingPlayers, playerId))
-                _playerRow->Instantiate<PlayerClassNameDisplay>(*_players)->SetData(*player);
-        }
-
-        _playersButton->SetKey("$M_TEAMCOLOR_PLAYER_LIST_COUNT_TITLE_01", {std::ssize(info.Players)});
-        _playersButton->SetButtonAction([this] { RefreshApplicablePlayerList(!_players->IsActiveSelf()); });
-    }
-
-private:
-    void RefreshApplicablePlayerList(bool isOpen) const {
-        _players->SetActive(isOpen);
-        _playersButton->SetArrowOrientation(isOpen);
-    }
-
-    Bound<TeamColorCategoryEmblemContainer> _emblem{this, "emblem"};
-    Bound<Text> _boostName{this, "boostName"};
-    Bound<Text> _playerCount{this, "playerCount"};
-    Bound<Template> _boostLine{this, "boostLine"};
-    Bound<Node> _boosts{this, "boosts"};
-    Bound<DropdownButton> _playersButton{this, "playersButton"};
-    Bound<Template> _playerRow{this, "playerRow"};
-    Bound<Node> _players{this, "players"};
-};
-
 class TeamColorPopup final : public Core::UI::HalfPopupOf<TeamColorPopupConfig> {
     void Start() override {
         const auto config = GetConfig();
@@ -85,7 +47,11 @@ class TeamColorPopup final : public Core::UI::HalfPopupOf<TeamColorPopupConfig> 
             Text(_sectionTitle->Instantiate(_list->Content())).SetKey(GetTitle(category));
             std::ranges::sort(colors, ComesFirst);
             for (const TeamColorBoostInfo& color : colors)
-                _boostRow->Instantiate<TeamColorPopupBoostListItem>(_list->Content())->SetData(color, *config);
+                _boostRow->Instantiate<TeamColorPopupBoostListItem>(_list->Content())
+                    ->SetData(color,
+                              Core::ServiceLocator::Get<Localization>().GetTeamColorBoostName(
+                                  std::to_string(color.TeamColorBoostId)),
+                              &config->StartingPlayers, config->CatchAll);
         }
     }
 
@@ -96,6 +62,35 @@ class TeamColorPopup final : public Core::UI::HalfPopupOf<TeamColorPopupConfig> 
 };
 
 } // namespace
+
+void TeamColorPopupBoostListItem::SetData(const TeamColorBoostInfo& info, const std::string& title,
+                                          const PlayerList* players, const CatchAllAssignment& catchAll) const {
+    const std::string id = std::to_string(info.TeamColorBoostId);
+    const auto& row = GetState<StaticDataState>().TeamColorBoosts->at(id);
+    GetNode().Set("category", static_cast<int>(info.Category));
+    _boostName->SetText(title);
+    _playerCount->SetText(std::to_string(row->MinNums.ValueOr(std::to_string(info.Level))));
+    // The crest of a catch-all colour is the one that the shown team's own assignment names, also for another
+    // user's team: the user's assignment would put the user's clubs on that team's emblems.
+    _emblem->SetData(info.Level, row->Id, catchAll);
+
+    for (const auto& boost : info.Boosts)
+        Text(_boostLine->Instantiate(*_boosts)).SetText(DescribeBoost(*boost));
+    _playersButton->SetActive(players != nullptr);
+    if (!players)
+        return;
+    for (const std::string& playerId : info.Players) {
+        if (const auto player = FindPlayer(*players, playerId))
+            _playerRow->Instantiate<PlayerClassNameDisplay>(*_players)->SetData(*player);
+    }
+    _playersButton->SetKey("$M_TEAMCOLOR_PLAYER_LIST_COUNT_TITLE_01", {std::ssize(info.Players)});
+    _playersButton->SetButtonAction([this] { RefreshApplicablePlayerList(!_players->IsActiveSelf()); });
+}
+
+void TeamColorPopupBoostListItem::RefreshApplicablePlayerList(bool isOpen) const {
+    _players->SetActive(isOpen);
+    _playersButton->SetArrowOrientation(isOpen);
+}
 
 VEXO_COMPONENT(TeamColorPopupBoostListItem)
 VEXO_SCREEN(TeamColorPopup)

@@ -28,7 +28,7 @@ Card {
                 spacing: Theme.gapSmall
 
                 TeamColorCategoryIcon { category: row.category }
-                Label { id: boostName; Layout.fillWidth: true; size: Theme.fontButton; weight: Font.Bold }
+                Label { id: boostName; Layout.fillWidth: true; size: Theme.fontButton; weight: Font.Bold; wrapMode: Text.Wrap; maximumLineCount: 2 }
                 Icon { name: "group"; size: 40; color: Theme.muted }
                 Label { id: playerCount; weight: Font.Bold; color: Theme.muted }
             }

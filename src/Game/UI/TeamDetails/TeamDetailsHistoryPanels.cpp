@@ -149,6 +149,8 @@ VEXO_COMPONENT(UserInfoDetailedSeasonDisplay)
 
 /// The fantasy team's ranked seasons in four modes, opened on the mode of the best division reached.
 class TeamDetailsSeasonRatingPanel final : public Core::UI::ComponentEx {
+    /// A mode whose history never came holds no seasons and shows as a mode without history; the tab stays usable
+    /// for the other modes rather than failing as a whole.
     void Start() override {
         const auto& state = GetState<UserInfoState>();
         using namespace RankDivisionsTypes;

@@ -7,7 +7,8 @@ Card {
     property color noRosterLeagueColor: Theme.line
     property list<Item> fieldLabels: [label0, label1, label2, label3, label4, label5]
     property list<Item> fieldValues: [value0, value1, value2, value3, value4, value5]
-    property list<Item> roosterUpdateIncompletedToHideObjects: [rows, clubValueRow]
+    // The details of a team that is not there would only end in an error.
+    property list<Item> roosterUpdateIncompletedToHideObjects: [rows, clubValueRow, detailsButton]
 
     Script { type: "ClubTeamInfoPanel" }
 

@@ -7,7 +7,8 @@ Card {
     property list<Item> fieldLabels: [label0, label1, label2, label3, label4, label5]
     property list<Item> fieldValues: [value0, value1, value2, value3, value4, value5]
     property list<Item> tabButtons: [oneVsOneTab, twoVsTwoTab, managerTab, streetTab]
-    property list<Item> roosterUpdateIncompletedToHideObjects: [tabsNavigation, rows, teamValueRow]
+    // The details of a team that is not there would only end in an error.
+    property list<Item> roosterUpdateIncompletedToHideObjects: [tabsNavigation, rows, teamValueRow, detailsButton]
 
     Script { type: "FantasyTeamInfoPanel" }
 

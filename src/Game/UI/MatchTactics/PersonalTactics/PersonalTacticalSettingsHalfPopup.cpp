@@ -76,6 +76,8 @@ class PersonalTacticalSettingsHalfPopup final : public Core::UI::HalfPopupOf<Per
 
     void OnOpenAnimationFinished() override { _isOpenAnimationFinished = true; }
 
+    /// An open list of options is closed first, as a press beside it would; the popup itself only once it has
+    /// finished coming in.
     void ClosePopup() override {
         if (_selectionOverlay->IsActiveSelf())
             _selectionOverlay->SetActive(false);

@@ -242,6 +242,8 @@ class SettingsPopup final : public Core::UI::PopupOf<SettingsPopupConfig> {
     void OnAndroidBackButton() override { OnCloseButtonClicked(); }
     void OnCloseButtonClicked() { Close(); }
 
+    /// The credits are shown in a notice of their own: a button that the user sees and that does nothing would read
+    /// as a broken one.
     void OnCreditsClick() {
         OpenPopup(GenericInfoPopupConfig::Notice("$M_OPTION_CREDITS", "$M_OPTION_CREDITS_DESC")).Forget();
     }

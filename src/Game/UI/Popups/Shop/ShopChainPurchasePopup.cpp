@@ -16,7 +16,6 @@ namespace VEXO::Game::UI {
 class ShopChainPurchasePopup final : public Core::UI::PopupOf<ShopChainPurchasePopupConfig> {
     void Start() override {
         _closeButton->SetOnClick([] { CloseSequence(); });
-        SetPurchaseOddsLink(**_externalLinkButton);
         _confirmButton->SetOnClick([this] { Confirm(); });
         Subscribe<ShopState, AccountState, StaticDataState>(&ShopChainPurchasePopup::OnSelectedShopProductUpdate);
     }
@@ -41,6 +40,7 @@ class ShopChainPurchasePopup final : public Core::UI::PopupOf<ShopChainPurchaseP
         _chain = chain;
         _title->SetText(chain->Productname);
         _shopProduct = progress->Current;
+        SetPurchaseOddsLink(**_externalLinkButton, _shopProduct->Productid);
         _items->SetProduct(_shopProduct);
         _packages->SetChain(*_chain);
         _popupDescription->Setup(_chain, *_shopProduct);

@@ -19,7 +19,6 @@ namespace VEXO::Game::UI {
 class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig> {
     void Start() override {
         const auto config = GetConfig();
-        SetPurchaseOddsLink(**_externalLinkButton);
         _title->SetKey(config->Source == CashShopSource::TargetShopPopup ? "$M_POPUP_TARGETSHOP_TITLE"
                                                                          : "$M_CASHSHOP_PRODUCT_TITLE");
         const std::size_t products = config->Products.size();
@@ -63,6 +62,7 @@ class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig
     /// Fills the product once all its item rows are there; until then nothing of it can be bought.
     void UpdateProduct() {
         const auto product = Shown();
+        SetPurchaseOddsLink(**_externalLinkButton, product->Productid);
         std::vector<Ref<Server::StaticITEM>> rows;
         for (const auto& item : product->Items) {
             const auto row = GetState<StaticDataState>().FindItemRow(std::to_string(item->Id));

@@ -24,6 +24,9 @@ class MatchLoadingScreen final : public Core::UI::Slice {
         Subscribe<MatchupState>(&MatchLoadingScreen::ShowStatus);
         Subscribe<MatchupPlayersState, OpposingTeamColorBoostingDerivativeState>(
             &MatchLoadingScreen::OnMatchupDataUpdate);
+        // The players' weekly form is frozen as the screen opens rather than once its delay ends or it goes: a
+        // match called off while it loads unlocks the form before this screen is destroyed, and a lock sent then
+        // would keep the form frozen with no match to free it.
         Dispatch(LivePerformanceLockUpdateAction{true});
         StartTimer(
             *_minimumTransitionDelay, TimeBase::Game, [this] { StartRelayServer(); }, DestroyCancellationToken());

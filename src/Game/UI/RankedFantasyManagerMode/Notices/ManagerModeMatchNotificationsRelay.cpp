@@ -242,7 +242,9 @@ class ManagerModeMatchNotificationsRelay final : public Core::UI::ComponentEx {
     bool _isNetworkDelayed = true;
     bool _isFullTime = false;
     std::optional<int> _lastClock;
-    /// The last total announced, by statistic and player index.
+    /// The last total announced, by statistic and player index. Keyed by the index rather than the short name, so
+    /// that two players who share a short name each have their own totals, and a player's first event is counted
+    /// even while his name is still being looked up.
     std::map<std::pair<Q7FeEventTypes, int>, int> _playersTypeValues;
     std::set<std::pair<std::int64_t, std::int64_t>> _playerSwapsHistory;
 };

@@ -184,6 +184,8 @@ class PreMatchScreen final : public Core::UI::Slice {
         if (!squad)
             return ShowSquad(_currentSquadId);
         (*GetState<RankedManagerPreMatchState>().SquadIdToTemporarySquadsData)[_currentSquadId] = squad;
+        if (PlayersHandler::PlacesACardTwice(*squad))
+            return;
         _currentSalary = CardIndex::Of(GetState<PlayersState>().ExpandedPlayers.Get())->TeamSalary(squad);
         _salary->UpdateSalary(_currentSalary, SalaryCap());
     }
@@ -211,7 +213,9 @@ class PreMatchScreen final : public Core::UI::Slice {
         const auto squad = TemporarySquad(_currentSquadId);
         if (!squad)
             return;
-        if (PlayersHandler::GetTeamSalary(_registeredPlayers, squad) > SalaryCap())
+        // A squad that puts one card in two slots has no salary to weigh; it is refused for what it is just below.
+        if (!PlayersHandler::PlacesACardTwice(*squad) &&
+            PlayersHandler::GetTeamSalary(_registeredPlayers, squad) > SalaryCap())
             return OpenPopup(SalaryOverCapMatchStartPopupConfig{_currentSalary}).Forget();
         if (PlayersHandler::CheckIfMainPlayersAreDuplicated(_registeredPlayers, squad))
             return ShowNotice("$M_MANAGER_PLAYER_REDUPLICATION_ERROR_POPUP_TITLE",

@@ -55,6 +55,7 @@ class ManagerModeSeasonProgressSegment final : public Core::UI::ComponentEx {
         const bool canGoUp =
             next && RankHandler::CalculateMaxScores(progress.Score, progress.PlayedGames) >= progress.PromoteScore;
         const std::int64_t missing = (canGoUp ? progress.PromoteScore : progress.StayScore) - progress.Score;
+        // Once the cutoff is reached the line says so, rather than asking for 0 or fewer more points.
         _progressBarPointsLabel->SetKey(missing > 0 ? "$RANK_OPPORTUNITY_POINT" : "$RANK_OPPORTUNITY_SECURED",
                                         {ManagerDivisionName(canGoUp ? ValueOf(*next) : progress.CurrentDivision),
                                          LocalizeKey(canGoUp ? "RANK_REWARDS_PROMOTION" : "RANK_REWARDS_STAY"),

@@ -81,6 +81,7 @@ class ManagerModeSeasonSettlementSegment final : public SeasonCountdown {
             _timerLabel->SetKey("$RANKMATCH_NEXTSEASON_TIME_UNDER1MIN");
             return std::nullopt;
         }
+        // The text has no place for days, so they count in the hours: 26 hours to go read 26 h, never 2 h.
         _timerLabel->SetKey("$RANKMATCH_NEXTSEASON_TIME", {left.Ticks() / (1_h).Ticks(), left.Minutes()});
         return 1_min;
     }

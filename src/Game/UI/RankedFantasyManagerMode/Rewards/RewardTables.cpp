@@ -29,7 +29,8 @@ std::string GetRewardSubtitle(const DivisionRewardInfo& info) {
     return LocalizeKey("M_RANK_REWARDS_SUM", {fmt::format("{:.2f}", info.Ratio.value_or(0))});
 }
 
-/// A cycle's reward is titled by its outcome, any other by `title`.
+/// A cycle's reward is titled by its outcome, any other by `title`. The outcome comes with the reward rather than from
+/// its place in the list: an ending that pays nothing is left out of the list, and would move the others' titles up.
 std::vector<RewardData> RewardsOf(const SeasonEndRewardItems& items, const std::string& title = {}) {
     std::vector<RewardData> rewards;
     for (const auto& item : items)
