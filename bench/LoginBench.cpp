@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <map>
+#include <optional>
 
 namespace VEXO {
 namespace {
@@ -34,29 +35,44 @@ public:
         throw InvalidOperationError("The game has no window to paint");
     }
 
-    /// The JSON that the sandbox gave in reply to everything asked so far, asked again.
-    std::vector<std::string> Replies() {
-        std::vector<std::string> bodies;
-        for (const auto& request : LocalServer.Requests()) {
-            if (auto reply = LocalServer.Ask(request); reply.ContentType == "application/json")
-                bodies.push_back(std::move(reply.Body));
-        }
-        return bodies;
-    }
+    Sandbox::TestSandbox& Server() { return LocalServer; }
 };
 
 /// The login's floor, `vexo-login-floor` beside this program: its bare work in a process of its own, with Debian's
-/// libraries alone, on the replies and card ids that a login here gave, and a bare frame of the hub's size.
+/// libraries alone, on the replies and card ids that a login here gave and the sandbox's own time to answer each of
+/// its requests, and a bare frame of the hub's size.
 class Floor {
 public:
-    Floor(const std::vector<std::string>& replies, const std::vector<std::int64_t>& spids, QSize frame)
-        : _frame(std::to_string(frame.width()) + "x" + std::to_string(frame.height())) {
+    explicit Floor(QSize frame) : _frame(std::to_string(frame.width()) + "x" + std::to_string(frame.height())) {}
+
+    /// Takes the inputs from a login that has reached the hub: its requests asked again of its sandbox alone, which
+    /// times its own work in each, and the account's cards. Gives the replies' size in bytes.
+    std::size_t TakeFrom(Login& login) {
         std::string lines;
-        for (const auto spid : spids)
+        for (const auto spid : login.OwnedSpids())
             lines += std::to_string(spid) + '\n';
         Files::Write(_inputs.Path() + "/spids", lines);
-        for (std::size_t index = 0; index < replies.size(); ++index)
-            Files::Write(_inputs.Path() + "/" + std::to_string(index) + ".json", replies[index]);
+        const auto requests = login.Server().Requests();
+        const auto replies = login.Server().AskTimed(requests);
+        std::string answers;
+        std::size_t bytes = 0;
+        bool isAccountAnswered = false;
+        for (std::size_t index = 0; index < replies.size(); ++index) {
+            const auto& [reply, serverMs] = replies[index];
+            std::string name = "-";
+            if (reply.ContentType == "application/json") {
+                // The cards come with the first answer for the account.
+                const bool isAccount =
+                    !isAccountAnswered && requests[index].Method == "GET" && requests[index].Path() == "/account";
+                isAccountAnswered = isAccountAnswered || isAccount;
+                name = isAccount ? "account.json" : std::to_string(index) + ".json";
+                Files::Write(_inputs.Path() + "/" + name, reply.Body);
+                bytes += reply.Body.size();
+            }
+            answers += std::to_string(serverMs) + " " + name + "\n";
+        }
+        Files::Write(_inputs.Path() + "/answers", answers);
+        return bytes;
     }
 
     /// Runs it once and gives what it wrote, by name.
@@ -76,34 +92,33 @@ private:
 
 /// The login, up to the hub's first frame painted, beside its floor, alternated round by round so that both see the
 /// same load: `times_floor` is the login's median over the floor's (`floor_floor_ms`, the lesser of its work on one
-/// thread and on the login's), `floor_...` the medians of what the floor wrote (each part alone, `floor_serial_ms`
-/// and `floor_threaded_ms`), and `slowest_login_ms` shows a round that waited for what the median hides.
+/// thread and on the login's, with the sandbox's answers coming as its own time for each allows), `floor_...` the
+/// medians of what the floor wrote (each part alone, `floor_server_ms` the sandbox's own time in all the login's
+/// requests, `floor_work_ms` the client's own work without it), and `slowest_login_ms` shows a round that waited for
+/// what the median hides.
 void LoginToHub(benchmark::State& state) {
-    std::vector<std::string> replies;
-    std::vector<std::int64_t> spids;
-    QSize frame;
+    std::optional<Floor> floor;
+    std::size_t bytes = 0;
     {
         Login first;
-        frame = first.EnterHubAndPaint();
-        replies = first.Replies();
-        spids = first.OwnedSpids();
+        floor.emplace(first.EnterHubAndPaint());
+        bytes = floor->TakeFrom(first);
     }
-    std::size_t bytes = 0;
-    for (const auto& reply : replies)
-        bytes += reply.size();
-    const Floor floor(replies, spids, frame);
     std::vector<double> logins;
     std::map<std::string, std::vector<double>> floors;
     for (auto _ : state) {
         state.PauseTiming();
-        for (const auto& [name, value] : floor.Run())
+        for (const auto& [name, value] : floor->Run())
             floors[name].push_back(value);
         auto login = std::make_unique<Login>();
         state.ResumeTiming();
         const auto start = Clock::now();
         login->EnterHubAndPaint();
+
         logins.push_back(MillisecondsSince(start));
         state.PauseTiming();
+        // The next round's floor answers as this login's sandbox did.
+        bytes = floor->TakeFrom(*login);
         login.reset();
         state.ResumeTiming();
     }

@@ -4,9 +4,15 @@
 // stream) into memory with libdeflate and checks its CRC-32, opens those bytes with SQLite as they are and reads every
 // cell of the account's rows of the players table, each card once, parses every reply that the sandbox gave during a
 // login with simdjson's DOM parser, and paints a bare frame of WIDTHxHEIGHT pixels (540x960 when not given), as a
-// window of nothing but a clear colour is painted: a fill of its 32-bit pixels. FOLDER holds `spids`, the account's
-// card ids one a line, and the replies as `*.json`; they are read before the clock starts, as the login has its
-// replies from the network.
+// window of nothing but a clear colour is painted: a fill of its 32-bit pixels.
+//
+// The server's own work is part of the wait. FOLDER holds `answers`, one line for each request of the login in its
+// order: the server's own time to answer it, in ms, and the file of its reply, or `-` for a reply that is not JSON;
+// the replies as those files, the account's as `account.json`; and `spids`, the account's card ids one a line. They are
+// read before the clock starts. The server answers one request after another from the clock's start, each after its
+// own time, as if every request had been sent at once (the client's waits between them are not the floor's): a reply
+// is parsed once it is answered, and the rows are read once the database is inflated and the account answered, as
+// nothing can know the cards before. The server is another machine: its time passes without taking the floor's cores.
 //
 // The rows are read as plain code would read them: each connection used by one thread, so without SQLite's lock on
 // every call (`SQLITE_OPEN_NOMUTEX`; Debian's SQLite is built serialized), and either with one look-up by key for each
@@ -19,11 +25,15 @@
 //   rows_ms N        the cheaper of the two
 //   parse_ms N       parsing the replies, one thread
 //   frame_ms N       painting the bare frame
-//   serial_ms N      inflate, rows, parse and frame one after another, on one thread
+//   server_ms N      the server's own time in all the answers, one after another
+//   account_at_ms N  when the server has answered the account, from the start
+//   work_ms N        inflate, rows, parse and frame one after another without the server: the client's own work
+//   serial_ms N      the same on one thread, each reply parsed once it is answered and the rows read once the account
+//                    is answered
 //   threads N        how many threads the floor below uses: as many as the cores that it may run on, at most seven,
 //                    the game's main thread and its most workers
 //   threaded_ms N    the same work on those threads: the inflate, then the rows in as many slices, each on a
-//                    connection of its own over the same bytes, and the replies, the largest first, each taken by
+//                    connection of its own over the same bytes, and each reply as it is answered, each task taken by
 //                    the next free thread; then the frame
 //   floor_ms N       the lesser of serial_ms and threaded_ms: the login's floor. A small account's work is too little
 //                    for its threads to win back their hand-overs on a busy machine.
@@ -34,6 +44,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
@@ -207,12 +218,6 @@ bool Parse(simdjson::dom::parser& parser, const simdjson::padded_string& reply) 
     return parser.parse(reply).get(tree) == simdjson::SUCCESS;
 }
 
-std::size_t ParseAll(const std::vector<simdjson::padded_string>& replies) {
-    simdjson::dom::parser parser;
-    return static_cast<std::size_t>(
-        std::ranges::count_if(replies, [&parser](const auto& reply) { return Parse(parser, reply); }));
-}
-
 /// A frame of a window that shows nothing, painted: every pixel set to the clear colour.
 std::uint64_t PaintBareFrame(std::size_t width, std::size_t height) {
     std::vector<std::uint32_t> pixels(width * height);
@@ -238,6 +243,17 @@ public:
         const std::lock_guard lock(_mutex);
         _queue.push_back(std::move(work));
         _changed.notify_one();
+    }
+
+    /// Keeps `Run` going while someone outside the crew, the server, has tasks still to add; `Release` ends that.
+    void Hold() {
+        const std::lock_guard lock(_mutex);
+        ++_running;
+    }
+    void Release() {
+        const std::lock_guard lock(_mutex);
+        --_running;
+        _changed.notify_all();
     }
 
     /// Until no task is queued or running; the first failure is rethrown.
@@ -285,18 +301,41 @@ private:
 /// Keeps a result from being optimised away.
 std::atomic<std::uint64_t> sink = 0;
 
+using Clock = std::chrono::steady_clock;
+
+/// A request of the login, as the server answered it.
+struct Answer {
+    /// From the clock's start, as the server answers one request after another.
+    Clock::duration At{};
+    /// The reply to parse, if it is JSON.
+    const simdjson::padded_string* Reply = nullptr;
+    bool IsAccount = false;
+};
+
+/// The login's floor on one thread: the inflate, then each reply once it is answered, and the rows once the account
+/// is.
+void RunOnOneThread(const std::string& asset, const std::vector<sqlite3_int64>& spids, Way way,
+                    const std::vector<Answer>& answers) {
+    const auto start = Clock::now();
+    const Database database = Inflate(asset);
+    simdjson::dom::parser parser;
+    for (const Answer& answer : answers) {
+        std::this_thread::sleep_until(start + answer.At);
+        if (answer.Reply && !Parse(parser, *answer.Reply))
+            throw std::runtime_error("A reply is not well-formed JSON");
+        if (answer.IsAccount)
+            sink += ReadRows(database, spids, way);
+    }
+}
+
 /// The login's floor on `threads` threads: see the top of the file.
 void RunOnThreads(int threads, const std::string& asset, const std::vector<sqlite3_int64>& spids, Way way,
-                  const std::vector<simdjson::padded_string>& replies) {
-    std::vector<const simdjson::padded_string*> largestFirst;
-    for (const auto& reply : replies)
-        largestFirst.push_back(&reply);
-    std::ranges::sort(largestFirst, std::greater{}, [](const auto* reply) { return reply->size(); });
-
+                  const std::vector<Answer>& answers) {
     Crew crew;
     Database database;
-    crew.Add([&] {
-        database = Inflate(asset);
+    std::mutex rowsMutex;
+    int rowsWaitFor = 2;
+    const auto readRows = [&] {
         const std::size_t slices = static_cast<std::size_t>(threads);
         for (std::size_t slice = 0; slice < slices; ++slice) {
             const std::size_t first = spids.size() * slice / slices;
@@ -305,16 +344,36 @@ void RunOnThreads(int threads, const std::string& asset, const std::vector<sqlit
                 sink += ReadRows(database, std::span(spids).subspan(first, end - first), way);
             });
         }
+    };
+    // The rows wait for both the inflate and the account's answer, whichever comes last.
+    const auto oneOfRowsNeedsIsIn = [&] {
+        const std::lock_guard lock(rowsMutex);
+        if (--rowsWaitFor == 0)
+            readRows();
+    };
+    std::atomic<std::size_t> failed = 0;
+    const auto start = Clock::now();
+    crew.Hold();
+    std::jthread server([&] {
+        for (const Answer& answer : answers) {
+            std::this_thread::sleep_until(start + answer.At);
+            if (answer.Reply) {
+                crew.Add([reply = answer.Reply, &failed] {
+                    thread_local simdjson::dom::parser parser;
+                    failed += Parse(parser, *reply) ? 0 : 1;
+                });
+            }
+            if (answer.IsAccount)
+                oneOfRowsNeedsIsIn();
+        }
+        crew.Release();
     });
-    std::atomic<std::size_t> parsed = 0;
-    for (const auto* reply : largestFirst) {
-        crew.Add([reply, &parsed] {
-            thread_local simdjson::dom::parser parser;
-            parsed += Parse(parser, *reply) ? 1 : 0;
-        });
-    }
+    crew.Add([&] {
+        database = Inflate(asset);
+        oneOfRowsNeedsIsIn();
+    });
     crew.Run(threads);
-    if (parsed != replies.size())
+    if (failed != 0)
         throw std::runtime_error("A reply is not well-formed JSON");
 }
 
@@ -343,11 +402,28 @@ int main(int argc, char** argv) {
         }
         if (spids.empty())
             throw std::runtime_error("No card ids in " + (folder / "spids").string());
-        std::vector<simdjson::padded_string> replies;
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path().extension() == ".json")
-                replies.emplace_back(ReadFile(entry.path()));
+        // The replies, in the order of the requests, and when the server has answered each.
+        std::deque<simdjson::padded_string> replies;
+        std::vector<Answer> answers;
+        double serverMs = 0;
+        double accountAt = -1;
+        {
+            std::ifstream lines(folder / "answers");
+            double took = 0;
+            for (std::string name; lines >> took >> name;) {
+                serverMs += took;
+                Answer& answer = answers.emplace_back();
+                answer.At =
+                    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(serverMs));
+                if (name != "-")
+                    answer.Reply = &replies.emplace_back(ReadFile(folder / name));
+                answer.IsAccount = name == "account.json";
+                if (answer.IsAccount)
+                    accountAt = serverMs;
+            }
         }
+        if (accountAt < 0)
+            throw std::runtime_error("No account.json among the answers in " + (folder / "answers").string());
 
         // The first passes choose the way to read the rows, each way's best of two.
         const Database unpacked = Inflate(asset);
@@ -367,29 +443,37 @@ int main(int argc, char** argv) {
         }
         const Way way = scan < lookups ? Way::Scan : Way::Lookups;
 
+        // The client's own work, one part after another, without the server.
         const double start = WallMilliseconds();
         const Database database = Inflate(asset);
         const double inflated = WallMilliseconds();
         sink += ReadRows(database, spids, way);
         const double read = WallMilliseconds();
-        const std::size_t parsed = ParseAll(replies);
+        simdjson::dom::parser parser;
+        const std::size_t parsed = static_cast<std::size_t>(
+            std::ranges::count_if(replies, [&parser](const auto& reply) { return Parse(parser, reply); }));
         const double parsedAt = WallMilliseconds();
         sink += PaintBareFrame(width, height);
         const double end = WallMilliseconds();
         if (parsed != replies.size())
             throw std::runtime_error("A reply is not well-formed JSON");
 
-        const int threads = FloorThreads();
-        const double floorStart = WallMilliseconds();
-        RunOnThreads(threads, asset, spids, way, replies);
+        const double serialStart = WallMilliseconds();
+        RunOnOneThread(asset, spids, way, answers);
         sink += PaintBareFrame(width, height);
-        const double floorEnd = WallMilliseconds();
-        const double threaded = floorEnd - floorStart;
+        const double serial = WallMilliseconds() - serialStart;
+
+        const int threads = FloorThreads();
+        const double threadedStart = WallMilliseconds();
+        RunOnThreads(threads, asset, spids, way, answers);
+        sink += PaintBareFrame(width, height);
+        const double threaded = WallMilliseconds() - threadedStart;
 
         std::printf("inflate_ms %.3f\nlookups_ms %.3f\nscan_ms %.3f\nrows_ms %.3f\nparse_ms %.3f\nframe_ms %.3f\n"
-                    "serial_ms %.3f\nthreads %d\nthreaded_ms %.3f\nfloor_ms %.3f\n",
-                    inflated - start, lookups, scan, read - inflated, parsedAt - read, end - parsedAt, end - start,
-                    threads, threaded, std::min(threaded, end - start));
+                    "server_ms %.3f\naccount_at_ms %.3f\nwork_ms %.3f\nserial_ms %.3f\nthreads %d\nthreaded_ms %.3f\n"
+                    "floor_ms %.3f\n",
+                    inflated - start, lookups, scan, read - inflated, parsedAt - read, end - parsedAt, serverMs,
+                    accountAt, end - start, serial, threads, threaded, std::min(threaded, serial));
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "vexo-login-floor: %s\n", error.what());

@@ -9,6 +9,10 @@
 #include "tests/Support/TestEngine.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
 
 namespace VEXO::Core::Database {
 namespace {
@@ -225,6 +229,38 @@ TEST_F(DatabaseTest, AShippedReadGoesToWhicheverConnectionIsFreeFirst) {
         EXPECT_TRUE(read.IsCanceled());
     EXPECT_TRUE(waiting.IsCanceled());
     EXPECT_TRUE(inOrder.IsCanceled());
+}
+
+// The connections are opened without SQLite's own lock on every call, which holds only while no two threads use one
+// connection at once: work asked of every lane at once, with their pages freed between, never overlaps on one.
+TEST_F(DatabaseTest, EachConnectionIsUsedByOneThreadAtATime) {
+    Open();
+    std::mutex mutex;
+    std::map<const Connection*, int> inUse;
+    std::set<std::thread::id> threads;
+    bool hasOverlapped = false;
+    const auto work = [&](Connection& connection) {
+        {
+            const std::lock_guard lock(mutex);
+            hasOverlapped = hasOverlapped || inUse[&connection]++ > 0;
+            threads.insert(std::this_thread::get_id());
+        }
+        connection.Execute("WITH RECURSIVE n(id) AS (SELECT 1 UNION ALL SELECT id + 1 FROM n WHERE id < 3000) "
+                           "SELECT count(*) FROM n");
+        const std::lock_guard lock(mutex);
+        --inUse[&connection];
+    };
+    std::vector<Task<>> asked;
+    for (int index = 0; index < 60; ++index) {
+        asked.push_back(index % 3 == 0 ? _provider.WithDirectConnection(work) : _provider.WithShippedTables(work));
+        if (index % 10 == 0)
+            _provider.ReleaseCachedPages();
+    }
+    for (auto& task : asked)
+        Await(std::move(task));
+    EXPECT_FALSE(hasOverlapped);
+    EXPECT_GE(inUse.size(), 2u) << "the lanes' connections were not all asked";
+    EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
 }
 
 // A search that reads more pages than the narrow cache holds, in the shipped file and in the weekly one alike.

@@ -49,6 +49,7 @@ std::string FromTable(LocalizationTables table, const std::string& key) {
     return Core::ServiceLocator::Get<Localization>().GetStringFromTable(table, key).value_or("");
 }
 
+/// A burning spell counts its whole hours, days included: a spell with 26 hours left says 26, never 2.
 std::string BurningTimeText(TimeSpan remain) {
     std::string text;
     if (const auto hours = static_cast<std::int64_t>(remain.TotalHours()); hours >= 1)

@@ -92,6 +92,7 @@ void LocalizedText::UpdateLocalizedText() {
     if (!_localizationDrivenExternally) {
         std::string text = GetTranslation();
         if (text.empty()) {
+            // A label without a key is simply blank: only a key that names no text is worth a warning.
             Label().SetText(_currentKey.empty() ? "" : Fallback(*_localization, _currentKey, GetNode().Name()));
             return;
         }

@@ -58,6 +58,8 @@ Ref<std::vector<Ref<Item>>> GetNonExpired(const Ref<std::vector<Ref<Item>>>& ite
     return RefOf(std::move(kept));
 }
 
+/// Every item that has expired by `now`, not only the one a timer was set for: items that expire together are all
+/// taken off what the team wears and what is selected.
 template <class Item>
 std::vector<std::int64_t> GetExpiredCodes(const std::vector<Ref<Item>>& items, DateTime now) {
     std::vector<std::int64_t> codes;

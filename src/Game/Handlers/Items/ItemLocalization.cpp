@@ -288,6 +288,8 @@ void SetMultiOpenTitleKey(LocalizedText& localizedText, ItemType itemType, int i
 
 void SetCurrencyPackResultTitle(CurrencyItemID currencyId, LocalizedText& changedText) {
     using enum CurrencyItemID;
+    // Every title here is a message key, the supporters' coins' too: without its '$' the label would show the key's
+    // name itself in place of the title.
     SetKeyOrComplain(changedText,
                      ChooseKey(currencyId, {{Bp, "$M_MULTI_ITEM_USE_RESULT_BP"},
                                             {CoachingPoint, "$M_MULTI_ITEM_USE_RESULT_CP"},
@@ -429,6 +431,7 @@ std::string GetDescription(const Server::StaticITEM& coupon) {
     if (coupon.DiscountRate)
         text += MakeTradeCouponTooltipHtmlText(
             TradeCouponRate, LocalizeKey("TRANSFER_FEE_COUPON_TOOLTIP_PERCENT", {coupon.DiscountPercent()}));
+    // The fee limit is an amount of BP and is written as every other amount is, not as bare digits.
     if (coupon.DiscountMax)
         text += MakeTradeCouponTooltipHtmlText(
             TradeCouponDiscountLimit, LocalizeKey("TRANSFER_FEE_COUPON_TOOLTIP_LIMIT", {AsMoney(*coupon.DiscountMax)}));

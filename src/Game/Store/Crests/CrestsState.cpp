@@ -34,6 +34,8 @@ void ResetFilters(CrestsState& state) {
     state.IsAvailableFilter = true;
 }
 
+/// A selection of an expired crest goes back to the saved one, unless that is the crest that expired: then nothing is
+/// selected, so that no expired crest is offered for saving again.
 void OnCrestExpired(const CrestExpiredAction& action, CrestsState& state) {
     for (const std::int64_t crest : action.ExpiredCrests) {
         if (state.SavedCrest == crest)

@@ -36,6 +36,8 @@ void ResetFilters(JerseysState& state) {
     state.IsAvailableFilter = true;
 }
 
+/// A slot that held an expired kit goes back to the saved one, unless that is the kit that expired: then it is empty,
+/// so that no expired kit is offered for saving again.
 void OnJerseyExpired(const JerseyExpiredAction& action, JerseysState& state) {
     const auto hasExpired = [&](std::int64_t kit) { return std::ranges::count(action.ExpiredJerseys, kit) > 0; };
     KitSlots& saved = state.SavedJerseys.GetForChange();

@@ -102,6 +102,7 @@ Task<AnyAction> RosterUpdateFlow::AskForConfirmation() {
         config.Formations = co_await ManagersHandler::GetManagerFormations(State().NationalManager,
                                                                            GetState<ManagersState>().AllManagers);
     } catch (const std::exception&) {
+        // No question can be asked; the select button works again, rather than stay off until the tab changes.
         Dispatch(ManagerSaveErrorAction{});
         throw;
     }

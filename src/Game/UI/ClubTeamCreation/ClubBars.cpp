@@ -119,6 +119,7 @@ private:
 };
 VEXO_COMPONENT(BestPlayerCard)
 
+/// A club with fewer leaders than cards empties the rest, rather than leave the last club's players beside them.
 class BestPlayersBar final : public ClubBar {
     void Show(const ClubInformation&) override {
         const auto& players = GetState<ClubTeamCreationState>().CurrentClubPlayers;

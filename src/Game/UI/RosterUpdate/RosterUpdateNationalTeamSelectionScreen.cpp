@@ -53,6 +53,8 @@ class RosterUpdateNationalTeamSelectionScreen final : public Core::UI::Slice {
     using enum NationalTeamTab;
 
     void Start() override {
+        // Going back a tab moves the store's tab too, so that the next change of the state (another crest tapped)
+        // does not throw the user forward again; select on that tab then saves it and moves on as after any save.
         _previousButton->OnClick([] { OpenTab(State().CurrentNationalTeamTab == Manager ? Jersey : Crest); });
         _selectButton->OnClick([this] { SaveOpenTab(); });
         for (const NationalTeamTab tab : {Crest, Jersey, Manager})

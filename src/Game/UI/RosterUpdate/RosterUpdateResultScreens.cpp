@@ -67,6 +67,7 @@ class RosterUpdateFinalScreen final : public RosterUpdateStepScreen {
     void ShowCrests() {
         if (const auto club = GetState<TeamState>().FindTeam(TeamType::Club))
             _clubTeamImage->SetSpriteAsync(CdnManager::GetTeamCrestMediumDark(club->TeamId()));
+        // The national team wears the crest chosen a step ago; its own id is only the fallback.
         if (const auto team = GetState<TeamState>().FindTeam(TeamType::Group))
             _nationalTeamImage->SetSpriteAsync(
                 CdnManager::GetTeamCrestMediumDark(team->CrestCode().value_or(team->TeamId())));

@@ -96,6 +96,7 @@ class RosterUpdateNationalTeamScreen final : public RosterUpdateStepScreen {
     void OnNextStep() override { Dispatch(RosterUpdateNationalTeamSelectionRequestedAction{}); }
 };
 
+/// The back key only asks whether to quit: after a declined question the next button still leads on.
 class RosterUpdateClubTeamScreen final : public RosterUpdateStepScreen {
     void OnNextStep() override { Dispatch(RosterUpdateClubTeamSelectionRequestedAction{}); }
 };
