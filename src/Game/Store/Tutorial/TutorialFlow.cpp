@@ -71,6 +71,7 @@ Task<> TutorialFlow::ShowGuides(std::vector<TutorialGuideInfo> guides, GuidePlay
             break;
         telemetry.FinishTime = DateTime::Now();
         api->SendTutorialGuideFinish(telemetry).Send().Forget();
+        CountAsSeen(guide.GuideId);
     }
 
     // The backdrop has done its work once no step is left on display, whatever lies over it: a popup opened while
@@ -82,6 +83,15 @@ Task<> TutorialFlow::ShowGuides(std::vector<TutorialGuideInfo> guides, GuidePlay
     co_await WaitUntil(isDoneOrGone, token);
     if (blackscreen.IsOpen())
         TutorialService::HideBlackscreen();
+}
+
+void TutorialFlow::CountAsSeen(std::int64_t guideId) {
+    const Ref<Server::MPlayGuide>& status = GetState<TutorialState>().GuideStatus;
+    if (!status || std::ranges::find(status->Guides, guideId) != status->Guides.end())
+        return;
+    auto seen = MakeRef<Server::MPlayGuide>(*status);
+    seen->Guides.push_back(guideId);
+    Dispatch(TutorialGuideUpdatedAction{seen});
 }
 
 Task<std::optional<TutorialPlayersPreFetchedAction>> TutorialFlow::PreFetchPlayers() {
