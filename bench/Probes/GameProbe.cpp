@@ -80,6 +80,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
@@ -669,6 +670,10 @@ private:
                              return false;
                          },
                          [this, round](auto now) {
+                             // The store first: a search of the canvas in every frame would slow the frames waited
+                             // for.
+                             if (GetState<TransferMarketState>().BulkSaleSummariesAwaited)
+                                 return false;
                              const Node scroll = Within({"bulkSellTab", "scroll"});
                              const auto list = scroll ? scroll.GetComponent<UI::BaseAdaptiveScroll>() : nullptr;
                              if (!list || list->GetCreatedItems().empty())

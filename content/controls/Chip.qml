@@ -12,7 +12,11 @@ Checkable {
     implicitHeight: 88
 
     Surface {
+        id: surface
         radius: Theme.radiusSmall
+        // A row of choices that takes no taps dims the others and leaves the one that is on as it is, so that the
+        // choice in force still reads clearly.
+        opacity: chip.interactable || chip.isOn ? 1 : Theme.disabledOpacity
         color: chip.isOn ? Theme.accent : Theme.raised
 
         Label {

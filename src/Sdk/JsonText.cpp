@@ -35,6 +35,8 @@ void KVPJSONStringBuilder::CheckKey(std::string_view key) {
 
 void KVPJSONStringBuilder::AppendMember(std::string_view key, const std::string& value) {
     CheckKey(key);
+    // The trace of each member goes to the debug log, and names only the key: the console stays quiet unless the
+    // debug flag is set, and a member's value may be a receipt.
     ZEAccount::MoxDebugLog(fmt::format("append key:{}", key));
     if (_text != "{")
         _text += ", ";

@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "Core/Rest/Decorators.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -122,6 +123,10 @@ protected:
     }
 
     void ExpectAWayHome() {
+        // What the server did of a request whose answer was lost is shown once the account's reloads find it, which
+        // can be a while after the notice: the player meets it before setting off.
+        const auto& reloads = Core::ServiceLocator::Get<Core::Rest::UncertainOutcomeDecorator>();
+        (void)RunUntil([&] { return reloads.IsSettled(); }, 60_s);
         if (!Settle())
             return;
         // A match in play keeps the back key for itself, and is waited out.

@@ -214,6 +214,22 @@ TEST_F(LoginJourney, ARefusedLoginLeavesTheButtonReady) {
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
 }
 
+TEST_F(LoginJourney, AClientThatAgesDuringTheSignInIsSentToItsStore) {
+    // The start's own check still lets this version in.
+    LocalServer.Answer("GET /m/client/patch", {.Body = R"({"cli_version": "1.0.0", "minimumVersion": "1.0.0"})"}, 1);
+    const Json version{{"cli_version", "1.0.0"},
+                       {"minimumVersion", "9.0.0"},
+                       {"mobile_addresses", Json{{"store_address", Json{{"kalvor_kr", "market://vexo"}}}}}};
+    LocalServer.Answer("GET /m/client/patch", {.Body = version.ToString()}, 1);
+    LocalServer.Refuse("POST /m/login", Refusal(ErrorCodeGameServer::CLIENT_VERSION_OUTDATED), 1);
+    Launch();
+
+    Confirm("and need 9.0.0");
+    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "market://vexo");
+    EXPECT_TRUE(SimulatedDevice.QuitRequested);
+    EXPECT_EQ(LocalServer.Requests("POST /m/login").size(), 1u);
+}
+
 TEST_F(LoginJourney, TheNextUserFindsNothingOfTheLastButTheSoundSwitches) {
     SignIn();
     Stores().Dispatch(AudioBgmMuteChangeRequested{true});

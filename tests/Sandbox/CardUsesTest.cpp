@@ -347,7 +347,8 @@ TEST_F(CardUsesTest, ALoanIsNeitherSoldSpentNorUpgraded) {
     EXPECT_FALSE(Card(loan));
 }
 
-/// A bound card is the club's for good: the market takes it on no route, while it still goes to an agent's request.
+/// A bound card is the club's for good: the market takes it on no route, and while the served switches keep bound cards
+/// out of the normal agents' requests, neither does the defenders' chain, whose packs would sell.
 TEST_F(CardUsesTest, ABoundCardIsNotSold) {
     const std::string bound = Give(Defender().Spid);
     const std::string other = Give(Defender().Spid);
@@ -361,7 +362,8 @@ TEST_F(CardUsesTest, ABoundCardIsNotSold) {
                                   {"bundle_id", ""}});
     EXPECT_TRUE(Sells().empty()) << sold.Dump();
     EXPECT_EQ(Card(bound).value().State, Cards::Reserve);
-    EXPECT_TRUE(GiveToDefendersRequest({bound, other})["result"].AsBool());
+    EXPECT_FALSE(GiveToDefendersRequest({bound, other})["result"].AsBool());
+    EXPECT_TRUE(Card(bound) && Card(other)) << "a refused request keeps its cards";
 }
 
 /// Resetting a card's intensive training pays back the served share of what its points cost, as the warning before it

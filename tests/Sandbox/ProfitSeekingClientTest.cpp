@@ -292,6 +292,55 @@ TEST_F(ProfitSeekingClientTest, BoundCopiesUpgradeNoCardThatTheMarketBuys) {
     EXPECT_THAT(Audit(), testing::IsEmpty());
 }
 
+/// Every player of the Club Package is a defender rated far above what the defenders' chain asks for, and its packs
+/// sell for many times the package's price: three packages' bound cards that fill the chain each time it may be done
+/// would buy those packs with cards that cost next to nothing and may not trade.
+TEST_F(ProfitSeekingClientTest, BoundCardsBuyNoPacksFromTheDefendersChain) {
+    const std::set<std::string> held = CardIds();
+    ASSERT_TRUE(server.Ask("POST /m/shop/buy/3011", user, {{"count", 2}})["result"].AsBool());
+    const double paid = 2 * 350'000.0;
+    OpenAll(Items::Codes::ClubTeamPackage);
+    std::vector<std::string> bound;
+    for (const std::string& id : CardIds())
+        if (!held.contains(id) && Card(id)->Bound.value_or(false))
+            bound.push_back(id);
+    ASSERT_EQ(bound.size(), 9U) << "the newcomer's package and the two bought";
+
+    const auto chain = [&] {
+        const Json list = server.Ask("GET /agent?types[]=0", user);
+        for (const Json& summary : ResourceIn(list, Server::ResourceEnums::AgentSummaries).Items())
+            if (summary["_id"] == Json(Agents::DefendersRequest))
+                return FromJson<Server::AgentSummary>(summary);
+        return Server::AgentSummary{};
+    };
+    double packs = 0;
+    int done = 0;
+    while (!bound.empty()) {
+        const Server::AgentSummary summary = chain();
+        ASSERT_FALSE(summary.Subrequests.empty());
+        const auto& step = *summary.Subrequests.at(static_cast<std::size_t>(summary.CurrentStep));
+        if (bound.size() < step.PlayerCondition->size())
+            break;
+        Json::Array pids;
+        for (std::size_t index = 0; index < step.PlayerCondition->size(); ++index) {
+            pids.push_back(bound.back());
+            bound.pop_back();
+        }
+        if (!server
+                 .Ask(std::string("POST /agent/submit/") + Agents::DefendersRequest, user,
+                      {{"pids", pids}, {"items", Json::Array{}}, {"repeat", 1}})["result"]
+                 .AsBool())
+            continue;
+        ++done;
+        for (const auto& reward : step.Reward)
+            if (reward->Spid == 0)
+                packs += Tests::Worth::OfPack(*Tables::FindItem(reward->Itemcode)) * static_cast<double>(reward->Count);
+        server.AdvanceClock(1_h);
+    }
+    EXPECT_LE(packs, paid) << static_cast<std::int64_t>(packs - paid) << " BP made in " << done << " steps";
+    EXPECT_THAT(Audit(), testing::IsEmpty());
+}
+
 /// The members' request gives a silver pack for the BP cards that the agents take, which a newcomer is given: a
 /// member who sends it each day for as long as it is open must get no more than the cards hold, or each new account
 /// would be a fortune to a member. Its count, its cool-down and its stock bound it, and its pack is worth less than

@@ -160,6 +160,8 @@ private:
         } else if (memberPath.empty()) {
             shape.Populate(list.Value, Json::Array(1, change), _merge);
         } else {
+            // A change to one member of an item that is not there cannot stand for the whole item: appending it
+            // would add a broken item, and failing would lose the other records of the batch. It is left out.
             Loggers::DefaultLogger.LogWarning(
                 fmt::format("The resource {} has no item for the path {}, disregarding", _resource, _path));
         }
@@ -176,6 +178,9 @@ private:
                 Loggers::DefaultLogger.LogError(
                     fmt::format("No sub-object of {} at {} found, thus cannot update it", _resource, _path));
         } else if (const auto member = target.Member(segments.front()); member && IsEmptyChange(change)) {
+            // The server empties a member by sending nothing for it: a list, map or text becomes empty and an
+            // optional absent, since keeping the old items would show what is gone. A plain number, flag or date
+            // cannot be empty and keeps its value.
             if (member->Type->AdmitsNull())
                 member->Assign(nullptr);
         } else {
@@ -222,7 +227,9 @@ private:
         return Place{nullptr, &list.As<ListShape>()->Item()}.Holds<RecordShape>()->Keys();
     }
 
-    /// The position of the first item whose member has this text, or is a number with these digits.
+    /// The position of the first item whose member has this text, or is a number with these digits. A path names
+    /// its key as text, so a numeric member matched only as text would never be found, and each change to it
+    /// would append another copy of the item.
     static std::optional<std::size_t> GetItemFromList(Place list, std::string_view key, std::string_view text) {
         const Field* field = ItemKeys(list).Find(key);
         if (!field || text.empty())

@@ -114,6 +114,8 @@ Task<> DataBrokerDecorator::ProcessResponse(const ResponseContext& response, con
         return CompletedTask();
     }
 
+    // A cancelled request is dropped like its records, clock and all: after a logout, the reply of the ended session
+    // must not make the fresh clock look known again.
     if (timestamp != 0 && !token.IsCancellationRequested())
         _dataBroker->SynchronizeTime(timestamp);
     return _dataBroker->ForwardData(std::move(resources), token, std::move(release));

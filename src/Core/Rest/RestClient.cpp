@@ -191,8 +191,10 @@ Task<ResponseContext> RestClient::SendAsyncRequest(RequestContext context, Cance
     co_await answer.ParseOnWorker(slices);
     if (!earlier.IsCompleted()) {
         co_await earlier;
-        // The earlier reply goes on from there, and hands its records on before this one does.
-        co_await Yield();
+        // The earlier reply goes on from there, and hands its records on before this one does: its caller runs on
+        // within this call, and this one after the events waiting now. Waiting for a frame instead would let the
+        // replies of many requests in flight out one a frame.
+        co_await AfterWaitingEvents();
     }
     if (context.Answered)
         context.Answered(answer);

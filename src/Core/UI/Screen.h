@@ -39,7 +39,8 @@ struct Screen {
     explicit Screen(const ScreenConfig& config) : SliceAssets(config.SliceAssets), TopScreenConfig(config) {}
 
     bool IsSliceUsed(const std::string& sliceName) const;
-    /// `other` laid over this one. A slice that both have moves to the top.
+    /// `other` laid over this one. A slice that both have moves to the top. A slice is the name of its layout, which is
+    /// built once and cached under it, so a name alone tells whether two screens share a slice.
     Screen Add(const Screen& other) const;
 
     std::vector<std::string> SliceAssets;

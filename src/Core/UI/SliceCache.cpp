@@ -115,6 +115,8 @@ bool SliceCache::AreNewSlicesBuilt() const {
 
 Task<> SliceCache::PrepareSliceToClose(const std::string& sliceName) {
     const Handle<Slice> slice = TryGet(sliceName);
+    // A change closes only slices that `GetOpenedNames` gave, so the one inconsistency left is a slice whose node was
+    // destroyed from outside: it is reported, and the change goes on without it.
     if (!slice) {
         Loggers::UILogger.LogError("[SliceCache] Slice " + sliceName + " data is corrupted.");
         return CompletedTask();

@@ -19,6 +19,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QTimer>
 #include <private/qabstractanimation_p.h>
 #include <private/qquickwindow_p.h>
@@ -40,6 +41,8 @@ constexpr std::chrono::milliseconds FrameInterval{16};
 /// the length at which the engine's clock takes it for a stall.
 constexpr int QuietFramesBeforeRest = 4;
 constexpr TimeSpan LongestRest = 250_ms;
+/// How long a window's update waits at most for the render thread's swap of the frame before.
+constexpr std::chrono::milliseconds LongestSwapWait{50};
 /// Above the window, in the screen's units: what a title bar takes.
 constexpr float TitleBarAllowance = 48;
 
@@ -50,6 +53,30 @@ public:
     Window() {
         QObject::connect(
             this, &QQuickWindow::beforeSynchronizing, this, [this] { _isStirred = true; }, Qt::DirectConnection);
+        // Only a render thread of its own swaps while the main thread goes on.
+        QObject::connect(
+            this, &QQuickWindow::beforeRendering, this,
+            [this] {
+                if (QThread::currentThread() != thread())
+                    _isSwapPending = true;
+            },
+            Qt::DirectConnection);
+        QObject::connect(
+            this, &QQuickWindow::frameSwapped, this,
+            [this] {
+                _isSwapPending = false;
+                if (_isUpdateOwed.exchange(false))
+                    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
+            },
+            Qt::DirectConnection);
+        _owedUpdateLimit.setSingleShot(true);
+        _owedUpdateLimit.setInterval(LongestSwapWait);
+        QObject::connect(&_owedUpdateLimit, &QTimer::timeout, this, [this] {
+            if (_isUpdateOwed.exchange(false)) {
+                _isSwapPending = false;
+                QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
+            }
+        });
     }
 
     bool IsDrawing = false;
@@ -65,7 +92,7 @@ private:
             FrameLoop::Wake();
         switch (event->type()) {
         case QEvent::UpdateRequest:
-            if (!IsDrawing)
+            if (!IsDrawing || DefersUpdate())
                 return true;
             break;
         case QEvent::TouchBegin:
@@ -93,7 +120,24 @@ private:
         return QQuickWindow::event(event);
     }
 
+    /// A sync waits for the render thread to swap its last frame, which a throttled swap holds for most of a frame's
+    /// interval: the main thread would wait there, and the server's replies with it. The update comes once the swap
+    /// is done, and by `LongestSwapWait` at the latest, should no swap come.
+    bool DefersUpdate() {
+        if (!_isSwapPending)
+            return false;
+        _isUpdateOwed = true;
+        // The swap may have ended meanwhile, and seen nothing owed.
+        if (!_isSwapPending && _isUpdateOwed.exchange(false))
+            return false;
+        _owedUpdateLimit.start();
+        return true;
+    }
+
     std::atomic<bool> _isStirred = false;
+    std::atomic<bool> _isSwapPending = false;
+    std::atomic<bool> _isUpdateOwed = false;
+    QTimer _owedUpdateLimit;
 
     static void RouteMouse(const QMouseEvent& event) {
         const Vector2 position = SceneToCanvas(event.position());

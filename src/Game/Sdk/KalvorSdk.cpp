@@ -147,6 +147,8 @@ Task<CommonResult> KalvorSdk::FinishLogin(Task<KVPMoxLoginResult> login) {
 Task<CommonResult> KalvorSdk::Logout() {
     const auto answer =
         co_await Await<KVPMoxSignOutResult>("SignOut", [](auto done) { Mox::Instance().SignOut(done); });
+    // The user is forgotten even when the platform refuses: the game goes back to its login screen after every
+    // logout, and a user still held here would be signed straight back in there.
     _loginResult.reset();
     co_return OutcomeOf(answer);
 }
@@ -189,6 +191,8 @@ Task<PurchaseInfoResult> KalvorSdk::RequestProducts(std::vector<std::string> sku
     const auto answer = co_await Await<KVPMoxRequestProductsResult>(
         "BillingRequestProducts", [&](auto done) { Mox::Instance().BillingRequestProducts(skuList, done); });
     PurchaseInfoResult prices{OutcomeOf(answer)};
+    // The products are replaced only by a list that arrived: emptied at the start, or by a failed list, they would
+    // leave a payment that answers meanwhile priced 0 for the game server, and a restore with nothing to offer.
     if (!answer.IsSuccess())
         co_return prices;
 
@@ -350,7 +354,8 @@ Task<CommonResult> KalvorSdk::ShowCustomerOneOne(std::string userName, std::int6
     const CommonResult outcome = CheckInquiryToken(answer);
     if (!outcome.IsSuccess())
         co_return outcome;
-    // A machine without a browser shows the form in the platform's own page instead.
+    // The key is the server's text and is escaped, so that it stays one query value of the form's address. A machine
+    // without a browser shows the form in the platform's own page instead.
     const std::string form =
         _inquiryHost + "/qel/Inquiry/Write?key=" + Encoding::PercentEncode(answer["extraData"]["retKey"].ToString());
     if (Device::OpenUrl(form) == Device::UrlOpening::NoBrowser)

@@ -139,6 +139,27 @@ TEST_F(ResourceTest, ValidationTellsShapesApart) {
     EXPECT_TRUE(Core::Serializer::ValidateJsonAgainstType<Lists>(J("{'a':{'b':[1]},'c':null}")));
 }
 
+TEST_F(ResourceTest, TheSerializerKeepsTextsLeavesOutAbsentMembersAndLogsAFailureOnce) {
+    using Core::Serializer;
+    EXPECT_FALSE(Serializer::Deserialize<Card>(""));
+    EXPECT_FALSE(Serializer::Deserialize<Card>("null"));
+
+    const auto card = Serializer::Deserialize<Card>(R"({"_id":"2027-01-02T10:00:00Z","grade":0,"unknown":1})");
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Id, "2027-01-02T10:00:00Z");
+    EXPECT_EQ(Serializer::Serialize(*card), R"({"_id":"2027-01-02T10:00:00Z","grade":0})");
+
+    // However deep the failure, one error line tells it, with the reader's own words.
+    std::string message;
+    try {
+        Serializer::Deserialize<Card>(R"({"spare":{"spare":{"grade":"high"}}})");
+        ADD_FAILURE() << "A text of the wrong shape was read.";
+    } catch (const JsonError& error) {
+        message = error.what();
+    }
+    EXPECT_EQ(TakeLogs(message), 1);
+}
+
 class DataBrokerTest : public EngineTest {
 protected:
     void Connect(const std::string& name) { broker.ConnectToResource<Ref<Card>>(name, Getter(name), Consumer(name)); }

@@ -238,9 +238,11 @@ TEST_F(ErrorHandlingTest, ItemNoticesFollowTheCurrentNavigation) {
 
 TEST_F(ErrorHandlingTest, AnUnhandledFailureEndsInOnePopupAndAQuit) {
     const ErrorHandlingInstaller installer;
-    Console::Write(LogType::Warning, "harmless");
+    for (const LogType type : {LogType::Log, LogType::Warning, LogType::Error})
+        Console::Write(type, "harmless");
     Step();
     EXPECT_TRUE(screens.Requests.empty());
+    EXPECT_EQ(TakeLogs("harmless"), 3);
 
     for (int count = 0; count < 2; ++count) {
         CompletionSource<>().TrySetException(std::make_exception_ptr(std::runtime_error("nobody waits")));

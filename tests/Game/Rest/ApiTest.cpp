@@ -1,11 +1,13 @@
 #include "Game/Rest/Api.h"
 #include "Core/DataBroker/DataBroker.h"
 #include "Core/Rest/Decorators.h"
+#include "Engine/Base/Platform.h"
 #include "Game/Rest/ClientLogApi.h"
 #include "Server/ErrorCodes.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestSandbox.h"
 
+#include <chrono>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -51,6 +53,27 @@ protected:
 
     bool HasArrived(std::size_t count) {
         return WaitFor([&] { return server.Requests().size() >= count; });
+    }
+
+    /// Asks for a large account, read on a worker, and then for a small buy, whose answer surely arrives second while
+    /// the account is still being read; `seen` gets the coins of each as its records are handed on.
+    std::pair<Task<Core::Rest::ResponseContext>, Task<Core::Rest::ResponseContext>>
+    SendLargeThenSmall(std::vector<int>& seen) {
+        broker.ConnectToResource<int>("Coins", [] { return 0; }, [&seen](int coins) { seen.push_back(coins); });
+        const auto reply = [](int coins, std::size_t padding) {
+            return fmt::format(R"({{"result":true,"resources":[{{"resource":"Coins","body":{}}}],"padding":"{}"}})",
+                               coins, std::string(padding, 'x'));
+        };
+        server.Answer("GET /account", {.Body = reply(1, 4 << 20)}, 1);
+        server.Answer("POST /buy", {.Body = reply(2, 0)}, 1);
+        // Five stalled requests leave the account the last free connection, so the buy goes out only once the
+        // account's last byte has arrived.
+        server.Stall("GET /stalled", 5);
+        for (int count = 0; count < 5; ++count)
+            provider.SendGetAsync("/stalled").Send().Forget();
+        EXPECT_TRUE(HasArrived(5));
+        auto account = provider.SendGetAsync("/account").Send();
+        return {std::move(account), provider.SendPostAsync("/buy", Json::Object{}).Send()};
     }
 
     Sandbox::TestSandbox server;
@@ -163,22 +186,24 @@ TEST_F(ApiTest, ClockAndRecordsArriveBeforeTheResultUnlessTheStatusIsAnError) {
 /// older records would replace the newer ones.
 TEST_F(ApiTest, RecordsArriveInTheOrderOfTheReplies) {
     std::vector<int> seen;
-    broker.ConnectToResource<int>("Coins", [] { return 0; }, [&](int coins) { seen.push_back(coins); });
-    const auto reply = [](int coins, std::size_t padding) {
-        return fmt::format(R"({{"result":true,"resources":[{{"resource":"Coins","body":{}}}],"padding":"{}"}})", coins,
-                           std::string(padding, 'x'));
-    };
-    server.Answer("GET /account", {.Body = reply(1, 4 << 20)}, 1);
-    server.Answer("POST /buy", {.Body = reply(2, 0)}, 1);
-    // Five stalled requests leave the account the last free connection, so the buy goes out only once the account's
-    // last byte has arrived: the buy's answer then surely arrives second, while the account is still being read.
-    server.Stall("GET /stalled", 5);
-    for (int count = 0; count < 5; ++count)
-        provider.SendGetAsync("/stalled").Send().Forget();
-    ASSERT_TRUE(HasArrived(5));
-    const auto account = provider.SendGetAsync("/account").Send();
-    const auto buy = provider.SendPostAsync("/buy", Json::Object{}).Send();
+    const auto [account, buy] = SendLargeThenSmall(seen);
     ASSERT_TRUE(WaitFor([&] { return account.IsCompleted() && buy.IsCompleted(); }));
+    EXPECT_THAT(seen, ElementsAre(1, 2));
+    provider.CancelAll();
+}
+
+/// A reply that waited for an earlier one to be read goes on as soon as that one has, between frames: with many
+/// requests in flight a frame each would let their replies out one a frame.
+TEST_F(ApiTest, AReplyThatWaitedForAnEarlierOneGoesOnWithoutAFrame) {
+    std::vector<int> seen;
+    const auto [account, buy] = SendLargeThenSmall(seen);
+    const auto frames = Time::FrameCount();
+    // Only the events are handled here, as between a window's frames; no frame runs.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!(account.IsCompleted() && buy.IsCompleted()) && std::chrono::steady_clock::now() < end)
+        Platform::PumpEvents(5_ms);
+    EXPECT_TRUE(account.IsCompleted() && buy.IsCompleted());
+    EXPECT_EQ(Time::FrameCount(), frames);
     EXPECT_THAT(seen, ElementsAre(1, 2));
     provider.CancelAll();
 }

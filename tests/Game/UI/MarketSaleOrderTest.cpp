@@ -168,14 +168,21 @@ TEST(BulkSaleOrder, RatingOrValueFirstAndAReverseOrderTurnsItsTiesToo) {
     for (const auto& [name, compare, expected] : cases)
         EXPECT_EQ(Sorted(rows, compare), expected) << name;
 
-    // The sorter's order, by prices parsed once for each row, is the same.
-    for (const bool reversed : {false, true}) {
-        auto sorted = rows;
-        ValueOrder().Sort(sorted, reversed);
-        std::vector<std::int64_t> spids;
-        for (const auto& row : sorted)
-            spids.push_back(row.Player->SpId());
-        EXPECT_EQ(spids, Sorted(rows, reversed ? &PlayerValueReverseComparer : &PlayerValueComparer));
+    // The sorters' orders, by keys read once for each row, are the same.
+    using Comparer = int (*)(const TransferMarketBulkSaleItemContent&, const TransferMarketBulkSaleItemContent&);
+    const std::tuple<const char*, ComparerPair<TransferMarketBulkSaleItemContent>, Comparer, Comparer> sorters[] = {
+        {"value", ValueOrder(), &PlayerValueComparer, &PlayerValueReverseComparer},
+        {"ovr", OvrOrder(), &PlayerOvrComparer, &PlayerOvrReverseComparer},
+    };
+    for (const auto& [name, order, ascending, descending] : sorters) {
+        for (const bool reversed : {false, true}) {
+            auto sorted = rows;
+            order.Sort(sorted, reversed);
+            std::vector<std::int64_t> spids;
+            for (const auto& row : sorted)
+                spids.push_back(row.Player->SpId());
+            EXPECT_EQ(spids, Sorted(rows, reversed ? descending : ascending)) << name << reversed;
+        }
     }
 }
 

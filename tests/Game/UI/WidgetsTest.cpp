@@ -252,7 +252,7 @@ TEST_F(WidgetsTest, ChoicesReportEachChangeOnce) {
         Item { clip: true; implicitWidth: 984; implicitHeight: 96
                DropdownFrame { id: names; x: 644; key: "$M_FILTER_BAR_LEAGUE"; Script { type: "NameDropdown" } } }
         SortersRow { Sorter { id: value; text: "Value" } Sorter { id: digit; text: "Last digit" } }
-        RadioButtons { id: squads; Chip { text: "A" } Chip { text: "B" } }
+        RadioButtons { id: squads; Chip { id: a; text: "A" } Chip { id: b; text: "B" } }
         SortersBar { id: index; implicitHeight: 300 })");
     NumberSorters sorters(Get<Sorter>("value"), Get<Sorter>("digit"));
     std::vector<std::vector<int>> orders;
@@ -270,6 +270,12 @@ TEST_F(WidgetsTest, ChoicesReportEachChangeOnce) {
     Get<SortersBar>("index")->SquishButtons();
     Drag("C Button", {0, -108});
     EXPECT_EQ(reported, (std::vector{1, 0, 7, 9}));
+    // While the row takes no taps the others dim, and the choice that is on stays as it was.
+    for (const bool isEnabled : {false, true}) {
+        isEnabled ? Get<RadioButtons>("squads")->EnableButtons() : Get<RadioButtons>("squads")->DisableButtons();
+        EXPECT_EQ(Find("a/surface").Get("opacity").ToNumber() == 1, isEnabled);
+        EXPECT_EQ(Find("b/surface").Get("opacity").ToNumber(), 1);
+    }
 
     const auto names = Get<NameDropdown>("names");
     names->Initialize();
@@ -298,6 +304,13 @@ TEST_F(WidgetsTest, HintsStayOnScreenAndToggle) {
     }
     EXPECT_FLOAT_EQ(Find("Hints").Children().at(0).Rect().WorldBounds().Max.X, Stage::CanvasSize().X);
     Photograph("GenericHint");
+    // A tap elsewhere hides the hint; the button's next tap shows it again, not only the one after.
+    TapAt({10, Stage::CanvasSize().Y - 10});
+    Step();
+    EXPECT_FALSE(ShowsText(LongName));
+    Tap("info");
+    Step();
+    EXPECT_TRUE(ShowsText(LongName));
     PressBack();
     EXPECT_FALSE(ShowsText(LongName));
     WaitForScreen("GenericInfoPopup");

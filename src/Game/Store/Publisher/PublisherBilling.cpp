@@ -66,6 +66,8 @@ Task<> PublisherFlow::OnPubPurchaseInfoRequest(PubPurchaseInfoRequestAction acti
 }
 
 Task<> PublisherFlow::OnPubPurchaseRequest(PubPurchaseRequestAction action) {
+    // A second purchase while one runs is dropped: it could take a second payment for one tap, and the first one's
+    // end would clear the flag that keeps restores off its receipt.
     if (std::exchange(_isPurchaseRequestInProgress, true))
         co_return;
     const ScopeExit finish([this] { _isPurchaseRequestInProgress = false; });
@@ -151,6 +153,7 @@ void PublisherFlow::ProcessRestore(PurchaseRestoreType type) {
 
 Task<> PublisherFlow::OnPubRestorePurchaseRequest(PubRestorePurchaseAction action) {
     const auto account = NamedAccount();
+    // Restores run one at a time: a focus gain during a restore would offer the same receipts to the server twice.
     if (_isPurchaseRequestInProgress || !account || std::exchange(_isRestoreInProgress, true))
         co_return;
     const ScopeExit finish([this] { _isRestoreInProgress = false; });
@@ -201,6 +204,7 @@ Task<> PublisherFlow::DeliverRestored(Restore restore, std::vector<BillingTransa
 
     if (!restore.IsNeedRestoreResultPopup)
         co_return;
+    // Saying that there was nothing to restore when a delivery failed would hide a payment that the server refused.
     if (failure && !isExistRestoreItem)
         CreateChargeErrorDialog(failure, ChargeErrorKey).Forget();
     else

@@ -142,6 +142,7 @@ Task<> PublisherFlow::OnPubRemoveAccountRequest() {
         co_await OpenPopup(GenericInfoPopupConfig{.PopupTitle = "$M_DROP_OUT_ACCOUNT_TITLE",
                                                   .PopupDescription = "$M_DROP_OUT_ACCOUNT_DESC",
                                                   .EnabledButtons = InfoButtons::Confirm | InfoButtons::Cancel});
+    // Only the confirm button deletes: closing the question any other way keeps the account.
     if (answer.IsConfirmed())
         _gameSdk->RemoveAccount();
 }

@@ -14,6 +14,8 @@ void StartScreenFlow::OnActivated() {
     });
     Register([this](const ThemeUpdatedAction& action) {
         const auto& clock = GetStore<SyncTimeState::Store>();
+        // Without the server's time the theme's dates and hours cannot be judged, and the start screen keeps its own
+        // background rather than show a theme out of season.
         if (action.Theme && clock.IsReady())
             Dispatch(StartScreenUpdatedAction{action.Theme->StartScreenAt(clock.SynchronizedDate())});
     });

@@ -38,6 +38,8 @@ void TabButton::UpdateButtonState(Color textColor, Color buttonColor, bool isInt
 }
 
 void TabNavigation::Initialize(int selectedTabIndex) {
+    // A bar whose tabs are not made yet stays uninitialized and silent, so that a later call still wires and selects
+    // them.
     if (Buttons().empty() || std::exchange(_initialized, true))
         return;
     for (const Handle<TabButton>& button : Buttons())

@@ -49,10 +49,14 @@ VEXO_COMPONENT(HintOnButtonClick)
 HintPositioningConfig::HintPositioningConfig(const Node& target, HintOnBoundsPosition onBoundsPosition,
                                              HintDirection direction, Vector2 offset)
     : HintPositioningConfig(PointOf(target, BoundsPoints.at(static_cast<std::size_t>(onBoundsPosition))), direction,
-                            offset) {}
+                            offset) {
+    Target = target;
+}
 
 HintPositioningConfig::HintPositioningConfig(const Node& target, HintDirection direction, Vector2 offset)
-    : HintPositioningConfig(PointOf(target, {0.5, 0.5}), direction, offset) {}
+    : HintPositioningConfig(PointOf(target, {0.5, 0.5}), direction, offset) {
+    Target = target;
+}
 
 void HintPopupBase::SetUp(const HintPositioningConfig& positioningConfig, const HintData& data) {
     _anchor = positioningConfig.Anchor;
@@ -90,6 +94,7 @@ void HintManager::ShowHint(const HintPositioningConfig& positioningConfig, const
     const auto hint = asset.Instantiate<HintPopupBase>(_hintParent);
     _currentHint = hint->GetNode();
     _currentHintData = hintData;
+    _currentTarget = positioningConfig.Target;
     _shownAtFrame = Time::FrameCount();
     hint->SetUp(positioningConfig, hintData);
 }
@@ -98,6 +103,7 @@ void HintManager::HideHint() {
     if (!_currentHint)
         return;
     _lastHintData = std::exchange(_currentHintData, {});
+    _currentTarget = {};
     _currentHint.SetActive(false);
     std::exchange(_currentHint, {}).Destroy();
 }
@@ -105,8 +111,16 @@ void HintManager::HideHint() {
 void HintManager::HideHintOnInput() {
     // A press is reported in the frame after it, by when a quick tap has already opened its hint.
     const bool isNewPress = _inputProvider->HasPointerPressBegan() && Time::FrameCount() > _shownAtFrame + 1;
-    if (isNewPress || _inputProvider->IsBackButtonPressed())
-        HideHint();
+    if (!isNewPress && !_inputProvider->IsBackButtonPressed())
+        return;
+    if (!_currentHint)
+        return;
+    const Node target = _currentTarget;
+    HideHint();
+    // Only a press on the item that opened the hint is the first half of a toggle, whose tap then leaves the hint
+    // hidden. After a press elsewhere, or the back key, the item's next tap shows its hint again at once.
+    if (target && !(isNewPress && _inputProvider->IsPointerOverRect(target)))
+        _lastHintData.reset();
 }
 
 void ShowHint(const HintPositioningConfig& positioningConfig, const HintData& hintData) {
@@ -126,8 +140,10 @@ void HintOnButtonClick::OnClick() {
     if (!_hintData)
         return DefaultLogger.LogError("No hint data provided");
     _hasShownHint = true;
-    ShowHint({_targetTransform ? *_targetTransform : GetNode(), *_onBoundsPosition, *_openingDirection, *_offset},
-             *_hintData);
+    HintPositioningConfig config{_targetTransform ? *_targetTransform : GetNode(), *_onBoundsPosition,
+                                 *_openingDirection, *_offset};
+    config.Target = GetNode();
+    ShowHint(config, *_hintData);
 }
 
 } // namespace VEXO::Game::UI

@@ -24,6 +24,8 @@ struct HintPositioningConfig {
 
     Vector2 Anchor;
     HintDirection Direction;
+    /// What was tapped to open the hint, if it is known: a press there is the start of a tap that closes it.
+    Node Target;
 };
 
 /// Base of the hint views, which lie in a `HintFrame`. Each is made for one hint and destroyed with it.
@@ -67,6 +69,7 @@ private:
     Node _hintParent;
     Node _currentHint;
     std::optional<HintData> _currentHintData;
+    Node _currentTarget;
     std::optional<HintData> _lastHintData;
     std::int64_t _shownAtFrame = 0;
     Core::Inject<Core::UI::IInputProvider> _inputProvider;

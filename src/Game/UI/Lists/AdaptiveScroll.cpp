@@ -439,6 +439,8 @@ void AdaptiveScroll::UpdateFloating() {
     const float offset = GetPosition();
     const auto next =
         std::ranges::upper_bound(_floatingDataIndexes, offset, {}, [this](int index) { return LineOf(index).Start; });
+    // Above the first section's header no header floats: the last section's, which would be the only candidate, names
+    // rows that are nowhere near.
     if (next == _floatingDataIndexes.begin()) {
         ReleaseFloating();
         return;

@@ -38,6 +38,8 @@ bool TraitButton::SetPlayerTrait(int traitId) const {
     ShowLevel(std::nullopt);
     const bool isLocked = traitId < EmptySlot;
     if (const auto row = GetStore<StaticDataState::Store>().GetStaticPlayerTraitById(traitId); row && traitId >= 0) {
+        // A trait's own picture shows in its own colours; only the lock and the add marks take a slot's grey, which
+        // would leave a real trait looking like an empty slot.
         _cdnImage->SetColor(Color::White());
         _cdnImage->SetSpriteAsync(CdnManager::GetTraitIcon(row->TraitIcon)).Forget();
         _traitNameText->SetText(LocalizeKey(row->TraitName));

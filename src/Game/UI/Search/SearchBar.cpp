@@ -35,6 +35,8 @@ void AutocompleteDropdownEntry::Setup(const AutocompleteEntry& autocompleteEntry
     _onScreenKeyboardGracePeriodInFrames = onScreenKeyboardGracePeriodInFrames;
     _mouseUpGracePeriodInFrames = mouseUpGracePeriodInFrames;
 
+    // The mark shows the name's own letters, not the query's: "LIND" marks "Lind" in "Lindqvist", so that a name is
+    // never shown in letters that are not its own.
     const std::optional<int> match = query.empty() ? std::nullopt : Unicode::IndexOfIgnoreCase(name, query);
     if (!match)
         return _text->SetText(name);

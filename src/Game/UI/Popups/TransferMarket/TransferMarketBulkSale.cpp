@@ -51,11 +51,23 @@ ComparerPair<Row> ValueOrder() {
         true);
 }
 
+int CompareOvrKeys(const OvrKey& x, const OvrKey& y) {
+    if (const int byOvr = GreaterFirst(x.Ovr, y.Ovr))
+        return byOvr;
+    return -GreaterFirst(x.SpId, y.SpId);
+}
+
+ComparerPair<Row> OvrOrder() {
+    return ComparerPair<Row>::Keyed([](const Row& row) { return OvrKey{.Ovr = row.Ovr, .SpId = row.Player->SpId()}; },
+                                    &CompareOvrKeys,
+                                    [](const OvrKey& x, const OvrKey& y) { return -CompareOvrKeys(x, y); }, true);
+}
+
 } // namespace TransferMarketBulkSaleOrder
 
 void TransferMarketBulkSaleSorters::Setup(std::function<void()> toggleChangedCallback) {
     using namespace TransferMarketBulkSaleOrder;
-    Comparers = {{*_ovrSorter, {&PlayerOvrComparer, &PlayerOvrReverseComparer, true}}, {*_valueSorter, ValueOrder()}};
+    Comparers = {{*_ovrSorter, OvrOrder()}, {*_valueSorter, ValueOrder()}};
     SortersGroup::Setup(std::move(toggleChangedCallback));
 }
 

@@ -47,6 +47,16 @@ int CompareValueKeys(const ValueKey& x, const ValueKey& y);
 /// The value order and its reverse, sorting by `ValueKey`.
 ComparerPair<Row> ValueOrder();
 
+/// What the rating order compares of a row, read once for each row of a sort: a long reserve's sort would otherwise
+/// follow each side's card for its spid in every comparison.
+struct OvrKey {
+    int Ovr = 0;
+    std::int64_t SpId = 0;
+};
+int CompareOvrKeys(const OvrKey& x, const OvrKey& y);
+/// The rating order and its reverse, as `PlayerOvrComparer` and `PlayerOvrReverseComparer`, sorting by `OvrKey`.
+ComparerPair<Row> OvrOrder();
+
 } // namespace TransferMarketBulkSaleOrder
 
 /// The sorters of the bulk sale: rating and value, starting on rating.
