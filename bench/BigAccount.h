@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/Navigation/ScreenNames.h"
+#include "bench/DelayingProxy.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Market.h"
@@ -9,7 +10,9 @@
 #include "tests/Support/SeedClub.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -77,11 +80,18 @@ inline Sandbox::TestUser SeedBigAccount(Sandbox::TestSandbox& sandbox, std::size
 /// milliseconds of real time in each frame.
 class BigAccountJourney : public Tests::Journey {
 public:
-    explicit BigAccountJourney(std::size_t owned = OwnedCards()) {
+    /// With a `delay`, the game reaches the sandbox's REST through a `DelayingProxy` of that delay.
+    explicit BigAccountJourney(std::size_t owned = OwnedCards(), std::chrono::milliseconds delay = {}) {
         User = SeedBigAccount(LocalServer, owned);
         // What is measured is the game's own building, within its budget of real time.
         BuildingSteps.reset();
+        if (delay.count() > 0) {
+            _proxy.emplace(LocalServer.Port(), delay);
+            ServerUrl = _proxy->Url();
+        }
     }
+    /// The game ends before the proxy that it talks through.
+    ~BigAccountJourney() override { Quit(); }
 
     /// Starts the game and taps through the game-mode selection to the fantasy team's main screen.
     void EnterHub() {
@@ -115,6 +125,8 @@ protected:
 
 private:
     void TestBody() override {}
+
+    std::optional<DelayingProxy> _proxy;
 };
 
 } // namespace VEXO::Bench

@@ -3,6 +3,7 @@
 #include "Game/Navigation/PlayerPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crafting/CraftingState.h"
+#include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
@@ -14,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 namespace VEXO {
@@ -37,7 +39,7 @@ struct CardPopup {
 
 class PopupTour final : public Bench::BigAccountJourney {
 public:
-    PopupTour() {
+    explicit PopupTour(std::chrono::milliseconds delay = {}) : BigAccountJourney(Bench::OwnedCards(), delay) {
         EnterHub();
         Advance(SettlingTime);
     }
@@ -225,9 +227,10 @@ BENCHMARK(OpenCardPopups)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// `wait_ms` is the mean wait from the sale button of the market's reserve until the sale popup is on top, in ms of
 /// wall time, `wait_max_ms` the longest of the openings; `bulk_ms` the mean wait until the order books and the price
-/// summaries of the whole reserve, which the popup's bulk tab offers, are in as well.
+/// summaries of the whole reserve, which the popup's bulk tab offers, are in as well. With `range(0)` ms added to each
+/// byte's way to the server and back (`DelayingProxy`).
 void SalePopupWait(benchmark::State& state) {
-    PopupTour tour;
+    PopupTour tour(std::chrono::milliseconds(state.range(0)));
     const auto popups = tour.Popups();
     const auto sale = std::ranges::find(popups, std::string("TransferMarketPopUpSale"), &CardPopup::Name);
     double total = 0;
@@ -243,7 +246,37 @@ void SalePopupWait(benchmark::State& state) {
     state.counters["bulk_ms"] = bulk / static_cast<double>(state.iterations());
     state.counters["wait_max_ms"] = longest;
 }
-BENCHMARK(SalePopupWait)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SalePopupWait)->Arg(0)->Arg(20)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// `refresh_ms` is the mean time from asking for the base prices of every card that the account owns, as a crafting
+/// refused for a changed price does, until they are in the store, in ms of wall time; with `range(0)` ms added to each
+/// byte's way to the server and back (`DelayingProxy`). `batches` is how many requests of 50 cards it takes.
+void BasePriceRefresh(benchmark::State& state) {
+    class Hub final : public Bench::BigAccountJourney {
+    public:
+        explicit Hub(std::chrono::milliseconds delay) : BigAccountJourney(Bench::OwnedCards(), delay) { EnterHub(); }
+
+        double Refresh() {
+            const std::uint64_t before = Stores().GetState<PlayersState>().ServerPlayersChanges;
+            const std::size_t asked = LocalServer.Requests("POST /trade/baseprice").size();
+            const double start = Bench::WallMilliseconds();
+            Stores().Dispatch(UpdatePlayerBasePriceRequestAction{});
+            if (!RunUntil([&] { return Stores().GetState<PlayersState>().ServerPlayersChanges != before; }, 120_s))
+                throw InvalidOperationError("The base prices did not come");
+            Batches = LocalServer.Requests("POST /trade/baseprice").size() - asked;
+            return Bench::WallMilliseconds() - start;
+        }
+
+        std::size_t Batches = 0;
+    };
+    Hub hub(std::chrono::milliseconds(state.range(0)));
+    double total = 0;
+    for (auto _ : state)
+        total += hub.Refresh();
+    state.counters["refresh_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["batches"] = static_cast<double>(hub.Batches);
+}
+BENCHMARK(BasePriceRefresh)->Arg(0)->Arg(20)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace VEXO

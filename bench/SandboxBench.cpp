@@ -1,4 +1,5 @@
 #include "bench/BigAccount.h"
+#include "bench/DelayingProxy.h"
 #include "bench/Probes/Measures.h"
 #include "tests/Support/TestSandbox.h"
 
@@ -9,6 +10,12 @@
 #include <boost/beast/http.hpp>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
 
 namespace VEXO {
 namespace {
@@ -62,12 +69,17 @@ private:
     boost::beast::flat_buffer _buffer;
 };
 
-/// The sandbox's answers to the batches that the sale popup's bulk tab asks for, without the socket and without the
-/// client: the order books and the price summaries of every card of the account, 50 cards a batch. `books_ms` and
-/// `summaries_ms` are the mean times of one batch of each. `bare_ms` is the whole of them, the order books first, asked
-/// one at a time over a socket by a `BareClient`: the floor of the bulk tab's wait (`SalePopupWait`'s `bulk_ms`).
+/// The sandbox's answers to the batches that the sale popup's bulk tab asks for, the order books' and then the price
+/// summaries', of every card of the account, 50 cards a batch; with `range(0)` ms added to each byte's way in either
+/// direction by a `DelayingProxy`. `work_ms` is the sandbox's own work in all of them, without the socket and without
+/// the client. `overlapped_ms` is the whole of them asked over six sockets, each sending the next batch once it has
+/// read the answer to its last, as the game does (`SalePopupWait`'s `bulk_ms`): the floor of the bulk tab's wait.
+/// `bare_ms`, without the delay only, is the same asked one at a time over one socket, as the game did before.
+/// `books_ms` and `summaries_ms` are the mean work of one batch of each.
 void SandboxSaleBatches(benchmark::State& state) {
     constexpr std::size_t BatchSize = 50;
+    constexpr std::size_t Sockets = 6;
+    const auto delay = std::chrono::milliseconds(state.range(0));
     Sandbox::TestSandbox sandbox;
     const Sandbox::TestUser user = Bench::SeedBigAccount(sandbox);
     std::vector<std::string> bodies;
@@ -84,6 +96,7 @@ void SandboxSaleBatches(benchmark::State& state) {
                 fmt::format(R"({{"grades":[{}],"spids":[{}]}})", fmt::join(grades, ","), fmt::join(spids, ",")));
         }
     });
+    constexpr std::array Targets{"/trade/orders/bulk", "/trade/baseprice?getlimit=true"};
     const auto ask = [&](const std::string& target) {
         const double start = Bench::WallMilliseconds();
         for (const std::string& body : bodies) {
@@ -93,30 +106,58 @@ void SandboxSaleBatches(benchmark::State& state) {
             if (const Sandbox::HttpReply reply = sandbox.Ask(request); reply.Status != 200)
                 throw InvalidOperationError(target + " answered " + std::to_string(reply.Status));
         }
-        return (Bench::WallMilliseconds() - start) / static_cast<double>(bodies.size());
+        return Bench::WallMilliseconds() - start;
     };
-    BareClient client(sandbox.Port());
+    std::optional<Bench::DelayingProxy> proxy;
+    if (delay.count() > 0)
+        proxy.emplace(sandbox.Port(), delay);
+    const int port = proxy ? proxy->Port() : sandbox.Port();
+    std::vector<std::unique_ptr<BareClient>> clients;
+    for (std::size_t socket = 0; socket < Sockets; ++socket)
+        clients.push_back(std::make_unique<BareClient>(port));
+    const auto askOverlapped = [&] {
+        const double start = Bench::WallMilliseconds();
+        for (const char* target : Targets) {
+            std::atomic<std::size_t> next = 0;
+            std::vector<std::jthread> lanes;
+            for (const auto& client : clients) {
+                lanes.emplace_back([&, client = client.get()] {
+                    for (std::size_t batch = next++; batch < bodies.size(); batch = next++)
+                        client->Post(target, user.Authorization(), bodies[batch]);
+                });
+            }
+        }
+        return Bench::WallMilliseconds() - start;
+    };
     const auto askBare = [&] {
         const double start = Bench::WallMilliseconds();
-        for (const auto* target : {"/trade/orders/bulk", "/trade/baseprice?getlimit=true"})
+        for (const char* target : Targets)
             for (const std::string& body : bodies)
-                client.Post(target, user.Authorization(), body);
+                clients.front()->Post(target, user.Authorization(), body);
         return Bench::WallMilliseconds() - start;
     };
     double books = 0;
     double summaries = 0;
+    double overlapped = 0;
     double bare = 0;
     for (auto _ : state) {
-        books += ask("/trade/orders/bulk");
-        summaries += ask("/trade/baseprice?getlimit=true");
-        bare += askBare();
+        books += ask(Targets[0]);
+        summaries += ask(Targets[1]);
+        overlapped += askOverlapped();
+        if (!proxy)
+            bare += askBare();
     }
-    state.counters["books_ms"] = books / static_cast<double>(state.iterations());
-    state.counters["summaries_ms"] = summaries / static_cast<double>(state.iterations());
-    state.counters["bare_ms"] = bare / static_cast<double>(state.iterations());
-    state.counters["batches"] = static_cast<double>(bodies.size());
+    const auto rounds = static_cast<double>(state.iterations());
+    const auto batches = static_cast<double>(bodies.size());
+    state.counters["work_ms"] = (books + summaries) / rounds;
+    state.counters["books_ms"] = books / rounds / batches;
+    state.counters["summaries_ms"] = summaries / rounds / batches;
+    state.counters["overlapped_ms"] = overlapped / rounds;
+    if (!proxy)
+        state.counters["bare_ms"] = bare / rounds;
+    state.counters["batches"] = batches;
 }
-BENCHMARK(SandboxSaleBatches)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SandboxSaleBatches)->Arg(0)->Arg(20)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace VEXO

@@ -39,6 +39,11 @@
 //                    first card of its own cards' reserve, closes it and goes home by the bottom menu; writes the
 //                    longest intervals of the market's opening, the popup's and the return home as crafting does
 //                    ("market_ms NAME FIRST AGAIN" and "market_frame ...")
+//   bulk-sale ROUNDS signs in, goes to the market's own cards' reserve and ROUNDS times opens the sale popup from its
+//                    first card, opens its bulk tab and waits for its rows, and closes the popup; writes the longest
+//                    intervals from the tap on the sale button until the rows have come and settled as crafting does
+//                    ("bulk_ms bulk_tab FIRST AGAIN" and "bulk_frame ..."), and the wait from that tap until the rows
+//                    are in, in wall time ("bulk_wait_ms ROUND MS")
 //   full-time SEED   boots into a live match of 15 s on the way to a new level, plays it as a manager does (a
 //                    substitution, the mentality twice, the match facts open at the final whistle), follows the
 //                    results to the placement dashboard and writes "full_time_ok"; the sandbox's dice start at SEED
@@ -48,9 +53,11 @@
 //
 // For every mode but first-frame this process hosts a sandbox with an account that owns 1,000 cards besides its squads,
 // 2,000 items and 200 open orders (on a transfer list that holds 200 in this world), and
-// starts the client as a process of its own, so that its figures leave the server out. Where there is a display the
-// client opens a real window with the renderer that it would choose by itself; elsewhere it runs off screen, as the
-// tests do. Words after "--" go before the client's command: `vexo-probe match 60 -- heaptrack` profiles its memory.
+// starts the client as a process of its own, so that its figures leave the server out. With VEXO_PROBE_DELAY_MS=N the
+// client reaches the sandbox's REST through a proxy that holds each byte N ms on its way in either direction. Where
+// there is a display the client opens a real window with the renderer that it would choose by itself; elsewhere it runs
+// off screen, as the tests do. Words after "--" go before the client's command: `vexo-probe match 60 -- heaptrack`
+// profiles its memory.
 
 #include "App/Application.h"
 #include "Core/Rest/RestProvider.h"
@@ -77,6 +84,7 @@
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "bench/BigAccount.h"
+#include "bench/DelayingProxy.h"
 #include "bench/Probes/Measures.h"
 #include "bench/TouredScreens.h"
 #include "sandbox/Endpoints/Items.h"
@@ -114,9 +122,11 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto Usage = "Usage: vexo-probe first-frame | MODE SECONDS [-- WRAPPER...]; MODE is hub, match, screens, "
-                       "crafting, release, market, economy-hub, economy-match, full-time, after-match or trades\n";
-const std::vector<std::string> Modes = {"hub",         "match",         "screens",   "crafting",    "release", "market",
-                                        "economy-hub", "economy-match", "full-time", "after-match", "trades"};
+                       "crafting, release, market, bulk-sale, economy-hub, economy-match, full-time, after-match or "
+                       "trades\n";
+const std::vector<std::string> Modes = {"hub",           "match",     "screens",     "crafting",
+                                        "release",       "market",    "bulk-sale",   "economy-hub",
+                                        "economy-match", "full-time", "after-match", "trades"};
 
 /// Whether the mode begins with a short match played to its end.
 bool PlaysToFullTime(const std::string& mode) {
@@ -325,6 +335,8 @@ public:
             TickThroughReleaseList(now);
         else if (_mode == "market")
             TickThroughMarket(now);
+        else if (_mode == "bulk-sale")
+            TickThroughBulkSale(now);
         else if (PlaysToFullTime(_mode))
             TickToFullTime(now);
         else if (_mode == "trades")
@@ -620,6 +632,63 @@ private:
 
     /// From the player list, `_seconds` rounds of the release list opened over it with the middle card of the reserve
     /// and closed, each timed from the frame that asks for it until it has settled with its rows in.
+    void TickThroughBulkSale(Clock::time_point now) {
+        using namespace std::chrono_literals;
+        using namespace Game;
+        constexpr auto Settling = 400ms;
+        const std::string market = ScreenNames::TransferMarketScreen;
+        if (!_arrival) {
+            if (IsOnTop(ScreenNames::FantasyTeamMainScreen)) {
+                _arrival = now;
+                _steps = {Pause(Settling),
+                          TapStep("transferTab"),
+                          WaitFor(market),
+                          Pause(Settling),
+                          TapStep("ownedPlayersTabButton"),
+                          Pause(Settling),
+                          TapStep([] { return Within({"ownedPlayersTab", "reserveTabButton"}); }),
+                          [](auto) { return static_cast<bool>(FirstRowOfTheReserve()); },
+                          Pause(Settling),
+                          TapStep(&FirstRowOfTheReserve),
+                          Pause(Settling)};
+                for (int round = 0; round < _seconds; ++round) {
+                    _steps.insert(
+                        _steps.end(),
+                        {[this](auto now) {
+                             _tapped = now;
+                             return true;
+                         },
+                         Timed("bulk_tab", round,
+                               TapStep([] { return Within({"ownedPlayersTab", "reserveTab", "sellButton"}); })),
+                         WaitFor("TransferMarketPopUpSale"),
+                         // Tapped again until it takes the tap, as the popup may still be on its way in.
+                         [this](auto) {
+                             if (Within({"bulkSellTab", "scroll"}))
+                                 return true;
+                             Tap("bulkTabButton");
+                             return false;
+                         },
+                         [this, round](auto now) {
+                             const Node scroll = Within({"bulkSellTab", "scroll"});
+                             const auto list = scroll ? scroll.GetComponent<UI::BaseAdaptiveScroll>() : nullptr;
+                             if (!list || list->GetCreatedItems().empty())
+                                 return false;
+                             _waits += fmt::format("bulk_wait_ms {} {:.1f}\n", round,
+                                                   std::chrono::duration<double, std::milli>(now - _tapped).count());
+                             return true;
+                         },
+                         Pause(Settling), Untimed(), TapStep("closeButton"), WaitFor(market), Pause(Settling)});
+                }
+            } else if (IsOnTop(ScreenNames::GameModeSelectionScreen)) {
+                Tap("fantasyTeamButton");
+            }
+            return;
+        }
+        if (TimeFrameAndStep(now))
+            Finish(0, LongestIntervals("bulk") + LongestFrames("bulk") + _waits +
+                          fmt::format("peak_kb {}\n", Bench::PeakKilobytes()));
+    }
+
     void TickThroughReleaseList(Clock::time_point now) {
         using namespace std::chrono_literals;
         using namespace Game;
@@ -949,6 +1018,9 @@ private:
     std::set<std::pair<std::string, int>> _picturedEntering;
     const PaintWatch* _painting = nullptr;
     double _paintedBefore = 0;
+    /// For bulk-sale: when the sale button was last tapped, and the waits so far.
+    Clock::time_point _tapped;
+    std::string _waits;
 };
 
 /// Reports the first frame that the window shows, which the stage draws as it opens it, and the first that shows the
@@ -1078,8 +1150,11 @@ int HostSandbox(const std::string& mode, const std::string& seconds, std::vector
         });
     }
 
-    wrapper.insert(wrapper.end(), {std::filesystem::read_symlink("/proc/self/exe"), "client", sandbox.Url(),
-                                   folder.Path(), mode, seconds});
+    std::optional<Bench::DelayingProxy> proxy;
+    if (const char* delay = std::getenv("VEXO_PROBE_DELAY_MS"); delay && std::stoi(delay) > 0)
+        proxy.emplace(sandbox.Port(), std::chrono::milliseconds(std::stoi(delay)));
+    wrapper.insert(wrapper.end(), {std::filesystem::read_symlink("/proc/self/exe"), "client",
+                                   proxy ? proxy->Url() : sandbox.Url(), folder.Path(), mode, seconds});
     const pid_t client = StartClient(std::move(wrapper), environment);
     int status = 0;
     while (::waitpid(client, &status, WNOHANG) == 0) {

@@ -3,6 +3,7 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Strings.h"
 #include "sandbox/Cdn/Gallery.h"
+#include "sandbox/Cdn/HelpPages.h"
 #include "sandbox/Server/Routes.h"
 #include "sandbox/World/World.h"
 
@@ -21,29 +22,36 @@ std::string HashOf(std::string_view bytes) {
     return Encoding::ToHex(Encoding::Sha256(bytes));
 }
 
-/// Answers 304 to a client that already holds this version, without making the body.
+SavedText Whole(std::shared_ptr<const std::string> bytes) {
+    const std::size_t size = bytes->size();
+    return {.Whole = std::move(bytes), .Size = size};
+}
+
+/// Answers 304 to a client that already holds this version, without making the body. The body is kept text, which
+/// every answer shares however many clients leave it unread.
 void AnswerVersion(Call& call, const std::string& hash, const char* contentType,
-                   const std::function<std::string()>& makeBody) {
+                   const std::function<SavedText()>& makeBody) {
     const std::string tag = '"' + hash.substr(0, 24) + '"';
     const auto& headers = call.Request.Headers;
     const bool isHeld = headers.contains("if-none-match") && Strings::Contains(headers.at("if-none-match"), tag);
     HttpReply reply{.Status = NotModified, .ContentType = contentType, .Headers = {{"ETag", tag}}};
     if (!isHeld) {
         reply.Status = 200;
-        reply.Body = makeBody();
+        reply.Tail = {makeBody()};
     }
     call.AnswerRaw(std::move(reply));
 }
 
 /// A file that is the same for as long as the process runs.
 struct Document {
-    explicit Document(std::string bytes) : Bytes(std::move(bytes)), Hash(HashOf(Bytes)) {}
+    explicit Document(std::string bytes)
+        : Bytes(std::make_shared<const std::string>(std::move(bytes))), Hash(HashOf(*Bytes)) {}
 
     void Serve(Call& call, const char* contentType) const {
-        AnswerVersion(call, Hash, contentType, [this] { return Bytes; });
+        AnswerVersion(call, Hash, contentType, [this] { return Whole(Bytes); });
     }
 
-    std::string Bytes;
+    std::shared_ptr<const std::string> Bytes;
     std::string Hash;
 };
 
@@ -111,7 +119,7 @@ Json CatalogEntry(const char* name, const Document& bundle, Json::Array labels) 
     return Json{{"name", name},
                 {"path", fmt::format("content/{}.bundle", name)},
                 {"labels", std::move(labels)},
-                {"size", bundle.Bytes.size()},
+                {"size", bundle.Bytes->size()},
                 {"sha256", bundle.Hash}};
 }
 
@@ -126,17 +134,17 @@ void GetCatalog(Call& call) {
 
 /// Drawing a picture takes milliseconds, and every login asks for a few dozen: each version is drawn once for as long
 /// as the process runs, as a real CDN keeps its files.
-std::string DrawnPng(const Gallery::Image& image, const std::string& hash) {
+SavedText DrawnPng(const Gallery::Image& image, const std::string& hash) {
     static std::mutex guard;
-    static std::unordered_map<std::string, std::string> drawn;
+    static std::unordered_map<std::string, std::shared_ptr<const std::string>> drawn;
     {
         const std::scoped_lock lock(guard);
         if (const auto found = drawn.find(hash); found != drawn.end())
-            return found->second;
+            return Whole(found->second);
     }
-    std::string png = image.ToPng();
+    auto png = std::make_shared<const std::string>(image.ToPng());
     const std::scoped_lock lock(guard);
-    return drawn.try_emplace(hash, std::move(png)).first->second;
+    return Whole(drawn.try_emplace(hash, std::move(png)).first->second);
 }
 
 void GetImage(Call& call) {
@@ -152,11 +160,25 @@ void GetImage(Call& call) {
     AnswerVersion(call, hash, "image/png", [&] { return DrawnPng(*image, hash); });
 }
 
+void GetHelpPage(Call& call) {
+    static const auto pages = [] {
+        std::unordered_map<std::string, Document> found;
+        for (auto& [name, html] : HelpPages::All())
+            found.emplace(name, Document(std::move(html)));
+        return found;
+    }();
+    const auto page = pages.find(call.Param("name"));
+    if (page == pages.end())
+        return call.AnswerRaw({.Status = NotFound});
+    page->second.Serve(call, "text/html");
+}
+
 const Feature feature([](Routes& routes) {
     routes.Get(
         "/cdn/externalAssets.json", [](Call& call) { Manifest().Serve(call, "application/json"); }, Access::Public);
     routes.Get("/cdn/externalAssets/{path...}", GetImage, Access::Public);
     routes.Get("/cdn/content/catalog.json", GetCatalog, Access::Public);
+    routes.Get("/cdn/pages/{name}", GetHelpPage, Access::Public);
     routes.Get(
         "/cdn/content/classes.bundle", [](Call& call) { ClassBundle().Serve(call, "application/octet-stream"); },
         Access::Public);

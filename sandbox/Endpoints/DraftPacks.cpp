@@ -8,9 +8,12 @@
 #include "Server/TransferPriceRecords.h"
 #include "sandbox/Endpoints/ItemDraws.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Market.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <set>
@@ -49,7 +52,10 @@ void SendPriceVersion(Call& call) {
 /// Yesterday's prices are today's: the sandbox's prices never move. They are asked for by the day that the client
 /// holds, and a day gone has none: the client learns the new day and asks again.
 void SendYesterdayPrices(Call& call) {
+    call.LimitBody(Market::MostPlayersAsked * 64 + 1024);
     const auto request = call.Body<Server::YesterdayBasePricesRequest>();
+    if (request.SpIds.size() > Market::MostPlayersAsked)
+        throw Refusal::BadRequest(fmt::format("A request asks about {} cards at most.", Market::MostPlayersAsked));
     std::vector<Server::DailyBasePrice> prices;
     std::set<std::int64_t> priced;
     const bool isToday = request.Current && request.Current->Curr == PriceVersion(call.Host).Curr;

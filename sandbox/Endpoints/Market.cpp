@@ -15,6 +15,8 @@
 #include "sandbox/World/Football.h"
 #include "sandbox/World/World.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <limits>
 #include <set>
@@ -469,12 +471,17 @@ void SendOrderBook(Call& call) {
     call.Send(ResourceEnums::OrderSummaries, books);
 }
 
-/// Answers each (spid, grade) pair of the request, in the order asked. An empty request is refused.
+/// Answers each (spid, grade) pair of the request, in the order asked. An empty request is refused, and so is one of
+/// more pairs than the client asks at once, whose answer would hold everyone else.
 template <class Answer>
 std::vector<Answer> ForEachPair(const Call& call, const std::function<Answer(std::int64_t, std::int64_t)>& answer) {
+    // Two numbers a pair, each far shorter than this.
+    call.LimitBody(MostPlayersAsked * 2 * 64 + 256);
     const auto request = call.Body<Server::PlayerBasePriceRequest>();
     if (request.Spids.size() != request.Grades.size() || request.Spids.empty())
         throw Refusal::BadRequest("Every spid needs a grade.");
+    if (request.Spids.size() > MostPlayersAsked)
+        throw Refusal::BadRequest(fmt::format("A request asks about {} cards at most.", MostPlayersAsked));
     std::vector<Answer> answers;
     for (std::size_t index = 0; index < request.Spids.size(); ++index)
         answers.push_back(answer(request.Spids[index], request.Grades[index]));

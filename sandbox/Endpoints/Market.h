@@ -23,6 +23,9 @@ inline constexpr std::int64_t FeePercent = 5;
 /// as much again. Farther than `FarthestMet` nobody meets it before it expires.
 inline constexpr TimeSpan FillStep = 1_min;
 inline constexpr std::int64_t FarthestFilledSteps = 5;
+/// The most players that one request for prices or order books may ask about: the client asks in groups of this many,
+/// and a longer list would hold everyone else while it is answered.
+inline constexpr std::size_t MostPlayersAsked = 50;
 
 struct PriceLevel {
     std::int64_t Price = 0;

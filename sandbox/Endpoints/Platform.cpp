@@ -239,7 +239,7 @@ void ListProducts(Call& call) {
         if (const CashPack* pack = FindPack(sku)) {
             product.valid = 1;
             product.localizedTitle = pack->Title;
-            product.localizedDescription = fmt::format("{} MC for the shop", pack->MobileCash);
+            product.localizedDescription = fmt::format("{} gems for the shop", pack->MobileCash);
             product.localizedPrice = fmt::format("US${:.2f}", pack->PriceInCents / 100.0);
             product.priceAmountMicros = pack->PriceInCents * MicrosPerCent;
             product.priceCurrencyCode = "USD";

@@ -3,6 +3,7 @@
 #include "Engine/Base/Strings.h"
 
 #include <algorithm>
+#include <span>
 
 namespace VEXO::Sandbox {
 
@@ -30,7 +31,7 @@ bool PushChannel::Accepts(const HttpRequest& upgrade) {
 }
 
 void PushChannel::OnOpened(SocketPeer& peer) {
-    _accountIds[&peer] = {};
+    _peers[&peer] = {};
     const Json handshake{{"sid", std::to_string(++_openedCount)},
                          {"upgrades", Json::Array{}},
                          {"pingInterval", PingInterval.count()},
@@ -43,7 +44,7 @@ void PushChannel::OnText(SocketPeer& peer, const std::string& packet) {
     if (packet.starts_with(Packet::Ping)) {
         peer.Send(Packet::Pong + packet.substr(1));
     } else if (packet == Packet::Close || packet == Packet::Disconnect) {
-        _accountIds[&peer] = {};
+        _peers[&peer] = {};
         peer.Close();
     } else if (packet.starts_with(Packet::Event)) {
         const Json event = Json::TryParse(packet.substr(2)).value_or(Json());
@@ -53,28 +54,47 @@ void PushChannel::OnText(SocketPeer& peer, const std::string& packet) {
 }
 
 void PushChannel::Authenticate(SocketPeer& peer, const Json& credentials) {
-    const std::string& accountId = _accountIds[&peer] = _check(credentials["token"].ToString());
-    if (!accountId.empty())
+    const std::string accountId = _check(credentials["token"].ToString());
+    _peers[&peer] = {.AccountId = accountId, .SignedIn = ++_signInCount};
+    if (!accountId.empty()) {
         peer.Admit();
+        LimitChannels(accountId);
+    }
     Emit(peer, "auth", {{"result", !accountId.empty()}});
 }
 
+void PushChannel::LimitChannels(const std::string& accountId) {
+    std::vector<std::pair<std::uint64_t, SocketPeer*>> channels;
+    for (const auto& [peer, entry] : _peers) {
+        if (entry.AccountId == accountId)
+            channels.emplace_back(entry.SignedIn, peer);
+    }
+    if (channels.size() <= MostChannelsPerAccount)
+        return;
+    std::ranges::sort(channels);
+    for (const auto& [signedIn, peer] : std::span(channels).first(channels.size() - MostChannelsPerAccount)) {
+        // Forgotten at once: it gets no more pushes while its read ends.
+        _peers[peer] = {};
+        peer->Cut();
+    }
+}
+
 bool PushChannel::IsConnected(const std::string& accountId) const {
-    return std::ranges::any_of(_accountIds, [&](const auto& entry) { return entry.second == accountId; });
+    return std::ranges::any_of(_peers, [&](const auto& entry) { return entry.second.AccountId == accountId; });
 }
 
 void PushChannel::Send(const std::string& accountId, const Json& message) {
-    for (const auto& [peer, id] : _accountIds) {
-        if (id == accountId)
+    for (const auto& [peer, entry] : _peers) {
+        if (entry.AccountId == accountId)
             Emit(*peer, "msg", message);
     }
 }
 
 void PushChannel::Disconnect(const std::string& accountId) {
-    for (auto& [peer, id] : _accountIds) {
-        if (id != accountId)
+    for (auto& [peer, entry] : _peers) {
+        if (entry.AccountId != accountId)
             continue;
-        id.clear();
+        entry = {};
         peer->Send(Packet::Disconnect);
     }
 }

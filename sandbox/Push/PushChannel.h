@@ -15,6 +15,9 @@ public:
     /// A client pings this often, and is gone when it has been silent for as long again and the timeout.
     static constexpr std::chrono::milliseconds PingInterval{25'000};
     static constexpr std::chrono::milliseconds PingTimeout{60'000};
+    /// The channels that one account may hold at once: the game opens one, and one that lost its network may linger
+    /// until it falls silent. Signing in another cuts the account's oldest.
+    static constexpr std::size_t MostChannelsPerAccount = 4;
 
     /// Gives the id of the token's account, or the empty text.
     using TokenCheck = std::function<std::string(const std::string& token)>;
@@ -24,7 +27,7 @@ public:
     static bool Accepts(const HttpRequest& upgrade);
     void OnOpened(SocketPeer& peer);
     void OnText(SocketPeer& peer, const std::string& packet);
-    void OnClosed(SocketPeer& peer) { _accountIds.erase(&peer); }
+    void OnClosed(SocketPeer& peer) { _peers.erase(&peer); }
 
     bool IsConnected(const std::string& accountId) const;
     /// Emits "msg" with this one argument.
@@ -34,11 +37,20 @@ public:
 
 private:
     void Authenticate(SocketPeer& peer, const Json& credentials);
+    /// Cuts the account's oldest channels beyond `MostChannelsPerAccount`.
+    void LimitChannels(const std::string& accountId);
+
+    struct Peer {
+        /// Empty until the peer has authenticated.
+        std::string AccountId;
+        /// When it authenticated, by the count of sign-ins.
+        std::uint64_t SignedIn = 0;
+    };
 
     TokenCheck _check;
-    /// Empty until the peer has authenticated.
-    std::map<SocketPeer*, std::string> _accountIds;
+    std::map<SocketPeer*, Peer> _peers;
     int _openedCount = 0;
+    std::uint64_t _signInCount = 0;
 };
 
 } // namespace VEXO::Sandbox

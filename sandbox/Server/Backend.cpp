@@ -23,6 +23,8 @@ constexpr int UnauthorizedStatus = 401;
 constexpr auto WorkRule = "work";
 /// The rule of what the features bring up to date as the sandbox starts.
 constexpr auto StartRule = "start";
+/// Longer than any body that the client sends without a token (its longest, a log record, is kept up to 32 KB).
+constexpr std::size_t LargestPublicBody = 64 << 10;
 
 std::uint64_t SystemEntropy() {
     std::random_device device;
@@ -185,6 +187,9 @@ HttpReply Backend::Route(const HttpRequest& request) {
     Account* account = AccountOf(request);
     if (!account && route->Audience == Access::SignedIn)
         throw Refusal(SessionExpired);
+    // What anyone may send costs no more than the client's own requests.
+    if (route->Audience == Access::Public && request.Body.size() > LargestPublicBody)
+        throw Refusal::BadRequest(fmt::format("The body is longer than {} bytes.", LargestPublicBody));
     // The client percent-encodes UTF-8 text, as the body must be; other bytes would be quoted back in answers.
     if (!IsUtf8(Encoding::PercentDecode(request.Target)))
         throw Refusal::BadRequest("The path or the query is not UTF-8.");

@@ -5,6 +5,8 @@
 #include "Server/BaseResponse.h"
 #include "sandbox/Server/Backend.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace VEXO::Sandbox {
@@ -20,6 +22,30 @@ Json RecordOf(Server::ResourceEnums resource, Json::Object members, Json body) {
 
 /// Far longer than any amount of the game, and yet read at once.
 constexpr std::size_t LongestNumber = 64;
+/// Far more values than any request of the client's holds (a list of every card of a large account among them), and
+/// yet read in a few tens of milliseconds.
+constexpr std::size_t MostValues = 100'000;
+
+/// Whether the text holds more than `MostValues` values, counted by the separators outside its strings: a scan
+/// costs a small part of what parsing them would.
+bool HoldsTooManyValues(std::string_view text) {
+    std::size_t separators = 0;
+    bool inString = false;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char letter = text[index];
+        if (inString) {
+            if (letter == '\\')
+                ++index;
+            else if (letter == '"')
+                inString = false;
+        } else if (letter == '"') {
+            inString = true;
+        } else if (letter == ',' && ++separators >= MostValues) {
+            return true;
+        }
+    }
+    return false;
+}
 
 /// Whether the value is a number, or a text that a reader of amounts takes for one, of more than `LongestNumber`
 /// characters.
@@ -92,6 +118,11 @@ ResourceList& ResourceList::SendAt(Server::ResourceEnums resource, std::string p
     return SendRecord(RecordOf(resource, {{"path", std::move(path)}, {"delta", false}}, std::move(body)));
 }
 
+ResourceList& ResourceList::SendAt(Server::ResourceEnums resource, std::string path, Json body, SavedText text) {
+    _bodyTexts.emplace_back(_records.size(), std::move(text));
+    return SendAt(resource, std::move(path), std::move(body));
+}
+
 ResourceList& ResourceList::SendItem(Server::ResourceEnums resource, Json item) {
     std::string id = item.Get("_id").AsString();
     return SendAt(resource, "$", {{std::move(id), std::move(item)}});
@@ -115,10 +146,17 @@ Account& Call::Me() const {
 }
 
 Json Call::BodyJson() const {
+    if (HoldsTooManyValues(Request.Body))
+        throw Refusal::BadRequest(fmt::format("The body holds more than {} values.", MostValues));
     Json body = Json::Parse(Request.Body);
     if (HoldsLongNumber(body))
         throw Refusal::BadRequest("The body holds a number longer than any amount.");
     return body;
+}
+
+void Call::LimitBody(std::size_t bytes) const {
+    if (Request.Body.size() > bytes)
+        throw Refusal::BadRequest(fmt::format("The body is longer than {} bytes.", bytes));
 }
 
 std::int64_t Call::NumberParam(const std::string& name) const {

@@ -17,6 +17,8 @@ public:
     ResourceList& Send(Server::ResourceEnums resource, Json body, std::optional<SavedText> text);
     /// Replaces what lies at the path: a member, "$<id>" for a list's item, "$<id>.<member>", or a map's key.
     ResourceList& SendAt(Server::ResourceEnums resource, std::string path, Json body);
+    /// The same, for a body whose text is kept.
+    ResourceList& SendAt(Server::ResourceEnums resource, std::string path, Json body, SavedText text);
     /// Adds an item to a list, or overwrites the members that it has in the item with its "_id".
     ResourceList& SendItem(Server::ResourceEnums resource, Json item);
     ResourceList& SendRemoval(Server::ResourceEnums resource, std::string id);
@@ -85,11 +87,15 @@ public:
 
     /// The body, as JSON or as a record. Without one, the JSON is missing. A body that holds a number longer than any
     /// amount, in digits or in text, is refused before anything reads the number, since reading one takes time by the
-    /// square of its length and nobody else is served meanwhile.
+    /// square of its length and nobody else is served meanwhile; so is one of more values than any request of the
+    /// client's holds, each of which takes time to read.
     template <class T = Json>
     T Body() const {
         return FromJson<T>(BodyJson());
     }
+    /// Refuses a body longer than any that the client sends the route, before anything reads it: reading a body of
+    /// megabytes holds everyone else.
+    void LimitBody(std::size_t bytes) const;
 
     /// Puts the members of a record or an object into the envelope. Setting "result" to false here is the way to fail
     /// and yet keep the changes, as a wrong PIN must.

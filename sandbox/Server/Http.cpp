@@ -12,6 +12,7 @@
 #include <atomic>
 #include <deque>
 #include <thread>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace VEXO::Sandbox {
@@ -31,8 +32,10 @@ constexpr std::uint32_t LargestHeader = 8 << 10;
 /// How long a refused request may go on sending before its connection is cut.
 constexpr std::chrono::seconds LingerAfterRefusal{1};
 
-HttpRequest Convert(const WireRequest& wire) {
-    HttpRequest request{.Method = wire.method_string(), .Target = wire.target(), .Body = wire.body()};
+/// Takes the body out of the parser's message, so that it is held once.
+HttpRequest Convert(WireRequest& wire) {
+    HttpRequest request{.Method = wire.method_string(), .Target = wire.target(), .Body = std::move(wire.body())};
+    wire.body() = {};
     for (const auto& field : wire)
         request.Headers[Unicode::ToLower(field.name_string())] = field.value();
     return request;
@@ -44,6 +47,8 @@ public:
     virtual ~Connection() = default;
     /// Since when the connection has waited for its peer, if it does: for a request, or for a WebSocket's message.
     virtual std::optional<std::chrono::steady_clock::time_point> WaitingSince() const = 0;
+    /// A WebSocket that has signed in, which is cut to make room only when no other connection waits.
+    virtual bool IsAdmitted() const { return false; }
     virtual void Cut() = 0;
 };
 
@@ -52,6 +57,10 @@ public:
     virtual ~ConnectionRegistry() = default;
     virtual void OnOpened(Connection& connection) = 0;
     virtual void OnEnded(Connection& connection) = 0;
+    /// Counts a body of this length against `HttpLimits::UnfinishedBodies`, in place of the connection's last one;
+    /// false when it does not fit.
+    virtual bool Claim(Connection& connection, std::size_t bytes) = 0;
+    virtual void Release(Connection& connection) = 0;
 };
 
 /// A WebSocket must be admitted within the sign-in deadline, and is then cut after the idle deadline without a message.
@@ -69,7 +78,7 @@ public:
     ~SocketSession() override { _registry.OnEnded(*this); }
 
     void Accept(const WireRequest& upgrade) {
-        _stream.read_message_max(LargestMessage);
+        _stream.read_message_max(LargestSocketMessage);
         Watch();
         _stream.async_accept(upgrade, [self = shared_from_this()](beast::error_code error) {
             if (error)
@@ -79,7 +88,13 @@ public:
         });
     }
 
+    /// A peer that leaves more than `LargestSocketOutbox` unread is cut, since all of it would wait here.
     void Send(std::string text) override {
+        if (_isCut)
+            return;
+        if (_outboxBytes > LargestSocketOutbox)
+            return Cut();
+        _outboxBytes += text.size();
         _outbox.push_back(std::move(text));
         if (_outbox.size() == 1)
             Flush();
@@ -102,8 +117,12 @@ public:
         return _isCut ? std::nullopt : std::optional(_heardAt);
     }
 
+    bool IsAdmitted() const override { return _isAdmitted; }
+
     void Cut() override {
         _isCut = true;
+        _outbox.clear();
+        _outboxBytes = 0;
         beast::error_code ignored;
         _stream.next_layer().close(ignored);
         _deadline.cancel();
@@ -147,10 +166,14 @@ private:
                 _stream.next_layer().shutdown(Tcp::socket::shutdown_both, ignored);
             return;
         }
-        _stream.async_write(asio::buffer(_outbox.front()), [self = shared_from_this()](beast::error_code, std::size_t) {
-            self->_outbox.pop_front();
-            self->Flush();
-        });
+        _stream.async_write(asio::buffer(_outbox.front()),
+                            [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                if (error || self->_outbox.empty())
+                                    return;
+                                self->_outboxBytes -= self->_outbox.front().size();
+                                self->_outbox.pop_front();
+                                self->Flush();
+                            });
     }
 
     beast::websocket::stream<Tcp::socket, false> _stream;
@@ -164,6 +187,7 @@ private:
     bool _isCut = false;
     beast::flat_buffer _buffer;
     std::deque<std::string> _outbox;
+    std::size_t _outboxBytes = 0;
     bool _isClosing = false;
 };
 
@@ -201,18 +225,22 @@ public:
     }
     ~HttpSession() override { _registry.OnEnded(*this); }
 
+    /// The head first, and the body once its length has found room among the unfinished bodies: the parser holds the
+    /// whole length as soon as the body begins.
     void Read() {
         _readingSince = std::chrono::steady_clock::now();
         _parser.emplace().body_limit(LargestMessage);
         _parser->header_limit(LargestHeader);
         _stream.expires_after(_deadline);
-        http::async_read(_stream, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
-            self->_readingSince.reset();
-            if (!error)
-                self->Serve(self->_parser->get());
-            else if (const auto status = StatusOfRefusal(error, self->_buffer))
-                self->Refuse(*status);
-        });
+        http::async_read_header(
+            _stream, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
+                if (error)
+                    return self->Failed(error);
+                const auto length = self->_parser->content_length();
+                if (!self->_registry.Claim(*self, self->_parser->chunked() ? LargestMessage : length.value_or(0)))
+                    return self->Cut();
+                self->ReadBody();
+            });
     }
 
     std::optional<std::chrono::steady_clock::time_point> WaitingSince() const override { return _readingSince; }
@@ -223,7 +251,24 @@ public:
     }
 
 private:
-    void Serve(const WireRequest& wire) {
+    void ReadBody() {
+        http::async_read(_stream, _buffer, *_parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            self->_readingSince.reset();
+            if (error)
+                return self->Failed(error);
+            self->Serve(self->_parser->get());
+            self->_registry.Release(*self);
+        });
+    }
+
+    void Failed(const beast::error_code& error) {
+        _readingSince.reset();
+        _registry.Release(*this);
+        if (const auto status = StatusOfRefusal(error, _buffer))
+            Refuse(*status);
+    }
+
+    void Serve(WireRequest& wire) {
         const HttpRequest request = Convert(wire);
         if (beast::websocket::is_upgrade(wire) && _handlers.AcceptsSocket(request)) {
             _stream.expires_never();
@@ -396,9 +441,10 @@ struct HttpListener::State final : ConnectionRegistry {
                 return;
             }
             socket.set_option(Tcp::no_delay(true), error);
-            std::make_shared<HttpSession>(std::move(socket), Callbacks, Waiting, *this, Bounds)->Read();
+            const auto session = std::make_shared<HttpSession>(std::move(socket), Callbacks, Waiting, *this, Bounds);
+            session->Read();
             if (Sessions.size() > Bounds.MostConnections)
-                CutLongestWaiting();
+                CutLongestWaiting(session.get());
             // When every connection is busy with a request, the next is accepted once one of them ends.
             IsAcceptPaused = Sessions.size() > Bounds.MostConnections;
             if (!IsAcceptPaused)
@@ -409,6 +455,7 @@ struct HttpListener::State final : ConnectionRegistry {
     void OnOpened(Connection& session) override { Sessions.insert(&session); }
 
     void OnEnded(Connection& session) override {
+        Release(session);
         Sessions.erase(&session);
         if (IsAcceptPaused && !IsStopping && Sessions.size() <= Bounds.MostConnections) {
             IsAcceptPaused = false;
@@ -416,11 +463,35 @@ struct HttpListener::State final : ConnectionRegistry {
         }
     }
 
-    /// The connection that has waited longest for its peer, if any does.
-    void CutLongestWaiting() {
+    bool Claim(Connection& claimant, std::size_t bytes) override {
+        Release(claimant);
+        if (bytes <= SmallBody)
+            return true;
+        if (Claimed + bytes > Bounds.UnfinishedBodies)
+            return false;
+        Claims.emplace(&claimant, bytes);
+        Claimed += bytes;
+        return true;
+    }
+
+    void Release(Connection& session) override {
+        if (const auto found = Claims.find(&session); found != Claims.end()) {
+            Claimed -= found->second;
+            Claims.erase(found);
+        }
+    }
+
+    /// The connection that has waited longest for its peer, if any does, but the one that is to be spared; a WebSocket
+    /// that has signed in only when no other waits, so that connections that anyone may open, and keep busy, cannot
+    /// make room by cutting a member's.
+    void CutLongestWaiting(const Connection* spared = nullptr) {
+        const auto precedes = [](const Connection* one, const Connection* other) {
+            return std::pair(one->IsAdmitted(), *one->WaitingSince()) <
+                   std::pair(other->IsAdmitted(), *other->WaitingSince());
+        };
         Connection* longest = nullptr;
         for (Connection* session : Sessions) {
-            if (session->WaitingSince() && (!longest || *session->WaitingSince() < *longest->WaitingSince()))
+            if (session != spared && session->WaitingSince() && (!longest || precedes(session, longest)))
                 longest = session;
         }
         if (longest)
@@ -439,6 +510,9 @@ struct HttpListener::State final : ConnectionRegistry {
     HttpLimits Bounds;
     /// Outlives the context, whose pending work may hold the last reference to a connection.
     std::unordered_set<Connection*> Sessions;
+    /// The lengths of the bodies that are arriving, by connection, and their sum.
+    std::unordered_map<Connection*, std::size_t> Claims;
+    std::size_t Claimed = 0;
     bool IsAcceptPaused = false;
     std::atomic<bool> IsStopping = false;
     asio::io_context Context{1};

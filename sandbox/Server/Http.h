@@ -57,9 +57,19 @@ public:
     virtual void Send(std::string text) = 0;
     /// Cuts the connection once everything that was sent has left.
     virtual void Close() = 0;
-    /// The peer has signed in: from now on the connection is cut only when it falls silent.
+    /// The peer has signed in: from now on the connection is cut only when it falls silent, or when connections
+    /// that have not signed in can make no more room.
     virtual void Admit() = 0;
+    /// Cuts the connection now, whatever is still to be sent.
+    virtual void Cut() = 0;
 };
+
+/// A body of at most this length always finds room: the cap of the connections bounds what they hold.
+inline constexpr std::size_t SmallBody = 64 << 10;
+/// A WebSocket's peer sends short messages: its sign-in and its pings.
+inline constexpr std::size_t LargestSocketMessage = 16 << 10;
+/// What may wait to be sent to a WebSocket's peer that does not read it, beside the message that is leaving.
+inline constexpr std::size_t LargestSocketOutbox = 256 << 10;
 
 struct HttpLimits {
     /// From the first byte that is awaited to the last byte of the request; the same for writing the answer.
@@ -72,13 +82,18 @@ struct HttpLimits {
     std::chrono::milliseconds SignInDeadline{10'000};
     /// How long an admitted WebSocket may go without a message from its peer.
     std::chrono::milliseconds SocketIdleDeadline{60'000};
+    /// What the bodies of more than `SmallBody` that are still arriving may hold in all, by the lengths that they
+    /// announce. A connection whose body finds no room is cut as its head arrives: reading it would let any client
+    /// keep the server busy receiving bodies that are cut in turn.
+    std::size_t UnfinishedBodies = 32 << 20;
 };
 
 /// HTTP and WebSockets on one loopback port, served by one thread of its own.
 ///
 /// A request that breaks the protocol or its limits is answered with its status (400, 413, 414 or 431) and its
 /// connection is closed. A connection that is too slow to send its request is cut, and so is a WebSocket that does not
-/// sign in or falls silent; both kinds count against `HttpLimits::MostConnections`.
+/// sign in, falls silent, sends a message of more than `LargestSocketMessage` or leaves `LargestSocketOutbox` unread;
+/// both kinds count against `HttpLimits::MostConnections`.
 class HttpListener {
 public:
     /// Everything here is called on the listener's thread and must not throw.

@@ -43,6 +43,39 @@ Server::StaticData Decode() {
 /// The tables that this world serves in place of `All()`'s.
 struct OwnTables {
     std::map<std::string, Json, std::less<>> ByName;
+    std::map<std::string, SavedText, std::less<>> Texts;
+};
+
+SavedText TextOf(const Json& value) {
+    auto text = std::make_shared<const std::string>(value.Dump());
+    const std::size_t size = text->size();
+    return {.Whole = std::move(text), .Size = size};
+}
+
+/// Each of `All()`'s tables, and each of the items' rows as a slice of one text.
+struct Texts {
+    std::map<std::string, SavedText, std::less<>> Tables;
+    std::map<std::string, SavedText, std::less<>> ItemRows;
+
+    Texts() {
+        for (const auto& [name, table] : All().Members())
+            Tables.emplace(name, TextOf(table));
+        std::string rows;
+        std::vector<std::pair<std::string, std::pair<std::size_t, std::size_t>>> spans;
+        for (const auto& [code, row] : All()["ITEMS"].Members()) {
+            const std::size_t begin = rows.size();
+            rows += row.Dump();
+            spans.emplace_back(code, std::pair(begin, rows.size() - begin));
+        }
+        const auto whole = std::make_shared<const std::string>(std::move(rows));
+        for (const auto& [code, span] : spans)
+            ItemRows.emplace(code, SavedText{.Whole = whole, .Begin = span.first, .Size = span.second});
+    }
+
+    static const Texts& Shared() {
+        static const Texts texts;
+        return texts;
+    }
 };
 
 } // namespace
@@ -58,10 +91,31 @@ const Json& Served(Backend& host, const std::string& name) {
     return found == own.end() ? All()[name] : found->second;
 }
 
+SavedText ServedText(Backend& host, const std::string& name) {
+    auto& own = host.Service<OwnTables>();
+    if (const auto found = own.ByName.find(name); found != own.ByName.end()) {
+        auto& text = own.Texts[name];
+        if (!text.Whole)
+            text = TextOf(found->second);
+        return text;
+    }
+    const auto& shared = Texts::Shared().Tables;
+    const auto found = shared.find(name);
+    return found == shared.end() ? TextOf(Json()) : found->second;
+}
+
+const SavedText* ItemRowText(const std::string& itemCode) {
+    const auto& rows = Texts::Shared().ItemRows;
+    const auto found = rows.find(itemCode);
+    return found == rows.end() ? nullptr : &found->second;
+}
+
 void ServeOwn(Backend& host, const std::string& name, Json table) {
     if (All()[name].IsMissing())
         throw ArgumentError("There is no table " + name + ".");
-    host.Service<OwnTables>().ByName.insert_or_assign(name, std::move(table));
+    auto& own = host.Service<OwnTables>();
+    own.ByName.insert_or_assign(name, std::move(table));
+    own.Texts.erase(name);
 }
 
 const Server::StaticData& Rows() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Server/Static/StaticData.h"
+#include "sandbox/Server/Http.h"
 #include "sandbox/World/World.h"
 
 /// The static tables that the sandbox serves, and whose rules its features apply.
@@ -18,6 +19,12 @@ const Json& All();
 
 /// The table `name` as this world serves it and judges by: its own copy if it was given one, else `All()`'s.
 const Json& Served(Backend& host, const std::string& name);
+/// The text of `Served(host, name)`, encoded once: the same text goes to every client that asks. Only on the server's
+/// thread.
+SavedText ServedText(Backend& host, const std::string& name);
+/// The text of each row of the items table, by its code, encoded once; none for an unknown code. Any thread.
+const SavedText* ItemRowText(const std::string& itemCode);
+
 /// Gives this world its own copy of the table `name`, for a test world whose accounts need another limit than every
 /// other world's. The client sees it from its next request for the table. Only on the server's thread.
 void ServeOwn(Backend& host, const std::string& name, Json table);

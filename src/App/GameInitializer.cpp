@@ -206,10 +206,12 @@ void GameInitializer::RegisterServices() {
     RegisterAs<Core::UI::IInputProvider, Core::UI::InputProvider>();
     ServiceLocator::Emplace<Core::CrashReportProvider>();
     RegisterCdn(ServiceLocator::Get<GameConfig>());
+    // Flows ask it whether the server may still turn out to have carried out what they asked.
+    ServiceLocator::Emplace<Core::Rest::UncertainOutcomeDecorator>(ReloadAccountIfLoaded);
     ServiceLocator::Emplace<Core::Rest::RestProvider>(
         ServiceLocator::Get<GameConfig>().DefaultServer, RestTimeout,
         Core::Rest::RestDecorators{MakeRef<Core::Rest::DataBrokerDecorator>(),
-                                   MakeRef<Core::Rest::UncertainOutcomeDecorator>(ReloadAccountIfLoaded)});
+                                   ServiceLocator::GetShared<Core::Rest::UncertainOutcomeDecorator>()});
     // The database is the same whoever signs in, so it is unpacked while the game starts and the title, the patching
     // and the login go by; a failure is left to the loading, which unpacks again and tells it.
     RegisterAs<Core::Database::IDatabaseProvider, Core::Database::KeyedDatabaseProvider>().InitializeAhead();

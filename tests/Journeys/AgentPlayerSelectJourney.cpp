@@ -5,6 +5,7 @@
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSelectTabBase.h"
 #include "Game/UI/CommonComponents/TextInputs.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Agents.h"
@@ -266,6 +267,14 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
         PressBack();
     WaitForScreen("AgentPlayerSelectHalfPopup");
     Screenshot("AgentPlayerSelectHalfPopup-bulkBought");
+    // A card handed over is gone, so the cheapest are offered first.
+    const auto& rows = Find("ownedPlayersTab").GetComponent<Game::UI::AgentPlayerSelectTabBase>()->ItemsData;
+    ASSERT_GE(rows.size(), 2u);
+    const auto worth = [](const auto& row) {
+        return row.Player->IsTimeLimited() ? BigInteger() : row.Player->BasePriceValue();
+    };
+    EXPECT_LT(worth(rows.front()), worth(rows.back()));
+    EXPECT_TRUE(std::ranges::is_sorted(rows, {}, worth));
     Tap(FirstRowOf("ownedPlayersTab"));
     const auto placed = [&] {
         const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::DefendersRequest);

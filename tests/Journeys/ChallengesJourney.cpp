@@ -348,7 +348,6 @@ TEST_F(ChallengesJourney, ALostGuideReportLeavesTheMatchSquadUsable) {
                           [&] { LocalServer.Stall(start, 1); }, after});
 
     for (const auto& [name, arm, lostAfter] : faults) {
-        SCOPED_TRACE(name);
         if (name != faults.front().Name)
             Quit();
         OpenMatchSquadWithUnseenGuide(4, arm);
@@ -357,17 +356,22 @@ TEST_F(ChallengesJourney, ALostGuideReportLeavesTheMatchSquadUsable) {
             RunWhileStalled(1, *lostAfter);
             LocalServer.HealDropping();
         }
-        for (int second = 0; second < 6; ++second) {
-            Advance(1_s);
-            if (Screens().GetTopScreenName() == GenericInfoPopupConfig::PopupName)
-                TapText("Confirm");
-            else if (IsShown("gotItButton") && Button(Find("gotItButton")).IsInteractable())
-                Tap("gotItButton");
-        }
+        ConfirmNoticesAndGuides();
         ExpectTheMatchSquadUsable();
         // Each lost or refused report has been logged as it was noticed.
         (void)TakeLogs("");
     }
+}
+
+// The guide's start report refused at once, and its resend too, brings a notice over the guide as it opens: once that
+// is confirmed, nothing of the guide is left over the screen.
+TEST_F(ChallengesJourney, AGuideReportResetAtOnceLeavesTheMatchSquadUsable) {
+    OpenMatchSquadWithUnseenGuide(4, [&] { LocalServer.Reset("POST /m/playguide/start/4", 2); });
+    EXPECT_EQ(ConfirmNoticesAndGuides(), 1);
+    EXPECT_EQ(LocalServer.Requests("POST /m/playguide/start/4").size(), 2u) << "sent once and once more";
+    ExpectTheMatchSquadUsable();
+    ExpectAWayHome();
+    (void)TakeLogs("");
 }
 
 // Whether a step points at the screen or plays an illustration, and whatever guide it belongs to, its text reads from
@@ -391,7 +395,6 @@ TEST_F(ChallengesJourney, EveryGuideSetsItsTextFromTheLeft) {
         {4, [&] { Stores().Dispatch(ManagerModePreMatchScreenUpdateFinished{}); }, "contentText"},
     };
     for (const auto& [id, raise, text] : guides) {
-        SCOPED_TRACE(id);
         if (id != guides.front().Id)
             Quit();
         SeedUnseenGuide(id);

@@ -179,6 +179,17 @@ TEST_F(ClubCreationJourney, ARefusalSignsOutAndTheSecondTryIsSentOnceAndKept) {
     EXPECT_EQ(Stores().GetState<TeamState>().FindTeam(TeamType::Club)->TeamId(), club.TeamId);
 }
 
+// A newcomer's first hub plays its guide at once; its start report refused at once, and its resend too, must leave
+// the hub usable once the notice is confirmed.
+TEST_F(ClubCreationJourney, TheFirstHubsGuideReportResetAtOnceLeavesTheHubUsable) {
+    LaunchWithoutAClub();
+    Tap("createButton");
+    WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
+    LocalServer.Reset("POST /m/playguide/start/3", 2);
+    Tap("continueButton");
+    ExpectAWayHomeAfterTheResetOf("POST /m/playguide/start/3", ScreenNames::FantasyTeamMainScreen);
+}
+
 /// Nothing but the suggested clubs' loading leads a newcomer off the loading screen, so a notice that comes up
 /// meanwhile must hold the creation screen back rather than refuse it.
 TEST_F(ClubCreationJourney, TheSuggestedClubsOpenOnceANoticeOverTheirLoadingIsDismissed) {

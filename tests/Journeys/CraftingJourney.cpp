@@ -211,6 +211,7 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
     EXPECT_TRUE(IsShown("protectionButton/counter"));
     EXPECT_TRUE(IsShown("retryButton/counter"));
     EXPECT_FALSE(IsShown("bpProtectionButton/counter"));
+    EXPECT_FALSE(IsShown("protectionButton/reason")) << "the items fit this card";
     // Its ratings are the grade's alone, lower than the market's and the squad's, and it says so.
     EXPECT_EQ(TextOf("ratingsLegend"), "Ratings here count the grade only, at level 1 and without team colours.");
     Screenshot("CraftingPreparationScreen");
@@ -611,7 +612,7 @@ TEST_F(CraftingJourney, TheTargetPopupClosedWhileOpeningClosesOnceItHasOpened) {
 
 /// A notice of the server's, which opens over whatever is changing, calls off a close on its way; the popup must
 /// take the next one.
-TEST_F(CraftingJourney, TheTargetPopupWhoseCloseANoticeCalledOffClosesByTheBackKey) {
+TEST_F(CraftingJourney, TheTargetPopupWhoseCloseANoticeCutShortDoesNotComeBack) {
     AskForATarget();
     WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
     Button(Find("closeButton")).Clicked().Invoke();
@@ -622,9 +623,9 @@ TEST_F(CraftingJourney, TheTargetPopupWhoseCloseANoticeCalledOffClosesByTheBackK
     Screens().OpenPopup(std::move(notice), Core::UI::PreviousPopupHandlingStrategy::Keep, true, true).Forget();
     WaitForScreen("GenericInfoPopup");
     TapText("Confirm");
-    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
-    PressBack();
     EXPECT_TRUE(RunUntil(IsOnThePreparation, 5_s));
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_FALSE(Screens().IsNavigationBlocked());
 }
 
 TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
@@ -810,6 +811,21 @@ TEST_F(CraftingJourney, TheItemPopupShowsEachConstraintAsItIsBounded) {
     Screenshot("CraftLevelProtectionPopupRetry");
 }
 
+// Grade Shields and Guards keep +2 and above: a +1 card's protection button is dimmed and says so, lest the player
+// think the items gone.
+TEST_F(CraftingJourney, AFirstGradeCardsProtectionButtonSaysWhyNoneOfTheItemsFits) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(92, 96, 1);
+    SignIn();
+    OpenCraftingFor(target);
+    Advance(300_ms);
+    EXPECT_EQ(TextOf("protectionButton/counter"), "0");
+    EXPECT_FALSE(Button(Find("protectionButton")).IsInteractable());
+    EXPECT_EQ(TextOf("protectionButton/reason"), "For +2 and up");
+    EXPECT_FALSE(IsShown("retryButton/reason")) << "a retry item fits a +1 card";
+    Screenshot("CraftingPreparationScreenFirstGrade");
+}
+
 TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRetries) {
     const std::string target = SeedClubAndTarget();
     SignIn();
@@ -826,7 +842,16 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
 
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
-    const double recovered = PlayTheClipAndMeasureTheTurn();
+    // The caption of the grade kept stands only under the card that kept it, never under the one that fell.
+    std::set<std::string> captionedCards;
+    double recovered = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        recovered = std::max(recovered, std::abs(Find("animationPlayer").Get("turn").As<double>()));
+        if (IsShown("restorationText"))
+            captionedCards.insert(TextOf("progressPlayerCard"));
+        return IsShown("resultStageSkipButton");
+    }));
+    EXPECT_EQ(captionedCards, std::set{TextOf("progressPlayerCard")});
     EXPECT_GT(recovered, 60) << "the card turns as the cards swap";
     EXPECT_LE(recovered, 90);
     EXPECT_EQ(TextOf("resultText"), "Grade protected");

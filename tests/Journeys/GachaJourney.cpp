@@ -99,8 +99,12 @@ TEST_F(GachaJourney, ASingleDrawIsConfirmedRevealedOnTheBoardAndListed) {
     std::vector<Node> names = Node::Canvas().FindAll("itemName");
     std::ranges::copy(Node::Canvas().FindAll("itemNameText"), std::back_inserter(names));
     ASSERT_GE(names.size(), 16u);
-    for (const Node& name : names)
+    for (const Node& name : names) {
         EXPECT_FALSE(name.Get("truncated").ToBool()) << Text(name).GetText();
+        // Gems go by the name the shop sells them under.
+        EXPECT_NE(Text(name).GetText(), "MC");
+    }
+    EXPECT_TRUE(ShowsText("Gems"));
     // A prize's count, however long, leaves the prize in sight, on the board and among the milestones.
     int counted = 0;
     for (const auto& [iconName, countName] :
@@ -163,7 +167,8 @@ TEST_F(GachaJourney, ADrawThatCannotBePaidOffersTheWayToWhatIsMissing) {
     Tap("multiRollButton");
     WaitForScreen("GachaInsufficientResourcesPopup");
     EXPECT_EQ(TextOf("rollTimesText"), "10 draws");
-    EXPECT_EQ(TextOf("rollDescriptionText"), "You need 900 more gems for this.");
+    // The text names what the draw costs, which the player can weigh against the balance beside it.
+    EXPECT_EQ(TextOf("rollDescriptionText"), "Not enough gems: 900 needed.");
     Screenshot("GachaInsufficientResourcesPopupCurrency");
     Tap("chargeButton");
     WaitForScreen("CurrencyChargePopup");

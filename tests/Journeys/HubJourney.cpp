@@ -370,6 +370,25 @@ TEST_F(HubJourney, TheShortenedBpBalanceTellsItselfInFullWhenTapped) {
     Screenshot("FantasyTeamMainScreenBpHint");
 }
 
+// A count lost on its way does not leave the tile saying that the inbox is empty for as long as the home is open.
+TEST_F(HubJourney, TheInboxTileAsksAgainForACountThatWasLost) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Items::SendToInbox(host, host.Accounts().At(user.Id), 1, 500, {}); });
+    LocalServer.Drop("GET /inbox/count", 1);
+    EnterHub();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests("GET /inbox/count").size() == 1; }));
+    Advance(1_s);
+    EXPECT_EQ(TextOf("inboxButton/detail"), "-");
+    EXPECT_GE(TakeLogs("Connection closed"), 1);
+    Advance(10_s);
+    EXPECT_EQ(LocalServer.Requests("GET /inbox/count").size(), 2u);
+    EXPECT_TRUE(Find("inboxButton").Get("hasItems").ToBool());
+    EXPECT_NE(TextOf("inboxButton/detail"), "-");
+    Advance(30_s);
+    EXPECT_EQ(LocalServer.Requests("GET /inbox/count").size(), 2u) << "a known count is not asked for again";
+}
+
 TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     const auto user = SeedFullBar();
     LocalServer.Run(

@@ -425,14 +425,16 @@ TEST_F(ItemsJourney, WithoutTheInboxCountTheInventoryShowsFirstAndItsDropdownsFo
     Stores().Dispatch(BottomMenuItemTabClickedAction{});
     RunWhileStalled(1, 2_s);
     Skip(31_s);
-    WaitForScreen(ScreenNames::ItemScreen);
+    // The inbox's page, which waited behind the count, fails with it, and says so.
     LocalServer.Heal();
+    ConfirmNotices();
+    WaitForScreen(ScreenNames::ItemScreen);
     ASSERT_TRUE(RunUntil([&] { return IsShown("inventoryPanel/grid"); }));
     // Its dropdowns are set up as the screen takes in the failed count, and take every change from then on.
     ShowOnly("filter2");
     EXPECT_EQ(TextOf("inventoryPanel/filterDropdown/dropdownButton/label"), "Player pack");
     EXPECT_TRUE(IsShown("inventoryPanel/grid/item" + std::to_string(Codes::SilverPlayerPack)));
-    EXPECT_EQ(TakeLogs("Request timeout"), 1);
+    EXPECT_GE(TakeLogs("Request timeout"), 1);
 }
 
 /// While the inbox's page is on its way, its list says that it is loading, not that the inbox is empty.

@@ -1,10 +1,12 @@
 #include "Engine/Base/Strings.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/TransferMarket/OrderDisplays.h"
 #include "Server/TransferPriceRecords.h"
+#include "sandbox/Endpoints/Guides.h"
 #include "sandbox/Endpoints/Market.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -17,6 +19,19 @@ using namespace Game::UI;
 
 class MarketBuyingJourney : public Journey {
 protected:
+    /// From the hub, through the market's popular players, selects the second row of the most searched, whose buttons
+    /// then show.
+    void SelectAMostSearchedRow() {
+        Tap("transferMarketButton");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        Tap("popularPlayersTabButton");
+        Advance(2_s);
+        Tap("searchTile");
+        WaitForScreen("SearchPopularPlayersPopup");
+        Tap("player2/rowButton");
+        Advance(500_ms);
+    }
+
     /// Opens the player list and selects the first registered card, whose buttons then show.
     void SelectFirstRegisteredCard() {
         Tap("clubTeamButton");
@@ -225,17 +240,23 @@ TEST_F(MarketBuyingJourney, APopularRowsPriceBesideItsBuyButtonIsCalledTheBasePr
         << "the cheapest seller asks above the listed price";
 }
 
+// The buy guide's start report refused at once, and its resend too: once the notice is confirmed, the popup and the
+// market let the player go.
+TEST_F(MarketBuyingJourney, ABuyGuideReportResetAtOnceLeavesTheMarketUsable) {
+    const auto user = SeedClub(LocalServer);
+    EnterHub();
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Guides::Forget(host.Accounts().At(user.Id), 5); });
+    Await(Core::ServiceLocator::Get<TutorialApi>().RequestTutorialStateRefresh());
+    SelectAMostSearchedRow();
+    LocalServer.Reset("POST /m/playguide/start/5", 2);
+    Tap("player2/buyButton");
+    ExpectAWayHomeAfterTheResetOf("POST /m/playguide/start/5", "TransferMarketPopUpBuy");
+}
+
 TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListedAgainAsItWas) {
     SeedClub(LocalServer);
     EnterHub();
-    Tap("transferMarketButton");
-    WaitForScreen(ScreenNames::TransferMarketScreen);
-    Tap("popularPlayersTabButton");
-    Advance(2_s);
-    Tap("searchTile");
-    WaitForScreen("SearchPopularPlayersPopup");
-    Tap("player2/rowButton");
-    Advance(500_ms);
+    SelectAMostSearchedRow();
     // The selected row's buttons show their whole labels.
     for (const char* button : {"player2/infoButton/label", "player2/compareButton/label", "player2/buyButton/label"})
         EXPECT_FALSE(Find(button).Get("truncated").ToBool()) << button;

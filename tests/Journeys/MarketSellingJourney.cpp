@@ -31,7 +31,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <set>
+#include <utility>
 
 namespace VEXO::Tests {
 namespace {
@@ -492,6 +494,85 @@ TEST_F(MarketSellingJourney, TheSalePopupOpensBeforeTheReservesBooksAndItsBulkTa
     EXPECT_FALSE(Market().BulkSaleSummariesAwaited);
     ASSERT_TRUE(Market().SelectedPlayerBaseSummary);
     EXPECT_EQ(Market().SelectedPlayerBaseSummary->Spid, OtherSpid);
+}
+
+TEST_F(MarketSellingJourney, TheBulkTabOfALargeReserveGetsItsBooksAndPricesInAFewRoundTrips) {
+    // 2,400 players besides the club's, one card each.
+    constexpr std::size_t Cards = 2400;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        const auto& world = Sandbox::World::Cards();
+        for (std::size_t index = 0; index < Cards; ++index)
+            Sandbox::Cards::Grant(
+                host, account,
+                {.Spid = world.at(index * world.size() / Cards).Spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+    });
+    EnterHub();
+    OpenOwnedReserve();
+    const Ref<const PlayerList> reserve = Stores().GetState<PlayersState>().ReserveCards;
+    const auto& rows = Find("ownedPlayersTab/reserveTab/scroll").GetComponent<AdaptiveScroll>()->GetCreatedItems();
+    ASSERT_FALSE(rows.empty());
+    Tap(rows.begin()->second->GetNode());
+    Advance(500_ms);
+
+    // A round trip is a wave of requests that the client sends before it hears any of their answers: the server holds
+    // each wave until the client owes nothing else, then answers all of it. The card's own price goes before the first
+    // order book, unheld; the reserve's prices after the last.
+    constexpr std::array Routes{"POST /trade/orders/bulk", "POST /trade/baseprice"};
+    bool holdsPrices = false;
+    const auto asked = [&] {
+        std::size_t count = LocalServer.Requests(Routes[0]).size();
+        if (holdsPrices)
+            count += LocalServer.Requests(Routes[1]).size();
+        return count;
+    };
+    const auto isReady = [] {
+        return Screens().GetTopScreenName() == "TransferMarketPopUpSale" && !Market().BulkSaleSummariesAwaited;
+    };
+    LocalServer.Stall(Routes[0]);
+    // Pressed by hand: a tap would wait for the held answers.
+    const Vector2 sell = Find("ownedPlayersTab/reserveTab/sellButton").Rect().WorldBounds().Center();
+    Window.PressPointer(sell);
+    Skip(FrameLength);
+    Window.ReleasePointer(sell);
+    int waves = 0;
+    std::size_t answered = asked();
+    for (const TimeSpan end = Time::RealtimeSinceStartup() + 60_s; !isReady() && Time::RealtimeSinceStartup() < end;) {
+        ASSERT_TRUE(WaitFor([&] {
+            return isReady() || std::cmp_less_equal(FrameLoop::PendingWorkCount(), asked() - answered);
+        })) << "after "
+            << waves << " waves";
+        if (isReady())
+            break;
+        if (asked() == answered) {
+            // Nothing is owed: the popup is on its way in.
+            Skip(FrameLength);
+            continue;
+        }
+        ++waves;
+        holdsPrices = true;
+        answered = asked();
+        LocalServer.Heal();
+        for (const char* route : Routes)
+            LocalServer.Stall(route);
+    }
+    LocalServer.Heal();
+    ASSERT_TRUE(isReady());
+    const std::size_t batches = asked();
+    EXPECT_EQ(batches, 1 + 2 * ((reserve->size() + 49) / 50)) << "the card's own price, then each batch of 50 once";
+    EXPECT_LE(static_cast<std::size_t>(waves), batches / 4) << batches << " requests in " << waves << " round trips";
+
+    // Each card has its book and its price, whatever order the batches were answered in.
+    std::set<std::pair<std::int64_t, std::int64_t>> priced;
+    for (const auto& summary : Market().BulkSaleBaseSummaries)
+        priced.emplace(summary->Spid, summary->Grade);
+    for (const auto& card : *reserve) {
+        EXPECT_TRUE(priced.contains({card->SpId(), card->Grade()})) << card->SpId();
+        EXPECT_TRUE(Market().OrderSummaries.contains(card->SpId())) << card->SpId();
+    }
+    Tap("bulkTabButton");
+    const auto scroll = Find("bulkSellTab/scroll").GetComponent<AdaptiveScroll>();
+    EXPECT_TRUE(RunUntil([&] { return !scroll->GetCreatedItems().empty(); }));
 }
 
 TEST_F(MarketSellingJourney, TheBulkTabShowsNoEndlessWaitWhenTheReservesBooksAreRefused) {

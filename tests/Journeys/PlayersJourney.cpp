@@ -319,6 +319,39 @@ TEST_F(PlayersJourney, TheUnregisteredTabShownAgainMarksACardWhoseUnlockCameMean
     EXPECT_FALSE(list.Get("loading").ToBool());
 }
 
+TEST_F(PlayersJourney, ACardsLockButtonOffersWhatALockWouldChange) {
+    const Sandbox::TestUser& user = SeedClub(LocalServer);
+    struct Case {
+        std::optional<Server::Lock> Lock;
+        const char* Offered;
+        std::string CardId{};
+    };
+    std::vector<Case> cases = {{std::nullopt, "Lock"}, {Server::Lock{}, "Unlock"}, {Server::Lock{}, "Unlocking"}};
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        cases[1].Lock->LockedAt = host.Now() - TimeSpan::FromDays(1);
+        cases[2].Lock = Server::Lock{.LockedAt = host.Now() - TimeSpan::FromDays(1),
+                                     .UnlockAt = host.Now() + TimeSpan::FromHours(1)};
+        for (Case& each : cases) {
+            const auto card =
+                Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
+                                      {.Spid = Sandbox::World::Cards().front().Spid, .State = Sandbox::Cards::Reserve});
+            if (each.Lock)
+                card->Lockinfo = RefOf(*each.Lock);
+            each.CardId = card->Id;
+        }
+    });
+    SignIn();
+    OpenPlayers();
+    Tap("reserveTabButton");
+    Advance(1_s);
+    for (const Case& each : cases) {
+        Tap(CardRowOf("reserveTab", each.CardId));
+        Advance(500_ms);
+        EXPECT_EQ(TextOf("reserveTab/lockButton/caption"), each.Offered);
+    }
+    Screenshot("PlayerManagementScreen_Locked");
+}
+
 TEST_F(PlayersJourney, TheUnregisteredTabShowsANewBasePriceOfACardItHolds) {
     const Sandbox::TestUser& user = SeedClub(LocalServer);
     std::string cardId;
@@ -658,6 +691,20 @@ TEST_F(PlayersJourney, TheRegistrationGuideShowsItsSampleCardsWithoutTouchingThe
     EXPECT_EQ(Stores().GetState<PlayersState>().Cards().size(), owned);
     for (const auto& row : TabNamed("registeredTab")->FilteredPlayersData())
         EXPECT_FALSE(row.Player->ServerPlayerId().starts_with("dummy_"));
+}
+
+// The registration guide's start report refused at once, and its resend too: once the notice is confirmed, the list
+// lets the player go.
+TEST_F(PlayersJourney, ARegistrationGuideReportResetAtOnceLeavesTheListUsable) {
+    const auto user = SeedClub(LocalServer);
+    EnterHub();
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Guides::Forget(host.Accounts().At(user.Id), 1); });
+    Await(Core::ServiceLocator::Get<TutorialApi>().RequestTutorialStateRefresh());
+    LocalServer.Reset("POST /m/playguide/start/1", 2);
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    Tap("playersButton");
+    ExpectAWayHomeAfterTheResetOf("POST /m/playguide/start/1", ScreenNames::PlayerManagementScreen);
 }
 
 TEST_F(PlayersJourney, ANoticeRaisedBeforeOrDuringTheRegistrationGuideCanBeConfirmedOnceTheGuideIsDone) {

@@ -262,7 +262,7 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     EXPECT_EQ(TextOf("total"), "200");
     Tap("confirmButton");
     WaitForScreen("ShopPurchaseConfirmationPopup");
-    EXPECT_EQ(TextOf("description"), "You need 80 more gems for this.");
+    EXPECT_EQ(TextOf("description"), "Not enough gems: 80 needed.");
     Screenshot("ShopPurchaseConfirmationPopupShort");
     EXPECT_TRUE(LocalServer.Requests(BuyRoute).empty());
 
@@ -281,6 +281,7 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     Tap("grid/product9002");
     Find("PlatformPaymentSheet");
     Advance(300_ms);
+    EXPECT_EQ(TextOf("PlatformPaymentSheet/productDescription"), "550 gems for the shop");
     TapAt(Find("PlatformPaymentSheet/payButton").Rect().WorldBounds().Center());
     WaitForText("550 gems have been added");
     EXPECT_EQ(Cash(), before + 550);
@@ -733,7 +734,17 @@ TEST_F(ShopJourney, ItsLinksOpenTheirPagesAndAServerLinkOfAnotherKindOpensNothin
     Screenshot("ShopPurchasePopupInBp");
     PressBack();
     OpenTab("currencyTabButton", "ShopCurrencyTabScreen");
-    EXPECT_EQ(tapped("salesReturnButton"), "https://vexo.example/help/refunds");
+    EXPECT_EQ(tapped("salesReturnButton"), LocalServer.Url() + "/cdn/pages/refunds");
+    // The page itself, as the platform's web view shows it without a browser.
+    SimulatedDevice.HasBrowser = false;
+    Tap("salesReturnButton");
+    WaitForText("Gems that have not been spent can be refunded within seven days of their purchase.");
+    Find("PlatformWebView");
+    Advance(300_ms);
+    Screenshot("PlatformWebViewRefunds");
+    PressBack();
+    Step(3);
+    SimulatedDevice.HasBrowser = true;
 
     for (const char* hostile : {"javascript:alert(document.cookie)", "file:///etc/passwd"}) {
         Stores().Dispatch(

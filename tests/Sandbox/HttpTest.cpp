@@ -188,6 +188,70 @@ TEST_F(HttpTest, AnAdmittedWebSocketIsCutWhenItFallsSilent) {
     EXPECT_THAT(Ping(), HasSubstr("/ping"));
 }
 
+TEST_F(HttpTest, ConnectionsBeyondTheCapCutASignedInWebSocketLast) {
+    ListenForSockets({.MostConnections = 4, .SignInDeadline = 60s, .SocketIdleDeadline = 60s});
+    Wire member(listener->Port());
+    member.Upgrade();
+    member.WriteFrame("admit");
+    EXPECT_EQ(member.ReadFrame(), "admit");
+    // Strangers that keep talking have waited for their peer less than the member, who is silent.
+    std::vector<Wire> strangers;
+    strangers.reserve(8);
+    for (int index = 0; index < 8; ++index) {
+        strangers.emplace_back(listener->Port()).Upgrade();
+        for (auto& stranger : strangers)
+            stranger.WriteFrame("hello");
+    }
+    member.WriteFrame("still here");
+    EXPECT_EQ(member.ReadFrame(), "still here");
+}
+
+TEST_F(HttpTest, UnfinishedBodiesHoldNoMoreThanTheirShareInAll) {
+    Listen({.UnfinishedBodies = 1 << 20});
+    const auto unfinished = [&](Wire& wire) {
+        wire.Write("POST /big HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: 400000\r\n\r\n" +
+                   std::string(399'999, '['));
+    };
+    // Each head is read before the next connection opens, as the ping's answer shows.
+    std::vector<Wire> wires;
+    wires.reserve(3);
+    for (int index = 0; index < 3; ++index) {
+        unfinished(wires.emplace_back(listener->Port()));
+        EXPECT_THAT(Ping(), HasSubstr("/ping")) << "a short body always finds room";
+    }
+    int answered = 0;
+    for (Wire& wire : wires) {
+        wire.Write("[");
+        answered += wire.Read(200).find("/big") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(answered, 2) << "two bodies fill the share, and a third finds no room";
+
+    Wire next(listener->Port());
+    unfinished(next);
+    next.Write("[");
+    EXPECT_THAT(next.Read(200), HasSubstr("/big")) << "finished bodies make room";
+}
+
+TEST_F(HttpTest, AWebSocketThatSendsMoreThanAPeerDoesOrReadsNothingIsCut) {
+    ListenForSockets({.SignInDeadline = 60s, .SocketIdleDeadline = 60s});
+    Wire boaster(listener->Port());
+    boaster.Upgrade();
+    // A frame of 8 MB announced, and the start of it.
+    boaster.Write(std::string{'\x81', static_cast<char>(0x80 | 127), 0, 0, 0, 0, 0, static_cast<char>(0x80), 0, 0} +
+                  std::string(4, '\0') + std::string(64 << 10, '2'));
+    EXPECT_TRUE(boaster.IsCut());
+
+    // Echoes that it never reads pile up once the connection's buffers are full.
+    Wire deaf(listener->Port());
+    deaf.Upgrade();
+    deaf.WriteFrame("admit");
+    const std::string ping(15'000, '2');
+    for (int index = 0; index < 4'000 && deaf.WriteFrame(ping); ++index) {
+    }
+    EXPECT_TRUE(deaf.IsCut());
+    EXPECT_THAT(Ping(), HasSubstr("/ping"));
+}
+
 /// One past the highest descriptor that is open.
 rlim_t DescriptorsInUse() {
     rlim_t highest = 0;

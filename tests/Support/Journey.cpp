@@ -42,7 +42,7 @@ Journey::~Journey() {
 }
 
 void Journey::Launch() {
-    Config->DefaultServer = LocalServer.Url();
+    Config->DefaultServer = ServerUrl.empty() ? LocalServer.Url() : ServerUrl;
     _game.emplace(Config);
     _missingStrings = Core::ServiceLocator::Get<Game::Localization>().StringMissed.Subscribe(
         [](const std::string& key) { Console::Write(LogType::Error, "There is no string for the key " + key); });
@@ -127,6 +127,63 @@ void Journey::ConfirmNotices() {
         TapText("Confirm");
         Advance(1_s);
     }
+}
+
+int Journey::ConfirmNoticesAndGuides() {
+    int notices = 0;
+    for (int second = 0; second < 6; ++second) {
+        Advance(1_s);
+        const std::string top = Screens().GetTopScreenName();
+        if (top == Game::GenericInfoPopupConfig::PopupName && ++notices)
+            TapText("Confirm");
+        else if (top == "TutorialImagePopupScreen" && Button(Find("gotItButton")).IsInteractable())
+            Tap("gotItButton");
+        else if (top == "TutorialRealScreen")
+            Tap("fullScreenButton");
+    }
+    return notices;
+}
+
+void Journey::ExpectAWayHome() {
+    ConfirmNotices();
+    const auto hasLeft = [this](const std::string& screen) {
+        return RunUntil([&] { return IsReadyForInput() && Screens().GetTopScreenName() != screen; }, 3_s);
+    };
+    // With nothing to go back to, the back key asks whether to quit: the player stays.
+    const auto stayIfAsked = [this] {
+        if (Screens().GetTopScreenName() == Game::GenericInfoPopupConfig::PopupName)
+            TapText("Cancel");
+        Advance(1_s);
+    };
+    const std::string stuck = Screens().GetTopScreenName();
+    PressBack();
+    EXPECT_TRUE(hasLeft(stuck)) << "The back key leaves " << stuck << " where it is.";
+    stayIfAsked();
+    for (int back = 0; back < 4 && (Screens().IsAnyPopupOpened() || !IsShown("itemTab")); ++back) {
+        PressBack();
+        stayIfAsked();
+    }
+    const std::string before = Screens().GetTopScreenName();
+    Tap("itemTab");
+    EXPECT_TRUE(hasLeft(before)) << "The bottom menu leaves " << before << " where it is.";
+    Tap("mainTab");
+    EXPECT_TRUE(RunUntil([&] {
+        return IsReadyForInput() && IsShown("mainTab") &&
+               (Screens().GetTopScreenName() == Game::ScreenNames::FantasyTeamMainScreen ||
+                Screens().GetTopScreenName() == Game::ScreenNames::ClubTeamMainScreen);
+    })) << "The main tab leads to "
+        << Screens().GetTopScreenName();
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+}
+
+void Journey::ExpectAWayHomeAfterTheResetOf(std::string_view route, const std::string& screen) {
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests(route).empty(); }));
+    EXPECT_EQ(ConfirmNoticesAndGuides(), 1);
+    EXPECT_EQ(LocalServer.Requests(route).size(), 2u) << "sent once and once more";
+    EXPECT_EQ(Screens().GetTopScreenName(), screen);
+    ExpectAWayHome();
+    // The failures have been logged as they came.
+    (void)TakeLogs("");
 }
 
 Node Journey::CardRowOf(const std::string& tabPath, const std::string& cardId) {

@@ -46,6 +46,15 @@ protected:
     void AnswerUnderANotice(std::string_view route, const std::function<void()>& send);
     /// Confirms each notice that comes up within a moment, as a player told of a lost answer or a refusal does.
     void ConfirmNotices();
+    /// As a player does for a few seconds: confirms each notice, and closes each step of a guide once it lets go.
+    /// Gives how many notices it confirmed.
+    int ConfirmNoticesAndGuides();
+    /// Once the notices are confirmed, the screen lets the player go: the back key leads to another screen, and so
+    /// does a tab of the bottom menu (reached by going back), and its main tab leads home.
+    void ExpectAWayHome();
+    /// For a request that `LocalServer.Reset(route, 2)` refuses, with its resend: once it has been sent, the player
+    /// confirms the one notice (and any guide), finds the screen on top again, and has `ExpectAWayHome`.
+    void ExpectAWayHomeAfterTheResetOf(std::string_view route, const std::string& screen);
 
     /// Runs the game until the client's holdings agree with the server's books of the account, for at most `limit`;
     /// where they still part then, one line for each difference, else empty.
@@ -88,6 +97,9 @@ protected:
     Sandbox::TestSandbox LocalServer;
     /// What the next `Launch` starts with.
     const Ref<Game::GameConfig> Config = Game::GameConfig::Load();
+    /// Where the next `Launch` sends the game's requests, as one that stands between it and the sandbox; the sandbox's
+    /// own address when empty.
+    std::string ServerUrl;
 
 private:
     std::optional<App::GameInitializer> _game;

@@ -54,9 +54,14 @@ public:
             head += Read(1).at(0);
     }
 
-    /// Frames of less than 126 bytes.
-    void WriteFrame(const std::string& text) {
-        Write(std::string{'\x81', static_cast<char>(0x80 | text.size()), 0, 0, 0, 0} + text);
+    /// A masked text frame of less than 64 KB; false when the connection is gone.
+    bool WriteFrame(const std::string& text) {
+        std::string head = text.size() < 126
+                               ? std::string{'\x81', static_cast<char>(0x80 | text.size())}
+                               : std::string{'\x81', static_cast<char>(0x80 | 126), static_cast<char>(text.size() >> 8),
+                                             static_cast<char>(text.size() & 0xff)};
+        const std::string frame = head + std::string(4, '\0') + text;
+        return send(_socket, frame.data(), frame.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(frame.size());
     }
     std::string ReadFrame() { return Read(Read(2).at(1)); }
 

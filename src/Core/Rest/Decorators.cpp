@@ -166,6 +166,10 @@ std::vector<TimeSpan> UncertainOutcomeDecorator::DefaultSettles() {
     return {10_s, 30_s};
 }
 
+bool UncertainOutcomeDecorator::IsSettled() const {
+    return !_reloading->IsRunning;
+}
+
 Task<ResponseContext> UncertainOutcomeDecorator::SendAsyncRequest(RequestContext context, CancellationToken token,
                                                                   Next next) {
     const bool isRead = context.HttpVerb == "GET";

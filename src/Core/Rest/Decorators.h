@@ -109,6 +109,10 @@ public:
 
     Task<ResponseContext> SendAsyncRequest(RequestContext context, CancellationToken token, Next next) override;
 
+    /// No reload runs or is owed: whatever the server did of the requests whose outcome was unknown, the client holds
+    /// it now, or will never hear of it by a reload. Asked after such a request's answer, it is false until then.
+    bool IsSettled() const;
+
     static bool IsUncertain(const ResponseContext& response);
     static std::vector<TimeSpan> DefaultBackoff();
     /// 10 s after the last reload, and 30 s after that: by then a server that got a request late has had longer for it

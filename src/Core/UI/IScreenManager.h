@@ -73,7 +73,9 @@ struct PopupOutcome {
 /// Decides what is on display.
 ///
 /// While one change of screen is being prepared, or navigation is blocked, a request is silently refused unless it
-/// is forced; a forced request cancels the one being prepared. A blocked screen is refused even then.
+/// is forced; a forced request cancels the one being prepared. A blocked screen is refused even then. A closing that
+/// had to wait for a change is never the reason for a refusal: a request made while it is prepared calls it off, and
+/// the closing is carried out after that request.
 class IScreenManager : public IService {
 public:
     using Strategy = PreviousPopupHandlingStrategy;
@@ -108,8 +110,10 @@ public:
     }
     virtual Task<PopupOutcome> OpenAnyPopup(PopupRequest request) = 0;
 
-    /// Takes the popup off the screen and then hands the result to its opener. While a change of screen is being
-    /// prepared, nothing happens.
+    /// Takes the popup off the screen and then hands the result to its opener. Asked for while a change of screen is
+    /// being prepared, or cut short by a forced request, it is carried out once that change has ended, taking the
+    /// popup from wherever it then lies, display or history: a popup once asked to close never comes back. Only the
+    /// first request counts while one is under way.
     template <IPopupConfig Config>
     void ClosePopup(ResultOf<Config> result = {}) {
         CloseAnyPopup(&typeid(Config), std::move(result)).Forget();

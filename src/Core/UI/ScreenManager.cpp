@@ -41,7 +41,8 @@ void ScreenManager::AppendBlockedScreens(const std::vector<std::string>& screenN
 }
 
 bool ScreenManager::ShouldDisregardNavigationRequest(const std::string& screenName, bool force) const {
-    return _blockedScreens.contains(screenName) || (!force && (IsNavigationBlocked() || _screenUpdateRunning));
+    return _blockedScreens.contains(screenName) ||
+           (!force && (IsNavigationBlocked() || (_screenUpdateRunning && !_preparationYields)));
 }
 
 Task<bool> ScreenManager::NavigateAwait(std::string screenName, bool cleanHistoryOnOpen, Strategy strategy,
@@ -100,14 +101,15 @@ Task<bool> ScreenManager::NavigateBackAwait() {
     co_return true;
 }
 
-Task<bool> ScreenManager::NavigateBackInternal() {
+Task<bool> ScreenManager::NavigateBackInternal(bool yields) {
     if (_screenUpdateRunning)
         co_return false;
     if (_screenHistory.empty()) {
         ServiceLocator::Get<Store::StoreRegistry>().Dispatch(ApplicationQuitRequested{});
         co_return false;
     }
-    co_return co_await RunScreenUpdate({_screenHistory.back(), {_screenHistory.begin(), _screenHistory.end() - 1}});
+    co_return co_await RunScreenUpdate({_screenHistory.back(), {_screenHistory.begin(), _screenHistory.end() - 1}},
+                                       yields);
 }
 
 void ScreenManager::RemoveCurrentFromHistory() {
@@ -137,27 +139,57 @@ Task<PopupOutcome> ScreenManager::OpenAnyPopup(PopupRequest request) {
 }
 
 Task<> ScreenManager::CloseAnyPopup(const std::type_info* configType, std::any result) {
-    const PopupRequest* request = _popupManager->FindRequest(*configType);
-    if (_screenUpdateRunning || _closingPopups.contains(*configType))
+    // What closes as the game shuts down, after the canvas has gone, has nothing left to change.
+    if (IsDestroyed() || !_root || _closingPopups.contains(*configType))
         co_return;
-    if (!request) {
+    if (!_popupManager->FindRequest(*configType)) {
         // One that has given its answer already can still be taken off the screen.
-        if (IsPopupOnTop() && !_popupManager->IsOpen(GetTopScreenName()))
+        if (!_screenUpdateRunning && IsPopupOnTop() && !_popupManager->IsOpen(GetTopScreenName()))
             co_await NavigateBackInternal();
         co_return;
     }
 
-    bool isOffScreen = false;
-    {
-        _closingPopups.insert(*configType);
-        const ScopeExit done([&] { _closingPopups.erase(*configType); });
-        if (IsPopupOnTop() && GetTopScreenName() != request->PopupName)
-            isOffScreen = co_await RunScreenUpdate(PlanRemovalOf(_screensRegistry->GetScreen(request->PopupName)));
-        else
-            isOffScreen = co_await NavigateBackInternal();
+    const std::shared_ptr<void> config = _popupManager->FindRequest(*configType)->Config;
+    _closingPopups.insert(*configType);
+    const ScopeExit done([&] { _closingPopups.erase(*configType); });
+    // A closing asked for during a change waits for it, and one that a forced request cuts short is taken up again
+    // once that request is on display: the popup would otherwise come back on top when what covers it closes.
+    for (bool hasWaited = false;; hasWaited = true) {
+        if (_screenUpdateRunning) {
+            hasWaited = true;
+            co_await WaitWhile([this] { return _screenUpdateRunning; }, DestroyCancellationToken());
+        }
+        // Closed meanwhile by other means, and perhaps opened again since.
+        const PopupRequest* request = _popupManager->FindRequest(*configType);
+        if (!request || request->Config != config)
+            co_return;
+        // The change it waited for took it off already, as a screen that replaces a popup does.
+        if (!IsShownOrInHistory(*request))
+            break;
+        if (co_await TakeOffScreen(request->PopupName, hasWaited))
+            break;
+        if (_screenHistory.empty())
+            co_return;
+        // The forced request that cut it short starts only once this call has returned.
+        co_await NextFrame(DestroyCancellationToken());
     }
-    if (isOffScreen)
-        _popupManager->Close(*configType, std::move(result));
+    _popupManager->Close(*configType, std::move(result));
+}
+
+Task<bool> ScreenManager::TakeOffScreen(const std::string& popupName, bool yields) {
+    if (GetTopScreenName() == popupName)
+        return NavigateBackInternal(yields);
+    // Where it lies, under what covers it or in the history.
+    return RunScreenUpdate(PlanRemovalOf(_screensRegistry->GetScreen(popupName)), yields);
+}
+
+bool ScreenManager::IsShownOrInHistory(const PopupRequest& request) const {
+    const Screen popup(_screensRegistry->GetScreen(request.PopupName));
+    const auto holds = [&](const Screen& screen) {
+        return std::ranges::all_of(popup.SliceAssets,
+                                   [&](const std::string& slice) { return screen.IsSliceUsed(slice); });
+    };
+    return (_currentScreen && holds(*_currentScreen)) || std::ranges::any_of(_screenHistory, holds);
 }
 
 ScreenManager::ScreenUpdate ScreenManager::PlanRemovalOf(const ScreenConfig& coveredPopup) const {
@@ -173,10 +205,11 @@ ScreenManager::ScreenUpdate ScreenManager::PlanRemovalOf(const ScreenConfig& cov
     return update;
 }
 
-Task<bool> ScreenManager::RunScreenUpdate(ScreenUpdate update) {
+Task<bool> ScreenManager::RunScreenUpdate(ScreenUpdate update, bool yields) {
     _navigationCancellationSource = {};
     const CancellationToken token = _navigationCancellationSource.Token();
     SetScreenUpdateRunning(true);
+    _preparationYields = yields;
 
     SliceCache::Change change;
     try {
@@ -250,20 +283,14 @@ Task<> ScreenManager::ApplyScreen(ScreenUpdate update, SliceCache::Change change
 
 void ScreenManager::ForgetPopupsOffScreen() {
     _popupManager->ForgetMissing([this](const PopupRequest& request) {
-        if (_closingPopups.contains(*request.Type))
-            return true;
-        const Screen popup(_screensRegistry->GetScreen(request.PopupName));
-        const auto holds = [&](const Screen& screen) {
-            return std::ranges::all_of(popup.SliceAssets,
-                                       [&](const std::string& slice) { return screen.IsSliceUsed(slice); });
-        };
-        return (_currentScreen && holds(*_currentScreen)) || std::ranges::any_of(_screenHistory, holds);
+        return _closingPopups.contains(*request.Type) || IsShownOrInHistory(request);
     });
 }
 
 void ScreenManager::SetScreenUpdateRunning(bool isRunning) {
     Console::Guarded([&] { OnScreenUpdateStatusChange.Invoke(isRunning); });
     _screenUpdateRunning = isRunning;
+    _preparationYields = false;
     StopTapsWhileChanging();
 }
 

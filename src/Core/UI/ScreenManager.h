@@ -65,9 +65,13 @@ private:
     bool IsPopupOnTop() const { return _currentScreen && _currentScreen->TopScreenConfig.IsPopup; }
     ScreenUpdate PlanNavigation(const ScreenConfig& config, bool cleanHistoryOnOpen, Strategy strategy) const;
     ScreenUpdate PlanRemovalOf(const ScreenConfig& coveredPopup) const;
-    Task<bool> NavigateBackInternal();
+    /// `yields`: a request made while it is being prepared is not refused, but calls it off, as a forced one does.
+    Task<bool> NavigateBackInternal(bool yields = false);
+    /// Whether the popup's screen is off the display and out of the history; false when a request cut it short.
+    Task<bool> TakeOffScreen(const std::string& popupName, bool yields);
+    bool IsShownOrInHistory(const PopupRequest& request) const;
 
-    Task<bool> RunScreenUpdate(ScreenUpdate update);
+    Task<bool> RunScreenUpdate(ScreenUpdate update, bool yields = false);
     Task<SliceCache::Change> PrepareScreen(ScreenUpdate update, CancellationToken token);
     Task<> ApplyScreen(ScreenUpdate update, SliceCache::Change change);
     /// Closes the popups whose screen was dropped from under them, so that none stays open out of sight.
@@ -90,6 +94,9 @@ private:
     std::set<std::type_index> _closingPopups;
     bool _screenUpdateRunning = false;
     bool _isUpdatingSliceCache = false;
+    /// The change being prepared carries out a closing that had to wait: it was asked for by no one who is waiting
+    /// for it now, and gives way to whatever is asked meanwhile rather than turning it away.
+    bool _preparationYields = false;
     /// One for each open popup that blocks navigation: a notice over the wait for a connection is one of two.
     int _navigationBlocks = 0;
     CancellationSource _navigationCancellationSource;

@@ -2,6 +2,7 @@
 
 #include "Core/Store/StoreRegistry.h"
 #include "Core/UI/ApplicationActions.h"
+#include "Core/UI/HeldPopup.h"
 #include "Core/UI/LoadingOverlayService.h"
 #include "Engine/Device/Device.h"
 #include "Engine/Tasks/Waits.h"
@@ -107,7 +108,9 @@ Task<> ApiErrorHandler::WaitForNetworkConnection() {
     const ScopeExit endWait([this] { _isWaitingForNetworkConnection = false; });
     const auto isNavigating = [this] { return _screenManager->IsNavigating(); };
 
-    OpenBlocking(ModalOverlayConfig{}).Forget();
+    // It goes when the wait ends in any way, not only once the server has answered again.
+    const Core::UI::HeldPopup overlay(ModalOverlayConfig{}, Core::UI::PreviousPopupHandlingStrategy::Keep,
+                                      /*blocksNavigation=*/true, /*force=*/true);
     co_await WaitWhile(isNavigating);
 
     for (bool isRestored = false; !isRestored;) {
@@ -120,7 +123,7 @@ Task<> ApiErrorHandler::WaitForNetworkConnection() {
 
     co_await WaitWhile(isNavigating);
     // The caller goes on once the overlay is off, so that where it leads next is not refused for a change of screen.
-    co_await _screenManager->CloseAnyPopup(&typeid(ModalOverlayConfig), Core::UI::PopupResult{});
+    co_await overlay.Close();
 }
 
 } // namespace VEXO::Game

@@ -236,6 +236,12 @@ std::string GetReceiveRewardErrorString(int errorCode) {
     }
 }
 
+std::string GetLockButtonKey(PlayerLockState lockState) {
+    constexpr std::array Keys = {"$M_PLAYERINFO_LOCK_BUTTON", "$M_PLAYERINFO_UNLOCKING_BUTTON",
+                                 "$M_PLAYERINFO_UNLOCK_BUTTON"};
+    return Keys.at(static_cast<std::size_t>(lockState));
+}
+
 std::string GetGachaRollsResetDescKey(int resetType) {
     using namespace WebMallConstants;
     return ChooseKey(resetType, {{GachaRollsResetTypeNone, "$M_CASHSHOP_WEBMALL_ACC_DES_NONE"},

@@ -17,6 +17,7 @@ enum class InstructionGroupType : std::int32_t;
 enum class InstructionType : std::int32_t;
 enum class LocalizationTables : std::int32_t;
 enum class PlayerAttributeId : std::int32_t;
+enum class PlayerLockState : std::int32_t;
 enum class PlayerPosition : std::int32_t;
 enum class PlayerStatus : std::int32_t;
 enum class TeamColorCategoryEnum : std::int32_t;
@@ -57,6 +58,8 @@ std::string GetReputationLocalizationKey(int reputation);
 std::string GetLicenceLocalizationKey(bool isLicensed);
 std::string GetPlayerStatusLocalizationKey(PlayerStatus status, bool hasSquadData);
 std::string GetPlayerPositionLocalizationKey(PlayerPosition position);
+/// What a card's lock button offers in that state: to lock it, that it is unlocking, or to unlock it.
+std::string GetLockButtonKey(PlayerLockState lockState);
 std::string GetContinentKey(Continent continent);
 std::string GetTeamColorCategoryKey(TeamColorCategoryEnum category);
 std::string GetTeamColorTypeKey(TeamColorTypesEnum type);

@@ -1,5 +1,8 @@
 #include "Game/Rest/Api.h"
 
+#include "Core/Rest/Decorators.h"
+#include "Engine/Tasks/Waits.h"
+
 namespace VEXO::Game {
 
 namespace {
@@ -79,6 +82,20 @@ ApiError ApiError::WithHandlingConfig(ErrorHandlingConfig handlingConfig) const 
     ApiError copy = *this;
     copy.HandlingConfig = handlingConfig;
     return copy;
+}
+
+bool ApiError::MayHaveBeenCarriedOut() const {
+    if (Type != ApiErrorType::Network || !Cause || IsCancellation(Cause) || Code != 0 || !Reason.empty())
+        return false;
+    return MessageOf(Cause) != Core::Rest::QueueRequestsDecorator::UnsentError;
+}
+
+Task<bool> FindOutWhetherCarriedOut(std::function<bool()> isCarriedOut, CancellationToken token) {
+    if (Core::ServiceLocator::IsRegistered<Core::Rest::UncertainOutcomeDecorator>()) {
+        const auto& reloads = Core::ServiceLocator::Get<Core::Rest::UncertainOutcomeDecorator>();
+        co_await WaitUntil([&] { return reloads.IsSettled() || isCarriedOut(); }, std::move(token));
+    }
+    co_return isCarriedOut();
 }
 
 Core::Rest::RestRequest& BaseApi::HoldAhead(Core::Rest::RestRequest& request, const ReadAhead& ahead) {

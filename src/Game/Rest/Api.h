@@ -48,6 +48,10 @@ struct ApiError {
     /// A copy to hand to the central handler under another preset.
     ApiError WithHandlingConfig(ErrorHandlingConfig handlingConfig) const;
 
+    /// The request went out, and no answer says what came of it: no answer at all, a time-out, or one broken off. The
+    /// server may have carried it out, then or later. A refusal, a cancellation and a request never sent may not.
+    bool MayHaveBeenCarriedOut() const;
+
     /// `error.HasCode(ErrorCodeGameServer::ITEM_IS_EXPIRED, ErrorCodeGameServer::RESTRICTED_ITEM)`
     template <class... Codes>
     bool HasCode(Codes... codes) const {
@@ -89,6 +93,12 @@ struct ApiResult {
 
 template <class T = Server::BaseResponse>
 using ApiTask = Task<ApiResult<T>>;
+
+/// After a call that `MayHaveBeenCarriedOut`: waits, as long as the client still reloads what the server holds, until
+/// `isCarriedOut` finds the call's work in the stores, and tells whether it did. The stores hold the server's books
+/// after each reload, so that a work found there was done, whenever the server did it; one never found was not, or
+/// will be told by no reload.
+Task<bool> FindOutWhetherCarriedOut(std::function<bool()> isCarriedOut, CancellationToken token);
 
 /// Offers the error to the interceptor and then to the registered `IApiErrorHandler`.
 Task<> ProcessError(Ref<ApiError> error, ApiErrorInterceptor errorInterceptor = {});

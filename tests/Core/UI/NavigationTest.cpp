@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -222,13 +224,12 @@ TEST_F(NavigationTest, AFailedOrCancelledRequestLeavesNoTrace) {
     EXPECT_FALSE(Await(cancelled));
     EXPECT_THAT(Settle(), ElementsAre("A", "Menu", "NameDialog"));
 
+    // A forced popup that cuts the dialog's closing short does not bring it back: it goes from under the popup.
     Tap("accept");
     Screens().OpenPopup(SheetConfig{}, Keep, false, true);
-    EXPECT_THAT(Settle(), ElementsAre("A", "Menu", "NameDialog", "Sheet"));
-    Back();
-    EXPECT_EQ(Find("NameDialog/panel").Alpha(), 1);
-    Tap("accept");
-    Await(name);
+    EXPECT_THAT(Settle(), ElementsAre("A", "Menu", "Sheet"));
+    EXPECT_TRUE(name.IsCompleted());
+    EXPECT_THAT(Back(), ElementsAre("A", "Menu"));
     Back();
     EXPECT_EQ(Stores().GetState<QuitCountState>().Count, 1);
 }
@@ -298,6 +299,94 @@ TEST_F(NavigationTest, TapsAndBackDuringAChangeNeverLeaveNavigationStuck) {
         EXPECT_THAT(Back(), ElementsAre("A", "Menu")) << frames;
     }
     EXPECT_EQ(Stores().GetState<QuitCountState>().Count, 0);
+}
+
+TEST_F(NavigationTest, AClosingAskedDuringAChangeIsCarriedOutOnceTheChangeEnds) {
+    struct Case {
+        const char* Change;
+        std::function<void()> Start;
+        std::vector<std::string> Shown;
+    };
+    const std::vector<Case> cases{
+        {"a popup over it", [] { Screens().OpenPopup(OverConfig{}); }, {"A", "Menu", "Big"}},
+        {"a screen over it", [] { Screens().Navigate("B"); }, {"B", "Menu"}},
+        {"a forced popup over it", [] { Screens().OpenPopup(OverConfig{}, Keep, false, true); }, {"A", "Menu", "Big"}},
+    };
+    // The close lands in each phase of the change in turn.
+    for (const Case& change : cases) {
+        for (int frames = 0; frames < 5; ++frames) {
+            const auto sheet = Screens().OpenPopup(SheetConfig{});
+            Settle();
+            change.Start();
+            Step(frames);
+            Screens().ClosePopup<SheetConfig>();
+            EXPECT_THAT(Settle(), testing::ElementsAreArray(change.Shown)) << change.Change << " " << frames;
+            EXPECT_TRUE(sheet.IsCompleted()) << change.Change << " " << frames;
+            // Whatever covered it leaves onto the screen under the sheet, and the sheet does not come back.
+            ASSERT_THAT(Back(), ElementsAre("A", "Menu")) << change.Change << " " << frames;
+        }
+    }
+}
+
+TEST_F(NavigationTest, AClosingCutShortByAForcedPopupTakesThePopupOutFromUnderIt) {
+    // The sheet blocks navigation, as the overlay over a wait for the connection does.
+    // The forced popup lands in each phase of the closing in turn.
+    for (int frames = 0; frames < 6; ++frames) {
+        const auto sheet = Screens().OpenPopup(SheetConfig{}, Keep, true);
+        Settle();
+        Screens().ClosePopup<SheetConfig>();
+        Step(frames);
+        const auto notice = Screens().OpenPopup(NameConfig{}, Keep, true, true);
+        Settle();
+        EXPECT_TRUE(sheet.IsCompleted()) << frames;
+        ASSERT_TRUE(Screens().IsAnyPopupOpened() || notice.IsCompleted()) << frames;
+
+        if (!notice.IsCompleted())
+            Tap("accept");
+        ASSERT_THAT(Settle(), ElementsAre("A", "Menu")) << frames;
+        EXPECT_TRUE(notice.IsCompleted()) << frames;
+        EXPECT_FALSE(Screens().IsNavigationBlocked()) << frames;
+        Screens().Navigate("B");
+        EXPECT_THAT(Settle(), ElementsAre("B", "Menu")) << frames;
+        EXPECT_THAT(Back(), ElementsAre("A", "Menu")) << frames;
+    }
+}
+
+// A closing that waited for a change must neither redo what the change did nor hold up the requests after it: the
+// popup's own screen, or the one it lands on, opens a popup of its own as soon as the change ends.
+TEST_F(NavigationTest, AClosingThatWaitedTurnsNoLaterRequestAway) {
+    struct Case {
+        const char* Change;
+        std::function<Task<bool>()> Start;
+        std::vector<std::string> Shown;
+    };
+    const std::vector<Case> cases{
+        // The change takes the popup off by itself.
+        {"a screen that replaces it",
+         [] { return Screens().NavigateAwait("B", false, HideAndRemoveFromHistory); },
+         {"B", "Menu", "NameDialog"}},
+        // The popup is still there to take off when the change ends.
+        {"a popup over it", [] { return Screens().NavigateAwait("Over"); }, {"A", "Menu", "Big", "NameDialog"}},
+    };
+    for (const Case& change : cases) {
+        for (int frames = 0; frames < 4; ++frames) {
+            const auto sheet = Screens().OpenPopup(SheetConfig{});
+            Settle();
+            const Task<bool> changing = change.Start();
+            Screens().ClosePopup<SheetConfig>();
+            ASSERT_TRUE(RunUntil([&] { return changing.IsCompleted(); }));
+            Step(frames);
+            const auto name = Screens().OpenPopup(NameConfig{});
+            EXPECT_THAT(Settle(), testing::ElementsAreArray(change.Shown)) << change.Change << " " << frames;
+            EXPECT_TRUE(sheet.IsCompleted()) << change.Change << " " << frames;
+            EXPECT_EQ(TakeLogs("Attempting"), 0) << change.Change << " " << frames;
+            Tap("accept");
+            Settle();
+            EXPECT_TRUE(name.IsCompleted()) << change.Change << " " << frames;
+            Screens().Navigate("A", true);
+            ASSERT_THAT(Settle(), ElementsAre("A", "Menu")) << change.Change << " " << frames;
+        }
+    }
 }
 
 TEST_F(NavigationTest, APopupThatBlocksNavigationRefusesScreensFromTheMomentItIsAccepted) {

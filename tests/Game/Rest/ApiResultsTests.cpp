@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <set>
 
 namespace VEXO::Game {
 namespace {
@@ -72,6 +73,27 @@ TEST_F(ApiResults, AFailedPriceBatchKeepsItsPlacesButIsMarked) {
     AnswerWith("PlayersBasePrices", "[]");
     EXPECT_FALSE(Await(TransferApi().GetPlayerBasePrices({7}, {1}, true, "w7")));
     EXPECT_EQ(_server->Requests.back().Path, "/trade/baseprice/order?getlimit=true&lpver=w7");
+}
+
+TEST_F(ApiResults, ALongListIsAskedAFewBatchesAtATimeAndEachBatchOnce) {
+    // Twelve batches of 50.
+    std::vector<std::int64_t> spids(600);
+    std::iota(spids.begin(), spids.end(), 0);
+    const std::vector<std::int64_t> grades(600, 1);
+    for (int batch = 0; batch < 12; ++batch)
+        AnswerWith("BasePriceSummaries", R"([{"spid":1,"price":"900"}])");
+
+    _server->Hold();
+    auto asked = TransferApi().GetBasePriceSummaries(spids, grades, false);
+    Step(3);
+    EXPECT_EQ(_server->Requests.size(), 5u) << "a few are out together, and no more, before the first answer";
+    _server->Release();
+    EXPECT_EQ(Await(std::move(asked)).value().size(), 12u);
+    std::set<std::int64_t> firsts;
+    for (const auto& request : _server->Requests)
+        firsts.insert(request.Value.Get("spids")[std::size_t{0}].AsInt64());
+    EXPECT_EQ(firsts.size(), 12u);
+    EXPECT_EQ(*firsts.rbegin(), 550);
 }
 
 TEST_F(ApiResults, YesterdaysPricesAreFetchedOnlyWhenOneIsUnknown) {

@@ -16,7 +16,7 @@ ApiTask<> AccountApi::GetAccount(std::optional<ReadAhead> ahead) {
 }
 
 ApiTask<> AccountApi::ReloadAccount() {
-    return GetResult(Provider().PushGetAsync("/account").WithErrorHandling(ErrorHandlingConfig::SuppressAll()));
+    return GetResult(Provider().SendGetAsync("/account").WithErrorHandling(ErrorHandlingConfig::SuppressAll()));
 }
 
 ApiRequest<> AccountApi::ValidateUserAccountName(const Server::UserAccountNameRequest& data) {

@@ -10,8 +10,10 @@ namespace VEXO::Game {
 class AccountApi final : public BaseApi {
 public:
     ApiTask<> GetAccount(std::optional<ReadAhead> ahead = {});
-    /// The same, behind the requests sent before it and without telling the user of a failure: what the account
-    /// holds after a request whose outcome is unknown.
+    /// The same, without telling the user of a failure: what the account holds after a request whose outcome is
+    /// unknown. It goes out at once, beside the queue: a reload of a server that answers nothing must hold none of the
+    /// user's requests behind it, and one that answers gives the account as it stands after every request that it has
+    /// carried out.
     ApiTask<> ReloadAccount();
     /// Checks a name without taking it.
     ApiRequest<> ValidateUserAccountName(const Server::UserAccountNameRequest& data);

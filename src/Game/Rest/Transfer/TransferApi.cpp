@@ -27,16 +27,45 @@ std::vector<Server::PlayerBasePriceRequest> InBatches(const Numbers& spIds, cons
     return batches;
 }
 
-/// Queues all the lookups at once, so that no other request comes between them. Each goes as soon as the reply to the
-/// one before has arrived, which is then read meanwhile.
+/// How many lookups of one call are out at a time: one fewer than the HTTP layer runs to one host at once, so that the
+/// rest of the game, its pictures among it, does not wait behind them. The server then has the next batch while the
+/// client takes in the last reply, and a call of hundreds of batches waits for a few dozen round trips instead of one
+/// each.
+constexpr std::size_t LookupsInFlight = 5;
+
+struct Lookups {
+    std::vector<Core::Rest::RestRequest> Requests;
+    std::vector<ResourceReply> Replies;
+    std::size_t Next = 0;
+};
+
+/// Sends the lookups that are left, one after another, until none is.
+Task<> SendInTurn(std::shared_ptr<Lookups> lookups) {
+    while (lookups->Next < lookups->Requests.size()) {
+        const std::size_t index = lookups->Next++;
+        lookups->Replies[index] = co_await GetResult<Server::ExtendedBaseResponse>(lookups->Requests[index]);
+    }
+}
+
+Task<std::vector<ResourceReply>> SendOverlapped(std::shared_ptr<Lookups> lookups) {
+    std::vector<Task<>> lanes;
+    for (std::size_t lane = 0; lane < std::min(LookupsInFlight, lookups->Requests.size()); ++lane)
+        lanes.push_back(SendInTurn(lookups));
+    co_await WhenAll(std::move(lanes));
+    co_return std::move(lookups->Replies);
+}
+
+/// Posts each body as a request of its own, `LookupsInFlight` at a time, and gives the replies in the order of the
+/// bodies. They are reads, so they go on the immediate channel: on the queued one each would wait for the one before.
+/// All are prepared at once, so that a logout meanwhile cancels the ones not yet sent too.
 template <class Body>
 Task<std::vector<ResourceReply>> PostAll(Core::Rest::RestProvider& provider, const RestPath& path,
                                          const std::vector<Body>& bodies, ErrorHandlingConfig errorHandling = {}) {
-    std::vector<ApiTask<Server::ExtendedBaseResponse>> replies;
+    auto lookups = std::make_shared<Lookups>();
     for (const Body& body : bodies)
-        replies.push_back(GetResult<Server::ExtendedBaseResponse>(
-            provider.PushPostAsync(path, body).WithErrorHandling(errorHandling).AsLookup()));
-    return WhenAll(std::move(replies));
+        lookups->Requests.push_back(provider.SendPostAsync(path, body).WithErrorHandling(errorHandling));
+    lookups->Replies.resize(bodies.size());
+    return SendOverlapped(std::move(lookups));
 }
 
 template <class T>

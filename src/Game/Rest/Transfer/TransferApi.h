@@ -21,8 +21,9 @@ struct PlayerPriceQuery {
     std::optional<std::string> LivePerformanceVersion;
 };
 
-/// The transfer market. Every request is queued, and the calls that return a plain value return an empty one after a
-/// failure. Lists of spids and of grades pair up by position, and may be of any length.
+/// The transfer market. Every request is queued but the lookups that a list of cards is cut into, which go a few at a
+/// time on the immediate channel. The calls that return a plain value return an empty one after a failure. Lists of
+/// spids and of grades pair up by position, and may be of any length.
 class TransferApi final : public BaseApi {
 public:
     template <class Price>

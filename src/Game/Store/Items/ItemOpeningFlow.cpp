@@ -8,6 +8,7 @@
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Notifications/INotificationManager.h"
+#include "Game/Rest/Api.h"
 #include "Game/Rest/Items/ItemsApi.h"
 #include "Game/Rest/Transfer/TransferApi.h"
 #include "Game/Store/Items/ItemsPreOpenState.h"
@@ -207,6 +208,10 @@ Task<AnyAction> ItemOpeningFlow::OpenPlayerPack(Ref<ItemExpanded> item, int coun
     const Ref<Server::LivePerformanceVersionClient> version = GetState<LivePerformanceState>().LpData;
     if (!version)
         co_return co_await FailWithCommonError();
+    const int opening = ++_packOpenings;
+    std::set<std::string> heldBefore;
+    for (const auto& card : GetState<PlayersState>().Cards())
+        heldBefore.insert(card->ServerPlayerId());
     const auto result =
         item->ItemCategory == ItemCategory::PlayerPackDraft
             ? co_await Api().UseCandidatePlayerPack(item->Id(), count, version->CurrVer,
@@ -243,7 +248,57 @@ Task<AnyAction> ItemOpeningFlow::OpenPlayerPack(Ref<ItemExpanded> item, int coun
     }
     if (result.GetErrorReason() == "INVALID_DAILY_BASE_PRICE_INFO")
         co_await ServiceLocator::Get<TransferApi>().GetDailyBasePriceInfo();
+    if (!result.IsSuccess && result.Error && result.Error->MayHaveBeenCarriedOut())
+        ShowWhatWasOpenedAfterAll(item, std::move(heldBefore), opening).Forget();
     co_return co_await Fail();
+}
+
+Task<> ItemOpeningFlow::ShowWhatWasOpenedAfterAll(Ref<ItemExpanded> item, std::set<std::string> heldBefore,
+                                                  int opening) {
+    const auto isSuperseded = [this, opening] { return opening != _packOpenings; };
+    const auto stackLeft = [this, &item] {
+        const auto& items = GetState<ItemsState>().ExpandedItems.Get();
+        const auto stack = std::ranges::find(items, item->Id(), &ItemExpanded::Id);
+        return stack == items.end() ? 0 : (*stack)->Count();
+    };
+    const auto newCards = [this, &heldBefore] {
+        std::vector<Ref<Server::Player>> cards;
+        for (const auto& card : GetState<PlayersState>().Cards()) {
+            if (!heldBefore.contains(card->ServerPlayerId()))
+                cards.push_back(card->ServerPlayer);
+        }
+        return cards;
+    };
+    // The stack and the cards come back in the same reload.
+    const auto isOpened = [&] { return stackLeft() < item->Count() && !newCards().empty(); };
+    const bool wasOpened =
+        co_await FindOutWhetherCarriedOut([&] { return isSuperseded() || isOpened(); }, FlowCancellationToken());
+    if (!wasOpened || isSuperseded())
+        co_return;
+
+    PlayerPackOpenSuccessfulAction opened{.Type = item->ItemType};
+    for (const auto& card : newCards())
+        opened.Players.push_back(MakeRef<PlayerOpenedResult>(card, item->ItemCode()));
+    // The notice of the lost answer and the way back from the failed opening go first; the result follows where the
+    // opening was left.
+    co_await WaitUntil(
+        [this] {
+            return GetState<ItemsState>().ItemOpeningStatus.Get() != ItemOpeningStatus::InProgress &&
+                   !Screens().IsAnyPopupOpened() && !Screens().IsNavigating();
+        },
+        FlowCancellationToken());
+    if (isSuperseded())
+        co_return;
+    const std::string top = Screens().GetTopScreenName();
+    if (top != ScreenNames::ItemScreen && top != ScreenNames::PlayerPackPreOpenScreen) {
+        _notifications->ShowNotification(
+            ItemLocalization::GetUnseenOpeningText(*item, OpenedItemResult::CardIdsOf(opened.Players),
+                                                   GetState<PlayersState>().Cards()),
+            true);
+        co_return;
+    }
+    Dispatch(opened);
+    NavigateReplacingPopup(GetState<ItemsState>().ScreenToNavigateToAfterItemOpening, true);
 }
 
 Task<AnyAction> ItemOpeningFlow::FailWithCommonError() {

@@ -5,6 +5,8 @@
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsPreOpenActions.h"
 
+#include <set>
+
 namespace VEXO::Game {
 
 class INotificationManager;
@@ -27,6 +29,9 @@ class ItemOpeningFlow final : public Core::Store::BaseFlow {
 
     AnyAction NavigateOnSelectedItemChange(const Ref<ItemExpanded>& item) const;
     Task<AnyAction> OpenPlayerPack(Ref<ItemExpanded> item, int count, ItemOpenRequestedAction action);
+    /// After an opening whose answer never came: shows its cards once the reloads find it carried out, as its answer
+    /// would have, unless another opening has begun meanwhile.
+    Task<> ShowWhatWasOpenedAfterAll(Ref<ItemExpanded> item, std::set<std::string> heldBefore, int opening);
     /// The notice that something went wrong, then back to the items screen.
     Task<AnyAction> FailWithCommonError();
     Task<AnyAction> Fail();
@@ -34,6 +39,8 @@ class ItemOpeningFlow final : public Core::Store::BaseFlow {
     void NavigateReplacingPopup(const std::string& screen, bool force = false) const;
 
     Core::Inject<INotificationManager> _notifications;
+    /// Counts the pack openings asked for, so that a late find-out knows whether another has begun since.
+    int _packOpenings = 0;
 };
 
 } // namespace VEXO::Game

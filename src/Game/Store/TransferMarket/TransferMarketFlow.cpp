@@ -24,8 +24,10 @@
 #include "Server/TransferOrderRecords.h"
 #include "Server/TransferPriceRecords.h"
 
+#include <set>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 namespace VEXO::Game {
 
@@ -274,12 +276,10 @@ Task<TradeBasePriceSummaryData> TransferMarketFlow::RequestBulkSummaries(std::ve
         spids.push_back(bulk->SpId());
         grades.push_back(bulk->Grade());
     }
-    // Both are queued at once: they still reach the server one at a time, the order books first, and the prices'
-    // requests follow the last order book's reply without waiting for its records to be read.
-    auto orderSummaries = Api().GetOrderSummaries(spids, grades);
-    auto priceSummaries = Api().GetBasePriceSummaries(spids, grades, true);
-    data.BulkPlayersOrderSummaries = co_await std::move(orderSummaries);
-    data.BulkPlayersPriceSummaries = co_await std::move(priceSummaries);
+    // One after the other: each has nearly as many batches out at once as the HTTP layer sends to the server, and
+    // together they would only keep other requests waiting behind them.
+    data.BulkPlayersOrderSummaries = co_await Api().GetOrderSummaries(spids, grades);
+    data.BulkPlayersPriceSummaries = co_await Api().GetBasePriceSummaries(spids, grades, true);
     co_return data;
 }
 
@@ -301,17 +301,52 @@ Task<> TransferMarketFlow::ShowBuyPopup(TransferMarketBuyPopUpRequestedAction ac
     _buyPopupOpenedByAgent = false;
 
     if (result.IsConfirmed && result.Amount && result.Grade && result.Price) {
-        const int amount = *result.Amount;
+        int amount = *result.Amount;
+        const std::int64_t spid = action.Player->SpId();
+        const int buy = ++_buys;
+        std::set<std::string> heldBefore;
+        for (const auto& order : GetState<TransferMarketState>().ServerBuyOrders)
+            heldBefore.insert(order->Id);
         // The popup has closed: only the overlay shows the wait, and keeps Buy from being tapped again meanwhile.
         const auto replies = co_await Core::UI::WithLoadingOverlay(
-            WhenAll(Api().BuyPlayer(*result.Grade, *result.Price, action.Player->SpId(), amount, action.Source)));
-        if (std::ranges::any_of(replies, [](const auto& reply) { return !reply.IsSuccess; }))
-            co_return;
+            WhenAll(Api().BuyPlayer(*result.Grade, *result.Price, spid, amount, action.Source)));
         std::vector<Ref<Server::TradeBuyOrder>> orders;
-        for (const auto& reply : replies)
-            orders.push_back(HasResources(reply)
-                                 ? ResourceOf<Server::TradeBuyOrder>(reply, ResourceEnums::TradeBuyOrders)
-                                 : nullptr);
+        if (std::ranges::any_of(replies, [](const auto& reply) { return !reply.IsSuccess; })) {
+            const bool isInDoubt = std::ranges::any_of(
+                replies, [](const auto& reply) { return reply.Error && reply.Error->MayHaveBeenCarriedOut(); });
+            if (!isInDoubt)
+                co_return;
+            // The orders that the server placed all the same are reported as their answers would have been.
+            const auto placed = [this, &heldBefore, spid] {
+                std::vector<Ref<Server::TradeBuyOrder>> found;
+                for (const auto& order : GetState<TransferMarketState>().ServerBuyOrders) {
+                    if (order->Spid == spid && !heldBefore.contains(order->Id))
+                        found.push_back(order);
+                }
+                return found;
+            };
+            // A buy begun meanwhile would place orders of its own, which are not this one's to report.
+            const auto isSuperseded = [this, buy] { return buy != _buys; };
+            co_await FindOutWhetherCarriedOut(
+                [&] { return isSuperseded() || std::cmp_greater_equal(placed().size(), amount); },
+                FlowCancellationToken());
+            orders = isSuperseded() ? decltype(orders){} : placed();
+            if (orders.empty())
+                co_return;
+            amount = static_cast<int>(orders.size());
+            // After the notice of the lost answer, over the screen that the buy began from.
+            co_await WaitUntil(
+                [] {
+                    return !Screens().OpenConfig<GenericInfoPopupConfig>() &&
+                           !Screens().OpenConfig<ModalOverlayConfig>() && !Screens().IsNavigating();
+                },
+                FlowCancellationToken());
+        } else {
+            for (const auto& reply : replies)
+                orders.push_back(HasResources(reply)
+                                     ? ResourceOf<Server::TradeBuyOrder>(reply, ResourceEnums::TradeBuyOrders)
+                                     : nullptr);
+        }
         std::string key = amount > 1 ? "M_TRANSFER_MARKET_REGISTER_PL_BUY_INFO_SUCCESS"
                                      : "M_TRANSFER_MARKET_REGISTER_BUY_INFO_SUCCESS";
         if (orders.size() == 1 && orders.front() &&

@@ -118,6 +118,8 @@ private:
     std::vector<Ref<PlayerExpanded>> _bulkSalePlayersToAsk;
     int _bulkSaleAsking = 0;
     bool _buyPopupOpenedByAgent = false;
+    /// Counts the buys confirmed, so that one whose answer was lost knows whether another has begun since.
+    int _buys = 0;
     /// Of two expansions of one kind that overlap, only the later one is kept.
     int _sellExpansion = 0;
     int _buyExpansion = 0;

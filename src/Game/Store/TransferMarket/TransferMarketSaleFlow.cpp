@@ -86,7 +86,7 @@ TransferMarketFlow::OnPlayerScrollItemSellButtonClicked(PlayerScrollItemSellButt
     }
     // The popup opens on the card's own sale, which needs only its book, its price and then its price history. The
     // bulk tab shows its loading state until the whole reserve's books and prices are in: some 1,200 requests at 30,000
-    // cards, which go one at a time and are queued behind the history (`OnShowPlayerSellPopup`).
+    // cards, which follow the history a few at a time (`OnShowPlayerSellPopup`).
     const bool bulkToFollow = !action.BulkSalePlayers.empty();
     _bulkSalePlayersToAsk = std::move(action.BulkSalePlayers);
     ++_bulkSaleAsking;

@@ -56,7 +56,9 @@ Task<> TutorialFlow::ShowTutorial(std::string tutorialName, GuidePlayType playTy
 Task<> TutorialFlow::ShowGuides(std::vector<TutorialGuideInfo> guides, GuidePlayType playType) {
     const Core::Inject<TutorialApi> api;
     const CancellationToken token = FlowCancellationToken();
-    const Task<> blackscreen = TutorialService::ShowBlackscreen();
+    // However the guides end, refused, failed or cancelled with the flow, the backdrop goes with them: left alone
+    // over the screen it would take every tap and the back key for good.
+    const auto blackscreen = TutorialService::ShowBlackscreen();
     co_await WaitWhile(IsNavigating, token);
 
     for (const auto& guide : guides) {
@@ -75,10 +77,10 @@ Task<> TutorialFlow::ShowGuides(std::vector<TutorialGuideInfo> guides, GuidePlay
     // the guides ran is above it in the history but under it on the screen, where no tap reaches it, so it could
     // never be closed for the backdrop to come on top. One that was refused, or closed by a change of screen, is gone.
     const auto isDoneOrGone = [&blackscreen] {
-        return blackscreen.IsCompleted() || (!IsNavigating() && !TutorialService::IsStepOpen());
+        return !blackscreen.IsOpen() || (!IsNavigating() && !TutorialService::IsStepOpen());
     };
     co_await WaitUntil(isDoneOrGone, token);
-    if (!blackscreen.IsCompleted())
+    if (blackscreen.IsOpen())
         TutorialService::HideBlackscreen();
 }
 

@@ -6,8 +6,8 @@
 
 namespace VEXO::Game {
 
-Task<> TutorialService::ShowBlackscreen() {
-    co_await OpenPopup(TutorialBlackScreenConfig{});
+Core::UI::HeldPopup<TutorialBlackScreenConfig> TutorialService::ShowBlackscreen() {
+    return Core::UI::HeldPopup(TutorialBlackScreenConfig{});
 }
 
 void TutorialService::HideBlackscreen() {

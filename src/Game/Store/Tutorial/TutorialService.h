@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Core/UI/IScreenManager.h"
+#include "Core/UI/HeldPopup.h"
+#include "Game/Navigation/TutorialPopups.h"
 #include "Game/Tutorial/TutorialGuideInfo.h"
 
 namespace VEXO::Game {
@@ -8,8 +9,9 @@ namespace VEXO::Game {
 /// Plays guides as popups.
 class TutorialService : Core::UI::NavigationAccess {
 public:
-    /// Ends when the backdrop has been closed, or at once when it is refused.
-    static Task<> ShowBlackscreen();
+    /// Covers the screen until the guides are over: the backdrop goes when what this gives goes, however the guides
+    /// end, unless `HideBlackscreen` took it away before.
+    static Core::UI::HeldPopup<TutorialBlackScreenConfig> ShowBlackscreen();
     /// Takes the backdrop away, also from under popups that were opened over it.
     static void HideBlackscreen();
     /// Whether a step of any guide is on display.

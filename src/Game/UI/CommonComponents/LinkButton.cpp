@@ -1,5 +1,6 @@
 #include "Game/UI/CommonComponents/LinkButton.h"
 
+#include "Core/Cdn/CdnProvider.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Store/Publisher/PublisherActions.h"
@@ -15,6 +16,9 @@ void LinkButton::OnCreate() {
 
 void LinkButton::SetLinkByLocalizationKey(const std::string& key) {
     _link = LocalizeKey(key);
+    // An address without a scheme is a page of the game's own CDN, wherever that is served from.
+    if (!_link.empty() && _link != "blank" && _link.find("://") == std::string::npos)
+        _link = Core::ServiceLocator::Get<Core::Cdn::CdnProvider>().BaseUrl() + _link;
 }
 
 void LinkButton::OnLinkClick() const {

@@ -15,6 +15,7 @@ Item {
     property string clip
     property real progress
     property real turn
+    property bool recovered
     property real skipAnimationTiming: 2
     // The card's height with the plate behind it and the room it swells into.
     property real cardRoom: 580
@@ -63,8 +64,8 @@ Item {
         id: recoveryFooter
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         spacing: Theme.gapSmall
-        // Once the card has risen clear of it.
-        visible: stage.recovering && cardArea.height <= stage.liftedHeight + 0.5
+        // Once the card has risen clear of it, and shows the grade recovered.
+        visible: stage.recovering && stage.recovered && cardArea.height <= stage.liftedHeight + 0.5
 
         Item {
             id: captionSlot

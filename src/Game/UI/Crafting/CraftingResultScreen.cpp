@@ -138,6 +138,7 @@ private:
         GetNode().Set("clip", std::string());
         GetNode().Set("progress", 0.0);
         GetNode().Set("turn", 0.0);
+        GetNode().Set("recovered", false);
     }
 
     void SetTrigger(const std::string& trigger) {
@@ -178,9 +179,11 @@ private:
             call(_onCardsSwap);
         else if (signal == "OnSkipButtonTurnedOff")
             call(_onSkipButtonTurnedOff);
-        else if (signal == "OnDisplayRecoverFinalCard")
+        else if (signal == "OnDisplayRecoverFinalCard") {
             call(_onDisplayFinalCard);
-        else if (signal == "OnRecoverStarted")
+            // The caption tells of the grade kept: it waits for the card that has it, not the one that fell.
+            GetNode().Set("recovered", true);
+        } else if (signal == "OnRecoverStarted")
             call(_onRecoverStarted);
     }
 

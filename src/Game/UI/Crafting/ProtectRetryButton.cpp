@@ -13,6 +13,8 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 
+#include <algorithm>
+
 namespace VEXO::Game::UI {
 
 /// The way to the protection, BP protection or retry items of a craft, with the number that may be used.
@@ -84,6 +86,7 @@ class ProtectRetryButton final : public Core::UI::ComponentEx {
         }
         _counter->SetActive(_type != CraftType::BpCraftProtection);
         _counter->SetText(std::to_string(count));
+        ShowWhyNoneFits(items, count);
         bool active = count >= 1;
         if (count == 0 && _type == CraftType::BpCraftProtection && _selectedPlayer && clock.IsReady()) {
             const auto& state = GetState<CraftingPreparationState>();
@@ -98,9 +101,31 @@ class ProtectRetryButton final : public Core::UI::ComponentEx {
         GetNode().Set("active", active);
     }
 
+    /// Items held that none of fits the target leave the button dimmed: it says why, lest the player think the
+    /// items lost. Most often the card's grade is below what every item takes.
+    void ShowWhyNoneFits(const ItemsExpandedList& items, std::int64_t usable) const {
+        const bool held = std::ranges::any_of(items, [](const auto& item) { return item->Count() > 0; });
+        const bool noneFits = _selectedPlayer && held && usable == 0 && _type != CraftType::BpCraftProtection;
+        _reason->SetActive(noneFits);
+        if (!noneFits)
+            return;
+        std::optional<std::int64_t> lowestGrade;
+        for (const auto& item : items) {
+            const auto& constraints = item->Constraints();
+            const std::int64_t grade =
+                constraints && constraints->Grade && constraints->Grade->Min ? *constraints->Grade->Min : 0;
+            lowestGrade = std::min(lowestGrade.value_or(grade), grade);
+        }
+        if (lowestGrade && *lowestGrade > _selectedPlayer->Grade())
+            _reason->SetKey("$M_PLAYERCRAFT_ITEM_FROM_GRADE", {"+" + std::to_string(*lowestGrade)});
+        else
+            _reason->SetKey("$M_PLAYERCRAFT_ITEM_NONE_FITS");
+    }
+
     Bound<int> _craftType{this, "craftType"};
     Bound<Text> _counter{this, "counter"};
     Bound<LocalizedText> _label{this, "label"};
+    Bound<LocalizedText> _reason{this, "reason"};
     CraftType _type = CraftType::Protection;
     Ref<PlayerExpanded> _selectedPlayer;
     std::optional<ItemsExpandedList> _itemsList;

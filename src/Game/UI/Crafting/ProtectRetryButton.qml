@@ -12,7 +12,7 @@ Pressable {
 
     Layout.fillWidth: true
     Layout.preferredWidth: 1
-    implicitHeight: 92
+    implicitHeight: reason.visible ? 124 : 92
 
     Script { type: "ProtectRetryButton" }
 
@@ -33,6 +33,7 @@ Pressable {
                 Label { id: counter; weight: Font.Bold; color: button.active ? Theme.text : Theme.muted }
             }
             Caption { id: label; Layout.fillWidth: true; centered: true; elide: Text.ElideRight; color: button.active ? Theme.text : Theme.muted }
+            Caption { id: reason; Layout.fillWidth: true; centered: true; elide: Text.ElideRight; size: Theme.fontCaption; color: Theme.muted; visible: false }
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "Engine/Tasks/Waits.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/FeatureSetConstants.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
@@ -96,6 +97,9 @@ class SurveyButton final : public ComponentEx {
 VEXO_COMPONENT(SurveyButton)
 
 class InboxButton final : public ComponentEx {
+    /// How long a count that could not be had waits before it is asked for again.
+    static constexpr TimeSpan RecountDelay = TimeSpan::FromSeconds(10);
+
     void Start() override {
         Subscribe<ItemsState>(&InboxButton::Refresh);
         Dispatch(InboxItemsCountRequestedAction{});
@@ -103,6 +107,16 @@ class InboxButton final : public ComponentEx {
             Navigate(ScreenNames::ItemScreen, true);
             Dispatch(MainScreenNavigatedToItemsScreenAction{});
         });
+        RecountWhileUnknown().Forget();
+    }
+
+    /// A count lost to a time-out would leave the tile saying the inbox is empty for as long as the home is open.
+    Task<> RecountWhileUnknown() {
+        while (true) {
+            co_await Delay(RecountDelay, DestroyCancellationToken());
+            if (!GetState<ItemsState>().InboxItemsCount.Get())
+                Dispatch(InboxItemsCountRequestedAction{});
+        }
     }
 
     void Refresh() const {

@@ -31,15 +31,8 @@ namespace {
 /// The page that a card without a club history goes without.
 constexpr std::size_t ClubHistoryTab = 3;
 
-struct LockAction {
-    const char* Key;
-    const char* Icon;
-};
-
-/// By `PlayerLockState`: what the lock button offers.
-constexpr std::array LockActions = {LockAction{"$M_PLAYERINFO_LOCK_BUTTON", "lock_open"},
-                                    LockAction{"$M_PLAYERINFO_UNLOCKING_BUTTON", "hourglass_top"},
-                                    LockAction{"$M_PLAYERINFO_UNLOCK_BUTTON", "lock"}};
+/// By `PlayerLockState`: the icon of what the lock button offers.
+constexpr std::array LockIcons = {"lock_open", "hourglass_top", "lock"};
 
 } // namespace
 
@@ -255,9 +248,8 @@ class PlayerInfoPopup final : public Core::UI::PopupOf<PlayerInfoPopupConfig> {
             card ? PlayerLockHandler::GetLockState(card->LockInfo(), now) : PlayerLockState::Unlocked;
         const bool canLock = card && IsFeatureOn("PlayerLock") && PlayerLockHandler::IsLockablePlayer(*card, now);
         _lockButton->SetActive(canLock);
-        const LockAction& action = LockActions.at(static_cast<std::size_t>(lockState));
-        _lockButton->Label().SetKey(action.Key);
-        _lockButton->Set("icon", action.Icon);
+        _lockButton->Label().SetKey(LocalizationKeys::GetLockButtonKey(lockState));
+        _lockButton->Set("icon", LockIcons.at(static_cast<std::size_t>(lockState)));
         _releaseButton->SetActive(card && card->IsReserve() &&
                                   !PlayerLockHandler::IsLockedPlayer(card->LockInfo(), now));
         _actions->SetActive(_lockButton->IsActiveSelf() || _releaseButton->IsActiveSelf());

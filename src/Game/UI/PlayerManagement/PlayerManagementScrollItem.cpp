@@ -2,6 +2,7 @@
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Players/PlayerPositionHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/LocalizationKeys.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/PlayerPopups.h"
 #include "Game/Store/Crafting/CraftingActions.h"
@@ -155,6 +156,8 @@ void PlayerManagementScrollItem::SetButtons() {
         lockFeature && (lockable || *_alwaysShowButtons), lockable);
     if (lockable && *_lockButtonIcon)
         _lockButtonIcon->SetSprite(ResourcesUtils::GetLockButtonIcon(_content.LockState));
+    if (lockable)
+        _lockButton->Set("key", LocalizationKeys::GetLockButtonKey(_content.LockState));
 
     const auto sell = [player] {
         Dispatch(PlayerScrollItemSellButtonClickedAction{

@@ -9,7 +9,8 @@ VStack {
 
     Script { type: "AgentPlayerSelectOwnedPlayersTab" }
 
-    PlayerManagementSorters { id: sorters; skipLockSorter: true; defaultSortOvr: true; defaultSortAscending: true }
+    // A card handed over is gone: the cheapest come first.
+    PlayerManagementSorters { id: sorters; skipLockSorter: true; defaultSortValue: true; defaultSortAscending: false }
     VStack {
         id: hasFittingItems
         Layout.fillHeight: true

@@ -1,0 +1,232 @@
+#include "Core/UI/LoadingOverlayService.h"
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Items.h"
+#include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using Codes = Sandbox::Items::Codes;
+
+constexpr const char* OpeningRoute = "POST /item/{id}/use/{count}/lp/{version}";
+constexpr const char* BuyRoute = "POST /trade/buy";
+/// However many requests a server that answers nothing holds at once.
+constexpr int AnyNumberHeld = 1000;
+
+/// A server that answers late or not at all, and a player who goes on meanwhile.
+class SilentServerJourney : public Journey {
+public:
+    /// A tap that does not wait for the answers that the server holds back, as `Tap` does.
+    void PressNow(const std::string& path) {
+        ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 10_s, [&] { return IsShown(path) && IsReadyForInput(); }))
+            << path << " is not there to be pressed";
+        const Vector2 center = Find(path).Rect().WorldBounds().Center();
+        Window.PressPointer(center);
+        Skip(FrameLength);
+        Window.ReleasePointer(center);
+        Skip(FrameLength);
+    }
+    static bool IsOverlayUp() {
+        return Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value();
+    }
+    static bool IsNoticeUp() { return Screens().GetTopScreenName() == "GenericInfoPopup"; }
+
+    void ComeHome() { EnterHub(); }
+    void TapMarketShopAndItems() {
+        PressNow("transferTab");
+        RunWhileStalled(AnyNumberHeld, 1_s);
+        PressNow("shopTab");
+        RunWhileStalled(AnyNumberHeld, 1_s);
+        PressNow("itemTab");
+    }
+    /// The count of the inbox, which tells nothing of its failure, goes first, and the inbox's page waits behind it.
+    void TapItems() { PressNow("itemTab"); }
+    void OpenTen() { PressNow("mainButton"); }
+    void Buy() { PressNow("buyButton"); }
+
+    /// On the pre-open screen of a Bronze pack that opens ten at once.
+    void ComeToOpenTen() {
+        User = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Items::Give(host, host.Accounts().At(User.Id), Codes::BronzePlayerPack, 12);
+        });
+        EnterItems();
+        SelectItem(Codes::BronzePlayerPack);
+        WaitForScreen(ScreenNames::PlayerPackPreOpenScreen);
+        ASSERT_EQ(TextOf("mainButton"), "Open 10");
+    }
+    /// In the buy popup of a popular player, two orders at the lowest price, which no trader meets.
+    void ComeToBuy() {
+        User = SeedClub(LocalServer);
+        EnterHub();
+        Tap("transferMarketButton");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        Tap("popularPlayersTabButton");
+        Advance(2_s);
+        Tap("searchTile");
+        WaitForScreen("SearchPopularPlayersPopup");
+        Tap("player2/rowButton");
+        Advance(500_ms);
+        Tap("player2/buyButton");
+        WaitForScreen("TransferMarketPopUpBuy");
+        Tap("amountSlider/increaseButton");
+        Tap("priceInfo/lowerPrice");
+        Advance(300_ms);
+    }
+
+    std::size_t CardsOnServer() {
+        std::size_t cards = 0;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { cards = Sandbox::Cards::All(host.Accounts().At(User.Id)).size(); });
+        return cards;
+    }
+
+    Sandbox::TestUser User;
+};
+
+/// Where the player meets the silent server, and what the player does there.
+struct SilentStep {
+    const char* Name;
+    void (SilentServerJourney::*ComeThere)();
+    void (SilentServerJourney::*Act)();
+
+    friend void PrintTo(const SilentStep& step, std::ostream* out) { *out << step.Name; }
+};
+
+class SilentSteps : public SilentServerJourney, public testing::WithParamInterface<SilentStep> {};
+
+/// However many requests the screens have sent or queued, the first time-out tells the player, once, and the screen
+/// is free again as soon as the notice is answered.
+TEST_P(SilentSteps, TheFirstTimeOutTellsThePlayerOnceAndLetsGoOfTheScreen) {
+    const SilentStep& step = GetParam();
+    (this->*step.ComeThere)();
+    LocalServer.Stall("");
+    const TimeSpan start = Time::RealtimeSinceStartup();
+    (this->*step.Act)();
+    ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 40_s, [] { return IsNoticeUp(); })) << "the player is not told";
+    EXPECT_LE(Time::RealtimeSinceStartup() - start, 30_s + 1_s) << "told later than the first time-out";
+    EXPECT_EQ(TextOf("text"), "We can't reach the server. Check your connection and try again.");
+    EXPECT_FALSE(IsOverlayUp()) << "a spinner is left under the notice";
+
+    // What was held is refused now, so that nothing is carried out late; the connection is back.
+    LocalServer.Heal(Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_BP));
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
+    int notices = 0;
+    for (const TimeSpan end = Time::RealtimeSinceStartup() + 35_s; Time::RealtimeSinceStartup() < end;) {
+        Step();
+        if (IsNoticeUp()) {
+            ++notices;
+            Tap("confirmButton");
+            ASSERT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
+        }
+    }
+    EXPECT_EQ(notices, 0) << "the requests behind the first were told one by one";
+    EXPECT_TRUE(IsReadyForInput()) << "a second spinner after the notice";
+    // The back key leaves whatever the step had opened, and the bottom menu leads home.
+    const std::string before = Screens().GetTopScreenName();
+    PressBack();
+    ASSERT_TRUE(RunUntil([&] { return IsReadyForInput() && Screens().GetTopScreenName() != before; }))
+        << "the back key did nothing";
+    if (Screens().GetTopScreenName() != ScreenNames::FantasyTeamMainScreen)
+        Tap("mainTab");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    EXPECT_GE(TakeLogs("Request timeout"), 1);
+    TakeLogs("");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, SilentSteps,
+    testing::Values(SilentStep{"MarketShopItems", &SilentServerJourney::ComeHome,
+                               &SilentServerJourney::TapMarketShopAndItems},
+                    SilentStep{"Items", &SilentServerJourney::ComeHome, &SilentServerJourney::TapItems},
+                    SilentStep{"OpenTen", &SilentServerJourney::ComeToOpenTen, &SilentServerJourney::OpenTen},
+                    SilentStep{"MarketBuy", &SilentServerJourney::ComeToBuy, &SilentServerJourney::Buy}),
+    [](const testing::TestParamInfo<SilentStep>& info) { return std::string(info.param.Name); });
+
+/// What becomes of a request whose answer the client never gets.
+struct LostAnswer {
+    const char* Name;
+    /// Before the request: how the server will take it.
+    void (*Before)(Sandbox::TestSandbox&, std::string_view route);
+    /// After the client has given up on it.
+    void (*After)(Sandbox::TestSandbox&);
+    bool IsCarriedOut;
+};
+
+const LostAnswer LostAnswers[] = {
+    {"ServedLate", [](Sandbox::TestSandbox& server, std::string_view route) { server.Stall(route, 1); },
+     [](Sandbox::TestSandbox& server) { server.Heal(); }, true},
+    {"RanButLost", [](Sandbox::TestSandbox& server, std::string_view route) { server.DropAnswer(route, 1); },
+     [](Sandbox::TestSandbox&) {}, true},
+    {"NeverRan", [](Sandbox::TestSandbox& server, std::string_view route) { server.Reset(route, 2); },
+     [](Sandbox::TestSandbox&) {}, false},
+};
+
+/// A request that may have been carried out, and how the player would have seen it.
+struct DoubtfulRequest {
+    const char* Name;
+    const char* Route;
+    void (SilentServerJourney::*ComeThere)();
+    const char* Button;
+    /// The screen or popup that shows what was done.
+    const char* Shown;
+};
+
+const DoubtfulRequest DoubtfulRequests[] = {
+    {"OpenTen", OpeningRoute, &SilentServerJourney::ComeToOpenTen, "mainButton", ScreenNames::PlayerPackResultScreen},
+    {"MarketBuy", BuyRoute, &SilentServerJourney::ComeToBuy, "buyButton", "TransferMarketBuyCompletePopup"},
+};
+
+class DoubtfulCases : public SilentServerJourney,
+                      public testing::WithParamInterface<std::tuple<DoubtfulRequest, LostAnswer>> {};
+
+/// The client finds out from what the server holds whether it did what was asked, and then shows it as the lost answer
+/// would have; of a request never carried out it shows nothing.
+TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
+    const auto& [request, lost] = GetParam();
+    (this->*request.ComeThere)();
+    const std::size_t cardsBefore = CardsOnServer();
+    const std::size_t ordersBefore = Stores().GetState<TransferMarketState>().ServerBuyOrders.size();
+    const std::size_t sent = LocalServer.Requests(request.Route).size();
+    lost.Before(LocalServer, request.Route);
+    PressNow(request.Button);
+    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] { return LocalServer.Requests(request.Route).size() > sent; }));
+    Skip(31_s);
+    lost.After(LocalServer);
+    ConfirmNotices();
+
+    const bool isShown = RunUntil([&] { return Screens().GetTopScreenName() == request.Shown; }, 60_s);
+    EXPECT_EQ(isShown, lost.IsCarriedOut) << "the top screen is " << Screens().GetTopScreenName();
+    if (request.Shown == std::string(ScreenNames::PlayerPackResultScreen)) {
+        EXPECT_EQ(CardsOnServer(), cardsBefore + (lost.IsCarriedOut ? 10 : 0));
+        if (isShown) {
+            Advance(2_s);
+            EXPECT_EQ(TextOf("cardCounter"), "1 / 10");
+        }
+    } else {
+        // The second order waited behind the first, and failed unsent at its time-out.
+        EXPECT_EQ(Stores().GetState<TransferMarketState>().ServerBuyOrders.size(),
+                  ordersBefore + (lost.IsCarriedOut ? 1 : 0));
+        if (isShown)
+            EXPECT_EQ(TextOf("playerCount"), "x1");
+    }
+    if (isShown)
+        Screenshot(std::string("AfterALostAnswer-") + request.Name + "-" + lost.Name);
+    TakeLogs("");
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, DoubtfulCases,
+                         testing::Combine(testing::ValuesIn(DoubtfulRequests), testing::ValuesIn(LostAnswers)),
+                         [](const testing::TestParamInfo<std::tuple<DoubtfulRequest, LostAnswer>>& info) {
+                             return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
+                         });
+
+} // namespace
+} // namespace VEXO::Tests
