@@ -246,7 +246,9 @@ TEST_F(DraftPackJourney, APackClosedBeforeItsAnswerSaysWhatItGave) {
     };
     LocalServer.Stall(Route);
     tapWhileHeld("mainButton");
-    ASSERT_TRUE(RunWhileStalled(1, 5_s, [this] { return !LocalServer.Requests(Route).empty(); }));
+    // On a busy machine the request may take a while of real time to reach the server, which the game's clock must
+    // not outrun.
+    ASSERT_TRUE(WaitFor([this] { return !LocalServer.Requests(Route).empty(); }));
     tapWhileHeld("backButton");
     ASSERT_TRUE(RunWhileStalled(
         1, 5_s, [&] { return Screens().GetTopScreenName() == ScreenNames::ItemScreen && !Screens().IsNavigating(); }));
