@@ -6,7 +6,11 @@
 namespace VEXO::Game {
 
 Task<> UserInfoFlowBase::OpenErrorPopup(ApiResult<> response) {
-    GenericInfoPopupConfig popup{.PopupDescription = response.GetErrorReason(), .EnabledButtons = InfoButtons::Confirm};
+    // A request that got no answer has no reason to show, and the central handler shows nothing for these reads.
+    std::string reason = response.GetErrorReason();
+    if (reason.empty())
+        reason = "$M_SEVER_ERROR_MESSAGE_2";
+    GenericInfoPopupConfig popup{.PopupDescription = std::move(reason), .EnabledButtons = InfoButtons::Confirm};
     if (response.Error->HasCode(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND)) {
         popup.PopupTitle = "$M_COMMON_POPUP_TITLE";
         popup.PopupDescription = "$M_UESRINFO_PROFILE_REGISTER_NOTEXIST";
