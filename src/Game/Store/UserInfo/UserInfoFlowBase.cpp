@@ -6,7 +6,12 @@
 namespace VEXO::Game {
 
 Task<> UserInfoFlowBase::OpenErrorPopup(ApiResult<> response) {
-    // A request that got no answer has no reason to show, and the central handler shows nothing for these reads.
+    // A request that got no answer has no reason to show. The central handler has told of it already, and waited for
+    // the connection, unless the request kept it quiet; a cancelled one is no failure to tell of.
+    const ApiError& error = *response.Error;
+    if (error.Type == ApiErrorType::Network &&
+        (!error.HandlingConfig.SuppressNetworkErrors || (error.Cause && IsCancellation(error.Cause))))
+        co_return;
     std::string reason = response.GetErrorReason();
     if (reason.empty())
         reason = "$M_SEVER_ERROR_MESSAGE_2";
