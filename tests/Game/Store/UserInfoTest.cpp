@@ -152,6 +152,9 @@ TEST_F(UserInfoTest, AFailedLookupSaysWhy) {
     } cases[] = {
         {[&] { registry.Dispatch(UserInfoSearchByNameAction{"Nobody at all"}); }, "$M_COMMON_POPUP_TITLE",
          "$M_UESRINFO_PROFILE_REGISTER_NOTEXIST"},
+        // A name that could only climb the server's path is nobody's, and is never sent.
+        {[&] { registry.Dispatch(UserInfoSearchByNameAction{".."}); }, "$M_COMMON_POPUP_TITLE",
+         "$M_UESRINFO_PROFILE_REGISTER_NOTEXIST"},
         {[&] { registry.Dispatch(UserInfoOpenWithAccountIdRequestedAction{privateOwner}); },
          "$M_USERINFOBLOCK_POPUP_TITLE", "$M_USERINFOBLOCK_POPUP_CONTENT"},
         // No answer has a reason to give, and the central handler shows nothing for these reads.

@@ -16,7 +16,9 @@ Task<> UserInfoFlowBase::OpenErrorPopup(ApiResult<> response) {
     if (reason.empty())
         reason = "$M_SEVER_ERROR_MESSAGE_2";
     GenericInfoPopupConfig popup{.PopupDescription = std::move(reason), .EnabledButtons = InfoButtons::Confirm};
-    if (response.Error->HasCode(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND)) {
+    // A searched name that cannot be sent, such as "..", is not an account name either.
+    if (response.Error->HasCode(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND) ||
+        error.Reason == ApiError::UnsafePathReason) {
         popup.PopupTitle = "$M_COMMON_POPUP_TITLE";
         popup.PopupDescription = "$M_UESRINFO_PROFILE_REGISTER_NOTEXIST";
     } else if (response.Error->HasCode(Server::ErrorCodeGameServer::PROFILE_BLOCKED)) {
