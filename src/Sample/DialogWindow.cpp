@@ -207,7 +207,7 @@ void KVPDialogWindow::SetSelectInputItems() {
         KVPUICreator::SetImageEnabled(parent, false);
         KVPListViewLayout::SetHorizontalOrVerticalLayout<KVPHorizontalLayoutGroup>(
             parent, LayoutType::Horizontal, {}, KVPTextAnchor::UpperLeft, 0, true, true, true, true);
-        parent.Rect().SetHeight(CONTENTS_ITEM_HEIGHT);
+        parent.Rect().SetHeight(SELECT_INPUT_ROW_HEIGHT);
         AddToggle(parent, row.SelectItem).AddComponent<KVPLayoutElement>()->preferredWidth = 600;
         const InputField field = AddInputField(parent, row.InputFieldItem);
         field.SetInteractable(row.ShowInputField && row.InputFieldItem->Enabled);
