@@ -218,6 +218,7 @@ void BillingV1::VerifyNext() {
     Print(PrintLogHandler, "Attempt to verify");
     const std::string url = TextOf(MoxSdk().GetMoxSampleServerUrl()) + "/v2/verify";
     const std::string body = VerificationBody(transaction);
+    // The receipt is a secret: the console gets the body with its token masked.
     Console::Write(LogType::Log, "request verify url:" + url + "  param products:" + MaskSecrets(body));
     const auto request = KVPHttpWebRequest::Create();
     request->OnHttpWebResponse = [self = shared_from_this()](int, const HttpResponse& response) {

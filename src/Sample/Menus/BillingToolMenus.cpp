@@ -259,6 +259,8 @@ MenuItems KVPBillingPaymentV2Menu::CreateMenu() {
     return items;
 }
 
+/// The store's test helpers live on the device's side; a desktop has no bridge to them, so the platform is asked to run
+/// the helper by its name and answers with what the store said, or with a failure in place of the helper's exception.
 MenuItems KVPPaymentSimulatePromoMenu::CreateMenu() {
     const auto simulates = [this](const char* printed, const char* helper, const char* answer) {
         return Does(*this, [=](const Menu& self, const std::string& label) {
