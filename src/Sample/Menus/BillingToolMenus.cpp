@@ -186,6 +186,7 @@ MenuItems KVPManagementMenu::CreateMenu() {
                     [](const std::string& productId) { MoxSdk().OpenSubscriptionManagement(productId); });
         }));
     Add(items, "Open Subscription Management(all)",
+        // No product id, which the platform takes for every subscription.
         LabelThen(*this, [](const Menu&, const std::string&) { MoxSdk().OpenSubscriptionManagement(""); }));
     Add(items, "Open Payment Methods Management",
         LabelThen(*this, [](const Menu&, const std::string&) { MoxSdk().OpenPaymentMethodsManagement(); }));
