@@ -154,6 +154,8 @@ std::shared_ptr<KVPWebTestDialog> NewWebTestDialog(const Menu& menu) {
 
 } // namespace
 
+// A span in the past shows its days, hours and minutes as one to come does, so that a maintenance that has run over
+// says by how much, not only by its seconds.
 std::string GetRemainingTimeMessage(std::int64_t finishTime, std::int64_t nowMilliseconds) {
     const std::int64_t span = finishTime - nowMilliseconds;
     const std::int64_t seconds = std::abs(span) / 1000;
