@@ -314,6 +314,44 @@ TEST_F(SampleJourneyTest, AnInAppPageClosesWithTheBackKeyAndNoBanner) {
     EXPECT_FALSE(Printed("EndingBannerClosed"));
 }
 
+TEST_F(SampleJourneyTest, EachWebItemOpensItsOwnTestPage) {
+    demo->OpenSection(KVPMoxDemo::Section::Service);
+    Choose("Board");
+    Choose("Show Web");
+    const auto web = KVPMenuController::Instance().CurrentMenu();
+
+    // The platform's web screen: the page is named in the printed web info.
+    Choose("Show Web");
+    const auto pages = KVPMenuController::Instance().CurrentMenu();
+    for (const auto& [item, path] : {std::pair{"Show Web With Scheme Action", "/web/test/test.html"},
+                                     std::pair{"Show Web (Deep Link)", "/web/test/deep_link_test_for_pc.html"}}) {
+        KVPMenuController::Instance().ShowMenu(pages);
+        demo->Log().ClearLog();
+        Choose(item);
+        ASSERT_TRUE(WaitFor("WebInfo : ")) << item;
+        EXPECT_THAT(Log()[LineStarting("WebInfo : ")], HasSubstr(path)) << item;
+    }
+
+    // The in-app web view shows the page itself.
+    for (const auto& [menu, item, title] :
+         {std::tuple{"Show In App WebView", "In App WebView With Scheme Action", "Scheme action test"},
+          std::tuple{"Show In App WebView", "In App WebView With Deep Link", "Deep link test"},
+          std::tuple{"In App WebView With Web Link", "Both Web Link URL", "In-app web link test"}}) {
+        KVPMenuController::Instance().ShowMenu(web);
+        if (std::string_view(menu) == "In App WebView With Web Link")
+            Choose("Show In App WebView");
+        Choose(menu);
+        Choose(item);
+        const auto dialog = KVPWebTestDialog::Instance();
+        ASSERT_TRUE(dialog) << item;
+        const auto view = std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared());
+        ASSERT_TRUE(view && view->IsShowing()) << item;
+        EXPECT_EQ(view->Page().Title, title) << item;
+        dialog->ProcessBackKey();
+        Step(3);
+    }
+}
+
 TEST_F(SampleJourneyTest, ServiceKeysComeFromConfigurationAndShowMasked) {
     const auto menu = std::make_shared<KVPServiceKeyMenu>();
     menu->PrintLogHandler = demo->PrintLog();
