@@ -83,6 +83,7 @@ void PushInit(const Menu& menu, const char* purpose, std::function<void()> then 
                 [menu, push] { menu->PrintLog("PushInit pushReceiveResult : " + IndentedJson(push)); });
         },
         [purpose, then = std::move(then)](const Sdk::KVPMoxPushInitializeResult& result) {
+            // The push token is a secret: the console gets the result with it masked.
             Console::Write(LogType::Log, std::string("PushInit Result (") + purpose +
                                              ") : " + MaskSecrets(result.resultJson().Dump()));
             if (then)
