@@ -20,6 +20,8 @@ struct KVPDialogInput {
     std::string Text;
     /// A field that is not enabled shows its text and takes no typing.
     bool Enabled = true;
+    /// "number" for a field that takes only digits, else "text".
+    std::string ContentType = "text";
 };
 
 /// A switch of a dialog, shared like its input fields. Every change, by the tester or by its group, is written into

@@ -127,6 +127,7 @@ InputField KVPDialogWindow::AddInputField(const Node& parent, const std::shared_
     field.SetTextWithoutNotify(item->Text);
     field.Placeholder().SetText(item->Placeholder);
     field.SetInteractable(item->Enabled);
+    field.Set("digitsOnly", item->ContentType == "number");
     const auto writeBack = [weak = std::weak_ptr(item)](const std::string& text) {
         if (const auto shared = weak.lock())
             shared->Text = text;
