@@ -63,11 +63,12 @@ const std::vector<Link>& DependentChain() {
         {"POST /m/login", {"POST /m/login/check"}},
         {"GET /cdn/externalAssets.json", {"POST /m/login"}},
         {"GET /account", {"POST /m/login"}},
-        // The static tables follow the CDN's step, whose failure ends the loading first.
-        {"POST /static/bulk/*", {"GET /cdn/externalAssets.json"}},
-        // The rungs after the account's, each once the one before has succeeded, and none before the database is
-        // open and the account and the tables answered.
-        {"GET /m/playguide", {"GET /account", "POST /static/bulk/*"}, /*NeedsDatabase=*/true},
+        {"POST /static/bulk/*", {"POST /m/login"}},
+        // The rungs after the account's, each once the one before has succeeded, and none before the CDN's step has
+        // succeeded, the database is open and the account and the tables are answered.
+        {"GET /m/playguide",
+         {"GET /cdn/externalAssets.json", "GET /account", "POST /static/bulk/*"},
+         /*NeedsDatabase=*/true},
         {"GET /grouprankedleague", {"GET /m/playguide"}},
         {"GET /groupranked/managerleague", {"GET /grouprankedleague"}},
         {"GET /grouprankedleague/2vs2", {"GET /groupranked/managerleague"}},
