@@ -305,23 +305,12 @@ void KeyedDatabaseProvider::TakeUnpackingAhead() {
     }
 }
 
-namespace {
-
-/// The unpacking takes a worker for tens of milliseconds while the title, the patching and the sign-in hand their
-/// replies to the shared workers, which are two on a machine of three cores: on a thread of its own it keeps none of
-/// theirs waiting.
-WorkerPool& Unpacker() {
-    static WorkerPool unpacker(1);
-    return unpacker;
-}
-
-} // namespace
-
 Task<> KeyedDatabaseProvider::Unpack(bool isAhead) {
     auto unpack = [assetPath = _assetPath, folder = Paths::TemporaryCache()] {
         return DatabaseAsset::Load(assetPath).GetDatabaseFile(folder);
     };
-    _databaseFile = co_await (isAhead ? Unpacker().RunAhead(std::move(unpack)) : Unpacker().Run(std::move(unpack)));
+    _databaseFile =
+        co_await (isAhead ? WorkerPool::Shared().RunAhead(std::move(unpack)) : RunOnWorker(std::move(unpack)));
     const std::string& path = _databaseFile->DatabaseFilePath;
     _databaseProvider = std::make_unique<DatabaseProvider>(path, _timeout, path + "-weekly");
     co_await _databaseProvider->Initialize();
