@@ -38,9 +38,9 @@ public:
     Sandbox::TestSandbox& Server() { return LocalServer; }
 };
 
-/// A request of the login that another can go only after: `Needs` names the earlier ones, each as `METHOD PATH` with at
-/// most one `*`, whose answers it waits for, every request that matches among those before it. The boot's order, each
-/// link for what it needs from an answer before it or for an answer without whose success the boot never comes to it.
+/// A link of the login's chain: a request, `METHOD PATH` with at most one `*`, that goes only once the answers named in
+/// `Needs` are in, for every request before it that matches each. A link needs an answer for something in it, or
+/// because without its success the boot never comes to the link.
 struct Link {
     std::string_view Request;
     std::vector<std::string_view> Needs;
