@@ -736,5 +736,44 @@ TEST_F(BootJourney, TheManifestComesFromTheCacheUnlessThatIsDamaged) {
     EXPECT_EQ(TakeLogs("retries left"), 1);
 }
 
+/// A request of the boot held by the server, and those that must not go until it is answered: each needs something of
+/// its answer, or goes only once its success has let the boot go on.
+struct HeldAnswer {
+    const char* Held;
+    std::vector<std::string> Waiting;
+
+    friend void PrintTo(const HeldAnswer& answer, std::ostream* out) { *out << answer.Held; }
+};
+
+class BootOrder : public BootJourney, public testing::WithParamInterface<HeldAnswer> {};
+
+TEST_P(BootOrder, WhatNeedsAnAnswerGoesOnlyOnceItIsIn) {
+    const HeldAnswer& answer = GetParam();
+    LocalServer.Stall(answer.Held, 1);
+    LaunchAsReturningMember();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(answer.Held).size() == 1; }));
+    RunWhileStalled(1, 2_s);
+    for (const std::string& waiting : answer.Waiting)
+        EXPECT_EQ(LocalServer.Requests(waiting).size(), 0U) << waiting << " went before the answer";
+
+    LocalServer.Heal();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    for (const std::string& waiting : answer.Waiting)
+        EXPECT_FALSE(LocalServer.Requests(waiting).empty()) << waiting << " never went";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BootOrder,
+    testing::Values(HeldAnswer{"GET /m/client/patch", {"GET /cdn/content/catalog.json"}},
+                    HeldAnswer{"GET /cdn/content/catalog.json", {"GET /cdn/content/classes.bundle"}},
+                    HeldAnswer{"GET /cdn/content/classes.bundle", {"POST /platform/user"}},
+                    HeldAnswer{"POST /platform/user", {"POST /m/login/check"}},
+                    HeldAnswer{"POST /m/login/check", {"POST /m/login"}},
+                    HeldAnswer{"POST /m/login",
+                               {"GET /cdn/externalAssets.json", "GET /account", "POST /static/bulk/lang/eng"}},
+                    HeldAnswer{"GET /cdn/externalAssets.json", {"GET /m/playguide"}},
+                    HeldAnswer{"POST /static/bulk/lang/eng", {"GET /m/playguide"}},
+                    HeldAnswer{"GET /recycle/status", {"GET /match/state"}}));
+
 } // namespace
 } // namespace VEXO::Tests
