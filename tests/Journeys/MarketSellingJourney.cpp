@@ -497,15 +497,17 @@ TEST_F(MarketSellingJourney, TheSalePopupOpensBeforeTheReservesBooksAndItsBulkTa
 }
 
 TEST_F(MarketSellingJourney, TheBulkTabOfALargeReserveGetsItsBooksAndPricesInAFewRoundTrips) {
-    // 2,400 players besides the club's, one card each.
+    // 2,400 cards besides the club's: 1,800 players, every third of them twice.
     constexpr std::size_t Cards = 2400;
     LocalServer.Run([&](Sandbox::Backend& host) {
         auto& account = host.Accounts().At(user.Id);
         const auto& world = Sandbox::World::Cards();
-        for (std::size_t index = 0; index < Cards; ++index)
+        for (std::size_t index = 0; index < Cards; ++index) {
+            const std::size_t player = index % 4 == 3 ? index - 1 : index;
             Sandbox::Cards::Grant(
                 host, account,
-                {.Spid = world.at(index * world.size() / Cards).Spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+                {.Spid = world.at(player * world.size() / Cards).Spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+        }
     });
     EnterHub();
     OpenOwnedReserve();
@@ -559,7 +561,11 @@ TEST_F(MarketSellingJourney, TheBulkTabOfALargeReserveGetsItsBooksAndPricesInAFe
     LocalServer.Heal();
     ASSERT_TRUE(isReady());
     const std::size_t batches = asked();
-    EXPECT_EQ(batches, 1 + 2 * ((reserve->size() + 49) / 50)) << "the card's own price, then each batch of 50 once";
+    std::set<std::pair<std::int64_t, std::int64_t>> pairs;
+    for (const auto& card : *reserve)
+        pairs.emplace(card->SpId(), card->Grade());
+    ASSERT_LT(pairs.size() + 500, reserve->size());
+    EXPECT_EQ(batches, 1 + 2 * ((pairs.size() + 49) / 50)) << "the card's own price, then each batch of 50 pairs once";
     EXPECT_LE(static_cast<std::size_t>(waves), batches / 4) << batches << " requests in " << waves << " round trips";
 
     // Each card has its book and its price, whatever order the batches were answered in.

@@ -1,10 +1,14 @@
 #include "Game/Rest/Transfer/TransferApi.h"
 
+#include "Engine/Base/Errors.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Rest/ReplyResources.h"
+
+#include <algorithm>
+#include <unordered_map>
 
 namespace VEXO::Game {
 namespace {
@@ -25,6 +29,74 @@ std::vector<Server::PlayerBasePriceRequest> InBatches(const Numbers& spIds, cons
     for (std::size_t offset = 0; offset < spIds.size(); offset += SearchLimit)
         batches.push_back({.Grades = BatchAt(grades, offset), .Spids = BatchAt(spIds, offset)});
     return batches;
+}
+
+/// A list of cards as the server is asked about it: each (spid, grade) pair once, in the order first named, since its
+/// answers are the pair's whichever copy of the card asks. A reserve holds many copies of a card.
+struct DistinctPairs {
+    Numbers Spids;
+    Numbers Grades;
+    /// For each card of the list, the index of its pair.
+    std::vector<std::size_t> PairOfCard;
+
+    std::vector<Server::PlayerBasePriceRequest> Batches() const { return InBatches(Spids, Grades); }
+};
+
+DistinctPairs DistinctPairsOf(const Numbers& spIds, const Numbers& grades) {
+    if (spIds.size() != grades.size())
+        throw ArgumentError("Each spid wants a grade of its own.");
+    struct PairHash {
+        std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& pair) const {
+            return std::hash<std::int64_t>{}(pair.first * 31 + pair.second);
+        }
+    };
+    std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::size_t, PairHash> indexOf;
+    indexOf.reserve(spIds.size());
+    DistinctPairs pairs;
+    pairs.PairOfCard.reserve(spIds.size());
+    for (std::size_t card = 0; card < spIds.size(); ++card) {
+        const auto [found, isNew] = indexOf.try_emplace({spIds[card], grades[card]}, pairs.Spids.size());
+        if (isNew) {
+            pairs.Spids.push_back(spIds[card]);
+            pairs.Grades.push_back(grades[card]);
+        }
+        pairs.PairOfCard.push_back(found->second);
+    }
+    return pairs;
+}
+
+/// The record that a batch gives each of its pairs. The server answers the pairs in the order asked; a shorter or
+/// reordered answer is matched by spid and grade, and a pair that it does not name has none.
+template <class Record>
+std::vector<Ref<Record>> ForEachPair(const Server::PlayerBasePriceRequest& batch,
+                                     const std::vector<Ref<Record>>& records) {
+    const auto isOf = [&](const Ref<Record>& record, std::size_t pair) {
+        return record && record->Spid == batch.Spids[pair] && record->Grade == batch.Grades[pair];
+    };
+    std::vector<Ref<Record>> answers(batch.Spids.size());
+    for (std::size_t pair = 0; pair < answers.size(); ++pair) {
+        if (pair < records.size() && isOf(records[pair], pair)) {
+            answers[pair] = records[pair];
+            continue;
+        }
+        const auto found = std::ranges::find_if(records, [&](const Ref<Record>& record) { return isOf(record, pair); });
+        if (found != records.end())
+            answers[pair] = *found;
+        else if (records.size() == answers.size())
+            answers[pair] = records[pair]; // One for each pair, in order, that does not name its pair.
+    }
+    return answers;
+}
+
+/// Gives each card of the list its pair's answer, in the list's order; a card whose pair has none is left out.
+template <class Record>
+std::vector<Ref<Record>> ForEachCard(const DistinctPairs& pairs, const std::vector<Ref<Record>>& answerOfPair) {
+    std::vector<Ref<Record>> answers;
+    answers.reserve(pairs.PairOfCard.size());
+    for (const std::size_t pair : pairs.PairOfCard)
+        if (answerOfPair[pair])
+            answers.push_back(answerOfPair[pair]);
+    return answers;
 }
 
 /// How many lookups of one call are out at a time: one fewer than the HTTP layer runs to one host at once, so that the
@@ -108,33 +180,36 @@ Ref<Server::TradeReorderResult_Fail> FailureOf(const Server::TransferMarketOrder
 } // namespace
 
 template <class Price>
-Task<TransferApi::Prices<Price>> TransferApi::GetPricesInBatches(RestPath path,
-                                                                 std::vector<Server::PlayerBasePriceRequest> batches,
+Task<TransferApi::Prices<Price>> TransferApi::GetPricesInBatches(RestPath path, std::vector<std::int64_t> spIds,
+                                                                 std::vector<std::int64_t> grades,
                                                                  Server::ResourceEnums resource, Price placeholder) {
+    auto pairs = DistinctPairsOf(spIds, grades);
+    auto batches = pairs.Batches();
     auto replies = co_await PostAll(Provider(), path, batches, ErrorHandlingConfig::SuppressServer());
     // A whole reserve comes back in hundreds of batches: their records are read, and the replies freed, on a worker.
-    co_return co_await RunOnWorker([path = std::move(path), batches = std::move(batches), replies = std::move(replies),
-                                    resource, placeholder]() mutable -> Prices<Price> {
+    co_return co_await RunOnWorker([path = std::move(path), pairs = std::move(pairs), batches = std::move(batches),
+                                    replies = std::move(replies), resource, placeholder]() mutable -> Prices<Price> {
         const auto answered = std::move(replies);
-        std::vector<Ref<Price>> prices;
+        std::vector<Ref<Price>> answerOfPair;
+        answerOfPair.reserve(pairs.Spids.size());
         for (std::size_t batch = 0; batch < batches.size(); ++batch) {
             const ResourceReply& reply = answered[batch];
             if (HasResources(reply)) {
                 const auto found = ResourceOf<std::vector<Ref<Price>>>(reply, resource);
                 if (!found || found->empty())
                     return std::nullopt;
-                Append(prices, *found);
+                Append(answerOfPair, ForEachPair(batches[batch], *found));
                 continue;
             }
             for (std::size_t card = 0; card < batches[batch].Spids.size(); ++card) {
                 placeholder.Spid = batches[batch].Spids[card];
-                placeholder.Grade = batches[batch].Grades.at(card);
-                prices.push_back(RefOf(placeholder));
+                placeholder.Grade = batches[batch].Grades[card];
+                answerOfPair.push_back(RefOf(placeholder));
             }
             Loggers::DefaultLogger.LogError(
                 fmt::format("Server API call failure. [request]={}, [reason]={}", path.Text(), reply.GetErrorReason()));
         }
-        return prices;
+        return ForEachCard(pairs, answerOfPair);
     });
 }
 
@@ -207,7 +282,7 @@ Task<Ref<Server::BasePriceSummary>> TransferApi::GetPlayerBasePriceSummary(std::
 Task<TransferApi::Prices<Server::BasePriceSummary>>
 TransferApi::GetBasePriceSummaries(const std::vector<std::int64_t>& spIds, const std::vector<std::int64_t>& grades,
                                    bool isLimitNeeded) {
-    return GetPricesInBatches(WithLimits("/trade/baseprice", isLimitNeeded), InBatches(spIds, grades),
+    return GetPricesInBatches(WithLimits("/trade/baseprice", isLimitNeeded), spIds, grades,
                               ResourceEnums::BasePriceSummaries,
                               Server::BasePriceSummary{.Price = "0", .IsFailed = true});
 }
@@ -216,7 +291,7 @@ Task<TransferApi::Prices<Server::PlayerBasePrice>>
 TransferApi::GetPlayerBasePrices(const std::vector<std::int64_t>& spIds, const std::vector<std::int64_t>& grades,
                                  bool isLimitNeeded, const std::optional<std::string>& livePerformanceVersion) {
     const RestPath path = WithLimits("/trade/baseprice/order", isLimitNeeded).Query("lpver", livePerformanceVersion);
-    return GetPricesInBatches(path, InBatches(spIds, grades), ResourceEnums::PlayersBasePrices,
+    return GetPricesInBatches(path, spIds, grades, ResourceEnums::PlayersBasePrices,
                               Server::PlayerBasePrice{.IsFailed = true});
 }
 
@@ -228,16 +303,20 @@ TransferApi::GetOrderSummary(std::int64_t spId, const std::optional<std::string>
 
 Task<std::vector<Ref<Server::OrderSummary>>> TransferApi::GetOrderSummaries(std::vector<std::int64_t> spids,
                                                                             std::vector<std::int64_t> grades) {
-    auto replies = co_await PostAll(Provider(), "/trade/orders/bulk", InBatches(spids, grades));
-    co_return co_await RunOnWorker([replies = std::move(replies)]() mutable {
-        const auto answered = std::move(replies);
-        std::vector<Ref<Server::OrderSummary>> summaries;
-        for (const auto& reply : answered) {
-            if (const auto found = FirstResourceOf<decltype(summaries)>(reply))
-                Append(summaries, *found);
-        }
-        return summaries;
-    });
+    auto pairs = DistinctPairsOf(spids, grades);
+    auto batches = pairs.Batches();
+    auto replies = co_await PostAll(Provider(), "/trade/orders/bulk", batches);
+    co_return co_await RunOnWorker(
+        [pairs = std::move(pairs), batches = std::move(batches), replies = std::move(replies)]() mutable {
+            const auto answered = std::move(replies);
+            std::vector<Ref<Server::OrderSummary>> answerOfPair;
+            answerOfPair.reserve(pairs.Spids.size());
+            for (std::size_t batch = 0; batch < batches.size(); ++batch) {
+                const auto found = FirstResourceOf<std::vector<Ref<Server::OrderSummary>>>(answered[batch]);
+                Append(answerOfPair, ForEachPair(batches[batch], found ? *found : decltype(answerOfPair){}));
+            }
+            return ForEachCard(pairs, answerOfPair);
+        });
 }
 
 std::vector<ApiTask<Server::ExtendedBaseResponse>>
