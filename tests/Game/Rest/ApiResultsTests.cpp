@@ -154,6 +154,24 @@ TEST_F(ApiResults, ALongListIsAskedAFewBatchesAtATimeAndEachBatchOnce) {
     EXPECT_EQ(*firsts.rbegin(), 550);
 }
 
+TEST_F(ApiResults, EachReplyOfALongListIsReadAsItComes) {
+    // Six batches, each answered without records: the first five come, the sixth is held.
+    std::vector<std::int64_t> spids(300);
+    std::iota(spids.begin(), spids.end(), 0);
+    _server->HoldAfter(5);
+    auto asked = TransferApi().GetBasePriceSummaries(spids, std::vector<std::int64_t>(300, 1), false);
+    Step(5);
+    ASSERT_EQ(_server->Requests.size(), 6u);
+    EXPECT_EQ(TakeLogs("Server API call failure."), 5) << "each failed batch is read before the last is in";
+
+    _server->Release();
+    const auto prices = Await(std::move(asked)).value();
+    ASSERT_EQ(prices.size(), 300u);
+    EXPECT_TRUE(std::ranges::all_of(prices, [](const auto& price) { return price->IsFailed; }));
+    EXPECT_EQ(prices[299]->Spid, 299);
+    EXPECT_EQ(TakeLogs("Server API call failure."), 1);
+}
+
 TEST_F(ApiResults, YesterdaysPricesAreFetchedOnlyWhenOneIsUnknown) {
     const auto cache = [](std::int64_t spid) -> std::int64_t { return spid == 7 ? 0 : -1; };
     const auto day = RefOf(Server::DailyBasePriceInfo{"d1"});

@@ -105,38 +105,58 @@ std::vector<Ref<Record>> ForEachCard(const DistinctPairs& pairs, const std::vect
 /// each.
 constexpr std::size_t LookupsInFlight = 5;
 
+template <class Answer>
+using ReplyReader = std::function<Answer(const ResourceReply& reply, std::size_t index)>;
+
+template <class Answer>
 struct Lookups {
     std::vector<Core::Rest::RestRequest> Requests;
-    std::vector<ResourceReply> Replies;
+    ReplyReader<Answer> Read;
+    std::vector<std::optional<Task<Answer>>> Answers;
     std::size_t Next = 0;
 };
 
-/// Sends the lookups that are left, one after another, until none is.
-Task<> SendInTurn(std::shared_ptr<Lookups> lookups) {
+/// Sends the lookups that are left, one after another, until none is. Each reply is read on a worker while the next
+/// goes out, and freed there.
+template <class Answer>
+Task<> SendInTurn(std::shared_ptr<Lookups<Answer>> lookups) {
     while (lookups->Next < lookups->Requests.size()) {
         const std::size_t index = lookups->Next++;
-        lookups->Replies[index] = co_await GetResult<Server::ExtendedBaseResponse>(lookups->Requests[index]);
+        auto reply = co_await GetResult<Server::ExtendedBaseResponse>(lookups->Requests[index]);
+        lookups->Answers[index] = RunOnWorker([read = lookups->Read, reply = std::move(reply), index]() mutable {
+            const ResourceReply held = std::move(reply);
+            return read(held, index);
+        });
     }
 }
 
-Task<std::vector<ResourceReply>> SendOverlapped(std::shared_ptr<Lookups> lookups) {
+template <class Answer>
+Task<std::vector<Answer>> SendOverlapped(std::shared_ptr<Lookups<Answer>> lookups) {
     std::vector<Task<>> lanes;
     for (std::size_t lane = 0; lane < std::min(LookupsInFlight, lookups->Requests.size()); ++lane)
         lanes.push_back(SendInTurn(lookups));
     co_await WhenAll(std::move(lanes));
-    co_return std::move(lookups->Replies);
+    std::vector<Answer> answers;
+    answers.reserve(lookups->Answers.size());
+    for (auto& answer : lookups->Answers)
+        answers.push_back(co_await std::move(*answer));
+    co_return answers;
 }
 
-/// Posts each body as a request of its own, `LookupsInFlight` at a time, and gives the replies in the order of the
-/// bodies. They are reads, so they go on the immediate channel: on the queued one each would wait for the one before.
-/// All are prepared at once, so that a logout meanwhile cancels the ones not yet sent too.
-template <class Body>
-Task<std::vector<ResourceReply>> PostAll(Core::Rest::RestProvider& provider, const RestPath& path,
-                                         const std::vector<Body>& bodies, ErrorHandlingConfig errorHandling = {}) {
-    auto lookups = std::make_shared<Lookups>();
+/// Posts each body as a request of its own, `LookupsInFlight` at a time, and gives what `read` made of each reply, in
+/// the order of the bodies. `read` runs on a worker as each reply comes, and the reply's parsed tree is freed there:
+/// a call of hundreds of batches holds their records, not their trees. They are reads, so they go on the immediate
+/// channel: on the queued one each would wait for the one before. All are prepared at once, so that a logout meanwhile
+/// cancels the ones not yet sent too.
+template <class Answer, class Body>
+Task<std::vector<Answer>> PostAll(Core::Rest::RestProvider& provider, const RestPath& path,
+                                  const std::vector<Body>& bodies, ReplyReader<Answer> read,
+                                  ErrorHandlingConfig errorHandling = {}) {
+    auto lookups = std::make_shared<Lookups<Answer>>();
     for (const Body& body : bodies)
         lookups->Requests.push_back(provider.SendPostAsync(path, body).WithErrorHandling(errorHandling));
-    lookups->Replies.resize(bodies.size());
+    lookups->Read = std::move(read);
+    lookups->Answers.resize(bodies.size());
     return SendOverlapped(std::move(lookups));
 }
 
@@ -183,33 +203,40 @@ template <class Price>
 Task<TransferApi::Prices<Price>> TransferApi::GetPricesInBatches(RestPath path, std::vector<std::int64_t> spIds,
                                                                  std::vector<std::int64_t> grades,
                                                                  Server::ResourceEnums resource, Price placeholder) {
-    auto pairs = DistinctPairsOf(spIds, grades);
-    auto batches = pairs.Batches();
-    auto replies = co_await PostAll(Provider(), path, batches, ErrorHandlingConfig::SuppressServer());
-    // A whole reserve comes back in hundreds of batches: their records are read, and the replies freed, on a worker.
-    co_return co_await RunOnWorker([path = std::move(path), pairs = std::move(pairs), batches = std::move(batches),
-                                    replies = std::move(replies), resource, placeholder]() mutable -> Prices<Price> {
-        const auto answered = std::move(replies);
-        std::vector<Ref<Price>> answerOfPair;
-        answerOfPair.reserve(pairs.Spids.size());
-        for (std::size_t batch = 0; batch < batches.size(); ++batch) {
-            const ResourceReply& reply = answered[batch];
-            if (HasResources(reply)) {
-                const auto found = ResourceOf<std::vector<Ref<Price>>>(reply, resource);
-                if (!found || found->empty())
-                    return std::nullopt;
-                Append(answerOfPair, ForEachPair(batches[batch], *found));
-                continue;
-            }
-            for (std::size_t card = 0; card < batches[batch].Spids.size(); ++card) {
-                placeholder.Spid = batches[batch].Spids[card];
-                placeholder.Grade = batches[batch].Grades[card];
-                answerOfPair.push_back(RefOf(placeholder));
-            }
-            Loggers::DefaultLogger.LogError(
-                fmt::format("Server API call failure. [request]={}, [reason]={}", path.Text(), reply.GetErrorReason()));
+    auto pairs = std::make_shared<const DistinctPairs>(DistinctPairsOf(spIds, grades));
+    const auto batches = std::make_shared<const std::vector<Server::PlayerBasePriceRequest>>(pairs->Batches());
+    // Each batch's prices for its pairs; none when its records lack them, which leaves the whole list without any.
+    using Answer = std::optional<std::vector<Ref<Price>>>;
+    const ReplyReader<Answer> read = [path, batches, resource, placeholder](const ResourceReply& reply,
+                                                                            std::size_t index) mutable -> Answer {
+        const auto& batch = (*batches)[index];
+        if (HasResources(reply)) {
+            const auto found = ResourceOf<std::vector<Ref<Price>>>(reply, resource);
+            if (!found || found->empty())
+                return std::nullopt;
+            return ForEachPair(batch, *found);
         }
-        return ForEachCard(pairs, answerOfPair);
+        Loggers::DefaultLogger.LogError(
+            fmt::format("Server API call failure. [request]={}, [reason]={}", path.Text(), reply.GetErrorReason()));
+        std::vector<Ref<Price>> placeholders;
+        for (std::size_t pair = 0; pair < batch.Spids.size(); ++pair) {
+            placeholder.Spid = batch.Spids[pair];
+            placeholder.Grade = batch.Grades[pair];
+            placeholders.push_back(RefOf(placeholder));
+        }
+        return placeholders;
+    };
+    auto answers = co_await PostAll(Provider(), path, *batches, read, ErrorHandlingConfig::SuppressServer());
+    co_return co_await RunOnWorker([pairs, answers = std::move(answers)]() mutable -> Prices<Price> {
+        const auto answered = std::move(answers);
+        std::vector<Ref<Price>> answerOfPair;
+        answerOfPair.reserve(pairs->Spids.size());
+        for (const auto& answer : answered) {
+            if (!answer)
+                return std::nullopt;
+            Append(answerOfPair, *answer);
+        }
+        return ForEachCard(*pairs, answerOfPair);
     });
 }
 
@@ -249,11 +276,15 @@ TransferApi::GetPlayerYesterdayBasePrices(std::vector<std::int64_t> spIds,
     for (std::size_t offset = 0; offset < spIds.size(); offset += SearchLimit)
         batches.push_back({dailyBasePriceInfo, BatchAt(spIds, offset)});
     prices.clear();
-    for (const auto& reply : co_await PostAll(Provider(), "/trade/daily/baseprice", batches)) {
-        const auto found = ResourceOf<decltype(prices)>(reply, ResourceEnums::DailyBasePrices);
-        if (!found || found->empty())
+    using Answer = Prices<Server::DailyBasePrice>;
+    const ReplyReader<Answer> read = [](const ResourceReply& reply, std::size_t) -> Answer {
+        const auto found = ResourceOf<std::vector<Ref<Server::DailyBasePrice>>>(reply, ResourceEnums::DailyBasePrices);
+        return found && !found->empty() ? std::optional(*found) : std::nullopt;
+    };
+    for (const auto& answer : co_await PostAll(Provider(), "/trade/daily/baseprice", batches, read)) {
+        if (!answer)
             co_return std::nullopt;
-        Append(prices, *found);
+        Append(prices, *answer);
     }
     co_return prices;
 }
@@ -303,20 +334,22 @@ TransferApi::GetOrderSummary(std::int64_t spId, const std::optional<std::string>
 
 Task<std::vector<Ref<Server::OrderSummary>>> TransferApi::GetOrderSummaries(std::vector<std::int64_t> spids,
                                                                             std::vector<std::int64_t> grades) {
-    auto pairs = DistinctPairsOf(spids, grades);
-    auto batches = pairs.Batches();
-    auto replies = co_await PostAll(Provider(), "/trade/orders/bulk", batches);
-    co_return co_await RunOnWorker(
-        [pairs = std::move(pairs), batches = std::move(batches), replies = std::move(replies)]() mutable {
-            const auto answered = std::move(replies);
-            std::vector<Ref<Server::OrderSummary>> answerOfPair;
-            answerOfPair.reserve(pairs.Spids.size());
-            for (std::size_t batch = 0; batch < batches.size(); ++batch) {
-                const auto found = FirstResourceOf<std::vector<Ref<Server::OrderSummary>>>(answered[batch]);
-                Append(answerOfPair, ForEachPair(batches[batch], found ? *found : decltype(answerOfPair){}));
-            }
-            return ForEachCard(pairs, answerOfPair);
-        });
+    using Books = std::vector<Ref<Server::OrderSummary>>;
+    auto pairs = std::make_shared<const DistinctPairs>(DistinctPairsOf(spids, grades));
+    const auto batches = std::make_shared<const std::vector<Server::PlayerBasePriceRequest>>(pairs->Batches());
+    const ReplyReader<Books> read = [batches](const ResourceReply& reply, std::size_t index) {
+        const auto found = FirstResourceOf<Books>(reply);
+        return ForEachPair((*batches)[index], found ? *found : Books{});
+    };
+    auto answers = co_await PostAll(Provider(), "/trade/orders/bulk", *batches, read);
+    co_return co_await RunOnWorker([pairs, answers = std::move(answers)]() mutable {
+        const auto answered = std::move(answers);
+        Books answerOfPair;
+        answerOfPair.reserve(pairs->Spids.size());
+        for (const auto& answer : answered)
+            Append(answerOfPair, answer);
+        return ForEachCard(*pairs, answerOfPair);
+    });
 }
 
 std::vector<ApiTask<Server::ExtendedBaseResponse>>
