@@ -496,6 +496,48 @@ TEST_F(MarketSellingJourney, TheSalePopupOpensBeforeTheReservesBooksAndItsBulkTa
     EXPECT_EQ(Market().SelectedPlayerBaseSummary->Spid, OtherSpid);
 }
 
+TEST_F(MarketSellingJourney, TheBulkTabsRowsComeInTheOrderChosenWhileTheirBooksWereOnTheirWay) {
+    std::string cardId;
+    for (std::size_t player = 0; player < 8; ++player)
+        cardId = GiveReserveCards(TradedSpid(player), 1).front();
+    EnterHub();
+    OpenOwnedReserve();
+    Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
+    Advance(500_ms);
+    constexpr auto BulkBooks = "POST /trade/orders/bulk";
+    LocalServer.Stall(BulkBooks);
+    Tap("ownedPlayersTab/reserveTab/sellButton");
+    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] {
+        return Screens().GetTopScreenName() == "TransferMarketPopUpSale" && IsReadyForInput() &&
+               !LocalServer.Requests(BulkBooks).empty();
+    }));
+    // Pressed by hand: a tap would wait for the held answer.
+    for (const char* button : {"bulkTabButton", "bulkSellTab/valueSorter"}) {
+        const Vector2 at = Find(button).Rect().WorldBounds().Center();
+        Window.PressPointer(at);
+        Skip(FrameLength);
+        Window.ReleasePointer(at);
+        Skip(FrameLength);
+        Skip(FrameLength);
+    }
+    ASSERT_TRUE(Market().BulkSaleSummariesAwaited);
+    LocalServer.Heal();
+    const auto scroll = Find("bulkSellTab/scroll").GetComponent<AdaptiveScroll>();
+    ASSERT_TRUE(RunUntil([&] { return !scroll->GetCreatedItems().empty(); }));
+    Advance(500_ms);
+
+    // The rows in sight are in the order of the cards' values, the way they would have been sorted had they been there.
+    std::map<std::string, BigInteger> valueOf;
+    for (const auto& card : *Stores().GetState<PlayersState>().ReserveCards)
+        valueOf.emplace(card->Name, card->IsTimeLimited() ? BigInteger() : card->BasePriceValue());
+    std::vector<BigInteger> values;
+    for (const auto& [index, row] : scroll->GetCreatedItems())
+        values.push_back(valueOf.at(Text(row->GetNode().Find("nameText")).GetText()));
+    ASSERT_GE(values.size(), 5u);
+    EXPECT_TRUE(std::ranges::is_sorted(values) || std::ranges::is_sorted(values, std::greater<>()));
+    EXPECT_NE(values.front(), values.back());
+}
+
 TEST_F(MarketSellingJourney, TheBulkTabOfALargeReserveGetsItsBooksAndPricesInAFewRoundTrips) {
     // 2,400 cards besides the club's: 1,800 players, every third of them twice.
     constexpr std::size_t Cards = 2400;
