@@ -176,6 +176,21 @@ protected:
         return {};
     }
 
+    /// From the hub, the sale of a reserve card, once it is on top and takes input while the reserve's books are held.
+    void OpenSalePopupWhileTheBooksAreHeld(const std::string& cardId) {
+        EnterHub();
+        OpenOwnedReserve();
+        Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
+        Advance(500_ms);
+        LocalServer.Stall("POST /trade/orders/bulk");
+        Tap("ownedPlayersTab/reserveTab/sellButton");
+        if (!RunWhileStalled(1, 10_s, [&] {
+                return Screens().GetTopScreenName() == "TransferMarketPopUpSale" && IsReadyForInput() &&
+                       !LocalServer.Requests("POST /trade/orders/bulk").empty();
+            }))
+            Fail("The sale popup did not open while the reserve's books were held");
+    }
+
     /// From the hub, the sale of a reserve card on its bulk tab, once its rows are there.
     void OpenBulkSaleWith(const std::string& cardId) {
         EnterHub();
@@ -459,18 +474,8 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
 
 TEST_F(MarketSellingJourney, TheSalePopupOpensBeforeTheReservesBooksAndItsBulkTabWaitsForThem) {
     const std::string cardId = GiveReserveCards(TradedSpid(1), 3).front();
-    EnterHub();
-    OpenOwnedReserve();
-    Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
-    Advance(500_ms);
-    constexpr auto BulkBooks = "POST /trade/orders/bulk";
-    LocalServer.Stall(BulkBooks);
-    Tap("ownedPlayersTab/reserveTab/sellButton");
     // The card's own sale is on top and takes input while the reserve's books are held.
-    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] {
-        return Screens().GetTopScreenName() == "TransferMarketPopUpSale" && IsReadyForInput() &&
-               !LocalServer.Requests(BulkBooks).empty();
-    }));
+    OpenSalePopupWhileTheBooksAreHeld(cardId);
     // The reserve's books are asked after the card's price history, which the open tab shows.
     const auto requests = LocalServer.Requests();
     const auto history = std::ranges::find_if(requests, [](const Sandbox::HttpRequest& request) {
@@ -500,17 +505,7 @@ TEST_F(MarketSellingJourney, TheBulkTabsRowsComeInTheOrderChosenWhileTheirBooksW
     std::string cardId;
     for (std::size_t player = 0; player < 8; ++player)
         cardId = GiveReserveCards(TradedSpid(player), 1).front();
-    EnterHub();
-    OpenOwnedReserve();
-    Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
-    Advance(500_ms);
-    constexpr auto BulkBooks = "POST /trade/orders/bulk";
-    LocalServer.Stall(BulkBooks);
-    Tap("ownedPlayersTab/reserveTab/sellButton");
-    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] {
-        return Screens().GetTopScreenName() == "TransferMarketPopUpSale" && IsReadyForInput() &&
-               !LocalServer.Requests(BulkBooks).empty();
-    }));
+    OpenSalePopupWhileTheBooksAreHeld(cardId);
     // Pressed by hand: a tap would wait for the held answer.
     for (const char* button : {"bulkTabButton", "bulkSellTab/valueSorter"}) {
         const Vector2 at = Find(button).Rect().WorldBounds().Center();
