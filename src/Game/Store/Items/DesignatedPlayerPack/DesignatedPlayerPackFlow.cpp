@@ -208,7 +208,9 @@ Task<DesignatedPlayerPackFlow::AnyAction> DesignatedPlayerPackFlow::Search() {
     std::vector<std::int64_t> candidates;
     for (const auto& player : rows)
         candidates.push_back(player->SpId);
-    // Nobody to price: an empty result, and no reason to doubt the prices.
+    // Nobody to price: an empty result, which tells the user that no player matches. A pack with a price floor asks
+    // nothing of yesterday's prices here: for nobody they would come back empty, which would be taken for prices not
+    // yet updated and send the user out of the pack for a search that only found no one.
     if (candidates.empty())
         co_return FilteredExpandedPlayersChangedAction{EmptyResult()};
 
