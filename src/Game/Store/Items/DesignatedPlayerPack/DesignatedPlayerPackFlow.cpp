@@ -264,6 +264,8 @@ Task<DraftPackCards> DesignatedPlayerPackFlow::MakeCards(std::vector<std::int64_
         std::move(spids), [reward, prices = std::move(prices)](std::int64_t spid) {
             auto card = reward ? TransferMarketHandler::CreateDummyPlayerBySpId(spid, 1, *reward)
                                : RefOf(Server::Player{.State = "dummy", .Spid = spid, .Grade = 1, .Level = 1});
+            // Named after the player rather than afresh each time: the pack's screen orders nominated cards of equal
+            // price and rating by their ids, so that each refresh keeps them in one order.
             card->Id = "draft_" + std::to_string(spid);
             if (const auto* price = prices.TryGet(spid))
                 card->BasePrice = *price;
