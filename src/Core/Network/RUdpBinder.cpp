@@ -117,9 +117,10 @@ void RUdpBinder::ReceivePacketV(IPEndPoint address, UdpPacket& packet) {
 
 bool RUdpBinder::IsFromRelay(IPEndPoint address, const UdpPktHeader& header) const {
     const RUdpSlot& relay = _link.ServerSlot;
-    const bool areBothKeyed = relay.Key != Constants::UninitializedKey && header.Key != Constants::UninitializedKey;
-    return relay.Valid && IsRelayAddress(address) && header.Session == _link.MatchID &&
-           (!areBothKeyed || header.Key == relay.Key);
+    // The relay puts its key on every packet from its join answer on. A key of 0 is what anybody can send, so once
+    // the relay has given one, a packet without it is not the relay's. The frames it sent before come again with it.
+    const bool hasKey = relay.Key == Constants::UninitializedKey || header.Key == relay.Key;
+    return relay.Valid && IsRelayAddress(address) && header.Session == _link.MatchID && hasKey;
 }
 
 bool RUdpBinder::IsRelayAddress(IPEndPoint address) const {
