@@ -112,12 +112,13 @@ TEST(RelayPacket, AMalformedFatBodyYieldsTheFramesBeforeTheFault) {
     }
 }
 
-TEST(RelayPacket, AQueueKeepsTheFirstCopyOfAFrameAndRefusesTheDeliveredAndTheFarAhead) {
+TEST(RelayPacket, AQueueKeepsTheFirstCopyOfAFrameAndRefusesTheDeliveredTheFarAheadAndTheOversized) {
     PacketQueue queue;
+    EXPECT_FALSE(queue.SetPacket(2, 1, Bytes(Constants::RudpSegmentSize + 1)));
     EXPECT_TRUE(queue.SetPacket(2, 1, Hex("aa")));
     EXPECT_FALSE(queue.SetPacket(2, 3, Hex("bb")));
     EXPECT_FALSE(queue.SetPacket(2 + Constants::MaxFramesAhead, 1, Hex("cc")));
-    EXPECT_TRUE(queue.SetPacket(1 + Constants::MaxFramesAhead, 1, Hex("cc")));
+    EXPECT_TRUE(queue.SetPacket(1 + Constants::MaxFramesAhead, 1, Bytes(Constants::RudpSegmentSize)));
     PacketQueue::Frame frame;
     EXPECT_FALSE(queue.TakeHead(frame));
     EXPECT_EQ(queue.GetAckIdx(), 0);
