@@ -97,6 +97,7 @@ void RUdpBinder::BroadcastReliable(ByteView payload, bool registerOnly) {
 }
 
 void RUdpBinder::SendResumePacket() {
+    // It goes where every other packet goes, so that a relay found at a local address hears it too.
     InitSendPacket(PacketType::Resume);
     SendUdpPacketSlot();
 }
