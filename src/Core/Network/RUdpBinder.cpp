@@ -106,6 +106,7 @@ void RUdpBinder::ReceivePacketV(IPEndPoint address, UdpPacket& packet) {
     const UdpPktHeader header = packet.GetHeader();
     if (!IsFromRelay(address, header))
         return;
+    // The relay cannot have frames that were never sent: believing it would stop the repetition of every frame.
     const std::int32_t lastSent = _link.MyPacketQueue.Tail() - 1;
     _link.ServerPacketAck = std::clamp(header.Ack, _link.ServerPacketAck, lastSent);
 
