@@ -133,6 +133,8 @@ void KVPAlertDialog::Show() {
         Log("Dialog Show. canvas : Dialog Canvas");
         return;
     }
+    // A dialog shown again after it was dismissed comes back whole: it is never marked as showing while nothing of
+    // it is on screen.
     _canceled = false;
     OnStart();
     _showing = true;

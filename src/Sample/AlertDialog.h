@@ -20,6 +20,8 @@ struct KVPDialogInput {
     std::string Text;
     /// A field that is not enabled shows its text and takes no typing.
     bool Enabled = true;
+    /// "number" for a field that takes only digits, else "text".
+    std::string ContentType = "text";
 };
 
 /// A switch of a dialog, shared like its input fields. Every change, by the tester or by its group, is written into
@@ -105,7 +107,8 @@ class KVPAlertDialog : public std::enable_shared_from_this<KVPAlertDialog> {
 public:
     using ButtonAction = KVPAlertController::ButtonAction;
     using DialogListener = KVPAlertController::DialogListener;
-    /// At `Show`, longer texts are cut to these many UTF-16 units and followed by "...".
+    /// At `Show`, longer texts are cut to these many UTF-16 units and followed by "...". A text of exactly the limit
+    /// is whole and is shown without "...", which would say that something was cut.
     static constexpr std::size_t TitleLimit = 200;
     static constexpr std::size_t MessageLimit = 3000;
     static constexpr std::size_t ButtonLimit = 25;

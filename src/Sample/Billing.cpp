@@ -46,6 +46,21 @@ std::string TransactionText(const Transaction& transaction) {
     return IndentedJson(ToJson(transaction));
 }
 
+/// Why an answer of the sample server does not confirm a purchase, or none when it does. Only an answer that says so
+/// is a verified purchase: an answer of status 200 that carries an error code, or no "verified": true, is a refusal,
+/// so that a server that failed, or a page that is no answer of it at all, never shows a purchase as verified.
+std::optional<std::string> VerificationRefusal(const Json& answer) {
+    const Json& code = answer["error_code"];
+    if (!code.IsInteger() || code.AsInt64() != 0) {
+        const Json& text = answer["error_text"];
+        return text.IsString() && !text.AsString().empty() ? text.AsString() : std::string("the server refused it");
+    }
+    const Json& verified = answer["result"]["verified"];
+    if (!verified.IsBool() || !verified.AsBool())
+        return std::string("the purchase was not confirmed");
+    return std::nullopt;
+}
+
 std::string CurrentCharacterId() {
     return KVPMoxGameInfoManager::Instance().moxGameInfo().CharacterInfo.characterId;
 }
@@ -203,6 +218,7 @@ void BillingV1::VerifyNext() {
     Print(PrintLogHandler, "Attempt to verify");
     const std::string url = TextOf(MoxSdk().GetMoxSampleServerUrl()) + "/v2/verify";
     const std::string body = VerificationBody(transaction);
+    // The receipt is a secret: the console gets the body with its token masked.
     Console::Write(LogType::Log, "request verify url:" + url + "  param products:" + MaskSecrets(body));
     const auto request = KVPHttpWebRequest::Create();
     request->OnHttpWebResponse = [self = shared_from_this()](int, const HttpResponse& response) {
@@ -210,12 +226,14 @@ void BillingV1::VerifyNext() {
             Print(PrintLogHandler, "failed to verify: error occurred");
         } else {
             try {
-                if (const auto node = Json::TryParse(response.Body))
-                    Print(PrintLogHandler, "verify result: " + IndentedJson(*node));
+                const Json node = Json::Parse(response.Body);
+                Print(PrintLogHandler, "verify result: " + IndentedJson(node));
                 if (!response.IsSuccessful())
                     Print(PrintLogHandler,
                           "failed to verify: , httpStatus: " +
                               (response.Error.empty() ? "HTTP " + std::to_string(response.Status) : response.Error));
+                else if (const auto refusal = VerificationRefusal(node))
+                    Print(PrintLogHandler, "failed to verify: " + *refusal);
                 else
                     Print(PrintLogHandler, "succeed to verify");
             } catch (const std::exception& error) {

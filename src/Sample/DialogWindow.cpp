@@ -127,6 +127,7 @@ InputField KVPDialogWindow::AddInputField(const Node& parent, const std::shared_
     field.SetTextWithoutNotify(item->Text);
     field.Placeholder().SetText(item->Placeholder);
     field.SetInteractable(item->Enabled);
+    field.Set("digitsOnly", item->ContentType == "number");
     const auto writeBack = [weak = std::weak_ptr(item)](const std::string& text) {
         if (const auto shared = weak.lock())
             shared->Text = text;
@@ -207,7 +208,7 @@ void KVPDialogWindow::SetSelectInputItems() {
         KVPUICreator::SetImageEnabled(parent, false);
         KVPListViewLayout::SetHorizontalOrVerticalLayout<KVPHorizontalLayoutGroup>(
             parent, LayoutType::Horizontal, {}, KVPTextAnchor::UpperLeft, 0, true, true, true, true);
-        parent.Rect().SetHeight(CONTENTS_ITEM_HEIGHT);
+        parent.Rect().SetHeight(SELECT_INPUT_ROW_HEIGHT);
         AddToggle(parent, row.SelectItem).AddComponent<KVPLayoutElement>()->preferredWidth = 600;
         const InputField field = AddInputField(parent, row.InputFieldItem);
         field.SetInteractable(row.ShowInputField && row.InputFieldItem->Enabled);

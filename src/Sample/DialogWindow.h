@@ -17,6 +17,8 @@ public:
     static constexpr float PORTRAIT_SIDE_INSET = 50;
     static constexpr float LANDSCAPE_SIDE_INSET = 250;
     static constexpr Color TITLE_PANEL_BACKGROUND_COLOR = Color::White();
+    /// A row of a switch and a field: half an item's height, so that a long list of them stays short.
+    static constexpr float SELECT_INPUT_ROW_HEIGHT = 40;
 
     KVPDialogWindow(const Node& parent, const std::shared_ptr<KVPAlertDialog>& dialog);
     KVPDialogWindow(const KVPDialogWindow&) = delete;

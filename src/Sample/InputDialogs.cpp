@@ -13,7 +13,7 @@ void KVPInputDialogUtils::ShowInputListDialog(std::string title, std::string mes
         std::vector<std::shared_ptr<KVPDialogInput>> inputs;
         for (const auto& field : fields)
             inputs.push_back(std::make_shared<KVPDialogInput>(
-                KVPDialogInput{"InputField Item", field.placeholder, field.text, field.enabled}));
+                KVPDialogInput{"InputField Item", field.placeholder, field.text, field.enabled, field.contentType}));
         KVPAlertDialog::Builder()
             .SetTitle(title)
             .SetMessage(message)

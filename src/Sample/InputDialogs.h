@@ -6,11 +6,13 @@
 
 namespace VEXO::Sample {
 
-/// What one field of an input dialog starts with.
+/// What one field of an input dialog starts with. A desktop field is always one line, typed on the machine's own
+/// keyboard, so there is no line or keyboard kind to choose, and no caller listens to a field itself.
 struct InputFieldAttributes {
     std::string text;
     std::string placeholder;
-    /// "number" for a field of digits, else "text".
+    /// "number" for a field of digits, which takes no other character, not even a sign: the one number that the app
+    /// asks for is a quantity. Else "text".
     std::string contentType = "text";
     /// A field that is not enabled shows its text and takes no typing.
     bool enabled = true;

@@ -447,7 +447,8 @@ Node KVPListView::AddItemInstantiate(const Template& item) const {
 }
 
 void KVPListView::Discard(const Node& item) {
-    // Out of the content at once, destroyed at the end of the frame.
+    // Out of the content at once, destroyed at the end of the frame: a second removal in the same frame takes the
+    // next item, not this one again, and the count never includes what is going.
     item.SetActive(false);
     item.SetParent(item.Parent().Parent());
     item.Destroy();

@@ -1,5 +1,6 @@
 #include "Sample/Menu.h"
 
+#include "Engine/Base/Console.h"
 #include "Engine/Base/Errors.h"
 #include "Sample/SampleMainThread.h"
 
@@ -62,6 +63,7 @@ void KVPMenuController::Hide() {
 
 bool KVPMenuController::OnBackPressed() {
     if (_showing) {
+        Console::Write(LogType::Log, "Device Back click");
         Hide();
         return true;
     }

@@ -1,6 +1,7 @@
 #include "Sample/SampleDemo.h"
 
 #include "Engine/Base/Console.h"
+#include "Engine/Device/Device.h"
 #include "Sample/AlertDialog.h"
 #include "Sample/Billing.h"
 #include "Sample/GameInfo.h"
@@ -79,9 +80,9 @@ void KVPMoxDemo::ShowEndingBanner() {
         .Failed = [print](const Sdk::KVPJsonResult& result) { print(IndentedJson(result.resultJson())); },
         .Dismiss = [print](const Sdk::KVPJsonResult&) { print("EndingBannerClosed"); },
         .Exit =
-            [this, print](const Sdk::KVPJsonResult&) {
+            [print](const Sdk::KVPJsonResult&) {
                 print("ShowEndingBanner exitResult");
-                _wantsToQuit = true;
+                Device::Quit();
             },
     });
 }

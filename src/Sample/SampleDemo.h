@@ -22,10 +22,8 @@ public:
     enum class Section { Service, Auth, Promotion, Etc };
     void OpenSection(Section section);
 
-    /// The dialog on top, else the menus, else the web page, else the ending banner.
+    /// The dialog on top, else the menus, else the web page, else the ending banner, whose exit quits.
     void OnBackPressed();
-    /// Whether the ending banner's exit asked to quit.
-    bool WantsToQuit() const { return _wantsToQuit; }
 
 private:
     /// Hands the platform the editor's service key and the callbacks of a closed sign-in and of push data.
@@ -34,7 +32,6 @@ private:
 
     KVPResultMessagesController _log;
     PrintHandler _printLog;
-    bool _wantsToQuit = false;
 };
 
 } // namespace VEXO::Sample

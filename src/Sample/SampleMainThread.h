@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 namespace VEXO::Sample {
 
@@ -16,9 +17,14 @@ public:
     static Subscription Initialize();
     /// Any thread. An empty action is an `ArgumentError`.
     static void Execute(std::function<void()> action);
-    /// Queues the call only when the action is there.
+    /// Queues the call only when the action is there, and the parameter too: an empty pointer, callback or optional
+    /// queues nothing. A number or a flag is always there, false and 0 included.
     template <class T>
     static void Execute(std::function<void(T)> action, T parameter) {
+        if constexpr (std::is_constructible_v<bool, const T&> && !std::is_arithmetic_v<T> && !std::is_enum_v<T>) {
+            if (!static_cast<bool>(parameter))
+                return;
+        }
         if (action)
             Execute([action = std::move(action), parameter = std::move(parameter)] { action(parameter); });
     }

@@ -7,6 +7,9 @@
 #include <boost/beast/http.hpp>
 
 #include <atomic>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <thread>
 
 namespace VEXO::Sample {
@@ -21,6 +24,8 @@ namespace {
 struct Reply {
     http::status Status = http::status::ok;
     Json Body;
+    /// Sent in place of `Body` when set.
+    std::optional<std::string> RawBody;
 };
 
 Json ErrorBody(int code, std::string text) {
@@ -42,6 +47,16 @@ std::string QueryValue(std::string_view target, std::string_view name) {
     return {};
 }
 
+/// A receipt names at least one product, each by a non-empty id: a receipt of nothing proves no purchase.
+bool HasProducts(const Json& productIds) {
+    if (!productIds.IsArray() || productIds.Size() == 0)
+        return false;
+    for (std::size_t index = 0; index < productIds.Size(); ++index)
+        if (!productIds[index].IsString() || productIds[index].AsString().empty())
+            return false;
+    return true;
+}
+
 } // namespace
 
 struct SampleGameServerHost::State {
@@ -50,6 +65,8 @@ struct SampleGameServerHost::State {
     std::thread thread;
     std::atomic<bool> deliveryV2 = false;
     std::atomic<int> answered = 0;
+    std::mutex scriptedLock;
+    std::deque<Reply> scriptedVerifications;
 
     Reply Answer(const http::request<http::string_body>& request) {
         const std::string_view target = request.target();
@@ -75,14 +92,25 @@ struct SampleGameServerHost::State {
                                {"secureDeviceCheck", (*body)["secureDeviceCheck"]}}}}};
         }
         if (path == "/v2/verify" && request.method() == http::verb::post) {
+            if (auto scripted = NextScriptedVerification())
+                return std::move(*scripted);
             if (!body || !(*body)["stamp_token"].IsString() || (*body)["stamp_token"].AsString().empty() ||
-                !(*body)["product_ids"].IsArray())
+                !HasProducts((*body)["product_ids"]))
                 return {http::status::bad_request, ErrorBody(2001, "the receipt is missing")};
             return {.Body = {{"error_code", 0},
                              {"error_text", ""},
                              {"result", {{"verified", true}, {"product_ids", (*body)["product_ids"]}}}}};
         }
         return {http::status::not_found, ErrorBody(404, "no such route")};
+    }
+
+    std::optional<Reply> NextScriptedVerification() {
+        const std::lock_guard guard(scriptedLock);
+        if (scriptedVerifications.empty())
+            return std::nullopt;
+        Reply reply = std::move(scriptedVerifications.front());
+        scriptedVerifications.pop_front();
+        return reply;
     }
 
     void Accept() {
@@ -105,7 +133,7 @@ struct SampleGameServerHost::State {
                 auto response = std::make_shared<http::response<http::string_body>>(reply.Status, request->version());
                 response->set(http::field::content_type, "application/json");
                 response->keep_alive(false);
-                response->body() = reply.Body.Dump();
+                response->body() = reply.RawBody ? *reply.RawBody : reply.Body.Dump();
                 response->prepare_payload();
                 ++answered;
                 http::async_write(*stream, *response, [stream, response](beast::error_code, std::size_t) {
@@ -134,6 +162,11 @@ SampleGameServerHost::~SampleGameServerHost() {
 
 void SampleGameServerHost::SetDeliveryV2(bool deliveryV2) {
     _state->deliveryV2 = deliveryV2;
+}
+
+void SampleGameServerHost::AnswerNextVerification(int status, std::string body) {
+    const std::lock_guard guard(_state->scriptedLock);
+    _state->scriptedVerifications.push_back({.Status = static_cast<http::status>(status), .RawBody = std::move(body)});
 }
 
 int SampleGameServerHost::Answered() const {

@@ -20,6 +20,9 @@ public:
     const std::string& Url() const { return _url; }
     /// Whether the delivery version is 2. It is 1 unless a test says otherwise.
     void SetDeliveryV2(bool deliveryV2);
+    /// Answers the next purchase verification with this status and raw body instead of judging it, as a server that
+    /// failed or a page in its place would. Each call scripts one more answer, used in order.
+    void AnswerNextVerification(int status, std::string body);
     /// How many requests it has answered, of every route.
     int Answered() const;
 

@@ -9,6 +9,11 @@ namespace VEXO::Sample {
 enum class KVPScreenOrientation { Portrait, LandscapeLeft };
 
 /// What the sample's screens are laid out for: the screen's size in pixels and its pixels to a reference unit.
+///
+/// A desktop window has no list of display modes, refresh rate, dots per inch or full-screen flag that would tell a
+/// change apart: its size in pixels is its resolution, and the pixels to a unit stand in for the density. So a change
+/// of the width or the height alone counts, and a window turned taller than wide stands in portrait; there is no
+/// upside-down portrait or right-hand landscape to tell.
 struct KVPScreenConfiguration {
     int Width = 0;
     int Height = 0;

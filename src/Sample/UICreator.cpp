@@ -89,6 +89,7 @@ void KVPCanvasScaler::Fit() const {
 
 void KVPSafeArea::OnCreate() {
     safeArea = RectTransform(Node::Create("SafeArea", GetNode()));
+    // A desktop has no device model to report, and its whole window is safe: nothing covers any edge of it.
     const std::string model = "Desktop";
     Console::Write(LogType::Log, "DeviceModel : " + model);
 }

@@ -241,6 +241,12 @@ TEST_F(CdnTest, PathsFollowTheKindOfImage) {
         {GetTeamCrestSmallDark(5), "common/crests/dark/small/dnotfound.png"},
         {{ApplyPathCustomization(GetTeamCrestMediumDark(5).RelativePath, Brightness::Light, ImageSize::Large)},
          "common/crests/light/large/l5.png"},
+        // Placeholders too can be fixed to a size and a brightness.
+        {{ApplyPathCustomization(GetTeamCrest(TeamCrestSize::Small, TeamCrestBrightness::Dark, 5).RelativePath,
+                                 Brightness::Light, ImageSize::Large)},
+         "common/crests/light/large/lnotfound.png"},
+        {{ApplyPathCustomization(GetLeagueEmblemDarkCa(9).RelativePath, Brightness::Light, ImageSize::Default)},
+         "common/league/light/ca/lnotfound.png"},
         {GetManager(5), "common/managers/heads_staff_1000005.png"},
         {GetManager(99999), "common/managers/notfound.png"},
         {GetUniform(10, 1), "common/uniforms/j1_10.png"},

@@ -171,7 +171,7 @@ TEST_F(CrestsJerseysJourney, AChoiceOrASaveThatComesLateLeavesNoOtherScreen) {
     };
     LocalServer.Stall("POST /team/crestcode");
     Stores().Dispatch(CrestSaveRequestedAction{});
-    ASSERT_TRUE(RunWhileStalled(1, 5_s, [this] { return !LocalServer.Requests("POST /team/crestcode").empty(); }));
+    ASSERT_TRUE(WaitFor([this] { return !LocalServer.Requests("POST /team/crestcode").empty(); }));
     Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().ForceRemoveAllOverlays();
     Window.PressKey(Stage::Key::Back);
     ASSERT_TRUE(RunWhileStalled(1, 5_s, isOn(ScreenNames::FantasyManagementScreen)));

@@ -214,7 +214,7 @@ TEST_F(DraftPackJourney, PlayersNamedOnceTheUserHasLeftOpenNoScreen) {
     const std::string home = ScreenNames::FantasyTeamMainScreen;
     LocalServer.Stall(Route);
     SelectItem(Codes::DraftPlayerPack);
-    ASSERT_TRUE(RunWhileStalled(1, 5_s, [this] { return !LocalServer.Requests(Route).empty(); }));
+    ASSERT_TRUE(WaitFor([this] { return !LocalServer.Requests(Route).empty(); }));
     Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().ForceRemoveAllOverlays();
     Window.PressKey(Stage::Key::Back);
     ASSERT_TRUE(

@@ -488,7 +488,7 @@ TEST_F(FirstHourJourney, ALostSaleGuideEndReportLeavesTheSalePopupToTheBackKey) 
         Advance(1_s);
         Tap("gotItButton");
         if (late) {
-            ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] { return !LocalServer.Requests(end).empty(); }));
+            ASSERT_TRUE(WaitFor([&] { return !LocalServer.Requests(end).empty(); }));
             Skip(RequestTimeOut + 1_s);
             LocalServer.Heal();
         }

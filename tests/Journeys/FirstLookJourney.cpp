@@ -22,7 +22,7 @@ TEST_F(FirstLookJourney, AFirstLookThatTheServerCarriesOutAfterTheClientGaveUpLe
         LocalServer.Stall(look.Route, 1);
         Tap("managementTab");
         Tap(look.Button);
-        ASSERT_TRUE(RunWhileStalled(1, 6_s, [&] { return LocalServer.Requests(look.Route).size() == 1; }));
+        ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests(look.Route).size() == 1; }));
         Skip(31_s);
         LocalServer.Heal();
         Advance(1_s);

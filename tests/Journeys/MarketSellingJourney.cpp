@@ -905,7 +905,7 @@ TEST_F(MarketSellingJourney, ARefusedSaleAnsweredDuringAChangeOfScreenStillOffer
     // As the sell button asks; a tap would wait for the stalled answer.
     const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), cardId);
     Stores().Dispatch(PlayerScrollItemSellButtonClickedAction{.Player = card, .Grade = card->Grade()});
-    ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] { return !LocalServer.Requests(Route).empty(); }));
+    ASSERT_TRUE(WaitFor([&] { return !LocalServer.Requests(Route).empty(); }));
     Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().ForceRemoveAllOverlays();
     Window.PressKey(Stage::Key::Back);
     ASSERT_TRUE(RunWhileStalled(1, 5_s, [] { return Screens().IsNavigating(); }));

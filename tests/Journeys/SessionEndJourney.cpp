@@ -104,7 +104,7 @@ TEST_F(SessionEndJourney, ASessionThatEndsAnywhereLeavesNothingReadingTheClockIt
              Window.PressPointer(confirm);
              Step();
              Window.ReleasePointer(confirm);
-             ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] { return !LocalServer.Requests(BuyRoute).empty(); }));
+             ASSERT_TRUE(WaitFor([&] { return !LocalServer.Requests(BuyRoute).empty(); }));
          },
          1},
         {"the top-up that a shortage leads to",

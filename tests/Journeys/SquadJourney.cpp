@@ -259,7 +259,7 @@ TEST_F(SquadJourney, ASaveAnsweredUnderANoticeLeavesTheScreenOnceTheNoticeIsRead
         LocalServer.Stall(SaveSquadRoute);
         const std::size_t saves = LocalServer.Requests(SaveSquadRoute).size();
         Window.PressKey(Stage::Key::Back);
-        ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] { return LocalServer.Requests(SaveSquadRoute).size() > saves; }));
+        ASSERT_TRUE(WaitFor([&] { return LocalServer.Requests(SaveSquadRoute).size() > saves; }));
         Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().ForceRemoveAllOverlays();
         Screens()
             .OpenPopup(GenericInfoPopupConfig::Message("Another request failed."),

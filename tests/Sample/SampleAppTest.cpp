@@ -1,6 +1,7 @@
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
+#include "Engine/Device/Device.h"
 #include "Sample/AlertDialog.h"
 #include "Sample/GameInfo.h"
 #include "Sample/SampleDemo.h"
@@ -260,6 +261,7 @@ TEST(SampleScreenChange, ReportsTheFirstScreenAndThenOnlyChanges) {
 }
 
 TEST_F(SampleAppTest, TheBackKeyGoesToWhatIsOnTopAndOnlyThere) {
+    const Device::Simulation device;
     demo->OpenSection(KVPMoxDemo::Section::Etc);
     Choose("Game Info");
     Choose("Set World Info");
@@ -285,7 +287,30 @@ TEST_F(SampleAppTest, TheBackKeyGoesToWhatIsOnTopAndOnlyThere) {
     demo->OnBackPressed();
     Step(2);
     EXPECT_EQ(Log().back(), "EndingBannerClosed");
-    EXPECT_FALSE(demo->WantsToQuit());
+    EXPECT_FALSE(device.QuitRequested);
+}
+
+TEST_F(SampleAppTest, TheEndingBannerPrintsWhatTheTesterChoseAndItsExitQuits) {
+    struct Case {
+        std::string Event;
+        int ErrorCode;
+        std::string Printed;
+    };
+    for (const auto& [event, errorCode, printed] : std::vector<Case>{
+             {"click", 0, "onEndingBannerClick :\u00a0banner-7"},
+             {"exit", 0, "ShowEndingBanner exitResult"},
+             {"", 0, "EndingBannerClosed"},
+             {"", 9001, "\"errorCode\": 9001"},
+         }) {
+        const Device::Simulation device;
+        platform->Answers().Set("ShowEndingBanner",
+                                {.errorCode = errorCode, .result = {{"event", event}, {"text", "banner-7"}}});
+        // With no dialog, no menu and no web page on show, the back key asks for the banner.
+        demo->OnBackPressed();
+        Step(2);
+        EXPECT_THAT(Log().back(), HasSubstr(printed)) << event << errorCode;
+        EXPECT_EQ(device.QuitRequested, event == "exit") << event << errorCode;
+    }
 }
 
 TEST_F(SampleAppTest, MenusKeepTheirButtonsAndBackShowsTheParentsOldItems) {
@@ -340,6 +365,16 @@ TEST_F(SampleAppTest, TheDispatcherRunsWhatActionsQueueAndStopsAtAThrow) {
     Step();
     EXPECT_EQ(order, "abdc");
     EXPECT_THROW(KVPMoxMainThread::Execute(std::function<void()>{}), ArgumentError);
+
+    // A call with a missing parameter is not queued; a false or a 0 is a value like any other.
+    std::vector<std::string> calls;
+    KVPMoxMainThread::Execute(
+        std::function<void(std::shared_ptr<int>)>([&](const std::shared_ptr<int>&) { calls.emplace_back("pointer"); }),
+        std::shared_ptr<int>());
+    KVPMoxMainThread::Execute(std::function<void(bool)>([&](bool value) { calls.push_back(BoolText(value)); }), false);
+    KVPMoxMainThread::Execute(std::function<void(int)>([&](int value) { calls.push_back(std::to_string(value)); }), 0);
+    Step();
+    EXPECT_EQ(calls, (Texts{"False", "0"}));
 }
 
 TEST(SampleMainThread, KnowsItsThreadOnlyWhileItRuns) {

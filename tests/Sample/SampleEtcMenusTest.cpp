@@ -94,6 +94,15 @@ TEST_F(SampleEtcMenusTest, PushPoliciesPrintEachPolicyAndTheStatusDecidesTheDial
     result.errorCode = 4001;
     EXPECT_THAT(PushPolicyLines(result), ElementsAre(testing::StartsWith("GetPushPolicy result : ")));
 
+    // A push that comes after the initialisation is printed whole, one member a line, as every answer is.
+    Open({"Push", "Push Setting", "Push Initialize"});
+    ASSERT_TRUE(WaitFor("push init callback result: "));
+    Sdk::Mox::Instance().Host().OnReceiveNotification(R"({"title":"Kick-off","body":"Your match starts"})");
+    ASSERT_TRUE(WaitFor("PushInit pushReceiveResult : "));
+    const std::string push = Log()[LineStarting("PushInit pushReceiveResult : ")];
+    EXPECT_THAT(push, HasSubstr("\n")) << push;
+    EXPECT_THAT(push, HasSubstr(R"("title": "Kick-off")")) << push;
+
     Open({"Push", "Device Notification Settings"});
     const auto menu = KVPMenuController::Instance().CurrentMenu();
     for (const auto& [status, showsDialog] : std::vector<std::pair<int, bool>>{{2, false}, {1, true}}) {

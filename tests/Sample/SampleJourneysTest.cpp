@@ -119,6 +119,118 @@ TEST_F(SampleJourneyTest, EachVerifierHearsOnlyItsOwnAnswer) {
         1);
 }
 
+TEST_F(SampleJourneyTest, OnlyAnAnswerThatConfirmsThePurchaseVerifiesIt) {
+    Sdk::KVPMoxBillingTransaction paid;
+    paid.state = Sdk::ZEBillingTransactionState::PaymentCompleted;
+    paid.stampToken = "local-receipt-78";
+    paid.products = {{"sample.gem.100", 1}};
+    struct Case {
+        std::optional<std::pair<int, std::string>> answer; // none: the server judges the receipt itself
+        std::string outcome;                               // the last line, or its start
+        bool bodyPrinted;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, "succeed to verify", true},
+        {{{200, R"({"error_code":0,"error_text":"","result":{"verified":true}})"}}, "succeed to verify", true},
+        {{{200, R"({"error_code":0,"error_text":"","result":{"verified":false}})"}},
+         "failed to verify: the purchase was not confirmed",
+         true},
+        {{{200, R"({"error_code":3002,"error_text":"the receipt was used"})"}},
+         "failed to verify: the receipt was used",
+         true},
+        {{{200, R"({"result":{"verified":true}})"}}, "failed to verify: the server refused it", true},
+        {{{200, "<html>Sign in to the network</html>"}}, "failed to verify: ", false},
+        {{{500, R"({"error_code":500,"error_text":"down"})"}}, "failed to verify: , httpStatus: ", true},
+    };
+    for (const Case& testCase : cases) {
+        if (testCase.answer)
+            server.AnswerNextVerification(testCase.answer->first, testCase.answer->second);
+        demo->Log().ClearLog();
+        BillingV1::Create()->Verify(paid);
+        ASSERT_TRUE(RunUntil([&] {
+            return std::ranges::any_of(Log(), [](const std::string& line) {
+                return line == "succeed to verify" || line.starts_with("failed to verify");
+            });
+        }));
+        Step(3);
+        const Texts lines = Log();
+        const std::string label = testCase.answer ? testCase.answer->second : "the sample server";
+        EXPECT_TRUE(lines.back().starts_with(testCase.outcome)) << label << ": " << lines.back();
+        EXPECT_EQ(lines.back() == "succeed to verify", testCase.outcome == "succeed to verify") << label;
+        EXPECT_EQ(
+            std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("verify result: "); }),
+            testCase.bodyPrinted)
+            << label;
+    }
+
+    // A receipt that names no product proves no purchase.
+    Sdk::KVPMoxBillingTransaction empty = paid;
+    empty.products.clear();
+    demo->Log().ClearLog();
+    BillingV1::Create()->Verify(empty);
+    ASSERT_TRUE(WaitFor("failed to verify: , httpStatus: "));
+    EXPECT_FALSE(Printed("succeed to verify"));
+}
+
+TEST_F(SampleJourneyTest, EachBillingResultLeadsToItsOwnFollowUp) {
+    const auto transaction = [](int state, int type, const std::string& productId) {
+        return Json{{"state", state},
+                    {"productId", productId},
+                    {"products", Json::Array{{{"productId", productId}, {"quantity", 1}}}},
+                    {"stampToken", "local-receipt-" + productId},
+                    {"type", type}};
+    };
+    const auto count = [&](std::string_view prefix) {
+        return std::ranges::count_if(Log(), [&](const std::string& line) { return line.starts_with(prefix); });
+    };
+    const auto settle = [&](std::string_view last) {
+        EXPECT_TRUE(WaitFor(last)) << last;
+        Step(30);
+    };
+
+    // A restore verifies its completed in-app purchases only, and says which it had to leave.
+    platform->Answers().Set("BillingRestore",
+                            {.result = {{"billingTransactions", Json::Array{transaction(35, 1, "sample.pass"),
+                                                                            transaction(20, 0, "sample.gem.pending"),
+                                                                            transaction(35, 0, "sample.gem.paid")}}}});
+    BillingV1::Create()->Restore(std::nullopt, false);
+    settle("succeed to verify");
+    EXPECT_EQ(count("Failed to restore. Not valid transaction state."), 1);
+    EXPECT_EQ(count("Attempt to verify"), 1);
+    EXPECT_THAT(Log()[LineStarting("Verify Billing Transaction: ")], HasSubstr("sample.gem.paid"));
+
+    // An unconsumed purchase is restored at once, with the progress shown, in either generation.
+    platform->Answers().SetCode("BillingPayment", 100201);
+    demo->Log().ClearLog();
+    BillingV2::Create()->Payment(Sdk::KVPPaymentInfo("sample.gem.100"));
+    settle("BillingRestore result : ");
+    EXPECT_LT(LineStarting("BillingPayment result : "), LineStarting("Billing Restore. "));
+    EXPECT_TRUE(Log()[LineStarting("Billing Restore. ")].ends_with("\nshowProgressIndicator: True"));
+    EXPECT_EQ(count("Attempt to verify"), 0) << "the second generation only prints";
+
+    // Serverless: a subscription is left alone, an in-app purchase is finished toward the store.
+    for (const auto& [type, finished] : {std::pair{1, 0}, std::pair{0, 1}}) {
+        platform->Answers().Set("BillingPayment",
+                                {.result = {{"billingTransactions", Json::Array{transaction(35, type, "sample.x")}}}});
+        demo->Log().ClearLog();
+        BillingV1::Create()->PaymentForServerless(Sdk::KVPPaymentInfo("sample.x"));
+        settle("Billing Payment For Serverless result: ");
+        EXPECT_EQ(count("billingFinish succeeded"), finished) << "type " << type;
+    }
+
+    // With verification off a restore verifies nothing, and a pre-order reward still does.
+    BillingV1::isRunVerify = false;
+    demo->Log().ClearLog();
+    BillingV1::Create()->Restore(std::nullopt, false);
+    settle("BillingRestore result : ");
+    EXPECT_EQ(count("Attempt to verify"), 0);
+    platform->Answers().Set("QueryPreOrderReward",
+                            {.result = {{"billingTransactions", Json::Array{transaction(20, 1, "sample.pre")}}}});
+    BillingV1::Create()->QueryPreOrderReward();
+    settle("succeed to verify");
+    EXPECT_EQ(count("Attempt to verify"), 1);
+}
+
 TEST_F(SampleJourneyTest, OnlyAnAnswerThatWasReadIsKeptAsTheBillingVersion) {
     const auto versionRequests = [&] {
         return std::count_if(Logs().begin(), Logs().end(), [](const LogEntry& entry) {
@@ -200,6 +312,44 @@ TEST_F(SampleJourneyTest, AnInAppPageClosesWithTheBackKeyAndNoBanner) {
     EXPECT_THAT(Log().back(), HasSubstr("Closed WebView : "));
     EXPECT_FALSE(KVPWebTestDialog::Instance());
     EXPECT_FALSE(Printed("EndingBannerClosed"));
+}
+
+TEST_F(SampleJourneyTest, EachWebItemOpensItsOwnTestPage) {
+    demo->OpenSection(KVPMoxDemo::Section::Service);
+    Choose("Board");
+    Choose("Show Web");
+    const auto web = KVPMenuController::Instance().CurrentMenu();
+
+    // The platform's web screen: the page is named in the printed web info.
+    Choose("Show Web");
+    const auto pages = KVPMenuController::Instance().CurrentMenu();
+    for (const auto& [item, path] : {std::pair{"Show Web With Scheme Action", "/web/test/test.html"},
+                                     std::pair{"Show Web (Deep Link)", "/web/test/deep_link_test_for_pc.html"}}) {
+        KVPMenuController::Instance().ShowMenu(pages);
+        demo->Log().ClearLog();
+        Choose(item);
+        ASSERT_TRUE(WaitFor("WebInfo : ")) << item;
+        EXPECT_THAT(Log()[LineStarting("WebInfo : ")], HasSubstr(path)) << item;
+    }
+
+    // The in-app web view shows the page itself.
+    for (const auto& [menu, item, title] :
+         {std::tuple{"Show In App WebView", "In App WebView With Scheme Action", "Scheme action test"},
+          std::tuple{"Show In App WebView", "In App WebView With Deep Link", "Deep link test"},
+          std::tuple{"In App WebView With Web Link", "Both Web Link URL", "In-app web link test"}}) {
+        KVPMenuController::Instance().ShowMenu(web);
+        if (std::string_view(menu) == "In App WebView With Web Link")
+            Choose("Show In App WebView");
+        Choose(menu);
+        Choose(item);
+        const auto dialog = KVPWebTestDialog::Instance();
+        ASSERT_TRUE(dialog) << item;
+        const auto view = std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared());
+        ASSERT_TRUE(view && view->IsShowing()) << item;
+        EXPECT_EQ(view->Page().Title, title) << item;
+        dialog->ProcessBackKey();
+        Step(3);
+    }
 }
 
 TEST_F(SampleJourneyTest, ServiceKeysComeFromConfigurationAndShowMasked) {

@@ -131,5 +131,26 @@ TEST_F(SampleScreenTest, ADialogsSwitchIsDrawnAndTurnsItsItem) {
     EXPECT_FALSE(dialog->Params.MultiSelectItems->at(0)->IsOn) << "the drawn switch writes into the dialog's item";
 }
 
+TEST_F(SampleScreenTest, ANumberFieldTakesOnlyDigits) {
+    Tap("ETC_Btn");
+    TapText("Billing");
+    TapText("Payment");
+    TapText("Payment With None");
+    TapText("com.kalvor.platform.sdk.item002");
+    Step(2);
+    ASSERT_TRUE(KVPAlertController::Instance().Top());
+    Type("InputField_InputField Item", "1x2");
+    TapText("Confirm");
+    ASSERT_TRUE(RunUntil([&] {
+        const auto log = Log().Messages();
+        return std::ranges::any_of(log, [](const std::string& line) { return line.starts_with("Billing Payment: "); });
+    })) << "the letter was never taken, so the quantity is a number";
+    for (const std::string& line : Log().Messages()) {
+        EXPECT_NE(line, "failed input.");
+        if (line.starts_with("Billing Payment: "))
+            EXPECT_THAT(line, HasSubstr(R"("quantity": 12)"));
+    }
+}
+
 } // namespace
 } // namespace VEXO::Sample

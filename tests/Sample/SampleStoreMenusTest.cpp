@@ -125,5 +125,75 @@ TEST_F(SampleJourneyTest, EveryBillingSubMenuDoesWhatItSaysAndNoneIsMissing) {
     ExpectNoSecretAnywhere();
 }
 
+TEST_F(SampleJourneyTest, EachPaymentListPrintsItsOwnLineAndAsksTheQuantityOnlyWhereItSays) {
+    demo->OpenSection(KVPMoxDemo::Section::Etc);
+    Choose("Billing");
+    Choose("Payment");
+    const auto payment = KVPMenuController::Instance().CurrentMenu();
+    struct Case {
+        const char* item;
+        const char* printed;
+        const char* product;
+        bool asksQuantity;
+        const char* started; // the verifier's start line
+    };
+    const std::vector<Case> cases{
+        {"Payment With None", "Payment With None", "com.kalvor.platform.sdk.item003", false, "Billing Payment: "},
+        {"Payment With None", "Payment With None", "com.kalvor.platform.sdk.item002", true, "Billing Payment: "},
+        {"Payment Restriction", "Payment With Restriction", "single.restrict.item001", false, "Billing Payment: "},
+        {"Payment Restriction", "Payment With Restriction", "restrict.item001", true, "Billing Payment: "},
+        {"Payment For Serverless", "Payment For Serverless", "com.kalvor.platform.sdk.item001", false,
+         "Billing Payment For Serverless: "},
+    };
+    for (const Case& testCase : cases) {
+        KVPMenuController::Instance().ShowMenu(payment);
+        demo->Log().ClearLog();
+        Choose(testCase.item);
+        EXPECT_EQ(Log().back(), testCase.printed);
+        Choose(testCase.product);
+        const auto dialog = KVPAlertController::Instance().Top();
+        EXPECT_EQ(dialog != nullptr, testCase.asksQuantity) << testCase.product;
+        if (dialog) {
+            dialog->Params.InputItems->at(0)->Text = "";
+            dialog->PressPositive();
+        }
+        ASSERT_TRUE(WaitFor(testCase.started)) << testCase.product;
+        const std::string start = Log()[LineStarting(testCase.started)];
+        EXPECT_THAT(start, HasSubstr(testCase.product));
+        EXPECT_THAT(start, HasSubstr(R"("quantity": 1)")) << "an empty answer is one";
+        EXPECT_FALSE(Printed("failed input."));
+        Step(30);
+    }
+    // The serverless flow gives its meta and payload one map, without a test entry.
+    const Json serverless = Json::Parse(Log()[LineStarting("Billing Payment For Serverless: ")].substr(
+        std::string_view("Billing Payment For Serverless: ").size()));
+    EXPECT_EQ(serverless["meta"].Dump(), serverless["servicePayload"].Dump());
+    EXPECT_TRUE(serverless["meta"]["test_meta"].IsMissing());
+
+    // The specific payment prints nothing before its dialog.
+    KVPMenuController::Instance().ShowMenu(payment);
+    demo->Log().ClearLog();
+    Choose("Specific Payment With Payload");
+    EXPECT_TRUE(Log().empty());
+    ASSERT_TRUE(KVPAlertController::Instance().Top());
+    KVPAlertController::Instance().Top()->PressNegative();
+
+    // With the second generation a purchase is printed and nothing is verified; serverless stays on the first.
+    server.SetDeliveryV2(true);
+    SampleGameServer::ResetCache();
+    for (const auto& [item, product, verified] :
+         {std::tuple{"Payment With Payload", "com.kalvor.platform.sdk.item001", false},
+          std::tuple{"Payment For Serverless", "com.kalvor.platform.sdk.item003", false}}) {
+        KVPMenuController::Instance().ShowMenu(payment);
+        demo->Log().ClearLog();
+        Choose(item);
+        Choose(product);
+        ASSERT_TRUE(
+            WaitFor(std::string(item) == "Payment For Serverless" ? "billingFinish " : "BillingPayment result : "));
+        Step(30);
+        EXPECT_EQ(Printed("Attempt to verify"), verified) << item;
+    }
+}
+
 } // namespace
 } // namespace VEXO::Sample

@@ -5,6 +5,7 @@
 #include "Server/MatchRecords.h"
 #include "Server/NewsRecords.h"
 #include "Server/RankedRecords.h"
+#include "Server/TeamRecords.h"
 #include "Server/TransferPriceRecords.h"
 #include "Server/UserProfileRecords.h"
 #include "Server/WebMallRecords.h"
@@ -66,6 +67,15 @@ TEST(Records, WhatIsSentBackGainsAndLosesNothing) {
 
     constexpr auto TacticText = R"({"positions":[{"pos":28,"starting":[],"instructions":{"AR":2}}],"ovrs":[1,"x"]})";
     EXPECT_EQ(ToJson(ParseJson<Tactic>(TacticText)).Dump(), TacticText);
+}
+
+TEST(Records, TheIndexRequestsNameTheirValuesAndLeaveOutWhatIsAbsent) {
+    EXPECT_EQ(UpdateRegularPresetIndexRequest{3}.ToString(), "UpdateRegularPresetIndexRequest{tactic_idx=3}");
+    EXPECT_EQ(UpdateRegularPresetIndexRequest{}.ToString(), "UpdateRegularPresetIndexRequest{tactic_idx=}");
+    EXPECT_EQ((UpdateTacticAndPresetRequest{.TacticIndex = 9, .SquadIndex = 0}.ToString()),
+              "UpdateTacticAndPresetRequest{tacticidx=9, squadidx=0}");
+    EXPECT_EQ(UpdateTacticAndPresetRequest{}.ToString(), "UpdateTacticAndPresetRequest{tacticidx=, squadidx=}");
+    EXPECT_EQ(ToJson(UpdateTacticAndPresetRequest{}).Dump(), "{}");
 }
 
 } // namespace

@@ -163,6 +163,9 @@ CdnSpriteTask GetGroupRankedTeamCrest(TeamCrestSize sizeType, TeamCrestBrightnes
 }
 
 CdnSpriteTask GetTeamCrest(TeamCrestSize sizeType, TeamCrestBrightness brightness, std::int64_t teamId) {
+    // Every small crest falls back to the placeholder in its own folder, as the named small crests do. A placeholder
+    // beside the folders ("common/crests/darknotfound.png") is a path that a widget fixed to a size or a brightness
+    // cannot rewrite, as it has no folder of either, so such a widget would show no crest at all.
     const CdnSpriteTask crest = GetGroupRankedTeamCrest(sizeType, brightness, teamId);
     return sizeType == Small ? ListedOr(crest, GetClubSystemLogo(Small, brightness, "notfound")) : crest;
 }

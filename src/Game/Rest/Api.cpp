@@ -43,6 +43,8 @@ ApiResult<> ReadReply(const ResponseContext& response, Decoder decode) {
         const auto reply = decode(response);
         return reply->Result ? ApiResult<>{true, reply} : Refused(reply, config);
     } catch (const std::exception&) {
+        // Any reply that cannot be read, broken JSON too, is a network error that the user is told of, so that a
+        // garbled answer can neither fail the caller's task nor pass unseen.
         return Failed(nullptr, std::current_exception(), config);
     }
 }

@@ -35,7 +35,8 @@ std::string MetaCharacterId() {
     return KVPMoxGameInfoManager::Instance().moxGameInfo().CharacterInfo.characterId;
 }
 
-/// What the platform's own helper answers at once, as text.
+/// What the platform's own helper answers at once, as text. On a phone these come from the platform's Java classes;
+/// a desktop has no Java side, so the attached platform answers the same calls by the same names.
 std::string HelperText(const char* operation) {
     return TextOf(MoxSdk().AskPlatformHelper(operation));
 }

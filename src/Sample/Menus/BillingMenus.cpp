@@ -49,7 +49,7 @@ void Payment(const Sdk::KVPPaymentInfo& paymentInfo) {
 }
 
 /// Asks for a quantity; an empty answer is 1. A text that is not a whole number prints "failed input." and buys
-/// nothing.
+/// nothing: a purchase of no item is one that the store can only refuse, so it is not sent.
 void ShowPaymentWithMultiQuantityInputDialog(const Menu& menu, std::function<void(int)> action) {
     KVPInputDialogUtils::ShowInputListDialog(
         "", "Billing Payment Multi Quantity", {{.placeholder = "Input Quantity(1-10).", .contentType = "number"}},

@@ -186,6 +186,7 @@ MenuItems KVPManagementMenu::CreateMenu() {
                     [](const std::string& productId) { MoxSdk().OpenSubscriptionManagement(productId); });
         }));
     Add(items, "Open Subscription Management(all)",
+        // No product id, which the platform takes for every subscription.
         LabelThen(*this, [](const Menu&, const std::string&) { MoxSdk().OpenSubscriptionManagement(""); }));
     Add(items, "Open Payment Methods Management",
         LabelThen(*this, [](const Menu&, const std::string&) { MoxSdk().OpenPaymentMethodsManagement(); }));
@@ -259,6 +260,8 @@ MenuItems KVPBillingPaymentV2Menu::CreateMenu() {
     return items;
 }
 
+/// The store's test helpers live on the device's side; a desktop has no bridge to them, so the platform is asked to run
+/// the helper by its name and answers with what the store said, or with a failure in place of the helper's exception.
 MenuItems KVPPaymentSimulatePromoMenu::CreateMenu() {
     const auto simulates = [this](const char* printed, const char* helper, const char* answer) {
         return Does(*this, [=](const Menu& self, const std::string& label) {

@@ -284,7 +284,7 @@ MenuItems KVPPushSettingMenu::CreateMenu() {
                 [print = self->PrintLogHandler](const Json& push) {
                     KVPMoxMainThread::Execute([print, push] {
                         if (print)
-                            print("PushInit pushReceiveResult : " + push.Dump());
+                            print("PushInit pushReceiveResult : " + IndentedJson(push));
                     });
                 },
                 Prints<Sdk::KVPMoxPushInitializeResult>(self, "push init callback result: "));

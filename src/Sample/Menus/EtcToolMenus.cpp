@@ -10,7 +10,9 @@ namespace {
 
 using Menu = std::shared_ptr<KVPMenu>;
 
-/// The build's version-control facts. A desktop build carries none, so each is empty.
+/// The build's version-control facts. A desktop build carries none, so each is empty. Nothing reads them from the
+/// version-control program at run time either: the app would have no use for it, and a tester's machine need not have
+/// it.
 std::string VersionControlFact(const char*) {
     return {};
 }
@@ -134,6 +136,7 @@ MenuItems KVPServiceKeyMenu::CreateMenu() {
                 std::optional<std::string> key;
                 if (environment != "Default")
                     key = SampleConfig::ServiceKey(environment);
+                // A service key is a secret: the log shows it masked, as every secret of the app.
                 self->PrintLog("Set Service Key : " + (key ? Masked(*key) : environment));
                 self->PrintLog(MoxSdk().SetServiceKey(key) ? "Success." : "Fail.");
             }));

@@ -83,6 +83,7 @@ void PushInit(const Menu& menu, const char* purpose, std::function<void()> then 
                 [menu, push] { menu->PrintLog("PushInit pushReceiveResult : " + IndentedJson(push)); });
         },
         [purpose, then = std::move(then)](const Sdk::KVPMoxPushInitializeResult& result) {
+            // The push token is a secret: the console gets the result with it masked.
             Console::Write(LogType::Log, std::string("PushInit Result (") + purpose +
                                              ") : " + MaskSecrets(result.resultJson().Dump()));
             if (then)
@@ -154,6 +155,8 @@ std::shared_ptr<KVPWebTestDialog> NewWebTestDialog(const Menu& menu) {
 
 } // namespace
 
+// A span in the past shows its days, hours and minutes as one to come does, so that a maintenance that has run over
+// says by how much, not only by its seconds.
 std::string GetRemainingTimeMessage(std::int64_t finishTime, std::int64_t nowMilliseconds) {
     const std::int64_t span = finishTime - nowMilliseconds;
     const std::int64_t seconds = std::abs(span) / 1000;

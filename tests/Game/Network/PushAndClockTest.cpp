@@ -4,6 +4,7 @@
 #include "Game/Rest/Account/AccountApi.h"
 #include "Game/Rest/ServerInfo/ServerInfoApi.h"
 #include "Game/Store/Login/LoginState.h"
+#include "Game/Store/Publisher/PublisherActions.h"
 #include "Game/Store/Socket/SocketFlow.h"
 #include "Game/Store/SyncTime/SyncTimeFlow.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
@@ -54,7 +55,7 @@ protected:
         ServiceLocator::Register(GameConfig::Load()).SDK = SDK::Dorvane;
         ServiceLocator::Emplace<ServerInfoApi>();
         ServiceLocator::Emplace<AccountApi>();
-        registry.RegisterStores<LoginState, SyncTimeState, WalletState>();
+        registry.RegisterStores<LoginState, PublisherState, SyncTimeState, WalletState>();
         registry.RegisterFlows<SyncTimeFlow>();
     }
 
@@ -88,12 +89,18 @@ TEST_F(SyncTimeTest, RunsOnFromTheLastTimestampUntilLogout) {
 }
 
 TEST_F(SyncTimeTest, PingsOnlyASilentServerAndOnlyWhileSignedIn) {
+    PublisherState::PublisherAccountInfo partner;
+    partner.Dorvane = {.AccessToken = "key", .OpenId = "open", .Pf = "pf", .PayToken = "pay", .PfKey = "pfk"};
+    registry.Dispatch(PubLoginCompleteAction{partner});
     registry.Dispatch(LoginSuccessfulAction{"token"});
     for (int round = 0; round < 6; ++round) {
         broker.SynchronizeTime(1'700'000'000'000 + round * 50'000);
         Pass(50);
     }
-    EXPECT_THAT(rest->TakeLines(), ElementsAre(testing::StartsWith("PUT /v2/m/dw/tokens")));
+    // The payment token is refreshed with the partner account of the login.
+    EXPECT_THAT(rest->TakeLines(),
+                ElementsAre(R"(PUT /v2/m/dw/tokens {"openid":"open","openkey":"key","pf":"pf","payToken":"pay",)"
+                            R"("pfkey":"pfk"})"));
 
     Pass(14);
     EXPECT_TRUE(rest->Requests.empty());

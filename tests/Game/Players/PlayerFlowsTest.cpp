@@ -17,11 +17,15 @@
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
 #include "Game/Store/PlayerTooltip/PlayerTooltipState.h"
 #include "Game/Store/Players/PlayerExpansion.h"
+#include "Game/Store/Players/PlayerOvrCalculationFlow.h"
 #include "Game/Store/Players/PlayersSelectors.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamSelectors.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "tests/Support/ClubTest.h"
 #include "tests/Support/SeedClub.h"
+#include "tests/Support/TestDatabase.h"
 
 #include <gmock/gmock.h>
 
@@ -577,6 +581,57 @@ TEST_F(PlayerFlowTest, APreviewReachesItsOwnCardAndNoOther) {
 
     ReloadAccount();
     EXPECT_EQ(PlayerCompareSelectors::SelectFirstPlayerToCompare(registry).Current(), Member(1));
+}
+
+/// The rating formulas as the shipped database holds them, with rows of its own added.
+class RatingFormulasTest : public Tests::EngineTest {
+protected:
+    RatingFormulasTest() {
+        ServiceLocator::Emplace<PlayerOvrCalculator>();
+        registry.RegisterStores<StaticDataState, PlayerOvrCalculationState>();
+        registry.RegisterFlows<PlayerOvrCalculationFlow>();
+        registry.Dispatch(ConstantsUpdatedAction{MakeRef<OrderedMap<std::string, std::int64_t>>()});
+    }
+    ~RatingFormulasTest() override { registry.UnregisterAll(); }
+
+    const PlayerOvrCalculationState& Load() {
+        registry.Dispatch(StaticDataLoadingFinishedAction{});
+        // Each frame waits for the database's answer.
+        Step(5);
+        return registry.GetState<PlayerOvrCalculationState>();
+    }
+
+    void Add(const char* rows) {
+        Await(database.ExecuteAsync(std::string("INSERT INTO attributeprefpositionformula VALUES ") + rows));
+    }
+
+    Core::Database::IDatabaseProvider& database = Tests::OpenTestDatabase(Tests::DatabaseAccess::Writable);
+    Core::Store::StoreRegistry& registry = ServiceLocator::Emplace<Core::Store::StoreRegistry>();
+};
+
+TEST_F(RatingFormulasTest, ARowThatIsIncompleteOrNamesNoAttributeIsLeftOutAndTheRestCount) {
+    const OvrFormulas shipped = Load().PositionAttributeFormulas;
+    ASSERT_EQ(shipped.size(), PlayerConstants::PitchPositionCount);
+    ASSERT_FALSE(shipped.at(PlayerPosition::ST).contains(PlayerAttributeId::Curve));
+
+    Add("(25, 27, NULL), (25, NULL, 5), (NULL, 27, 5), (25, 34, 50), (25, -1, 50)");
+    const auto loadLeavingOut = [&]() -> const PlayerOvrCalculationState& {
+        const auto& state = Load();
+        EXPECT_EQ(TakeLogs("there was missing data in SQLite database"), 3);
+        EXPECT_EQ(TakeLogs("Attribute was not bound correctly"), 2);
+        return state;
+    };
+    EXPECT_EQ(loadLeavingOut().PositionAttributeFormulas, shipped);
+    EXPECT_EQ(ServiceLocator::Get<PlayerOvrCalculator>().GetFormulaForPosition(PlayerPosition::ST),
+              shipped.at(PlayerPosition::ST));
+
+    // One attribute weighed twice at a position: which weight is meant cannot be told, so the load fails and the
+    // calculator keeps the formulas it had.
+    Add("(25, 16, 1)");
+    const auto& failed = loadLeavingOut();
+    EXPECT_THAT(failed.FormulasFailure, testing::HasSubstr("twice"));
+    EXPECT_EQ(ServiceLocator::Get<PlayerOvrCalculator>().GetFormulaForPosition(PlayerPosition::ST),
+              shipped.at(PlayerPosition::ST));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
+#include "Core/ServiceLocator.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Game/Handlers/PlayerRole/PlayerRoleHandler.h"
 #include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/InstructionsHandler.h"
 #include "Game/Handlers/Players/PlayerSortingHandler.h"
 #include "Game/Handlers/Players/PlayerSwapHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Players/IPlayerQueries.h"
 #include "Game/Teams/TeamColorBoostData.h"
 #include "Server/MatchRecords.h"
 #include "Server/Static/StaticData.h"
@@ -233,6 +236,50 @@ TEST(PlayerRules, LoansExpireAndAreWorthNothing) {
     }
 }
 
+TEST(PlayerRules, FiguresAfterCraftingAddWhatTheNewGradeAndLevelBringOverTheCardsOwn) {
+    const auto rewards = ParseJson<PlayersHandler::CraftRewards>(R"({"0": {"ovr": 0, "skillmoves_lv": 0},
+        "2": {"ovr": 2, "skillmoves_lv": 1}, "5": {"ovr": 6, "skillmoves_lv": 2}})");
+    const auto levels =
+        ParseJson<PlayersHandler::Levels>(R"({"1": {"ovrboost": 0}, "3": {"ovrboost": 1}, "5": {"ovrboost": 3}})");
+    EXPECT_EQ(PlayersHandler::GetPlayerMaxLevel(levels), 5);
+    EXPECT_EQ(PlayersHandler::GetPlayerMaxLevel({}), -1);
+
+    struct Case {
+        std::int64_t Grade, Level, TargetGrade, TargetLevel;
+        std::int64_t Ovrboost, SkillMoves;
+    };
+    // The card has 3 stars in its row, 1 more from the server, and an ovrboost of 4.
+    const Case cases[] = {
+        {0, 0, 5, 5, 4 + 6 + 3, 3 + 1 + 2}, {2, 3, 5, 5, 4 + 6 - 2 + 3 - 1, 3 + 1 + 2 - 1}, {2, 3, 2, 3, 4, 3 + 1},
+        {5, 5, 0, 1, 4 - 6 - 3, 3 + 1 - 2}, {2, 0, 5, 3, 4 + 6 - 2 + 1, 3 + 1 + 1},
+    };
+    for (const auto& [grade, level, targetGrade, targetLevel, ovrboost, skillMoves] : cases) {
+        SCOPED_TRACE(std::to_string(grade) + "/" + std::to_string(level) + " to " + std::to_string(targetGrade) + "/" +
+                     std::to_string(targetLevel));
+        const auto card = MakeCard("a", 1, ST);
+        card->DatabasePlayer->SkillMoves = 3;
+        card->ServerPlayer->SkillMoves = 1;
+        card->ServerPlayer->Ovrboost = 4;
+        card->ServerPlayer->Grade = grade;
+        card->ServerPlayer->Level = level;
+        EXPECT_EQ(PlayersHandler::CalculatePlayerOvrBoost(*card, rewards, levels, targetGrade, targetLevel), ovrboost);
+        EXPECT_EQ(PlayersHandler::CalculatePlayerSkillMove(*card, rewards, targetGrade), skillMoves);
+    }
+    // A grade or level without its row is a broken table.
+    EXPECT_ANY_THROW(PlayersHandler::CalculatePlayerSkillMove(*MakeCard("a", 1, ST), rewards, 4));
+}
+
+TEST(PlayerRules, AConditionIsTheOneOfItsContext) {
+    using Context = CurrentPlayerConditionContext;
+    const PlayersHandler::Conditions conditions = {{"club", 3}, {"group_ranked", 6}};
+    EXPECT_EQ(PlayersHandler::GetCurrentCondition(conditions, Context::Club), PlayerCondition::ConditionLv3);
+    EXPECT_EQ(PlayersHandler::GetCurrentCondition(conditions, Context::GroupRanked), PlayerCondition::ConditionLvFix);
+    EXPECT_EQ(PlayersHandler::GetCurrentCondition({}, Context::GroupRanked), PlayerCondition::ConditionLv1);
+    for (const std::int64_t unknown : {0, 7})
+        EXPECT_THROW(PlayersHandler::GetCurrentCondition({{"club", unknown}}, Context::Club), ArgumentError);
+    EXPECT_THROW(PlayersHandler::GetCurrentCondition(conditions, Context(2)), ArgumentError);
+}
+
 TEST(PlayerRules, LockStates) {
     const std::pair<Server::Lock, PlayerLockState> cases[] = {
         {{}, PlayerLockState::Unlocked},
@@ -276,6 +323,78 @@ TEST(PlayerRules, PicturesAndLicences) {
     EXPECT_FALSE(PlayersHandler::IsPlayerLicenced(row, "KR", blocked));
     blocked->LicenseOff = RefOf(Server::LicenseOff{{5}});
     EXPECT_FALSE(PlayersHandler::IsPlayerLicenced(row, "kr", blocked));
+}
+
+/// The rows that the club of a picture is looked up in, and the looks.
+struct PicturedRows final : IPlayerQueries {
+    OrderedMap<std::int64_t, SQLite::PlayerLp> Players;
+    OrderedMap<std::string, SQLite::PlayerClubHistory> Histories;
+    mutable std::vector<std::string> Asked;
+
+    Task<Core::Database::Rows<SQLite::PlayerLp>> ReadSearchPlayerDatabase(std::int64_t spid, bool) const override {
+        Asked.push_back(std::to_string(spid));
+        Core::Database::Rows<SQLite::PlayerLp> rows;
+        if (const auto* row = Players.TryGet(spid))
+            rows.push_back(RefOf(*row));
+        return TaskFromResult(std::move(rows));
+    }
+
+    Task<Core::Database::Rows<SQLite::PlayerClubHistory>>
+    ReadPlayerClubTeamLeagueHistory(std::int64_t playerId, const std::string& version) const override {
+        const std::string key = std::to_string(playerId) + "_" + version;
+        Asked.push_back(key);
+        Core::Database::Rows<SQLite::PlayerClubHistory> rows;
+        if (const auto* row = Histories.TryGet(key))
+            rows.push_back(RefOf(*row));
+        return TaskFromResult(std::move(rows));
+    }
+};
+
+TEST(PlayerRules, APicturesClubIsThatOfItsVersionOrOfThePictureCard) {
+    constexpr std::int64_t Spid = 801'012'345;
+    const auto rows = MakeRef<PicturedRows>();
+    const auto row = [](std::optional<std::int64_t> team, std::optional<std::int64_t> league) {
+        SQLite::PlayerLp made;
+        made.ClubTeamId = team;
+        made.ClubLeagueId = league;
+        return made;
+    };
+    rows->Players = {{300'012'345, row(5, 2028)},
+                     {801'012'345, row(6, 60)},
+                     {80'112'345, row(7, std::nullopt)},
+                     {90'112'345, row(-1, -1)}};
+    rows->Histories = {{"12345_25", {.Clubleagueid = 40, .Clubteamid = 4}}};
+    Core::ServiceLocator::Register<IPlayerQueries>(rows);
+    const ScopeExit unregister([] { Core::ServiceLocator::Unregister<IPlayerQueries>(); });
+
+    struct Case {
+        std::optional<std::string> Picture;
+        std::int64_t Spid;
+        std::pair<std::int64_t, std::int64_t> Club;
+        std::vector<std::string> Asked;
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, Spid, {10, 20}, {}},
+        // A version's history is the card's own person's; the picture's first part is not read.
+        {"99999999_25", Spid, {4, 40}, {"12345_25"}},
+        {"200001_26", Spid, {-1, -1}, {"12345_26"}},
+        // The world league keeps the card's own club.
+        {"headshot", Spid, {10, 2028}, {"300012345"}},
+        {"123456", Spid, {10, 2028}, {"300012345"}},
+        {"", Spid, {10, 2028}, {"300012345"}},
+        // Without a current card, the card itself.
+        {"headshot", 101'054'321, {-1, -1}, {"300054321", "101054321"}},
+        {"80112345", Spid, {7, 20}, {"80112345"}},
+        {"90112345", Spid, {-1, -1}, {"90112345"}},
+        {"70112345", Spid, {-1, -1}, {"70112345"}},
+    };
+    for (const auto& [picture, spid, club, asked] : cases) {
+        SCOPED_TRACE(picture.value_or("no picture") + " of " + std::to_string(spid));
+        rows->Asked.clear();
+        const auto found = PlayersHandler::GetTeamIdAndLeagueIdByActionShotId(false, picture, spid, 10, 20).GetResult();
+        EXPECT_EQ(std::pair(found.Clubteamid, found.Clubleagueid), club);
+        EXPECT_EQ(rows->Asked, asked);
+    }
 }
 
 TEST(PlayerSorting, IsStableInBothDirections) {

@@ -75,7 +75,7 @@ TEST_F(ApiRequests, LoginAndAccount) {
         {[] { AccountApi().SaveMiitInfoExposure(true); },
          R"(POST /account/option {"categorypersonalinfo":{"subpersonalinfouser":"true"}})"},
         {[] { AccountApi().PutRosterUpdate(); }, "PUT /account/roster/update"},
-        {[] { AccountApi().DwTokenRefresh(); }, "0 requests"},
+        {[] { AccountApi().DwTokenRefresh({}); }, "0 requests"},
     });
 }
 

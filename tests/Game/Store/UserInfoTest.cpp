@@ -152,8 +152,22 @@ TEST_F(UserInfoTest, AFailedLookupSaysWhy) {
     } cases[] = {
         {[&] { registry.Dispatch(UserInfoSearchByNameAction{"Nobody at all"}); }, "$M_COMMON_POPUP_TITLE",
          "$M_UESRINFO_PROFILE_REGISTER_NOTEXIST"},
+        // A name that could only climb the server's path is nobody's, and is never sent.
+        {[&] { registry.Dispatch(UserInfoSearchByNameAction{".."}); }, "$M_COMMON_POPUP_TITLE",
+         "$M_UESRINFO_PROFILE_REGISTER_NOTEXIST"},
         {[&] { registry.Dispatch(UserInfoOpenWithAccountIdRequestedAction{privateOwner}); },
          "$M_USERINFOBLOCK_POPUP_TITLE", "$M_USERINFOBLOCK_POPUP_CONTENT"},
+        // No answer has a reason to give, and the central handler shows nothing for these reads.
+        {[&] {
+             server.Answer("GET /user/profile/name/{name}", {.Status = 502, .Body = "<html>Bad gateway"}, 1);
+             registry.Dispatch(UserInfoSearchByNameAction{"Anyone"});
+         },
+         "$M_COMMON_POPUP_TITLE", "$M_SEVER_ERROR_MESSAGE_2"},
+        {[&] {
+             server.Refuse("GET /user/profile/{id}", Sandbox::Refusal::BadRequest("BUSY"), 1);
+             registry.Dispatch(UserInfoOpenWithAccountIdRequestedAction{privateOwner});
+         },
+         "$M_COMMON_POPUP_TITLE", "BUSY"},
     };
     for (const auto& [lookup, title, description] : cases) {
         lookup();

@@ -409,7 +409,17 @@ TEST_F(TeamFlowsTest, DetailsDoNotOpenForAnUnknownOwnerOrAfterTheUserHasLeft) {
     EXPECT_EQ(screens.OpenedPopup<GenericInfoPopupConfig>()->PopupDescription, "$M_UESRINFO_PROFILE_REGISTER_NOTEXIST");
     Answer<GenericInfoPopupConfig>();
 
-    registry.Dispatch(TeamInfoTeamDetailsOpenRequestedAction{SeedOpponent(), TeamIndex::Club});
+    // A history lost on the way is the central handler's to tell of, once, and nothing opens.
+    const std::string owner = SeedOpponent();
+    server.Answer("GET /user/profile/match/{teamType}/history/{account}", {.Status = 502, .Body = "<html>"}, 1);
+    apiErrors.clear();
+    Do(TeamInfoTeamDetailsOpenRequestedAction{owner, TeamIndex::Club});
+    ASSERT_EQ(apiErrors.size(), 1u);
+    EXPECT_EQ(apiErrors[0].Type, ApiErrorType::Network);
+    EXPECT_FALSE(screens.OpenedPopup<GenericInfoPopupConfig>());
+    EXPECT_NE(screens.GetTopScreenName(), "TeamDetailsScreen");
+
+    registry.Dispatch(TeamInfoTeamDetailsOpenRequestedAction{owner, TeamIndex::Club});
     screens.Navigate("ShopScreen");
     Settle();
     EXPECT_EQ(screens.GetTopScreenName(), "ShopScreen");

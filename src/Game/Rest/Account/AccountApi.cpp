@@ -32,9 +32,15 @@ ApiTask<> AccountApi::GetMobileCash(std::optional<ReadAhead> ahead) {
         PushGet("/account/currency/mobilecash", ahead).WithErrorHandling(ErrorHandlingConfig::SuppressAll()));
 }
 
-ApiTask<Server::DwTokensResponse> AccountApi::DwTokenRefresh(const Server::TokenRefreshRequest& partnerAccount) {
-    if (Core::ServiceLocator::Get<GameConfig>().SDK == SDK::Dorvane)
-        return GetResult<Server::DwTokensResponse>(Provider().PushPutAsync("/v2/m/dw/tokens", partnerAccount));
+ApiTask<Server::DwTokensResponse> AccountApi::DwTokenRefresh(const DorvaneInfo& partnerAccount) {
+    if (Core::ServiceLocator::Get<GameConfig>().SDK == SDK::Dorvane) {
+        const Server::TokenRefreshRequest body{.OpenId = partnerAccount.OpenId,
+                                               .Openkey = partnerAccount.AccessToken,
+                                               .Pf = partnerAccount.Pf,
+                                               .PayToken = partnerAccount.PayToken,
+                                               .Pfkey = partnerAccount.PfKey};
+        return GetResult<Server::DwTokensResponse>(Provider().PushPutAsync("/v2/m/dw/tokens", body));
+    }
     const auto reply = MakeRef<Server::DwTokensResponse>();
     reply->Result = true;
     return TaskFromResult(ApiResult<Server::DwTokensResponse>{.IsSuccess = true, .Data = reply});

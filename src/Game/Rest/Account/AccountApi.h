@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/PublisherAccountInfo.h"
 #include "Game/Rest/Api.h"
 #include "Server/AccountRecords.h"
 #include "Server/LoginRecords.h"
@@ -20,8 +21,9 @@ public:
     ApiRequest<> CreateUserAccountName(const Server::UserAccountNameRequest& data);
     /// Fails silently.
     ApiTask<> GetMobileCash(std::optional<ReadAhead> ahead = {});
-    /// Only the Dorvane edition has a payment token; any other succeeds at once, with zone 0 and without a request.
-    ApiTask<Server::DwTokensResponse> DwTokenRefresh(const Server::TokenRefreshRequest& partnerAccount = {});
+    /// Only the Dorvane edition has a payment token, refreshed with the partner account of the login; any other
+    /// succeeds at once, with zone 0 and without a request.
+    ApiTask<Server::DwTokensResponse> DwTokenRefresh(const DorvaneInfo& partnerAccount);
 
     ApiTask<> SaveTransferMarketNotification(bool value);
     ApiTask<> SaveMatchEndNotification(bool value);

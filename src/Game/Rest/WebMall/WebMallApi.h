@@ -12,7 +12,9 @@ public:
     ApiTask<> PostVisitedEventTabs(const std::string& tabId, const std::vector<std::string>& visitedBannerIds);
     ApiRequest<> GetURLBannerValidationResult(const std::string& tabId, const std::string& bannerId);
 
-    /// A gacha's opening and draws: a refusal that the caller does not intercept has the usual error popup.
+    /// A gacha's opening and draws: a refusal that the caller does not intercept has the usual error popup. Their
+    /// callers explain only the gacha's own conditions, so that a refusal kept from the central handler, such as the
+    /// end of the event or the last roll spent, would leave the tap without a word.
     ApiRequest<> GetUserInfo(const std::string& eventId);
     ApiRequest<> PostRollSingle(const std::string& eventId);
     ApiRequest<> PostRollMulti(const std::string& eventId);

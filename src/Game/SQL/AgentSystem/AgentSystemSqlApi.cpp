@@ -84,6 +84,8 @@ Sql AgentSystemSqlApi::ConditionToSql(const AgentPlayerSearch& search, int grade
                         {ColumnOf(attribute) + " >= ?",
                          {isYear ? DayOf(*min, 1, 1) : ApplyGradeDependentValueModifiers(*min, dependency, reward)}});
             }
+            // A latest birth year takes the whole of that year, up to its 31 December: ending it on its 1 January
+            // would leave out nearly every player born in the very year that the request names.
             if (const Limit max = isFiltered ? search.OvrFilter->second : required->Max) {
                 Require(where,
                         {ColumnOf(attribute) + " <= ?",

@@ -134,6 +134,9 @@ std::string LanguageColumn() {
     return ServiceLocator::Get<Localization>().GetCurrentLocale().CustomFormatterCode;
 }
 
+// Only LIKE's own wildcards and its escape mark are escaped, and the pattern declares the mark, so that whatever the
+// user types is matched as itself: a hyphen, a point or an apostrophe in a name ("Jean-Pierre", "St. John") finds
+// that name, and a typed "%" or "_" is no wildcard.
 std::string AddEscape(std::string_view source) {
     std::string escaped;
     for (const char character : source) {

@@ -219,9 +219,8 @@ Task<AnyAction> LoadRankedModes(Reads reads) {
 }
 
 Task<AnyAction> LoadShop(Reads reads) {
-    const auto partner = Stores().GetState<PublisherState>().AccountInfo.Dorvane;
     const auto tokens = co_await ServiceLocator::Get<AccountApi>().DwTokenRefresh(
-        {partner.OpenId, partner.AccessToken, partner.Pf, partner.PayToken, partner.PfKey});
+        Stores().GetState<PublisherState>().AccountInfo.Dorvane);
     Require(tokens, "payment token");
     Stores().Dispatch(PubZoneIdUpdatedAction{std::to_string(tokens.Data->ZoneId)});
     // The balance may fail, but after a logout the next call must not go out.

@@ -95,6 +95,7 @@ Task<LivePerformanceTableReadyAction> LivePerformanceFlow::OnTableWritten(Task<i
 }
 
 Task<LivePerformanceTableReadyAction> LivePerformanceFlow::UpdateIfNeeded() {
+    // A ranked match being loaded or played keeps the week it began with: the timer puts the update off again.
     if (_needToLpUpdate && !GetState<LivePerformanceState>().IsLock)
         return Update();
     return TaskFromResult(Readiness());

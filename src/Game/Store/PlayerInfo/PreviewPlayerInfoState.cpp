@@ -15,6 +15,8 @@ void PreviewPlayerInfoState::Store::OnActivated() {
         state.Overrides.Level = action.Level;
         state.Overrides.TeamColorBoost = action.TeamColorBoostOverride;
     });
+    // An order's card is shown as it is: the grade, level or squad that an earlier card was previewed with are not
+    // this card's.
     Register([](const PlayerInfoRequestedFromTransferOrderAction& action, PreviewPlayerInfoState& state) {
         state.Player = action.Player;
         state.Overrides = {};

@@ -94,6 +94,8 @@ Task<bool> PlayerReleaseFlow::PrepareForRelease(Ref<PlayerExpanded> player, Popu
             co_return false;
     }
 
+    // The training is reset only once both questions have been answered yes: resetting it after the first, and then
+    // hearing no to the second, would take the boosts away from a card that stays in the club.
     if (!isTrained)
         co_return true;
     const auto reset = _clubHouseApi->ResetPlayerIntensiveTraining(player->ServerPlayerId(), Reason);

@@ -11,7 +11,8 @@ namespace VEXO::Game {
 class ClubHouseApi;
 
 /// The server does not end an intensive training by itself: this tells it, once, when each one's time is up.
-/// A report that fails is sent again a minute later.
+/// A report that fails is sent again a minute later: left unsent, the training would never end, and the card could be
+/// neither unregistered nor swapped out of the registry.
 class IntensiveTrainingTracker final : public Lifetime {
 public:
     /// Follows the trainings of these cards from now on, and no others.

@@ -3,6 +3,7 @@
 #include "Game/Rest/Account/AccountApi.h"
 #include "Game/Rest/ServerInfo/ServerInfoApi.h"
 #include "Game/Store/Login/LoginState.h"
+#include "Game/Store/Publisher/PublisherState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ Core::Store::AnyAction SyncTimeFlow::OnPingTimerElapsed() {
 }
 
 void SyncTimeFlow::OnPayTokenTimerElapsed() {
-    _accountApi->DwTokenRefresh().Forget();
+    _accountApi->DwTokenRefresh(GetState<PublisherState>().AccountInfo.Dorvane).Forget();
 }
 
 bool SyncTimeFlow::IsSignedIn() const {

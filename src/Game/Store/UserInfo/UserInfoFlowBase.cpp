@@ -6,8 +6,19 @@
 namespace VEXO::Game {
 
 Task<> UserInfoFlowBase::OpenErrorPopup(ApiResult<> response) {
-    GenericInfoPopupConfig popup{.PopupDescription = response.GetErrorReason(), .EnabledButtons = InfoButtons::Confirm};
-    if (response.Error->HasCode(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND)) {
+    // A request that got no answer has no reason to show. The central handler has told of it already, and waited for
+    // the connection, unless the request kept it quiet; a cancelled one is no failure to tell of.
+    const ApiError& error = *response.Error;
+    if (error.Type == ApiErrorType::Network &&
+        (!error.HandlingConfig.SuppressNetworkErrors || (error.Cause && IsCancellation(error.Cause))))
+        co_return;
+    std::string reason = response.GetErrorReason();
+    if (reason.empty())
+        reason = "$M_SEVER_ERROR_MESSAGE_2";
+    GenericInfoPopupConfig popup{.PopupDescription = std::move(reason), .EnabledButtons = InfoButtons::Confirm};
+    // A searched name that cannot be sent, such as "..", is not an account name either.
+    if (response.Error->HasCode(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND) ||
+        error.Reason == ApiError::UnsafePathReason) {
         popup.PopupTitle = "$M_COMMON_POPUP_TITLE";
         popup.PopupDescription = "$M_UESRINFO_PROFILE_REGISTER_NOTEXIST";
     } else if (response.Error->HasCode(Server::ErrorCodeGameServer::PROFILE_BLOCKED)) {
