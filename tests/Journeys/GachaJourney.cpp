@@ -248,6 +248,42 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     EXPECT_EQ(ClientHoldings(), ServerHoldings());
 }
 
+// A refused receipt leaves the reward to collect and says why, in words even for a refusal that has none of its own.
+TEST_F(GachaJourney, ARefusedRewardReceiptIsExplainedAndTheRewardStaysToCollect) {
+    OpenGacha();
+    Tap("singleRollButton");
+    WaitForScreen("GachaDrawConfirmationPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<WebMallState>().WebMallRewards == std::nullopt; }));
+    Advance(1_s);
+    Tap("raycastBlockOverlay");
+    WaitForScreen("GachaRewardPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+    Advance(1_s);
+
+    using enum Server::ErrorCodeGameServer;
+    struct Case {
+        Server::ErrorCodeGameServer Code;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {ALREADY_RECEIVED_ACCUMULATE_REWARD, "You've already collected this reward."},
+        {WEBMALL_EVENT_GACHA_ACCUMULATE_REWARD_RESET, "The event has reset, so this reward is no longer available."},
+        {WEBMALL_ROLL_COUNT_LIMIT_REACHED, "The reward couldn't be collected. Please try again."},
+    };
+    for (const Case& entry : cases) {
+        LocalServer.Refuse("POST /webmall/accumulate/reward/receive", Sandbox::Refusal(entry.Code), 1);
+        Tap("accumulateReward0/receiveRewardButton");
+        WaitForScreen("GenericInfoPopup");
+        EXPECT_TRUE(ShowsText(entry.Text)) << EnumName(entry.Code);
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+        EXPECT_EQ(TextOf("accumulateReward0/receiveRewardButton"), "Collect") << EnumName(entry.Code);
+    }
+    EXPECT_EQ(ClientHoldings(), ServerHoldings());
+}
+
 // Of the day's thirty draws, the multi draw takes ten: it stays open while ten are left, and closes below.
 TEST_F(GachaJourney, TheDrawButtonsOpenOnlyForWhatTheDaysLimitLeaves) {
     OpenGacha(10'000);
