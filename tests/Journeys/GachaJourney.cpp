@@ -248,6 +248,26 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     EXPECT_EQ(ClientHoldings(), ServerHoldings());
 }
 
+// The back key during a reveal only ends the reveal, whose prizes are then listed; pressed again, it leaves the board.
+TEST_F(GachaJourney, TheBackKeyDuringARevealEndsItAndThenLeavesTheBoard) {
+    OpenGacha();
+    Tap("singleRollButton");
+    WaitForScreen("GachaDrawConfirmationPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<WebMallState>().WebMallRewards == std::nullopt; }));
+    Advance(1_s);
+    ASSERT_TRUE(IsShown("skipRevealButton"));
+    PressBack();
+    WaitForScreen("GachaRewardPopup");
+    EXPECT_EQ(TextOf("rewardsCountText"), "Prizes won: 1");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+    EXPECT_FALSE(IsShown("skipRevealButton"));
+    EXPECT_EQ(TextOf("rollLimitInfoCount"), "29 of 30");
+    PressBack();
+    WaitForScreen("ShopTargetedTabScreen");
+}
+
 // A refused receipt leaves the reward to collect and says why, in words even for a refusal that has none of its own.
 TEST_F(GachaJourney, ARefusedRewardReceiptIsExplainedAndTheRewardStaysToCollect) {
     OpenGacha();
