@@ -268,6 +268,60 @@ TEST_F(GachaJourney, TheBackKeyDuringARevealEndsItAndThenLeavesTheBoard) {
     WaitForScreen("ShopTargetedTabScreen");
 }
 
+// More milestones than the panel shows at once are paged one cell at a time, with arrows that stop at either end.
+TEST_F(GachaJourney, MoreMilestonesThanFitArePagedOneAtATime) {
+    OpenGacha();
+    Server::WebmallEventGacha gacha = *Stores().GetState<WebMallState>().Gachas.front();
+    auto milestones = RefOf(*gacha.AccumulateReward);
+    for (const int required : {50, 80})
+        milestones->Rewards.push_back(RefOf(Server::WebmallEventGachaAccumulateRewardItem{
+            .Count = 1, .Itemcode = Codes::GoldPlayerPack, .RequiredCount = required}));
+    gacha.AccumulateReward = milestones;
+    LocalServer.Push(_user.Id,
+                     Sandbox::ResourceList().Send(Server::ResourceEnums::WebmallEventGachas, std::vector{gacha}));
+    ASSERT_TRUE(RunUntil(
+        [] { return Stores().GetState<WebMallState>().Gachas.front()->AccumulateReward->Rewards.size() == 6; }));
+    // The page is built when it opens.
+    PressBack();
+    WaitForScreen("ShopTargetedTabScreen");
+    Tap("event0TabButton");
+    WaitForScreen("ShopEvent0TabScreen");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("banner0"); }));
+    Tap("banner0");
+    WaitForScreen(ScreenNames::GachaScreen);
+    Advance(1_s);
+
+    // At step k the row shows cells k-1 to k+2 whole, the first at its left edge.
+    const auto expectStep = [&](int step, bool canGoBack, bool canGoOn) {
+        EXPECT_EQ(Button(Find("accumulateRewardPanel/prevButton")).IsInteractable(), canGoBack) << step;
+        EXPECT_EQ(Button(Find("accumulateRewardPanel/nextButton")).IsInteractable(), canGoOn) << step;
+        const Bounds view = Find("accumulateRewardPanel/scrollbar").Rect().WorldBounds();
+        const auto cell = [&](int index) {
+            return Find("accumulateReward" + std::to_string(index)).Rect().WorldBounds();
+        };
+        EXPECT_NEAR(cell(step - 1).Min.X, view.Min.X, 1) << step;
+        EXPECT_LE(cell(step + 2).Max.X, view.Max.X + 1) << step;
+        if (step + 3 < 6)
+            EXPECT_GE(cell(step + 3).Min.X, view.Max.X - 1) << step;
+    };
+    ASSERT_TRUE(IsShown("accumulateRewardPanel/nextButton"));
+    for (int index = 0; index < 6; ++index)
+        EXPECT_FALSE(Find("accumulateReward" + std::to_string(index) + "/itemNameText").Get("truncated").ToBool())
+            << index;
+    expectStep(1, false, true);
+    Tap("accumulateRewardPanel/nextButton");
+    Advance(1_s);
+    expectStep(2, true, true);
+    Screenshot("GachaMilestonesPaged");
+    Tap("accumulateRewardPanel/nextButton");
+    Advance(1_s);
+    expectStep(3, true, false);
+    Tap("accumulateRewardPanel/prevButton");
+    Tap("accumulateRewardPanel/prevButton");
+    Advance(1_s);
+    expectStep(1, false, true);
+}
+
 // A refused receipt leaves the reward to collect and says why, in words even for a refusal that has none of its own.
 TEST_F(GachaJourney, ARefusedRewardReceiptIsExplainedAndTheRewardStaysToCollect) {
     OpenGacha();
