@@ -105,6 +105,9 @@ TEST_F(GachaJourney, ASingleDrawIsConfirmedRevealedOnTheBoardAndListed) {
         EXPECT_NE(Text(name).GetText(), "MC");
     }
     EXPECT_TRUE(ShowsText("Gems"));
+    // What a milestone still needs reads right for a single draw as for many.
+    EXPECT_EQ(TextOf("accumulateReward0/notEnoughRewardStateText"), "Draws needed: 1");
+    EXPECT_EQ(TextOf("accumulateReward3/notEnoughRewardStateText"), "Draws needed: 30");
     // A prize's count, however long, leaves the prize in sight, on the board and among the milestones.
     int counted = 0;
     for (const auto& [iconName, countName] :
@@ -217,7 +220,7 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     // Ten draws reach the first three milestones.
     EXPECT_EQ(TextOf("accumulateRewardPanel/rewardCountValueText"), "3");
     EXPECT_EQ(TextOf("continuousRewardPanel/rewardCountValueText"), "1");
-    EXPECT_EQ(TextOf("accumulateReward3/notEnoughRewardStateText"), "After 30 draws");
+    EXPECT_EQ(TextOf("accumulateReward3/notEnoughRewardStateText"), "Draws needed: 30");
     Screenshot("GachaScreenRewards");
     Tap("accumulateReward0/receiveRewardButton");
     WaitForScreen("GenericInfoPopup");
@@ -266,6 +269,27 @@ TEST_F(GachaJourney, TheBackKeyDuringARevealEndsItAndThenLeavesTheBoard) {
     EXPECT_EQ(TextOf("rollLimitInfoCount"), "29 of 30");
     PressBack();
     WaitForScreen("ShopTargetedTabScreen");
+}
+
+// Down the page a button takes it back to the top, gliding there in half a second, and cannot be pressed meanwhile.
+TEST_F(GachaJourney, TheScrollUpButtonGlidesBackToTheTop) {
+    OpenGacha();
+    const ScrollRect page(Find("scrollRect"));
+    EXPECT_FALSE(IsShown("scrollUpButton"));
+    Drag("scrollRect", {0, 1000});
+    Advance(1_s);
+    const float start = page.NormalizedPosition();
+    ASSERT_LT(start, 0.9f);
+    const Node button = Find("scrollUpButton");
+    Tap(button);
+    Advance(100_ms);
+    EXPECT_GT(page.NormalizedPosition(), start);
+    EXPECT_LT(page.NormalizedPosition(), 1);
+    EXPECT_FALSE(Button(button).IsInteractable());
+    Advance(600_ms);
+    EXPECT_FLOAT_EQ(page.NormalizedPosition(), 1);
+    EXPECT_TRUE(Button(button).IsInteractable());
+    EXPECT_FALSE(IsShown("scrollUpButton"));
 }
 
 // More milestones than the panel shows at once are paged one cell at a time, with arrows that stop at either end.
