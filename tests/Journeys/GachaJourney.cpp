@@ -379,6 +379,15 @@ TEST_F(GachaJourney, ARefusedRewardReceiptIsExplainedAndTheRewardStaysToCollect)
         ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
         EXPECT_EQ(TextOf("accumulateReward0/receiveRewardButton"), "Collect") << EnumName(entry.Code);
     }
+    // A lost connection is told once, by the usual notice, and no empty one follows it.
+    LocalServer.Drop("POST /webmall/accumulate/reward/receive", 1);
+    Tap("accumulateReward0/receiveRewardButton");
+    WaitForText("can't reach the server");
+    TakeLogs("Connection closed");
+    Tap("confirmButton");
+    Advance(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::GachaScreen);
+    EXPECT_EQ(TextOf("accumulateReward0/receiveRewardButton"), "Collect");
     EXPECT_EQ(ClientHoldings(), ServerHoldings());
 }
 
