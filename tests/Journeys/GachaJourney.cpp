@@ -254,6 +254,8 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
 // The back key during a reveal only ends the reveal, whose prizes are then listed; pressed again, it leaves the board.
 TEST_F(GachaJourney, TheBackKeyDuringARevealEndsItAndThenLeavesTheBoard) {
     OpenGacha();
+    // Slot 6 holds a Gold Player Pack.
+    ForceDraws({6});
     Tap("singleRollButton");
     WaitForScreen("GachaDrawConfirmationPopup");
     Tap("confirmButton");
@@ -263,6 +265,10 @@ TEST_F(GachaJourney, TheBackKeyDuringARevealEndsItAndThenLeavesTheBoard) {
     PressBack();
     WaitForScreen("GachaRewardPopup");
     EXPECT_EQ(TextOf("rewardsCountText"), "Prizes won: 1");
+    // A single item is named under its picture.
+    EXPECT_EQ(TextOf("rewardsDescriptionText"), "Gold Player Pack");
+    Advance(2_s);
+    Screenshot("GachaRewardPopupItem");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
     EXPECT_FALSE(IsShown("skipRevealButton"));
