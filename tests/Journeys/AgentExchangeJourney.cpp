@@ -1,4 +1,5 @@
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeActions.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -307,6 +308,18 @@ TEST_F(AgentExchangeJourney, ACardBoughtOnTheBuyTabIsTheCardHandedIn) {
     Tap("selectButton");
     WaitForScreen("PlayerExchangePreparationScreen");
     ASSERT_TRUE(RunUntil([&] { return Exchange().MaterialPlayer == bought; }));
+}
+
+/// Suggestions fetched again that find nothing leave an empty list behind, which the sorters can still sort.
+TEST_F(AgentExchangeJourney, SuggestionsThatComeBackEmptyLeaveNothingToSort) {
+    OpenTheBuyTab();
+    const auto scroll = Find("buyPlayersTab/scroll").GetComponent<UI::AdaptiveScroll>();
+    Stores().Dispatch(PlayerExchangeSelectPopupBuyDataReadyAction{});
+    ASSERT_TRUE(RunUntil([&] { return IsShown("buyPlayersTab/noFittingItemsMessage"); }));
+    EXPECT_TRUE(scroll->GetCreatedItems().empty());
+    Tap("buyPlayersTab/craftSorter");
+    Advance(500_ms);
+    EXPECT_EQ(Screens().GetTopScreenName(), "PlayerExchangeSelectHalfPopup");
 }
 
 /// The buy popup asks for the card's book, prices and history as it opens; whatever of that is lost, the back key
