@@ -107,6 +107,8 @@ void CraftLevelFilter::Redraw() const {
     _maxLevel->SetData(MaxFilterValue, false);
 }
 
+// The drop-down opens in the column under its buttons and moves what follows down, rather than floating over the
+// screen: it needs neither a dim behind it nor its button lifted above it.
 void CraftLevelFilter::Open(bool isLower) {
     if (_craftLevelDropdown->IsActiveSelf())
         return CloseDropdown();
