@@ -308,6 +308,23 @@ TEST_F(AgentExchangeJourney, ACardBoughtOnTheBuyTabIsTheCardHandedIn) {
     Tap("selectButton");
     WaitForScreen("PlayerExchangePreparationScreen");
     ASSERT_TRUE(RunUntil([&] { return Exchange().MaterialPlayer == bought; }));
+
+    // A press on the card held past three seconds offers to clear the exchange instead of choosing another card.
+    const Vector2 slot = Find("playerSlot").Rect().WorldBounds().Center();
+    Window.PressPointer(slot);
+    Advance(2800_ms);
+    EXPECT_FALSE(IsShown("playerSlot/clearButton"));
+    Advance(400_ms);
+    EXPECT_TRUE(IsShown("playerSlot/clearButton"));
+    Window.ReleasePointer(slot);
+    Advance(500_ms);
+    EXPECT_EQ(Screens().GetTopScreenName(), "PlayerExchangePreparationScreen");
+    Tap("playerSlot/clearButton");
+    ASSERT_TRUE(RunUntil([&] { return !Exchange().SelectedExchange && !Exchange().MaterialPlayer; }));
+    EXPECT_FALSE(IsShown("playerSlot/clearButton"));
+    // Emptied, a tap on the slot asks for a card again.
+    Tap("playerSlot");
+    WaitForScreen("PlayerExchangeSelectHalfPopup");
 }
 
 /// Suggestions fetched again that find nothing leave an empty list behind, which the sorters can still sort.
