@@ -314,6 +314,34 @@ TEST_F(BootJourney, TroubleBeforeTheLoginIsShownAndTriedAgain) {
     EXPECT_FALSE(SimulatedDevice.QuitRequested);
 }
 
+/// The push channel and the CDN cannot do without their addresses, so the information is asked for again; the client
+/// log can, and is only left off. A scheme's trailing colon is not doubled.
+TEST_F(BootJourney, CommonInformationWithoutAPortOrACdnIsAskedForAgain) {
+    const Json push{{"address", "127.0.0.1"}, {"port", LocalServer.Port()}, {"protocol", "http:"}};
+    const Json cdn{{"url", LocalServer.Url() + "/cdn/"}};
+    const Json answers[] = {
+        Json{{"result", true}, {"push", Json{{"address", "127.0.0.1"}, {"protocol", "http"}}}, {"cdn", cdn}},
+        Json{{"result", true}, {"push", push}},
+        Json{{"result", true}, {"push", push}, {"cdn", cdn}},
+    };
+    for (const Json& answer : answers)
+        LocalServer.Answer("GET /info/common", {.Body = answer.ToString()}, 1);
+    const Sandbox::TestUser user = SeedClub(LocalServer);
+    RememberMember(LocalServer, 1001);
+    Launch();
+
+    Confirm("couldn't be read");
+    Confirm("couldn't be read");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_TRUE(WaitFor([&] { return LocalServer.IsConnected(user.Id); }));
+    EXPECT_EQ(LocalServer.Requests("GET /info/common").size(), 3u);
+    EXPECT_EQ(TakeLogs("Invalid Port for Socket.IO provider"), 1);
+    EXPECT_EQ(TakeLogs("Invalid URL for CDN provider"), 1);
+    EXPECT_EQ(TakeLogs("Failed to initialize IClientLogApi, cause ServerCommonInfoResponse.ClientLog data is missing "
+                       "or invalid"),
+              1);
+}
+
 TEST_F(BootJourney, AnOutdatedClientIsSentToItsStoreAndNowhereElse) {
     Config->AppVersion = "0.9.0";
     for (const auto& [address, opened] : {std::pair("file:///etc/passwd", ""), {"market://vexo", "market://vexo"}}) {

@@ -5,6 +5,7 @@
 #include "Server/MatchRecords.h"
 #include "Server/NewsRecords.h"
 #include "Server/RankedRecords.h"
+#include "Server/ResourceEnums.h"
 #include "Server/TeamRecords.h"
 #include "Server/TransferPriceRecords.h"
 #include "Server/UserProfileRecords.h"
@@ -76,6 +77,20 @@ TEST(Records, TheIndexRequestsNameTheirValuesAndLeaveOutWhatIsAbsent) {
               "UpdateTacticAndPresetRequest{tacticidx=9, squadidx=0}");
     EXPECT_EQ(UpdateTacticAndPresetRequest{}.ToString(), "UpdateTacticAndPresetRequest{tacticidx=, squadidx=}");
     EXPECT_EQ(ToJson(UpdateTacticAndPresetRequest{}).Dump(), "{}");
+}
+
+/// Only the names travel, but the server numbers them too: the user's own resources, the static tables, then the
+/// notifications.
+TEST(Records, ResourceNamesKeepTheServersNumbers) {
+    using enum ResourceEnums;
+    const std::pair<ResourceEnums, int> members[] = {
+        {GroupRankedLeague, 0},          {VELLCashExpiryHistory, 14},   {Enqueue, 95},
+        {StaticACCOUNTEXPFORCLIENT, 96}, {StaticLIVE_PERFORMANCE, 150}, {StaticAGENT_EFFECT_PRESET, 156},
+        {SystemNotifications, 157},
+    };
+    for (const auto& [member, number] : members)
+        EXPECT_EQ(static_cast<int>(member), number) << EnumName(member);
+    EXPECT_EQ(ParseEnum<ResourceEnums>("VELLCashExpiryHistory"), VELLCashExpiryHistory);
 }
 
 } // namespace
