@@ -63,6 +63,15 @@ protected:
             pages, [](const auto& page) { return page.Target.find("&offset=0&") != std::string::npos; });
     }
 
+    /// The bulk purchase tab for the defenders' request: the market's weakest offers over its rating hold defenders
+    /// within the pages the search reads.
+    void OpenTheDefendersBulkTab() {
+        const auto request = OpenRequest(Sandbox::Agents::DefendersRequest);
+        Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Normal));
+        WaitForScreen("AgentPlayerSelectHalfPopup");
+        Tap("bulkPurchaseButton");
+    }
+
     Node FirstRowOf(const std::string& tab) {
         const auto scroll = Find(tab + "/scroll").GetComponent<AdaptiveScroll>();
         if (!RunUntil([&] { return scroll->GetCreatedItems().contains(0); }))
@@ -198,12 +207,7 @@ TEST_F(AgentPlayerSelectJourney, TheBuyTabOffersPlayersOfTheLineThatTheCondition
 
 TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
     EnterHub();
-    // The defenders' request: the market's weakest offers over its rating hold defenders within the pages the
-    // search reads.
-    const auto request = OpenRequest(Sandbox::Agents::DefendersRequest);
-    Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Normal));
-    WaitForScreen("AgentPlayerSelectHalfPopup");
-    Tap("bulkPurchaseButton");
+    OpenTheDefendersBulkTab();
     const auto& state = Stores().GetState<AgentPlayerSelectPopupState>();
     ASSERT_TRUE(RunUntil([&] { return state.RefreshedPlayers && !state.Players.empty(); }));
     Advance(500_ms);
@@ -288,10 +292,7 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
 // emptied in its number popup leaves that side open.
 TEST_F(AgentPlayerSelectJourney, TheBulkTabsBoundsAreChosenWithinEachOther) {
     EnterHub();
-    const auto request = OpenRequest(Sandbox::Agents::DefendersRequest);
-    Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Normal));
-    WaitForScreen("AgentPlayerSelectHalfPopup");
-    Tap("bulkPurchaseButton");
+    OpenTheDefendersBulkTab();
     const auto& state = Stores().GetState<AgentPlayerSelectPopupState>();
     ASSERT_TRUE(RunUntil([&] { return state.RefreshedPlayers; }));
     auto narrowed = PlayerSelectPopupFilterChangedAction::Of(state);
