@@ -309,6 +309,16 @@ TEST_F(AgentExchangeJourney, ACardBoughtOnTheBuyTabIsTheCardHandedIn) {
     WaitForScreen("PlayerExchangePreparationScreen");
     ASSERT_TRUE(RunUntil([&] { return Exchange().MaterialPlayer == bought; }));
 
+    // A reward item that the static tables lack is left out of what the offer gives, and said so.
+    auto unknownReward = RefOf(*Exchange().SelectedExchange);
+    ASSERT_FALSE(unknownReward->RewardItems.empty());
+    unknownReward->RewardItems.front().ItemCode = 987654321;
+    Stores().Dispatch(PlayerExchangePairSelectedAction{bought, unknownReward});
+    ASSERT_TRUE(RunUntil([&] { return Exchange().SelectedExchange == unknownReward; }));
+    Step(2);
+    EXPECT_FALSE(IsShown("rewardItem0"));
+    EXPECT_GE(TakeLogs("Failed to find item 987654321 in StaticDataStore"), 1);
+
     // A press on the card held past three seconds offers to clear the exchange instead of choosing another card.
     const Vector2 slot = Find("playerSlot").Rect().WorldBounds().Center();
     Window.PressPointer(slot);
