@@ -154,6 +154,27 @@ TEST_F(AgentSystemFlowTest, MaterialsThatHaveGoneAreForgottenWhenTheRequestIsOpe
     EXPECT_FALSE(HasMaterials(StrikerRequest));
 }
 
+TEST_F(AgentSystemFlowTest, ACardLockedAfterItWasChosenLeavesTheSlotsOfEveryRequest) {
+    using Sandbox::Agents::DefendersRequest;
+    using Sandbox::Agents::StrikerRequest;
+    Open();
+    const auto star = StarCard();
+    const auto other = StarCard();
+    Do(AgentMaterialPlayerSelectedAction{StrikerRequest, 0, star});
+    Do(AgentMaterialPlayerSelectedAction{DefendersRequest, 0, other});
+    Do(AgentMaterialPlayerSelectedAction{DefendersRequest, 1, star});
+
+    server.Run([&](Sandbox::Backend& host) {
+        Sandbox::Cards::Edit(host.Accounts().At(user.Id), star->ServerPlayerId()).Lockinfo =
+            RefOf(Server::Lock{.LockedAt = host.Now() - 5_s});
+    });
+    ReloadAccount();
+    EXPECT_TRUE(Agents().MaterialPlayers.at(StrikerRequest)->empty());
+    const auto& defenders = *Agents().MaterialPlayers.at(DefendersRequest);
+    EXPECT_EQ(defenders.size(), 1U);
+    EXPECT_EQ(defenders.ValueOr(0), other->ServerPlayerId()) << "the other card stays where it was";
+}
+
 TEST_F(AgentSystemFlowTest, ACoachThatHasGoneEmptiesTheRequestsSlotsOnceTheCoachesAreKnown) {
     using Sandbox::Agents::StrikerRequest;
     Open();
