@@ -1,6 +1,7 @@
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/TransferMarketPopups.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupFlow.h"
@@ -213,6 +214,40 @@ TEST_F(AgentPlayerSelectFlowTest, ABuyWhoseCallsAllFailNeitherReportsNorCallsBac
     EXPECT_FALSE(screens.OpenedPopup<TransferMarketPopUpBuyCompleteConfig>());
     EXPECT_FALSE(called);
     EXPECT_TRUE(server.Requests("PUT /trade/bought").empty());
+}
+
+TEST_F(AgentPlayerSelectFlowTest, ASingleCopyIsReportedAsBoughtOrAsWaitingAndOnlyABoughtOneComesBack) {
+    const auto card = Offered(1);
+    const auto [lower, upper] = Sandbox::Market::Limits(card->SpId(), 1);
+    ASSERT_LT(lower, Sandbox::Market::BestAsk(card->SpId(), 1, server.Now())) << "nobody sells at the lowest price";
+    const struct {
+        const char* Case;
+        std::int64_t Price;
+        const char* Message;
+        bool CalledBackWithACard;
+    } cases[] = {
+        {"met at once", upper, "M_TRANSFER_MARKET_BUY_POPUP_TITLE", true},
+        {"left waiting on the market", lower, "M_TRANSFER_MARKET_REGISTER_BUY_INFO_SUCCESS", false},
+    };
+    const auto& texts = Core::ServiceLocator::Get<Localization>();
+    ASSERT_NE(texts.GetString(cases[0].Message), texts.GetString(cases[1].Message));
+    for (const auto& each : cases) {
+        bool called = false;
+        Ref<PlayerExpanded> received;
+        Do(AgentPlayerSelectBuyPopUpRequestedAction{.Player = card, .Grade = 1, .PlayerReceiveCallback = [&](auto got) {
+                                                        called = true;
+                                                        received = std::move(got);
+                                                    }});
+        ConfirmBuy(1, 1, each.Price);
+        const auto complete = screens.OpenedPopup<TransferMarketPopUpBuyCompleteConfig>();
+        ASSERT_TRUE(complete) << each.Case;
+        EXPECT_EQ(complete->Message, texts.GetString(each.Message)) << each.Case;
+        Answer<TransferMarketPopUpBuyCompleteConfig>();
+        Step(30);
+        EXPECT_TRUE(called) << each.Case;
+        EXPECT_EQ(received != nullptr, each.CalledBackWithACard) << each.Case;
+    }
+    TakeLogs("No ready to receive orders was found in buy api response");
 }
 
 TEST_F(AgentPlayerSelectFlowTest, BoughtCopiesAreReceivedOnlyAsFarAsTheReserveHasRoom) {
