@@ -66,6 +66,42 @@ TEST_F(ItemsFlowTest, AnExpiredCraftProtectionFetchesTheInventoryAgain) {
     EXPECT_EQ(Held(Codes::BronzeBpCard), held + 2);
 }
 
+// Items go out of the inventory as they expire, checked every ten seconds while the inventory is the tab shown; the
+// inbox tab stops the check, and coming back to the inventory drops at once what expired meanwhile.
+TEST_F(ItemsFlowTest, ExpiredItemsLeaveTheInventoryWhileItIsShownAndAtOnceOnReturningToIt) {
+    std::string soon;
+    std::string later;
+    server.Run([&](Sandbox::Backend& host) {
+        auto& items = host.Accounts().At(user.Id).Edit<Sandbox::Items::Inventory>().Items;
+        for (auto [id, lasts] : {std::pair{&soon, 30_s}, {&later, 90_s}}) {
+            *id = host.NewId();
+            items.push_back(RefOf(Server::Item{.Id = *id,
+                                               .Accountid = user.Id,
+                                               .Itemcode = Codes::BronzeBpCard,
+                                               .Count = 1,
+                                               .CreatedAt = host.Now(),
+                                               .ExpireAt = host.Now() + lasts}));
+        }
+    });
+    Do(CraftLevelProtectionExpiredAction{});
+    const auto isHeld = [this](const std::string& id) {
+        return std::ranges::any_of(Items().ServerItems, [&](const auto& item) { return item->Id == id; }) &&
+               std::ranges::any_of(Items().ExpandedItems.Get(), [&](const auto& item) { return item->Id() == id; });
+    };
+    ASSERT_TRUE(isHeld(soon) && isHeld(later));
+
+    Do(ItemsScreenInventoryTabOpenedAction{});
+    Advance(45_s);
+    EXPECT_FALSE(isHeld(soon)) << "the check runs while the inventory is shown";
+    EXPECT_TRUE(isHeld(later));
+
+    Do(ItemsScreenInboxTabOpenedAction{});
+    Advance(60_s);
+    EXPECT_TRUE(isHeld(later)) << "the inbox tab stops the check";
+    Do(ItemsScreenInventoryTabOpenedAction{});
+    EXPECT_FALSE(isHeld(later)) << "the inventory drops what expired meanwhile as it opens";
+}
+
 TEST_F(ItemsFlowTest, TheInboxLoadsPageByPageAndCountsOnlyAWholeUnfilteredList) {
     Do(InboxItemsCountRequestedAction{});
     ASSERT_EQ(Items().InboxItemsCount.Get(), static_cast<int>(WelcomeEntries));
