@@ -805,5 +805,26 @@ TEST_F(TrainingCoachJourney, BackClosesTheTacticsListFirstAndEveryVisitOpensOnTh
     EXPECT_TRUE(IsShown("assignPanel/scroll"));
 }
 
+// Another tab and back: the assignments open with no row selected, as the selection was forgotten on the way.
+TEST_F(TrainingCoachJourney, ComingBackToTheAssignmentsClosesTheRowLeftOpen) {
+    EnterHub();
+    OpenCoachScreen();
+    Find("assignPanel/scroll");
+    Tap("rowButton");
+    for (int frame = 0; frame < 30; ++frame)
+        Step();
+    ASSERT_TRUE(IsShown("assignPanel/playerInfoButton"));
+    Tap("manageButton");
+    Advance(500_ms);
+    Tap("assignButton");
+    Advance(1_s);
+    EXPECT_FALSE(IsShown("assignPanel/playerInfoButton")) << "the row selected on the last visit still stands open";
+    // A tap still opens a row.
+    Tap("rowButton");
+    for (int frame = 0; frame < 30; ++frame)
+        Step();
+    EXPECT_TRUE(IsShown("assignPanel/playerInfoButton"));
+}
+
 } // namespace
 } // namespace VEXO::Tests
