@@ -90,6 +90,16 @@ protected:
         return UI::TacticsFilterDropdownController::TacticName(*filter.Tactics.at(index), index);
     }
     static std::int64_t CoachingPoints() { return Stores().GetState<AccountState>().Currency().CoachingPoint; }
+    /// Buys a new slate at once, for the price that the confirmation names and the sandbox charges.
+    void BuyASlateAtOnce(std::int64_t price) {
+        const auto pointsBefore = CoachingPoints();
+        Tap("instantRecruitmentButton");
+        WaitForScreen(InstantRecruitmentConfirmationPopupConfig::PopupName);
+        EXPECT_EQ(TextOf("priceLabel"), std::to_string(price));
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::TrainingCoachScreen);
+        EXPECT_EQ(CoachingPoints(), pointsBefore - price);
+    }
     static std::size_t CoachCount() {
         const auto& coaches = Stores().GetState<TrainingCoachState>().TrainingCoaches;
         return coaches ? coaches->size() : 0;
@@ -302,14 +312,8 @@ TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
     EXPECT_EQ(TextOf("instantRecruitmentPrice"), "Coaching points it costs | 50");
     EXPECT_THAT(TextOf("heldCoachingPoints"), testing::StartsWith("Coaching points you hold"));
     Screenshot("TrainingCoachScreen-InstantRecruitment");
-    const auto pointsBefore = CoachingPoints();
     const auto slateBefore = Stores().GetState<TrainingCoachState>().CurrentCandidate;
-    Tap("instantRecruitmentButton");
-    WaitForScreen(InstantRecruitmentConfirmationPopupConfig::PopupName);
-    EXPECT_EQ(TextOf("priceLabel"), "50");
-    Tap("confirmButton");
-    WaitForScreen(ScreenNames::TrainingCoachScreen);
-    EXPECT_EQ(CoachingPoints(), pointsBefore - 50);
+    BuyASlateAtOnce(50);
     EXPECT_NE(Stores().GetState<TrainingCoachState>().CurrentCandidate, slateBefore);
 }
 
@@ -344,13 +348,7 @@ TEST_F(TrainingCoachJourney, AGuaranteedTeamAddsItsPriceToTheSlateBoughtAtOnce) 
     Tap("teamA/guaranteeCheckbox");
     Screenshot("TrainingCoachScreen-Guarantee");
 
-    const auto pointsBefore = CoachingPoints();
-    Tap("instantRecruitmentButton");
-    WaitForScreen(InstantRecruitmentConfirmationPopupConfig::PopupName);
-    EXPECT_EQ(TextOf("priceLabel"), "350");
-    Tap("confirmButton");
-    WaitForScreen(ScreenNames::TrainingCoachScreen);
-    EXPECT_EQ(CoachingPoints(), pointsBefore - 350);
+    BuyASlateAtOnce(350);
     const auto& slate = Stores().GetState<TrainingCoachState>().CurrentCandidate;
     ASSERT_TRUE(slate && !slate->A.empty());
     EXPECT_EQ(slate->A.front()->Grade, 5);
