@@ -207,6 +207,15 @@ TEST_F(TrainingCoachJourney, AFreeCoachOfAnotherClassIsListedButCannotBeChosen) 
     WaitForScreen(UnAssignedCoachesPopupConfig::PopupName);
     Advance(500_ms);
     EXPECT_TRUE(IsShown("coachList/whiteOverlay"));
+    // The grade filter opens in its light look over the popup, and each of its buttons has a face of its own.
+    Tap("gradeFilter");
+    WaitForScreen("TrainingCoachGradeFilterPopup");
+    const std::string panelFace = Find("panel").GetColor().ToHex();
+    for (const char* button : {"cancelButton", "confirmButton"})
+        EXPECT_NE(Find(button).GetColor().ToHex(), panelFace) << button;
+    PressBack();
+    WaitForScreen(UnAssignedCoachesPopupConfig::PopupName);
+    EXPECT_EQ(TextOf("gradeText"), "1 ~ 10");
     Tap("coachList/rowButton");
     Advance(1_s);
     EXPECT_TRUE(IsShown("coachList")) << "the popup stays open";
