@@ -87,6 +87,8 @@ class PackageResultScreen final : public ResultScreenFrame {
         const auto& statics = GetState<StaticDataState>();
         for (const auto& reward : *result->PackageRewards) {
             const auto row = statics.FindItemRow(std::to_string(reward->ItemCode));
+            // Grants are matched to their static rows rather than to the inventory's items: currency and other
+            // grants never join the inventory, and a screen waiting for them there would never show.
             if (!row)
                 return; // Waits for the row.
             const BigInteger amount = BigInteger(reward->Result->Count) * BigInteger(reward->Count);
@@ -124,7 +126,7 @@ class PackageResultScreen final : public ResultScreenFrame {
                 element.SetData(index, _entries.at(index), std::move(onClicked), std::move(onSwipedLeft),
                                 std::move(onSwipedRight));
             },
-            _isFromMultiOpen, ItemType::ItemTypePackage, CarouselShowAnimationType::OneByOne);
+            _isFromMultiOpen, ItemType::ItemTypePackage, RevealOf(_isFromMultiOpen, EntryCount()));
     }
 
     void RefreshList() {
