@@ -4,6 +4,7 @@
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Items/MultiOpen/MultiOpenState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
@@ -110,6 +111,16 @@ class PackageResultScreen final : public ResultScreenFrame {
                                                static_cast<int>(_entries.size()));
         _scrollQuantityText->SetKey("$M_INBOX_ITEMCOUNT", {total.ToString()});
         _quantityTitle->SetActive(_isFromMultiOpen);
+        // A batch also tells how many boxes or packages it opened.
+        const auto& quantities = GetState<MultiOpenState>().ItemsToOpenQuantities;
+        const bool countsOpened = _isFromMultiOpen && quantities;
+        _quantityText->SetActive(countsOpened);
+        if (countsOpened) {
+            std::int64_t opened = 0;
+            for (const auto& [item, count] : *quantities)
+                opened += count;
+            _quantityText->SetKey("$M_MULTI_ITEM_USE_PROGRESS_OPEN_COUNT", {std::to_string(opened)});
+        }
 
         RefreshCarousel();
         RefreshList();
@@ -149,6 +160,7 @@ class PackageResultScreen final : public ResultScreenFrame {
     Bound<LocalizedText> _itemName{this, "itemName"};
     Bound<LocalizedText> _itemDescription{this, "itemDescription"};
     Bound<LocalizedText> _quantityTitle{this, "quantityTitle"};
+    Bound<LocalizedText> _quantityText{this, "quantityText"};
     Bound<LocalizedText> _derivedFromText{this, "derivedFromText"};
     Bound<LocalizedText> _scrollQuantityText{this, "scrollQuantityText"};
 
