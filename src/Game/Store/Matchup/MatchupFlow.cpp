@@ -129,6 +129,8 @@ Task<MatchupFlow::AnyAction> MatchupFlow::OnRawMatchInformationReceived(MatchInf
     } catch (const std::exception& error) {
         Loggers::DefaultLogger.LogError(std::string("The match could not be read: ") + error.what());
     }
+    // Whoever waits for the cards, the matchmaking screen or a boot into the match, would otherwise wait for good: the
+    // user is told, and they hear that none are coming.
     co_await OpenPopup(GenericErrorPopupConfig{});
     co_return MatchInformationProcessingFailedAction{};
 }
