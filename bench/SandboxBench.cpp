@@ -15,6 +15,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace VEXO {
@@ -83,14 +84,22 @@ void SandboxSaleBatches(benchmark::State& state) {
     Sandbox::TestSandbox sandbox;
     const Sandbox::TestUser user = Bench::SeedBigAccount(sandbox);
     std::vector<std::string> bodies;
+    std::size_t cardCount = 0;
+    std::vector<std::pair<std::int64_t, std::int64_t>> pairs;
     sandbox.Run([&](Sandbox::Backend& host) {
         const auto& cards = Sandbox::Cards::All(host.Accounts().At(user.Id));
-        for (std::size_t offset = 0; offset < cards.size(); offset += BatchSize) {
+        cardCount = cards.size();
+        // Each card and grade once, as the client asks.
+        std::set<std::pair<std::int64_t, std::int64_t>> seen;
+        for (const auto& card : cards)
+            if (seen.emplace(card->Spid, card->Grade).second)
+                pairs.emplace_back(card->Spid, card->Grade);
+        for (std::size_t offset = 0; offset < pairs.size(); offset += BatchSize) {
             std::vector<std::int64_t> spids;
             std::vector<std::int64_t> grades;
-            for (std::size_t index = offset; index < std::min(offset + BatchSize, cards.size()); ++index) {
-                spids.push_back(cards[index]->Spid);
-                grades.push_back(cards[index]->Grade);
+            for (std::size_t index = offset; index < std::min(offset + BatchSize, pairs.size()); ++index) {
+                spids.push_back(pairs[index].first);
+                grades.push_back(pairs[index].second);
             }
             bodies.push_back(
                 fmt::format(R"({{"grades":[{}],"spids":[{}]}})", fmt::join(grades, ","), fmt::join(spids, ",")));
@@ -156,6 +165,8 @@ void SandboxSaleBatches(benchmark::State& state) {
     if (!proxy)
         state.counters["bare_ms"] = bare / rounds;
     state.counters["batches"] = batches;
+    state.counters["cards"] = static_cast<double>(cardCount);
+    state.counters["pairs"] = static_cast<double>(pairs.size());
 }
 BENCHMARK(SandboxSaleBatches)->Arg(0)->Arg(20)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -15,12 +15,17 @@ using Tests::ScriptedRelay;
 
 namespace {
 
-/// Answers what it is given, so that there are frames for the input to acknowledge and to ask for.
+/// Answers what it is given, so that there are frames for the input to acknowledge and to ask for. Once a join
+/// answer has given a key, the relay puts it on its packets, which the connection would not hear otherwise.
 struct Answerer final : IMessageProcessor {
     void OnGameMessage(std::uint8_t slot, ByteView data) override { Connection->SendGamePacket(slot, data); }
-    void OnCommandMessage(MessageType) override { Connection->SendPingPacket(); }
+    void OnCommandMessage(MessageType) override {
+        Relay->Key = Connection->RelayKey();
+        Connection->SendPingPacket();
+    }
 
     RUdpConnection* Connection = nullptr;
+    ScriptedRelay* Relay = nullptr;
 };
 
 void SendNext(FuzzedDataProvider& input, ScriptedRelay& relay) {
@@ -61,6 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Answerer answerer;
     RUdpConnection connection(answerer, network.CreateSocket(), MakeRef<NetworkHandler>());
     answerer.Connection = &connection;
+    answerer.Relay = &relay;
     connection.Connect(Tests::MemoryNetwork::At(ScriptedRelay::Port), 1, 0, ScriptedRelay::MatchId);
 
     for (FuzzedDataProvider input(data, size); input.remaining_bytes() > 0;) {

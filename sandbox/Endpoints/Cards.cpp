@@ -192,7 +192,9 @@ void ResetTraining(Call& call) {
     const auto& info = Tables::Rows().StaticclubhouseInfo;
     const std::int64_t price = info && info->IntensiveTrainingPrice ? info->IntensiveTrainingPrice->Value : 0;
     const double share = info && info->IntensiveTrainingRefunds ? info->IntensiveTrainingRefunds->Value : 0;
-    const auto refund = static_cast<std::int64_t>(std::ceil(share * static_cast<double>(points * price)));
+    // The share is counted in millionths, so that a rate with no exact binary form (7 %) pays what it says, rounded up.
+    const std::int64_t millionths = std::llround(share * 1'000'000);
+    const std::int64_t refund = (points * price * millionths + 999'999) / 1'000'000;
     if (refund > 0) {
         call.Me().Edit<Profile>().Record.Currency->TrainingCoin += refund;
         SendProfile(call, call.Me());

@@ -22,6 +22,8 @@ struct ErrorCodeConverter {
         return code;
     }
 
+    /// The client never sends an envelope, so nothing needs this; it writes the form that `Read` takes back, so that a
+    /// reply copied through JSON (a test's, or the local server's) keeps its code rather than failing the copy.
     static Json Write(const std::optional<BaseResponseErrorCode>& code) {
         if (!code)
             return {};

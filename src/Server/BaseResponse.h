@@ -45,6 +45,7 @@ struct ExtendedBaseResponse : BaseResponse {
         static const Schema& Keys();
     };
 
+    /// Empty when the reply has none: no reader tells an absent list from an empty one.
     std::vector<Json> Resources;
 
     static const Schema& Keys();

@@ -24,7 +24,7 @@ VEXO_ENUM(ResourceEnums,
     WebmallVisitedEventTabs, DailyBasePriceInfo, DailyBasePrices, ClubhouseSponsor, ItemUseResult, RecycleRewards,
     UseCouponResult, PlayerCraftResult, CraftProtectionConfig, CraftProtectionSpidConfig, GroupRankedHistories,
     GroupRankedManagerHistories, GroupRanked2vs2Histories, ClubRankedHistories, SSFGroupRanked4vs4Histories,
-    ShopDisplay, ShopProducts, ShopProductInfos, ShopPurchaseInfos, ShopTargetedInfo, NewsCenterInfo, Enqueue, Transfers,
+    ShopDisplay, ShopProducts, ShopProductInfos, ShopPurchaseInfos, ShopTargetedInfo, NewsCenterInfo, Enqueue,
 
     // The static tables: "Static" and the table's name.
     StaticACCOUNTEXPFORCLIENT, StaticBOOST, StaticBOOST_EFFECTS, StaticCLUBHOUSE_INFO, StaticCLUBRANKTABLE_CONFIG,
@@ -46,7 +46,11 @@ VEXO_ENUM(ResourceEnums,
     StaticMULTI_ITEM_USE_BLACK_LIST, StaticCONTENTS_PROB_LINK, StaticTHEME, StaticTRADE_CONFIG,
     StaticAGENT_EFFECT_PRESET,
 
-    SystemNotifications);
+    SystemNotifications,
+
+    // Named by the reply that hands over bought players. It comes after the server's own list, so that every name of
+    // that list keeps its number.
+    Transfers);
 // clang-format on
 
 } // namespace VEXO::Server

@@ -73,6 +73,22 @@ VEXO_RECORD(UpdateRegularPresetIndexRequest, Key("tactic_idx", &UpdateRegularPre
 VEXO_RECORD(UpdateTacticAndPresetRequest, Key("tacticidx", &UpdateTacticAndPresetRequest::TacticIndex),
             Key("squadidx", &UpdateTacticAndPresetRequest::SquadIndex))
 
+namespace {
+
+std::string TextOf(const std::optional<std::int64_t>& value) {
+    return value ? std::to_string(*value) : std::string();
+}
+
+} // namespace
+
+std::string UpdateRegularPresetIndexRequest::ToString() const {
+    return "UpdateRegularPresetIndexRequest{tactic_idx=" + TextOf(TacticIndex) + "}";
+}
+
+std::string UpdateTacticAndPresetRequest::ToString() const {
+    return "UpdateTacticAndPresetRequest{tacticidx=" + TextOf(TacticIndex) + ", squadidx=" + TextOf(SquadIndex) + "}";
+}
+
 VEXO_RECORD(UpdatePresetRequest::UpdatePresetRequestPosition, Key("idx", &UpdatePresetRequestPosition::Idx),
             Key("pos", &UpdatePresetRequestPosition::Pos), Key("starting", &UpdatePresetRequestPosition::Starting))
 

@@ -192,12 +192,16 @@ struct FantasyManagerSaveRequest {
 
 struct UpdateRegularPresetIndexRequest {
     std::optional<std::int64_t> TacticIndex;
+    /// "UpdateRegularPresetIndexRequest{tactic_idx=3}"; an absent index prints as nothing.
+    std::string ToString() const;
     static const Schema& Keys();
 };
 
 struct UpdateTacticAndPresetRequest {
     std::optional<std::int64_t> TacticIndex;
     std::optional<std::int64_t> SquadIndex;
+    /// "UpdateTacticAndPresetRequest{tacticidx=3, squadidx=1}"; an absent index prints as nothing.
+    std::string ToString() const;
     static const Schema& Keys();
 };
 

@@ -112,12 +112,13 @@ TEST(RelayPacket, AMalformedFatBodyYieldsTheFramesBeforeTheFault) {
     }
 }
 
-TEST(RelayPacket, AQueueKeepsTheFirstCopyOfAFrameAndRefusesTheDeliveredAndTheFarAhead) {
+TEST(RelayPacket, AQueueKeepsTheFirstCopyOfAFrameAndRefusesTheDeliveredTheFarAheadAndTheOversized) {
     PacketQueue queue;
+    EXPECT_FALSE(queue.SetPacket(2, 1, Bytes(Constants::RudpSegmentSize + 1)));
     EXPECT_TRUE(queue.SetPacket(2, 1, Hex("aa")));
     EXPECT_FALSE(queue.SetPacket(2, 3, Hex("bb")));
     EXPECT_FALSE(queue.SetPacket(2 + Constants::MaxFramesAhead, 1, Hex("cc")));
-    EXPECT_TRUE(queue.SetPacket(1 + Constants::MaxFramesAhead, 1, Hex("cc")));
+    EXPECT_TRUE(queue.SetPacket(1 + Constants::MaxFramesAhead, 1, Bytes(Constants::RudpSegmentSize)));
     PacketQueue::Frame frame;
     EXPECT_FALSE(queue.TakeHead(frame));
     EXPECT_EQ(queue.GetAckIdx(), 0);
@@ -168,6 +169,7 @@ protected:
 
     void Join() {
         Relay.SendFrame(Hex("0400 0001 78563412"));
+        Relay.Key = 0x12345678;
         Update();
     }
 
@@ -277,6 +279,10 @@ TEST_F(RelayConnection, HearsOnlyItsRelayAndIsNotStarvedByJunk) {
     otherSlot.FromSlot = 5;
     for (const auto& forged : {otherMatch, otherKey, otherSlot})
         Relay.Send(forged, Marker(9));
+    // Anybody can send a key of 0, so once the relay has given one, a packet without it is not the relay's.
+    UdpPacket keyless(header);
+    keyless.Write(Marker(9));
+    Relay.Send(keyless);
     ScriptedRelay(Network, 7000).Send(header, Marker(9));
     for (const std::size_t size : {0, 27, 100, 5000})
         Relay.SendDatagram(Bytes(size, 0x55));

@@ -314,6 +314,34 @@ TEST_F(BootJourney, TroubleBeforeTheLoginIsShownAndTriedAgain) {
     EXPECT_FALSE(SimulatedDevice.QuitRequested);
 }
 
+/// The push channel and the CDN cannot do without their addresses, so the information is asked for again; the client
+/// log can, and is only left off. A scheme's trailing colon is not doubled.
+TEST_F(BootJourney, CommonInformationWithoutAPortOrACdnIsAskedForAgain) {
+    const Json push{{"address", "127.0.0.1"}, {"port", LocalServer.Port()}, {"protocol", "http:"}};
+    const Json cdn{{"url", LocalServer.Url() + "/cdn/"}};
+    const Json answers[] = {
+        Json{{"result", true}, {"push", Json{{"address", "127.0.0.1"}, {"protocol", "http"}}}, {"cdn", cdn}},
+        Json{{"result", true}, {"push", push}},
+        Json{{"result", true}, {"push", push}, {"cdn", cdn}},
+    };
+    for (const Json& answer : answers)
+        LocalServer.Answer("GET /info/common", {.Body = answer.ToString()}, 1);
+    const Sandbox::TestUser user = SeedClub(LocalServer);
+    RememberMember(LocalServer, 1001);
+    Launch();
+
+    Confirm("couldn't be read");
+    Confirm("couldn't be read");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    EXPECT_TRUE(WaitFor([&] { return LocalServer.IsConnected(user.Id); }));
+    EXPECT_EQ(LocalServer.Requests("GET /info/common").size(), 3u);
+    EXPECT_EQ(TakeLogs("Invalid Port for Socket.IO provider"), 1);
+    EXPECT_EQ(TakeLogs("Invalid URL for CDN provider"), 1);
+    EXPECT_EQ(TakeLogs("Failed to initialize IClientLogApi, cause ServerCommonInfoResponse.ClientLog data is missing "
+                       "or invalid"),
+              1);
+}
+
 TEST_F(BootJourney, AnOutdatedClientIsSentToItsStoreAndNowhereElse) {
     Config->AppVersion = "0.9.0";
     for (const auto& [address, opened] : {std::pair("file:///etc/passwd", ""), {"market://vexo", "market://vexo"}}) {
@@ -735,6 +763,45 @@ TEST_F(BootJourney, TheManifestComesFromTheCacheUnlessThatIsDamaged) {
     EXPECT_FALSE(wasConditional());
     EXPECT_EQ(TakeLogs("retries left"), 1);
 }
+
+/// A request of the boot held by the server, and those that must not go until it is answered: each needs something of
+/// its answer, or goes only once its success has let the boot go on.
+struct HeldAnswer {
+    const char* Held;
+    std::vector<std::string> Waiting;
+
+    friend void PrintTo(const HeldAnswer& answer, std::ostream* out) { *out << answer.Held; }
+};
+
+class BootOrder : public BootJourney, public testing::WithParamInterface<HeldAnswer> {};
+
+TEST_P(BootOrder, WhatNeedsAnAnswerGoesOnlyOnceItIsIn) {
+    const HeldAnswer& answer = GetParam();
+    LocalServer.Stall(answer.Held, 1);
+    LaunchAsReturningMember();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(answer.Held).size() == 1; }));
+    RunWhileStalled(1, 2_s);
+    for (const std::string& waiting : answer.Waiting)
+        EXPECT_EQ(LocalServer.Requests(waiting).size(), 0U) << waiting << " went before the answer";
+
+    LocalServer.Heal();
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    for (const std::string& waiting : answer.Waiting)
+        EXPECT_FALSE(LocalServer.Requests(waiting).empty()) << waiting << " never went";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BootOrder,
+    testing::Values(HeldAnswer{"GET /m/client/patch", {"GET /cdn/content/catalog.json"}},
+                    HeldAnswer{"GET /cdn/content/catalog.json", {"GET /cdn/content/classes.bundle"}},
+                    HeldAnswer{"GET /cdn/content/classes.bundle", {"POST /platform/user"}},
+                    HeldAnswer{"POST /platform/user", {"POST /m/login/check"}},
+                    HeldAnswer{"POST /m/login/check", {"POST /m/login"}},
+                    HeldAnswer{"POST /m/login",
+                               {"GET /cdn/externalAssets.json", "GET /account", "POST /static/bulk/lang/eng"}},
+                    HeldAnswer{"GET /cdn/externalAssets.json", {"GET /m/playguide"}},
+                    HeldAnswer{"POST /static/bulk/lang/eng", {"GET /m/playguide"}},
+                    HeldAnswer{"GET /recycle/status", {"GET /match/state"}}));
 
 } // namespace
 } // namespace VEXO::Tests

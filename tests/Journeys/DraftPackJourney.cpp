@@ -190,6 +190,11 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     ASSERT_TRUE(RunUntil([] { return Pack().EditNominatedPlayers.size() == 3; }));
     const std::int64_t chosen = Pack().EditNominatedPlayers.back();
     EXPECT_TRUE(Pack().FilteredExpandedPlayers->contains(chosen));
+    // The nomination is whole: the others can no longer be nominated, though their buttons stay in place.
+    Advance(500_ms);
+    for (const Node& nominate : Find("resultsList").FindAll("nominateButton"))
+        if (nominate.IsActive())
+            EXPECT_FALSE(Button(nominate).IsInteractable());
 
     PressBack();
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
@@ -204,6 +209,38 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     ASSERT_TRUE(result && result->OpenedPackPlayers && !result->OpenedPackPlayers->empty());
     const std::int64_t got = result->OpenedPackPlayers->front()->Result->Spid;
     EXPECT_NE(std::ranges::find(nominated, got), nominated.end()) << got << " was not nominated";
+}
+
+/// Leaving a nomination that lacks a player asks first: staying keeps the edits, leaving keeps the shorter list, and
+/// the pack then shows what it lacks in place of its open buttons.
+TEST_F(DraftPackJourney, LeavingANominationShortAsksAndThePackWaitsForTheMissingPlayer) {
+    EnterHub();
+    SelectItem(Codes::DraftPlayerPack);
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    ASSERT_EQ(Pack().NominatedPlayers.size(), 3u);
+    Tap("modifySelectedPlayersButton");
+    WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+    Tap("designatedList/dismissButton");
+    ASSERT_TRUE(RunUntil([] { return Pack().EditNominatedPlayers.size() == 2; }));
+
+    PressBack();
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("This pack needs 3 players. Leave with the players chosen so far?"));
+    Tap("cancelButton");
+    WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+    EXPECT_EQ(Pack().EditNominatedPlayers.size(), 2u);
+    EXPECT_EQ(Pack().NominatedPlayers.size(), 3u);
+
+    // The header's arrow asks the same.
+    Tap("backButton");
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
+    EXPECT_EQ(Pack().NominatedPlayers.size(), 2u);
+    EXPECT_EQ(TextOf("selectedPlayersText"), "2 of 3 chosen");
+    EXPECT_TRUE(IsShown("unusableBar"));
+    EXPECT_TRUE(ShowsText("Choose 3 players before opening this pack."));
+    EXPECT_FALSE(IsShown("mainButton"));
 }
 
 /// The pack's screen opens once the server has named its players. An answer that comes once the user has left the items

@@ -176,6 +176,21 @@ protected:
         return {};
     }
 
+    /// From the hub, the sale of a reserve card, once it is on top and takes input while the reserve's books are held.
+    void OpenSalePopupWhileTheBooksAreHeld(const std::string& cardId) {
+        EnterHub();
+        OpenOwnedReserve();
+        Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
+        Advance(500_ms);
+        LocalServer.Stall("POST /trade/orders/bulk");
+        Tap("ownedPlayersTab/reserveTab/sellButton");
+        if (!RunWhileStalled(1, 10_s, [&] {
+                return Screens().GetTopScreenName() == "TransferMarketPopUpSale" && IsReadyForInput() &&
+                       !LocalServer.Requests("POST /trade/orders/bulk").empty();
+            }))
+            Fail("The sale popup did not open while the reserve's books were held");
+    }
+
     /// From the hub, the sale of a reserve card on its bulk tab, once its rows are there.
     void OpenBulkSaleWith(const std::string& cardId) {
         EnterHub();
@@ -459,18 +474,8 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
 
 TEST_F(MarketSellingJourney, TheSalePopupOpensBeforeTheReservesBooksAndItsBulkTabWaitsForThem) {
     const std::string cardId = GiveReserveCards(TradedSpid(1), 3).front();
-    EnterHub();
-    OpenOwnedReserve();
-    Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
-    Advance(500_ms);
-    constexpr auto BulkBooks = "POST /trade/orders/bulk";
-    LocalServer.Stall(BulkBooks);
-    Tap("ownedPlayersTab/reserveTab/sellButton");
     // The card's own sale is on top and takes input while the reserve's books are held.
-    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] {
-        return Screens().GetTopScreenName() == "TransferMarketPopUpSale" && IsReadyForInput() &&
-               !LocalServer.Requests(BulkBooks).empty();
-    }));
+    OpenSalePopupWhileTheBooksAreHeld(cardId);
     // The reserve's books are asked after the card's price history, which the open tab shows.
     const auto requests = LocalServer.Requests();
     const auto history = std::ranges::find_if(requests, [](const Sandbox::HttpRequest& request) {
@@ -496,16 +501,50 @@ TEST_F(MarketSellingJourney, TheSalePopupOpensBeforeTheReservesBooksAndItsBulkTa
     EXPECT_EQ(Market().SelectedPlayerBaseSummary->Spid, OtherSpid);
 }
 
+TEST_F(MarketSellingJourney, TheBulkTabsRowsComeInTheOrderChosenWhileTheirBooksWereOnTheirWay) {
+    std::string cardId;
+    for (std::size_t player = 0; player < 8; ++player)
+        cardId = GiveReserveCards(TradedSpid(player), 1).front();
+    OpenSalePopupWhileTheBooksAreHeld(cardId);
+    // Pressed by hand: a tap would wait for the held answer.
+    for (const char* button : {"bulkTabButton", "bulkSellTab/valueSorter"}) {
+        const Vector2 at = Find(button).Rect().WorldBounds().Center();
+        Window.PressPointer(at);
+        Skip(FrameLength);
+        Window.ReleasePointer(at);
+        Skip(FrameLength);
+        Skip(FrameLength);
+    }
+    ASSERT_TRUE(Market().BulkSaleSummariesAwaited);
+    LocalServer.Heal();
+    const auto scroll = Find("bulkSellTab/scroll").GetComponent<AdaptiveScroll>();
+    ASSERT_TRUE(RunUntil([&] { return !scroll->GetCreatedItems().empty(); }));
+    Advance(500_ms);
+
+    // The rows in sight are in the order of the cards' values, the way they would have been sorted had they been there.
+    std::map<std::string, BigInteger> valueOf;
+    for (const auto& card : *Stores().GetState<PlayersState>().ReserveCards)
+        valueOf.emplace(card->Name, card->IsTimeLimited() ? BigInteger() : card->BasePriceValue());
+    std::vector<BigInteger> values;
+    for (const auto& [index, row] : scroll->GetCreatedItems())
+        values.push_back(valueOf.at(Text(row->GetNode().Find("nameText")).GetText()));
+    ASSERT_GE(values.size(), 5u);
+    EXPECT_TRUE(std::ranges::is_sorted(values) || std::ranges::is_sorted(values, std::greater<>()));
+    EXPECT_NE(values.front(), values.back());
+}
+
 TEST_F(MarketSellingJourney, TheBulkTabOfALargeReserveGetsItsBooksAndPricesInAFewRoundTrips) {
-    // 2,400 players besides the club's, one card each.
+    // 2,400 cards besides the club's: 1,800 players, every third of them twice.
     constexpr std::size_t Cards = 2400;
     LocalServer.Run([&](Sandbox::Backend& host) {
         auto& account = host.Accounts().At(user.Id);
         const auto& world = Sandbox::World::Cards();
-        for (std::size_t index = 0; index < Cards; ++index)
+        for (std::size_t index = 0; index < Cards; ++index) {
+            const std::size_t player = index % 4 == 3 ? index - 1 : index;
             Sandbox::Cards::Grant(
                 host, account,
-                {.Spid = world.at(index * world.size() / Cards).Spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+                {.Spid = world.at(player * world.size() / Cards).Spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+        }
     });
     EnterHub();
     OpenOwnedReserve();
@@ -559,7 +598,11 @@ TEST_F(MarketSellingJourney, TheBulkTabOfALargeReserveGetsItsBooksAndPricesInAFe
     LocalServer.Heal();
     ASSERT_TRUE(isReady());
     const std::size_t batches = asked();
-    EXPECT_EQ(batches, 1 + 2 * ((reserve->size() + 49) / 50)) << "the card's own price, then each batch of 50 once";
+    std::set<std::pair<std::int64_t, std::int64_t>> pairs;
+    for (const auto& card : *reserve)
+        pairs.emplace(card->SpId(), card->Grade());
+    ASSERT_LT(pairs.size() + 500, reserve->size());
+    EXPECT_EQ(batches, 1 + 2 * ((pairs.size() + 49) / 50)) << "the card's own price, then each batch of 50 pairs once";
     EXPECT_LE(static_cast<std::size_t>(waves), batches / 4) << batches << " requests in " << waves << " round trips";
 
     // Each card has its book and its price, whatever order the batches were answered in.

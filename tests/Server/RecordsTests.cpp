@@ -5,6 +5,8 @@
 #include "Server/MatchRecords.h"
 #include "Server/NewsRecords.h"
 #include "Server/RankedRecords.h"
+#include "Server/ResourceEnums.h"
+#include "Server/TeamRecords.h"
 #include "Server/TransferPriceRecords.h"
 #include "Server/UserProfileRecords.h"
 #include "Server/WebMallRecords.h"
@@ -66,6 +68,29 @@ TEST(Records, WhatIsSentBackGainsAndLosesNothing) {
 
     constexpr auto TacticText = R"({"positions":[{"pos":28,"starting":[],"instructions":{"AR":2}}],"ovrs":[1,"x"]})";
     EXPECT_EQ(ToJson(ParseJson<Tactic>(TacticText)).Dump(), TacticText);
+}
+
+TEST(Records, TheIndexRequestsNameTheirValuesAndLeaveOutWhatIsAbsent) {
+    EXPECT_EQ(UpdateRegularPresetIndexRequest{3}.ToString(), "UpdateRegularPresetIndexRequest{tactic_idx=3}");
+    EXPECT_EQ(UpdateRegularPresetIndexRequest{}.ToString(), "UpdateRegularPresetIndexRequest{tactic_idx=}");
+    EXPECT_EQ((UpdateTacticAndPresetRequest{.TacticIndex = 9, .SquadIndex = 0}.ToString()),
+              "UpdateTacticAndPresetRequest{tacticidx=9, squadidx=0}");
+    EXPECT_EQ(UpdateTacticAndPresetRequest{}.ToString(), "UpdateTacticAndPresetRequest{tacticidx=, squadidx=}");
+    EXPECT_EQ(ToJson(UpdateTacticAndPresetRequest{}).Dump(), "{}");
+}
+
+/// Only the names travel, but the server numbers them too: the user's own resources, the static tables, then the
+/// notifications.
+TEST(Records, ResourceNamesKeepTheServersNumbers) {
+    using enum ResourceEnums;
+    const std::pair<ResourceEnums, int> members[] = {
+        {GroupRankedLeague, 0},          {VELLCashExpiryHistory, 14},   {Enqueue, 95},
+        {StaticACCOUNTEXPFORCLIENT, 96}, {StaticLIVE_PERFORMANCE, 150}, {StaticAGENT_EFFECT_PRESET, 156},
+        {SystemNotifications, 157},
+    };
+    for (const auto& [member, number] : members)
+        EXPECT_EQ(static_cast<int>(member), number) << EnumName(member);
+    EXPECT_EQ(ParseEnum<ResourceEnums>("VELLCashExpiryHistory"), VELLCashExpiryHistory);
 }
 
 } // namespace

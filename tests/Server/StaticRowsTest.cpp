@@ -54,6 +54,18 @@ TEST(StaticRows, FanSatisfactionFillsTheGaugeBandByBand) {
     EXPECT_EQ(levels.LevelOf(999), 2);
     EXPECT_FLOAT_EQ(levels.GaugeOf(150), 0.75f);
     EXPECT_FLOAT_EQ(levels.GaugeOf(250), 1);
+
+    const auto uncapped = ParseJson<StaticFAN_SATISFACTION_LV>(R"({"arr": [{"min": 0, "max": 100}, {"min": 100,
+        "max": 200}, {"min": 200, "max": 300}]})");
+    EXPECT_FLOAT_EQ(uncapped.GaugeOf(150), 0.75f);
+    EXPECT_FLOAT_EQ(uncapped.GaugeOf(999), 1);
+    const auto oneBand = ParseJson<StaticFAN_SATISFACTION_LV>(R"({"arr": [{"min": 0, "max": 100}]})");
+    EXPECT_FLOAT_EQ(oneBand.GaugeOf(25), 0.25f);
+    const auto flatBand = ParseJson<StaticFAN_SATISFACTION_LV>(R"({"arr": [{"min": 0, "max": 0}, {"min": 0,
+        "max": 0}]})");
+    EXPECT_FLOAT_EQ(flatBand.GaugeOf(5), 1);
+    EXPECT_EQ(StaticFAN_SATISFACTION_LV().LevelOf(50), 0);
+    EXPECT_FLOAT_EQ(StaticFAN_SATISFACTION_LV().GaugeOf(50), 0);
 }
 
 TEST(StaticRows, TheStartScreenSkinFollowsItsSchedule) {

@@ -48,7 +48,9 @@ public:
         _socket->SendTo(datagram, MemoryNetwork::At(_network.LastFreePort()));
     }
 
-    void Send(const Core::VexNetwork::UdpPktHeader& header, Core::VexNetwork::ByteView body) {
+    void Send(Core::VexNetwork::UdpPktHeader header, Core::VexNetwork::ByteView body) {
+        if (header.Key == Core::VexNetwork::Constants::UninitializedKey)
+            header.Key = Key;
         UdpPacket packet(header);
         packet.Write(body);
         Send(packet);
@@ -81,6 +83,10 @@ public:
         }
         return packets;
     }
+
+    /// Once the client has been given a key, the relay puts it on every packet: it goes on each header that names
+    /// none. A packet sent whole goes as it is.
+    std::uint32_t Key = Core::VexNetwork::Constants::UninitializedKey;
 
 private:
     MemoryNetwork& _network;

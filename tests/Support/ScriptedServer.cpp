@@ -39,7 +39,10 @@ Task<ResponseContext> ScriptedServer::SendAsyncRequest(RequestContext context, C
     if (context.IsPathSafe && !token.IsCancellationRequested()) {
         Requests.push_back(context);
         try {
-            co_await WithCancellation(_gate.GetTask(), token);
+            if (_passes > 0)
+                --_passes;
+            else
+                co_await WithCancellation(_gate.GetTask(), token);
         } catch (const OperationCanceled&) {
         }
     }

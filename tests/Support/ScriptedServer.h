@@ -18,6 +18,11 @@ public:
 
     /// Until `Release`, requests are noted but not answered.
     void Hold() { _gate = {}; }
+    /// Answers the next `count` requests and holds the ones after them, until `Release`.
+    void HoldAfter(int count) {
+        Hold();
+        _passes = count;
+    }
     void Release() { _gate.TrySetResult(); }
 
     /// Each request since the last call, as `POST /path {"body":1}`.
@@ -31,6 +36,7 @@ private:
 
     std::deque<HttpResponse> _answers;
     CompletionSource<> _gate;
+    int _passes = 0;
 };
 
 } // namespace VEXO::Tests

@@ -1,7 +1,6 @@
 #include "tests/Support/TestSandbox.h"
 
 #include <algorithm>
-#include <chrono>
 #include <future>
 
 namespace VEXO::Sandbox {
@@ -200,26 +199,6 @@ HttpReply TestSandbox::Ask(const HttpRequest& request) {
     HttpReply answer = outcome.get();
     answer.Join();
     return answer;
-}
-
-std::vector<TestSandbox::TimedReply> TestSandbox::AskTimed(const std::vector<HttpRequest>& requests) {
-    using Clock = std::chrono::steady_clock;
-    std::vector<std::promise<TimedReply>> replies(requests.size());
-    for (std::size_t index = 0; index < requests.size(); ++index) {
-        Running().PostBare([backend = _backend.get(), &request = requests[index], &reply = replies[index]] {
-            const auto start = Clock::now();
-            backend->Serve(request, [&reply, start](std::optional<HttpReply> answer) {
-                const std::chrono::duration<double, std::milli> took = Clock::now() - start;
-                reply.set_value({std::move(answer).value(), took.count()});
-            });
-        });
-    }
-    std::vector<TimedReply> answers;
-    for (auto& reply : replies) {
-        answers.push_back(reply.get_future().get());
-        answers.back().Reply.Join();
-    }
-    return answers;
 }
 
 void TestSandbox::AddFault(std::string_view route, int times, Action act) {

@@ -87,14 +87,6 @@ public:
     /// Serves a request without a client and gives the parsed reply: the short way to test a route.
     Json Ask(std::string_view methodAndTarget, const TestUser& user = {}, const Json& body = {});
     HttpReply Ask(const HttpRequest& request);
-    /// A reply, with the server's own time for it: from the start of its handling on the server's thread to its answer.
-    struct TimedReply {
-        HttpReply Reply;
-        double ServerMs = 0;
-    };
-    /// Serves the requests one after another as `Ask` does, each timed on the server's thread, without the socket and
-    /// the client: the server's own work in them.
-    std::vector<TimedReply> AskTimed(const std::vector<HttpRequest>& requests);
 
 private:
     using Action = std::function<void(Backend&, const HttpRequest&, const Responder&)>;

@@ -45,6 +45,9 @@ public:
 };
 
 /// A named logger. It holds no changing state, so any thread may use it. Never log a token, a PIN or a password.
+///
+/// A call of a level that the build leaves out writes nothing, but its message is still built by the caller: build a
+/// costly one under `if constexpr (Logger::CompiledLevel >= ...)`.
 class LoggingClient {
 public:
     LoggingClient(LoggingLevel minimumLoggingLevel, const std::string& loggerName,

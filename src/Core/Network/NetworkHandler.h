@@ -27,7 +27,8 @@ public:
     static std::uint16_t CalculateChecksum(ByteView bytes);
     /// Empty when the result would not fit into a datagram.
     static std::vector<std::uint8_t> CompressBuffer(ByteView data);
-    /// Empty unless the data unpack to exactly the size they declare, which may be up to 64 KiB.
+    /// Empty unless the data unpack to exactly the size they declare, which may be up to 64 KiB: frames are only
+    /// compressed when there are more than 2784 bytes of them, so a datagram's size would refuse every such packet.
     static std::vector<std::uint8_t> UncompressBuffer(ByteView data);
 
 private:

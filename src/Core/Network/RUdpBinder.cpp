@@ -97,6 +97,7 @@ void RUdpBinder::BroadcastReliable(ByteView payload, bool registerOnly) {
 }
 
 void RUdpBinder::SendResumePacket() {
+    // It goes where every other packet goes, so that a relay found at a local address hears it too.
     InitSendPacket(PacketType::Resume);
     SendUdpPacketSlot();
 }
@@ -105,6 +106,7 @@ void RUdpBinder::ReceivePacketV(IPEndPoint address, UdpPacket& packet) {
     const UdpPktHeader header = packet.GetHeader();
     if (!IsFromRelay(address, header))
         return;
+    // The relay cannot have frames that were never sent: believing it would stop the repetition of every frame.
     const std::int32_t lastSent = _link.MyPacketQueue.Tail() - 1;
     _link.ServerPacketAck = std::clamp(header.Ack, _link.ServerPacketAck, lastSent);
 
@@ -117,9 +119,10 @@ void RUdpBinder::ReceivePacketV(IPEndPoint address, UdpPacket& packet) {
 
 bool RUdpBinder::IsFromRelay(IPEndPoint address, const UdpPktHeader& header) const {
     const RUdpSlot& relay = _link.ServerSlot;
-    const bool areBothKeyed = relay.Key != Constants::UninitializedKey && header.Key != Constants::UninitializedKey;
-    return relay.Valid && IsRelayAddress(address) && header.Session == _link.MatchID &&
-           (!areBothKeyed || header.Key == relay.Key);
+    // The relay puts its key on every packet from its join answer on. A key of 0 is what anybody can send, so once
+    // the relay has given one, a packet without it is not the relay's. The frames it sent before come again with it.
+    const bool hasKey = relay.Key == Constants::UninitializedKey || header.Key == relay.Key;
+    return relay.Valid && IsRelayAddress(address) && header.Session == _link.MatchID && hasKey;
 }
 
 bool RUdpBinder::IsRelayAddress(IPEndPoint address) const {

@@ -49,6 +49,8 @@ public:
     bool IsConnected() const { return _rUdpBinder.IsStarted(); }
     bool RelayInited() const { return _relayInited; }
     bool TimeStampingStarted() const { return _timeStampingStarted; }
+    /// What the relay's answer to the join gave; 0 before. Every packet that the relay sends from then on carries it.
+    std::uint32_t RelayKey() const { return _rUdpBinder.ServerSlot().Key; }
     std::uint8_t PeerSlot() const { return _peerSlot; }
 
 private:

@@ -29,7 +29,8 @@ public:
 
     std::size_t Size() const { return _size; }
     std::size_t AllocSize() const { return _data.size(); }
-    /// The bytes in use, until the block next changes its size.
+    /// The bytes in use, until the block next changes its size. A block that never allocated has none, which is no
+    /// error: a view can be empty.
     std::span<std::uint8_t> GetData() { return {_data.data(), _size}; }
     ByteView GetData() const { return {_data.data(), _size}; }
 

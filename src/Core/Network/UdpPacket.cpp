@@ -112,7 +112,10 @@ const PacketQueue::Frame* PacketQueue::GetPacket(std::int32_t seq) const {
 }
 
 bool PacketQueue::SetPacket(std::int32_t seq, std::uint8_t fromSlot, ByteView payload) {
-    if (seq < _head || seq - _head > Constants::MaxFramesAhead || GetPacket(seq))
+    // A frame is one segment of a message. With this and the bound ahead, a queue never holds more than 2 MB,
+    // whatever arrives.
+    if (payload.size() > Constants::RudpSegmentSize || seq < _head || seq - _head > Constants::MaxFramesAhead ||
+        GetPacket(seq))
         return false;
     if (seq >= Tail())
         _packetList.resize(seq - _head + 1);

@@ -104,7 +104,8 @@ public:
 
     /// Null when that frame is not held.
     const Frame* GetPacket(std::int32_t seq) const;
-    /// Stores a received frame, unless it was delivered, is held already or lies absurdly far ahead.
+    /// Stores a received frame, unless it was delivered, is held already, lies absurdly far ahead or is longer than a
+    /// segment.
     bool SetPacket(std::int32_t seq, std::uint8_t fromSlot, ByteView payload);
     /// Stores a frame to be sent under the next number.
     void Append(ByteView payload);

@@ -11,7 +11,12 @@ namespace VEXO::Core::Store {
 ///
 ///     struct ServerSelectedAction { std::string Address; };
 ///
-/// Several actions can share one flow handler by offering the same `GetData()`.
+/// Several actions can share one flow handler by offering the same `GetData()`; one that carries nothing is an empty
+/// struct, and a handler that serves several such actions takes no parameter.
+///
+/// An action has no equality, hash or text form of its own, as nothing compares, files or prints actions: the
+/// dispatcher goes by the exact type alone, so an action never reaches the handlers of another type, even one that it
+/// derives from or that has the same members.
 template <class T>
 concept IStoreAction = std::is_class_v<T> && std::is_aggregate_v<T>;
 

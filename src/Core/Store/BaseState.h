@@ -16,7 +16,8 @@ namespace VEXO::Core::Store {
 ///         DataGroup<Ref<Orders>> OpenOrders{this, "OrdersTabGroup"};
 ///     };
 ///
-/// Only reducers change it. It can be assigned (`state = {}`) but not copied.
+/// Only reducers change it. It can be assigned (`state = {}`) but not copied; an assignment records the group of
+/// every member whose value it changes, and keeps what was recorded before, so a view hears of a whole new state.
 class BaseState {
 public:
     /// A member whose changes are recorded under a group's name, for subscribers that want only that part.

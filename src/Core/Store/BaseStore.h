@@ -139,6 +139,8 @@ public:
     bool IsDirty();
     void ClearDirty() { _wasUpdatedInFlow = false; }
     void Update() { OnRawDataUpdated(); }
+    /// Forgets the dependencies and removes the store's own handlers too, so that no action reaches a store that is
+    /// gone.
     void Dispose() override;
 
 protected:

@@ -32,7 +32,8 @@ struct StoreSubscription {
 ///
 /// The pass recomputes the derived stores, takes every mark, and then calls each matching callback once. What a
 /// callback dispatches changes the state at once and is announced by the next pass, a frame later. A callback that
-/// throws is reported and the pass goes on.
+/// throws is reported and the pass goes on; so does the pass past a derived store that fails to recompute, which then
+/// counts as unchanged.
 class StoreRegistry final : public IService {
 public:
     StoreRegistry();
@@ -74,6 +75,10 @@ public:
 
     /// Calls `callback` at once, and then in every pass in which one of the subscriptions matches, for as long as the
     /// returned token lives.
+    ///
+    /// A subscription is known by its token, not by its callback, so the registry refuses no callback as a second one
+    /// (a view refuses its own member function twice). Made during a pass, it is called at once and matched from the
+    /// next pass on; dropped during a pass, it is not called by the rest of it, since its view may be gone.
     Subscription RegisterStoresUpdateCallback(std::function<void()> callback,
                                               std::vector<StoreSubscription> storeSubscriptions);
 

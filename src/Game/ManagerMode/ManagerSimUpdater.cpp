@@ -90,6 +90,7 @@ void ManagerSimUpdater::GatherData() {
 }
 
 void ManagerSimUpdater::SendEmptyFrameIfNeed() {
+    // After the final whistle nothing more is coming, so the HUD is not told that the feed is awaited.
     if (_frameDataList.size() >= MinFramesToAdvance || _dataManager->IsFeedExhausted())
         return;
     if (_sendEmptyTimer == 0)

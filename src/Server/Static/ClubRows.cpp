@@ -52,16 +52,18 @@ int StaticFAN_SATISFACTION_LV::LevelOf(std::int64_t satisfaction) const {
 }
 
 float StaticFAN_SATISFACTION_LV::GaugeOf(std::int64_t satisfaction) const {
-    if (satisfaction == 0)
+    // A table without bands shows an empty gauge, and one without the satisfaction that fills it fills by its bands.
+    if (satisfaction == 0 || Arr.empty())
         return 0;
-    if (satisfaction >= MaxSatisfaction->Value)
+    if (MaxSatisfaction && satisfaction >= MaxSatisfaction->Value)
         return 1;
     const int level = LevelOf(satisfaction);
     const auto& band = *Arr.at(level);
-    const double topLevel = Max && Max->Lv ? *Max->Lv : std::ssize(Arr) - 1;
+    // One band alone is the whole gauge, and a band without width is full as soon as it is reached.
+    const double topLevel = std::max<double>(Max && Max->Lv ? *Max->Lv : std::ssize(Arr) - 1, 1);
     const double lowest = band.Min;
-    const double withinBand = (satisfaction - lowest) / (band.Max - lowest);
-    return static_cast<float>(std::min(1.0, (level + withinBand) / topLevel));
+    const double withinBand = band.Max > band.Min ? (satisfaction - lowest) / (band.Max - lowest) : 1;
+    return static_cast<float>(std::clamp((level + withinBand) / topLevel, 0.0, 1.0));
 }
 
 VEXO_RECORD(StaticFAN_STATIC_VALUES, Key("possession_limit", &StaticFAN_STATIC_VALUES::PossessionLimit),

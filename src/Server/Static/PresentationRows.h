@@ -56,7 +56,9 @@ struct StaticTHEME {
     static const Schema& Keys();
 };
 
-/// Restrictions on user-made content. Any value but null sets one, even false.
+/// Restrictions on user-made content. The leaderboards are hidden only while "leaderboard" is true: a false switch
+/// that hid them would read the other way round from every switch beside it, so false, null and absence all leave
+/// them shown.
 struct UGCInside {
     Json Chat;
     Json Leaderboard;

@@ -1,4 +1,5 @@
 #include "Game/ConstantData/FeatureSetConstants.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/ConstantData/FormationMap.h"
 #include "Game/ConstantData/GlobalConstants.h"
 #include "Game/ConstantData/ItemConstants.h"
@@ -22,6 +23,39 @@ TEST(Constants, FieldAreasCoverThePitchPositionsOnly) {
     EXPECT_THROW(areas.at(PlayerPosition::SUB), KeyNotFoundError);
     EXPECT_FLOAT_EQ(areas.at(PlayerPosition::RAM).CenterX, 0.675f);
     EXPECT_FLOAT_EQ(areas.at(PlayerPosition::RAM).CenterY, 0.65f);
+}
+
+TEST(Constants, AFeatureIsOnWhereverItsPathExists) {
+    using namespace FeatureSetConstants;
+    struct Case {
+        const char* Table;
+        std::string Feature;
+        bool On;
+    };
+    const Case cases[] = {
+        {R"({"mobile": {"block": {"craft": false}}})", FeatureSetIdBlockCraft, true},
+        {R"({"mobile": {"block": {"craft": null}}})", FeatureSetIdBlockCraft, true},
+        {R"({"mobile": {"block": {"craft": null}}})", FeatureSetIdBlockItem, false},
+        {R"({"mobile": {"block": true}})", FeatureSetIdBlockCraft, false},
+        {R"({"block": {"craft": 1}})", FeatureSetIdBlockCraft, false},
+        {R"({"mobile": {"block": {"item": 1}}})", "BlcokItem", true},
+        {R"({"mobile": {"block": {"item": 1}}})", "BlockItem", false},
+        {R"({"newscenter": {}})", FeatureSetIdNewsCenter, true},
+        {R"({"newscenter": {}})", FeatureSetIdNewsCenterPersonal, false},
+        {R"({"craft": {"bp_protection": 0}})", FeatureSetIdCraftBpProtect, true},
+        {R"({"mobile": {}})", "mobile", false},
+    };
+    FeatureSetHandler features;
+    try {
+        features.CheckFeatureById(FeatureSetIdPlayerLock);
+        ADD_FAILURE() << "a feature was answered before the table arrived";
+    } catch (const InvalidOperationError& error) {
+        EXPECT_STREQ(error.what(), "FeatureSet is not initialized");
+    }
+    for (const Case& test : cases) {
+        features.Initialize(Json::Parse(test.Table));
+        EXPECT_EQ(features.CheckFeatureById(test.Feature), test.On) << test.Table << " " << test.Feature;
+    }
 }
 
 TEST(Constants, InstructionsPackThirtyToAWord) {

@@ -59,9 +59,9 @@ TEST_F(ApiResults, AFailedPriceBatchKeepsItsPlacesButIsMarked) {
     std::iota(spids.begin(), spids.end(), 0);
     const std::vector<std::int64_t> grades(120, 3);
 
-    AnswerWith("BasePriceSummaries", R"([{"spid":0,"price":"900"}])");
+    AnswerWith("BasePriceSummaries", R"([{"spid":0,"grade":3,"price":"900"}])");
     Refuse();
-    AnswerWith("BasePriceSummaries", R"([{"spid":100,"price":"800"}])");
+    AnswerWith("BasePriceSummaries", R"([{"spid":100,"grade":3,"price":"800"}])");
     const auto prices = Await(TransferApi().GetBasePriceSummaries(spids, grades, false)).value();
     ASSERT_EQ(prices.size(), 52u);
     EXPECT_FALSE(prices.front()->IsFailed || prices.back()->IsFailed);
@@ -75,25 +75,101 @@ TEST_F(ApiResults, AFailedPriceBatchKeepsItsPlacesButIsMarked) {
     EXPECT_EQ(_server->Requests.back().Path, "/trade/baseprice/order?getlimit=true&lpver=w7");
 }
 
+TEST_F(ApiResults, EachPairOfAListIsAskedOnceAndEveryCardGetsItsPairsAnswer) {
+    // Five cards of four pairs, answered out of order.
+    const std::vector<std::int64_t> spids{7, 8, 7, 9, 8};
+    const std::vector<std::int64_t> grades{1, 1, 1, 1, 2};
+    const std::string answer =
+        R"([{"spid":8,"grade":1},{"spid":7,"grade":1},{"spid":9,"grade":1},{"spid":8,"grade":2}])";
+    using Pairs = std::vector<std::pair<std::int64_t, std::int64_t>>;
+    const auto pairsOf = [](const auto& records) {
+        Pairs pairs;
+        for (const auto& record : records)
+            pairs.emplace_back(std::optional<std::int64_t>(record->Spid).value_or(-1), record->Grade);
+        return pairs;
+    };
+    const struct {
+        std::string_view Resource;
+        std::function<Pairs()> Ask;
+    } cases[]{
+        {"BasePriceSummaries",
+         [&] { return pairsOf(Await(TransferApi().GetBasePriceSummaries(spids, grades, true)).value()); }},
+        {"PlayersBasePrices",
+         [&] { return pairsOf(Await(TransferApi().GetPlayerBasePrices(spids, grades, false, {})).value()); }},
+        {"OrderSummaries", [&] { return pairsOf(Await(TransferApi().GetOrderSummaries(spids, grades))); }},
+    };
+    for (const auto& [resource, ask] : cases) {
+        SCOPED_TRACE(resource);
+        AnswerWith(resource, answer);
+        EXPECT_EQ(ask(), (Pairs{{7, 1}, {8, 1}, {7, 1}, {9, 1}, {8, 2}}));
+        ASSERT_EQ(_server->Requests.size(), 1u);
+        EXPECT_EQ(_server->Requests[0].Value.Get("spids").Dump(), "[7,8,9,8]");
+        EXPECT_EQ(_server->Requests[0].Value.Get("grades").Dump(), "[1,1,1,2]");
+        _server->Requests.clear();
+    }
+
+    // 120 cards of 60 pairs, two each: two batches, and the second's failure marks both copies of each of its pairs.
+    std::vector<std::int64_t> many(120);
+    for (std::size_t card = 0; card < many.size(); ++card)
+        many[card] = static_cast<std::int64_t>(card % 60);
+    std::string first = "[";
+    for (int spid = 0; spid < 50; ++spid)
+        first += fmt::format(R"({}{{"spid":{},"grade":1,"price":"9{}"}})", spid ? "," : "", spid, spid);
+    AnswerWith("BasePriceSummaries", first + "]");
+    Refuse();
+    const auto prices = Await(TransferApi().GetBasePriceSummaries(many, std::vector<std::int64_t>(120, 1), true));
+    ASSERT_EQ(prices.value().size(), 120u);
+    for (std::size_t card = 0; card < many.size(); ++card) {
+        EXPECT_EQ(prices->at(card)->Spid, many[card]);
+        EXPECT_EQ(prices->at(card)->IsFailed, many[card] >= 50) << card;
+    }
+    EXPECT_EQ(prices->at(61)->Price, "91");
+    ASSERT_EQ(_server->Requests.size(), 2u);
+    EXPECT_EQ(_server->Requests[1].Value.Get("spids").Size(), 10u);
+    EXPECT_EQ(TakeLogs("Server API call failure."), 1);
+}
+
 TEST_F(ApiResults, ALongListIsAskedAFewBatchesAtATimeAndEachBatchOnce) {
     // Twelve batches of 50.
     std::vector<std::int64_t> spids(600);
     std::iota(spids.begin(), spids.end(), 0);
     const std::vector<std::int64_t> grades(600, 1);
+    // Each answers its 50 in the order asked, without naming them.
+    std::string answer = R"([{"price":"900"})";
+    for (int card = 1; card < 50; ++card)
+        answer += R"(,{"price":"900"})";
     for (int batch = 0; batch < 12; ++batch)
-        AnswerWith("BasePriceSummaries", R"([{"spid":1,"price":"900"}])");
+        AnswerWith("BasePriceSummaries", answer + "]");
 
     _server->Hold();
     auto asked = TransferApi().GetBasePriceSummaries(spids, grades, false);
     Step(3);
     EXPECT_EQ(_server->Requests.size(), 5u) << "a few are out together, and no more, before the first answer";
     _server->Release();
-    EXPECT_EQ(Await(std::move(asked)).value().size(), 12u);
+    EXPECT_EQ(Await(std::move(asked)).value().size(), 600u);
     std::set<std::int64_t> firsts;
     for (const auto& request : _server->Requests)
         firsts.insert(request.Value.Get("spids")[std::size_t{0}].AsInt64());
     EXPECT_EQ(firsts.size(), 12u);
     EXPECT_EQ(*firsts.rbegin(), 550);
+}
+
+TEST_F(ApiResults, EachReplyOfALongListIsReadAsItComes) {
+    // Six batches, each answered without records: the first five come, the sixth is held.
+    std::vector<std::int64_t> spids(300);
+    std::iota(spids.begin(), spids.end(), 0);
+    _server->HoldAfter(5);
+    auto asked = TransferApi().GetBasePriceSummaries(spids, std::vector<std::int64_t>(300, 1), false);
+    Step(5);
+    ASSERT_EQ(_server->Requests.size(), 6u);
+    EXPECT_EQ(TakeLogs("Server API call failure."), 5) << "each failed batch is read before the last is in";
+
+    _server->Release();
+    const auto prices = Await(std::move(asked)).value();
+    ASSERT_EQ(prices.size(), 300u);
+    EXPECT_TRUE(std::ranges::all_of(prices, [](const auto& price) { return price->IsFailed; }));
+    EXPECT_EQ(prices[299]->Spid, 299);
+    EXPECT_EQ(TakeLogs("Server API call failure."), 1);
 }
 
 TEST_F(ApiResults, YesterdaysPricesAreFetchedOnlyWhenOneIsUnknown) {

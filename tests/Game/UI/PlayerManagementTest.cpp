@@ -255,8 +255,14 @@ TEST(ClubHouseRefund, IsTheRoundedUpShareOfTheTrainingsPrice) {
         double Share;
         std::int64_t Refund;
     };
-    for (const auto& [points, share, refund] :
-         std::vector<Case>{{{3, 2}, 0.5, 250}, {{3}, 0.333, 100}, {{}, 0.5, 0}, {{1}, 0, 0}}) {
+    for (const auto& [points, share, refund] : std::vector<Case>{{{3, 2}, 0.5, 250},
+                                                                 {{3}, 0.333, 100},
+                                                                 {{}, 0.5, 0},
+                                                                 {{1}, 0, 0},
+                                                                 {{3}, 0.25, 75},
+                                                                 {{3}, 0.2501, 76},
+                                                                 {{1}, 0.07, 7},
+                                                                 {{2, 1}, 0.07, 21}}) {
         auto card = RowOf({.Id = 1}).Player;
         TrainingBoosts boosts;
         for (std::size_t index = 0; index < points.size(); ++index)

@@ -91,9 +91,12 @@ Task<ConnectionInfo> ConnectionHandler::GetConnectionInfo(Ref<Server::Match> mat
 
     const bool hasRelay = match->Opts && match->Opts->Relayserver;
     const std::string address = hasRelay ? match->Opts->Relayserver->Address : std::string();
+    // Host and port are the first two pieces between colons; anything after a second colon is not the port's.
     const std::size_t colon = address.find(':');
-    if (colon != std::string::npos)
-        info.Port = TryParsePort(address.substr(colon + 1)).value_or(info.Port);
+    if (colon != std::string::npos) {
+        const std::size_t portEnd = address.find(':', colon + 1);
+        info.Port = TryParsePort(address.substr(colon + 1, portEnd - colon - 1)).value_or(info.Port);
+    }
 
     if (const std::string host = address.substr(0, colon); !host.empty()) {
         info.IPAddress = co_await ResolveOrLog(host);

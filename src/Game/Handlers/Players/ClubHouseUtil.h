@@ -25,7 +25,10 @@ inline std::int64_t GetIntensiveTrainingRefund(const PlayerExpanded& player, con
         points += boost;
     const std::int64_t price = info.IntensiveTrainingPrice ? info.IntensiveTrainingPrice->Value : 0;
     const double share = info.IntensiveTrainingRefunds ? info.IntensiveTrainingRefunds->Value : 0;
-    return static_cast<std::int64_t>(std::ceil(share * static_cast<double>(points * price)));
+    // A rate such as 0.07 has no exact binary form, and its product lands a hair above the whole number it stands
+    // for; the product is settled to a millionth before it is rounded up, so that 7% of 100 is 7 and not 8.
+    const double refund = std::round(share * static_cast<double>(points * price) * 1e6) / 1e6;
+    return static_cast<std::int64_t>(std::ceil(refund));
 }
 
 } // namespace VEXO::Game::ClubHouseUtil

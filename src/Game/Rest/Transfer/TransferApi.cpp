@@ -1,10 +1,14 @@
 #include "Game/Rest/Transfer/TransferApi.h"
 
+#include "Engine/Base/Errors.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Rest/ReplyResources.h"
+
+#include <algorithm>
+#include <unordered_map>
 
 namespace VEXO::Game {
 namespace {
@@ -27,44 +31,132 @@ std::vector<Server::PlayerBasePriceRequest> InBatches(const Numbers& spIds, cons
     return batches;
 }
 
+/// A list of cards as the server is asked about it: each (spid, grade) pair once, in the order first named, since its
+/// answers are the pair's whichever copy of the card asks. A reserve holds many copies of a card.
+struct DistinctPairs {
+    Numbers Spids;
+    Numbers Grades;
+    /// For each card of the list, the index of its pair.
+    std::vector<std::size_t> PairOfCard;
+
+    std::vector<Server::PlayerBasePriceRequest> Batches() const { return InBatches(Spids, Grades); }
+};
+
+DistinctPairs DistinctPairsOf(const Numbers& spIds, const Numbers& grades) {
+    if (spIds.size() != grades.size())
+        throw ArgumentError("Each spid wants a grade of its own.");
+    struct PairHash {
+        std::size_t operator()(const std::pair<std::int64_t, std::int64_t>& pair) const {
+            return std::hash<std::int64_t>{}(pair.first * 31 + pair.second);
+        }
+    };
+    std::unordered_map<std::pair<std::int64_t, std::int64_t>, std::size_t, PairHash> indexOf;
+    indexOf.reserve(spIds.size());
+    DistinctPairs pairs;
+    pairs.PairOfCard.reserve(spIds.size());
+    for (std::size_t card = 0; card < spIds.size(); ++card) {
+        const auto [found, isNew] = indexOf.try_emplace({spIds[card], grades[card]}, pairs.Spids.size());
+        if (isNew) {
+            pairs.Spids.push_back(spIds[card]);
+            pairs.Grades.push_back(grades[card]);
+        }
+        pairs.PairOfCard.push_back(found->second);
+    }
+    return pairs;
+}
+
+/// The record that a batch gives each of its pairs. The server answers the pairs in the order asked; a shorter or
+/// reordered answer is matched by spid and grade, and a pair that it does not name has none.
+template <class Record>
+std::vector<Ref<Record>> ForEachPair(const Server::PlayerBasePriceRequest& batch,
+                                     const std::vector<Ref<Record>>& records) {
+    const auto isOf = [&](const Ref<Record>& record, std::size_t pair) {
+        return record && record->Spid == batch.Spids[pair] && record->Grade == batch.Grades[pair];
+    };
+    std::vector<Ref<Record>> answers(batch.Spids.size());
+    for (std::size_t pair = 0; pair < answers.size(); ++pair) {
+        if (pair < records.size() && isOf(records[pair], pair)) {
+            answers[pair] = records[pair];
+            continue;
+        }
+        const auto found = std::ranges::find_if(records, [&](const Ref<Record>& record) { return isOf(record, pair); });
+        if (found != records.end())
+            answers[pair] = *found;
+        else if (records.size() == answers.size())
+            answers[pair] = records[pair]; // One for each pair, in order, that does not name its pair.
+    }
+    return answers;
+}
+
+/// Gives each card of the list its pair's answer, in the list's order; a card whose pair has none is left out.
+template <class Record>
+std::vector<Ref<Record>> ForEachCard(const DistinctPairs& pairs, const std::vector<Ref<Record>>& answerOfPair) {
+    std::vector<Ref<Record>> answers;
+    answers.reserve(pairs.PairOfCard.size());
+    for (const std::size_t pair : pairs.PairOfCard)
+        if (answerOfPair[pair])
+            answers.push_back(answerOfPair[pair]);
+    return answers;
+}
+
 /// How many lookups of one call are out at a time: one fewer than the HTTP layer runs to one host at once, so that the
 /// rest of the game, its pictures among it, does not wait behind them. The server then has the next batch while the
 /// client takes in the last reply, and a call of hundreds of batches waits for a few dozen round trips instead of one
 /// each.
 constexpr std::size_t LookupsInFlight = 5;
 
+template <class Answer>
+using ReplyReader = std::function<Answer(const ResourceReply& reply, std::size_t index)>;
+
+template <class Answer>
 struct Lookups {
     std::vector<Core::Rest::RestRequest> Requests;
-    std::vector<ResourceReply> Replies;
+    ReplyReader<Answer> Read;
+    std::vector<std::optional<Task<Answer>>> Answers;
     std::size_t Next = 0;
 };
 
-/// Sends the lookups that are left, one after another, until none is.
-Task<> SendInTurn(std::shared_ptr<Lookups> lookups) {
+/// Sends the lookups that are left, one after another, until none is. Each reply is read on a worker while the next
+/// goes out, and freed there.
+template <class Answer>
+Task<> SendInTurn(std::shared_ptr<Lookups<Answer>> lookups) {
     while (lookups->Next < lookups->Requests.size()) {
         const std::size_t index = lookups->Next++;
-        lookups->Replies[index] = co_await GetResult<Server::ExtendedBaseResponse>(lookups->Requests[index]);
+        auto reply = co_await GetResult<Server::ExtendedBaseResponse>(lookups->Requests[index]);
+        lookups->Answers[index] = RunOnWorker([read = lookups->Read, reply = std::move(reply), index]() mutable {
+            const ResourceReply held = std::move(reply);
+            return read(held, index);
+        });
     }
 }
 
-Task<std::vector<ResourceReply>> SendOverlapped(std::shared_ptr<Lookups> lookups) {
+template <class Answer>
+Task<std::vector<Answer>> SendOverlapped(std::shared_ptr<Lookups<Answer>> lookups) {
     std::vector<Task<>> lanes;
     for (std::size_t lane = 0; lane < std::min(LookupsInFlight, lookups->Requests.size()); ++lane)
         lanes.push_back(SendInTurn(lookups));
     co_await WhenAll(std::move(lanes));
-    co_return std::move(lookups->Replies);
+    std::vector<Answer> answers;
+    answers.reserve(lookups->Answers.size());
+    for (auto& answer : lookups->Answers)
+        answers.push_back(co_await std::move(*answer));
+    co_return answers;
 }
 
-/// Posts each body as a request of its own, `LookupsInFlight` at a time, and gives the replies in the order of the
-/// bodies. They are reads, so they go on the immediate channel: on the queued one each would wait for the one before.
-/// All are prepared at once, so that a logout meanwhile cancels the ones not yet sent too.
-template <class Body>
-Task<std::vector<ResourceReply>> PostAll(Core::Rest::RestProvider& provider, const RestPath& path,
-                                         const std::vector<Body>& bodies, ErrorHandlingConfig errorHandling = {}) {
-    auto lookups = std::make_shared<Lookups>();
+/// Posts each body as a request of its own, `LookupsInFlight` at a time, and gives what `read` made of each reply, in
+/// the order of the bodies. `read` runs on a worker as each reply comes, and the reply's parsed tree is freed there:
+/// a call of hundreds of batches holds their records, not their trees. They are reads, so they go on the immediate
+/// channel: on the queued one each would wait for the one before. All are prepared at once, so that a logout meanwhile
+/// cancels the ones not yet sent too.
+template <class Answer, class Body>
+Task<std::vector<Answer>> PostAll(Core::Rest::RestProvider& provider, const RestPath& path,
+                                  const std::vector<Body>& bodies, ReplyReader<Answer> read,
+                                  ErrorHandlingConfig errorHandling = {}) {
+    auto lookups = std::make_shared<Lookups<Answer>>();
     for (const Body& body : bodies)
         lookups->Requests.push_back(provider.SendPostAsync(path, body).WithErrorHandling(errorHandling));
-    lookups->Replies.resize(bodies.size());
+    lookups->Read = std::move(read);
+    lookups->Answers.resize(bodies.size());
     return SendOverlapped(std::move(lookups));
 }
 
@@ -108,33 +200,43 @@ Ref<Server::TradeReorderResult_Fail> FailureOf(const Server::TransferMarketOrder
 } // namespace
 
 template <class Price>
-Task<TransferApi::Prices<Price>> TransferApi::GetPricesInBatches(RestPath path,
-                                                                 std::vector<Server::PlayerBasePriceRequest> batches,
+Task<TransferApi::Prices<Price>> TransferApi::GetPricesInBatches(RestPath path, std::vector<std::int64_t> spIds,
+                                                                 std::vector<std::int64_t> grades,
                                                                  Server::ResourceEnums resource, Price placeholder) {
-    auto replies = co_await PostAll(Provider(), path, batches, ErrorHandlingConfig::SuppressServer());
-    // A whole reserve comes back in hundreds of batches: their records are read, and the replies freed, on a worker.
-    co_return co_await RunOnWorker([path = std::move(path), batches = std::move(batches), replies = std::move(replies),
-                                    resource, placeholder]() mutable -> Prices<Price> {
-        const auto answered = std::move(replies);
-        std::vector<Ref<Price>> prices;
-        for (std::size_t batch = 0; batch < batches.size(); ++batch) {
-            const ResourceReply& reply = answered[batch];
-            if (HasResources(reply)) {
-                const auto found = ResourceOf<std::vector<Ref<Price>>>(reply, resource);
-                if (!found || found->empty())
-                    return std::nullopt;
-                Append(prices, *found);
-                continue;
-            }
-            for (std::size_t card = 0; card < batches[batch].Spids.size(); ++card) {
-                placeholder.Spid = batches[batch].Spids[card];
-                placeholder.Grade = batches[batch].Grades.at(card);
-                prices.push_back(RefOf(placeholder));
-            }
-            Loggers::DefaultLogger.LogError(
-                fmt::format("Server API call failure. [request]={}, [reason]={}", path.Text(), reply.GetErrorReason()));
+    auto pairs = std::make_shared<const DistinctPairs>(DistinctPairsOf(spIds, grades));
+    const auto batches = std::make_shared<const std::vector<Server::PlayerBasePriceRequest>>(pairs->Batches());
+    // Each batch's prices for its pairs; none when its records lack them, which leaves the whole list without any.
+    using Answer = std::optional<std::vector<Ref<Price>>>;
+    const ReplyReader<Answer> read = [path, batches, resource, placeholder](const ResourceReply& reply,
+                                                                            std::size_t index) mutable -> Answer {
+        const auto& batch = (*batches)[index];
+        if (HasResources(reply)) {
+            const auto found = ResourceOf<std::vector<Ref<Price>>>(reply, resource);
+            if (!found || found->empty())
+                return std::nullopt;
+            return ForEachPair(batch, *found);
         }
-        return prices;
+        Loggers::DefaultLogger.LogError(
+            fmt::format("Server API call failure. [request]={}, [reason]={}", path.Text(), reply.GetErrorReason()));
+        std::vector<Ref<Price>> placeholders;
+        for (std::size_t pair = 0; pair < batch.Spids.size(); ++pair) {
+            placeholder.Spid = batch.Spids[pair];
+            placeholder.Grade = batch.Grades[pair];
+            placeholders.push_back(RefOf(placeholder));
+        }
+        return placeholders;
+    };
+    auto answers = co_await PostAll(Provider(), path, *batches, read, ErrorHandlingConfig::SuppressServer());
+    co_return co_await RunOnWorker([pairs, answers = std::move(answers)]() mutable -> Prices<Price> {
+        const auto answered = std::move(answers);
+        std::vector<Ref<Price>> answerOfPair;
+        answerOfPair.reserve(pairs->Spids.size());
+        for (const auto& answer : answered) {
+            if (!answer)
+                return std::nullopt;
+            Append(answerOfPair, *answer);
+        }
+        return ForEachCard(*pairs, answerOfPair);
     });
 }
 
@@ -174,11 +276,15 @@ TransferApi::GetPlayerYesterdayBasePrices(std::vector<std::int64_t> spIds,
     for (std::size_t offset = 0; offset < spIds.size(); offset += SearchLimit)
         batches.push_back({dailyBasePriceInfo, BatchAt(spIds, offset)});
     prices.clear();
-    for (const auto& reply : co_await PostAll(Provider(), "/trade/daily/baseprice", batches)) {
-        const auto found = ResourceOf<decltype(prices)>(reply, ResourceEnums::DailyBasePrices);
-        if (!found || found->empty())
+    using Answer = Prices<Server::DailyBasePrice>;
+    const ReplyReader<Answer> read = [](const ResourceReply& reply, std::size_t) -> Answer {
+        const auto found = ResourceOf<std::vector<Ref<Server::DailyBasePrice>>>(reply, ResourceEnums::DailyBasePrices);
+        return found && !found->empty() ? std::optional(*found) : std::nullopt;
+    };
+    for (const auto& answer : co_await PostAll(Provider(), "/trade/daily/baseprice", batches, read)) {
+        if (!answer)
             co_return std::nullopt;
-        Append(prices, *found);
+        Append(prices, *answer);
     }
     co_return prices;
 }
@@ -207,7 +313,7 @@ Task<Ref<Server::BasePriceSummary>> TransferApi::GetPlayerBasePriceSummary(std::
 Task<TransferApi::Prices<Server::BasePriceSummary>>
 TransferApi::GetBasePriceSummaries(const std::vector<std::int64_t>& spIds, const std::vector<std::int64_t>& grades,
                                    bool isLimitNeeded) {
-    return GetPricesInBatches(WithLimits("/trade/baseprice", isLimitNeeded), InBatches(spIds, grades),
+    return GetPricesInBatches(WithLimits("/trade/baseprice", isLimitNeeded), spIds, grades,
                               ResourceEnums::BasePriceSummaries,
                               Server::BasePriceSummary{.Price = "0", .IsFailed = true});
 }
@@ -216,7 +322,7 @@ Task<TransferApi::Prices<Server::PlayerBasePrice>>
 TransferApi::GetPlayerBasePrices(const std::vector<std::int64_t>& spIds, const std::vector<std::int64_t>& grades,
                                  bool isLimitNeeded, const std::optional<std::string>& livePerformanceVersion) {
     const RestPath path = WithLimits("/trade/baseprice/order", isLimitNeeded).Query("lpver", livePerformanceVersion);
-    return GetPricesInBatches(path, InBatches(spIds, grades), ResourceEnums::PlayersBasePrices,
+    return GetPricesInBatches(path, spIds, grades, ResourceEnums::PlayersBasePrices,
                               Server::PlayerBasePrice{.IsFailed = true});
 }
 
@@ -228,15 +334,21 @@ TransferApi::GetOrderSummary(std::int64_t spId, const std::optional<std::string>
 
 Task<std::vector<Ref<Server::OrderSummary>>> TransferApi::GetOrderSummaries(std::vector<std::int64_t> spids,
                                                                             std::vector<std::int64_t> grades) {
-    auto replies = co_await PostAll(Provider(), "/trade/orders/bulk", InBatches(spids, grades));
-    co_return co_await RunOnWorker([replies = std::move(replies)]() mutable {
-        const auto answered = std::move(replies);
-        std::vector<Ref<Server::OrderSummary>> summaries;
-        for (const auto& reply : answered) {
-            if (const auto found = FirstResourceOf<decltype(summaries)>(reply))
-                Append(summaries, *found);
-        }
-        return summaries;
+    using Books = std::vector<Ref<Server::OrderSummary>>;
+    auto pairs = std::make_shared<const DistinctPairs>(DistinctPairsOf(spids, grades));
+    const auto batches = std::make_shared<const std::vector<Server::PlayerBasePriceRequest>>(pairs->Batches());
+    const ReplyReader<Books> read = [batches](const ResourceReply& reply, std::size_t index) {
+        const auto found = FirstResourceOf<Books>(reply);
+        return ForEachPair((*batches)[index], found ? *found : Books{});
+    };
+    auto answers = co_await PostAll(Provider(), "/trade/orders/bulk", *batches, read);
+    co_return co_await RunOnWorker([pairs, answers = std::move(answers)]() mutable {
+        const auto answered = std::move(answers);
+        Books answerOfPair;
+        answerOfPair.reserve(pairs->Spids.size());
+        for (const auto& answer : answered)
+            Append(answerOfPair, answer);
+        return ForEachCard(*pairs, answerOfPair);
     });
 }
 

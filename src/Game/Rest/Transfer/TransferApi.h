@@ -23,7 +23,8 @@ struct PlayerPriceQuery {
 
 /// The transfer market. Every request is queued but the lookups that a list of cards is cut into, which go a few at a
 /// time on the immediate channel. The calls that return a plain value return an empty one after a failure. Lists of
-/// spids and of grades pair up by position, and may be of any length.
+/// spids and of grades pair up by position, are of one length and may be of any length. A list of (spid, grade) pairs
+/// asks about each pair once, however many cards share it, and gives each card its pair's answer, in the list's order.
 class TransferApi final : public BaseApi {
 public:
     template <class Price>
@@ -97,8 +98,9 @@ public:
 
 private:
     template <class Price>
-    static Task<Prices<Price>> GetPricesInBatches(RestPath path, std::vector<Server::PlayerBasePriceRequest> batches,
-                                                  Server::ResourceEnums resource, Price placeholder);
+    static Task<Prices<Price>> GetPricesInBatches(RestPath path, std::vector<std::int64_t> spIds,
+                                                  std::vector<std::int64_t> grades, Server::ResourceEnums resource,
+                                                  Price placeholder);
 };
 
 } // namespace VEXO::Game

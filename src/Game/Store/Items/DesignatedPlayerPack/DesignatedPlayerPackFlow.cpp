@@ -208,7 +208,9 @@ Task<DesignatedPlayerPackFlow::AnyAction> DesignatedPlayerPackFlow::Search() {
     std::vector<std::int64_t> candidates;
     for (const auto& player : rows)
         candidates.push_back(player->SpId);
-    // Nobody to price: an empty result, and no reason to doubt the prices.
+    // Nobody to price: an empty result, which tells the user that no player matches. A pack with a price floor asks
+    // nothing of yesterday's prices here: for nobody they would come back empty, which would be taken for prices not
+    // yet updated and send the user out of the pack for a search that only found no one.
     if (candidates.empty())
         co_return FilteredExpandedPlayersChangedAction{EmptyResult()};
 
@@ -262,6 +264,8 @@ Task<DraftPackCards> DesignatedPlayerPackFlow::MakeCards(std::vector<std::int64_
         std::move(spids), [reward, prices = std::move(prices)](std::int64_t spid) {
             auto card = reward ? TransferMarketHandler::CreateDummyPlayerBySpId(spid, 1, *reward)
                                : RefOf(Server::Player{.State = "dummy", .Spid = spid, .Grade = 1, .Level = 1});
+            // Named after the player rather than afresh each time: the pack's screen orders nominated cards of equal
+            // price and rating by their ids, so that each refresh keeps them in one order.
             card->Id = "draft_" + std::to_string(spid);
             if (const auto* price = prices.TryGet(spid))
                 card->BasePrice = *price;

@@ -61,6 +61,8 @@ void MultiOpenState::Store::OnActivated() {
         state.Progress = 0.f;
         state.MultiOpenFailed = true;
     });
+    // The animation closed before it played ends the batch, and its flag with it: left up, it would still be up for
+    // the popups of the next batch until that one starts.
     Register<ItemOpenSequenceFinishedAction>([](State& state) {
         state.ItemOpeningStatus = ItemOpeningStatus::NotOpening;
         ForgetBatch(state);

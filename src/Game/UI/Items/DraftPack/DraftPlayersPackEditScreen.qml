@@ -3,7 +3,8 @@ import Vexo
 ScreenFrame {
     titleKey: "$M_DRAFTPACK_EDIT_TITLE"
 
-    Script { type: "DraftPlayersPackEditScreen" }
+    // Leaving is the flow's to decide: it commits the list, or asks first when the list is not complete.
+    Script { type: "DraftPlayersPackEditScreen"; property bool consumeAndroidBackButton: true }
 
     TabNavigation {
         id: tabs

@@ -69,7 +69,9 @@ class DraftPlayersPackPreOpenScreen final : public DefaultPreOpenScreen {
 
         using Sorter = PlayerSortingHandler;
         const Sorter::DisplayedOvr ovr = OwnTeamOvr();
-        // The sort keeps the order of equal cards, so they end in the order of their ids, highest first.
+        // The sort keeps the order of equal cards, so they end in the order of their ids, highest first. The list is
+        // the committed nomination, the one that the pack opens with: leaving the edit screen commits its list, so
+        // whenever this screen is shown the two are the same, and a list shown apart from the one sent could not be.
         auto cards = CardsOfNominated(pack.NominatedPlayers, preOpen, pack);
         std::ranges::stable_sort(cards, std::greater{}, &PlayerExpanded::ServerPlayerId);
         auto sorted = Sorter::GetDoubleSortedPlayers({Sorter::SortingType::Price, false},

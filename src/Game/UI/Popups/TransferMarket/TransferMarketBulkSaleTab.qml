@@ -40,6 +40,7 @@ VStack {
         emptyIcon: "groups"
         emptyKey: "$M_TRANSFERMARKET_TRADEPOPUP_BUNDLING_EMPTY"
         itemTemplate: Component { TransferMarketBulkSaleScrollItem {} }
+        spareRowCount: 8
     }
     Card {
         padding: Theme.gap

@@ -1,5 +1,6 @@
 #include "Core/Logger/Loggers.h"
 #include "Core/UI/Popup.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -60,13 +61,6 @@ int ListedOrderCount() {
 }
 
 /// The order book of a card at a grade; null when the market has sent none.
-Ref<Server::OrderSummary> BookOf(std::int64_t spid, std::int64_t grade) {
-    const auto& books = StateOf<TransferMarketState>().OrderSummaries;
-    const auto* grades = books.TryGet(spid);
-    const auto* book = grades ? grades->TryGet(grade) : nullptr;
-    return book ? *book : nullptr;
-}
-
 const char* SaleTypeKey(TransferOrderSellPriceType type) {
     switch (type) {
     case TransferOrderSellPriceType::Fair:
@@ -292,7 +286,8 @@ class TransferMarketBulkSaleTab final : public Core::UI::ComponentEx {
 public:
     void Setup(std::function<void(TransferMarketPopUpSaleConfig::Result)> tryClose) {
         _tryClose = std::move(tryClose);
-        _reservePlayers = PlayersHandler::GetReservePlayers(GetState<PlayersState>().Cards());
+        _reservePlayers =
+            std::make_shared<const PlayerList>(PlayersHandler::GetReservePlayers(GetState<PlayersState>().Cards()));
     }
 
 private:
@@ -321,56 +316,105 @@ private:
     void OnMarketChanged() {
         _remainingOrderCapacity =
             TransferMarketHandler::GetRemainingOrderCapacity(0, ListedOrderCount(), MaxTradeList());
-        if (!_rowsBuilt) {
-            _rowsBuilt = BuildRows();
-            if (_rowsBuilt || !GetState<TransferMarketState>().BulkSaleSummariesAwaited)
-                ShowRows(); // With no rows when the reserve's books did not come.
-            else if (!_scroll->IsInitialized())
-                _scroll->ShowLoading();
-        } else {
+        if (_rowsBuilt) {
             ShowRows();
+        } else if (!_rowsAsked) {
+            auto sources = RowSources();
+            if (sources) {
+                _rowsAsked = true;
+                if (!_scroll->IsInitialized())
+                    _scroll->ShowLoading();
+                BuildRowsOnWorker(std::move(*sources)).Forget();
+            } else if (!GetState<TransferMarketState>().BulkSaleSummariesAwaited) {
+                ShowRows(); // With no rows when the reserve's books did not come.
+            } else if (!_scroll->IsInitialized()) {
+                _scroll->ShowLoading();
+            }
         }
         UpdateCounters();
     }
 
-    /// False while the reserve's books and prices are still on their way, or some reserve card lacks its book.
-    bool BuildRows() {
-        _items.clear();
-        _itemOf.clear();
-        _selectableCount = 0;
-        if (GetState<TransferMarketState>().BulkSaleSummariesAwaited)
-            return false;
-        for (const auto& player : _reservePlayers)
-            if (!GetState<TransferMarketState>().OrderSummaries.TryGet(player->SpId()))
-                return false;
-        const DateTime now = ServerNow();
-        const auto& calculator = ServiceLocator::Get<PlayerOvrCalculator>();
+    /// What the rows are made of, read from the stores here for a worker: none while the reserve's books and prices
+    /// are still on their way, or some reserve card lacks its book.
+    struct Sources {
+        std::shared_ptr<const PlayerList> Reserve;
+        /// The book of each reserve card's grade, in the reserve's order.
+        std::vector<Ref<Server::OrderSummary>> Books;
+        std::vector<Ref<Server::BasePriceSummary>> Summaries;
+        PlayerOvrCalculator Calculator;
+        DateTime Now;
+        TransferMarketBulkSaleSorters::Order Order;
+    };
+
+    std::optional<Sources> RowSources() const {
+        const auto& market = GetState<TransferMarketState>();
+        if (market.BulkSaleSummariesAwaited)
+            return std::nullopt;
+        Sources sources{.Reserve = _reservePlayers,
+                        .Summaries = market.BulkSaleBaseSummaries,
+                        .Calculator = ServiceLocator::Get<PlayerOvrCalculator>(),
+                        .Now = ServerNow(),
+                        .Order = _sorters->Current()};
+        sources.Books.reserve(_reservePlayers->size());
+        for (const auto& player : *_reservePlayers) {
+            const auto* grades = market.OrderSummaries.TryGet(player->SpId());
+            if (!grades)
+                return std::nullopt;
+            const auto* book = grades->TryGet(player->Grade());
+            sources.Books.push_back(book ? *book : nullptr);
+        }
+        return sources;
+    }
+
+    struct BuiltRows {
+        std::vector<TransferMarketBulkSaleItemContent> Items;
+        int SelectableCount = 0;
+    };
+
+    /// Rating, pricing and sorting a reserve of thousands takes several frames' time: it is done on a worker while
+    /// the list shows its loading state, and the list is given the rows once they are in.
+    Task<> BuildRowsOnWorker(Sources sources) {
+        const auto order = _sorters->OrderInUse();
+        BuiltRows built = co_await RunOnWorker([sources = std::move(sources)] { return BuildRows(sources); });
+        _items = std::move(built.Items);
+        _selectableCount = built.SelectableCount;
+        // An order tapped meanwhile.
+        if (_sorters->OrderInUse() != order)
+            _sorters->Sort(_items);
+        IndexRows();
+        _rowsBuilt = true;
+        ShowRows();
+        UpdateCounters();
+    }
+
+    static BuiltRows BuildRows(const Sources& sources) {
+        BuiltRows built;
         // The first summary of each card and grade, looked up once for each card rather than searched for.
         std::map<std::pair<std::int64_t, std::int64_t>, Ref<Server::BasePriceSummary>> summaries;
-        for (const auto& summary : GetState<TransferMarketState>().BulkSaleBaseSummaries)
+        for (const auto& summary : sources.Summaries)
             if (summary)
                 summaries.try_emplace({summary->Spid, summary->Grade}, summary);
-        for (const auto& player : _reservePlayers) {
-            if (PlayerLockHandler::IsLockedPlayer(player->LockInfo(), now))
+        built.Items.reserve(sources.Reserve->size());
+        for (std::size_t card = 0; card < sources.Reserve->size(); ++card) {
+            const Ref<PlayerExpanded>& player = (*sources.Reserve)[card];
+            if (PlayerLockHandler::IsLockedPlayer(player->LockInfo(), sources.Now))
                 continue;
             TransferMarketBulkSaleItemContent item{.Player = player};
-            item.Ovr = player->DatabasePlayer ? calculator.GetDisplayOvrForPlayer(*player) : 0;
+            item.Ovr = player->DatabasePlayer ? sources.Calculator.GetDisplayOvrForPlayer(*player) : 0;
             if (const auto summary = summaries.find({player->SpId(), player->Grade()}); summary != summaries.end())
                 item.Summary = summary->second;
-            const auto book = BookOf(player->SpId(), player->Grade());
+            const auto& book = sources.Books[card];
             if (item.Summary)
                 item.FairPrice = TransferMarketHandler::GetBulkFairPrice(
                     *item.Summary, book ? book->Sell : TransferMarketHandler::PriceLevels{});
             // A card without its price, or priced at the placeholder of a failed request, is never offered.
-            item.IsSelectable = PlayerSellHandler::IsPlayerSellable(*player, now) && book &&
+            item.IsSelectable = PlayerSellHandler::IsPlayerSellable(*player, sources.Now) && book &&
                                 TransferMarketHandler::IsBulkSalePriced(item.Summary.Get());
-            _items.push_back(std::move(item));
+            built.SelectableCount += item.IsSelectable ? 1 : 0;
+            built.Items.push_back(std::move(item));
         }
-        _sorters->Sort(_items);
-        _selectableCount =
-            static_cast<int>(std::ranges::count_if(_items, &TransferMarketBulkSaleItemContent::IsSelectable));
-        IndexRows();
-        return true;
+        sources.Order.Sort(built.Items);
+        return built;
     }
 
     void ShowRows() {
@@ -482,8 +526,9 @@ private:
     /// The rows by their cards, kept with every order of `_items`.
     std::unordered_map<const PlayerExpanded*, const TransferMarketBulkSaleItemContent*> _itemOf;
     int _selectableCount = 0;
-    PlayerList _reservePlayers;
+    std::shared_ptr<const PlayerList> _reservePlayers = std::make_shared<const PlayerList>();
     int _remainingOrderCapacity = 0;
+    bool _rowsAsked = false;
     bool _rowsBuilt = false;
     std::function<void(TransferMarketPopUpSaleConfig::Result)> _tryClose;
 };
