@@ -1,9 +1,12 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <regex>
 
 namespace VEXO::Tests {
@@ -84,6 +87,47 @@ TEST_F(MarketFavoritesJourney, APlayerStarredFromAPopularListStaysInTheFavourite
     Advance(1_s);
     EXPECT_FALSE(IsShown("favoritesTab/list/favorite0"));
     EXPECT_TRUE(IsShown("favoritesTab/noFavoritesMessage"));
+}
+
+TEST_F(MarketFavoritesJourney, TheOvrSorterOrdersTheFavouritesBothWaysAndBringsTheRowsInAgainOnEachTap) {
+    SeedClub(LocalServer);
+    // Three favourites far enough apart in worth that their order cannot hang on a position's rounding.
+    std::vector<const Sandbox::World::Person*> picked;
+    for (const auto& person : Sandbox::World::People()) {
+        if (person.Spids.empty() || person.IsRetired)
+            continue;
+        const int overall = Sandbox::World::GetCard(person.Spids.back()).Overall;
+        if (std::ranges::all_of(picked, [&](const Sandbox::World::Person* other) {
+                return std::abs(Sandbox::World::GetCard(other->Spids.back()).Overall - overall) >= 5;
+            }))
+            picked.push_back(&person);
+        if (picked.size() == 3)
+            break;
+    }
+    ASSERT_EQ(picked.size(), 3u);
+    std::ranges::sort(picked, std::greater{}, [](const Sandbox::World::Person* person) {
+        return Sandbox::World::GetCard(person->Spids.back()).Overall;
+    });
+    EnterHub();
+    for (const auto* person : picked)
+        Stores().Dispatch(SetFavoritePlayerAction{person->Spids.back(), 1});
+    ASSERT_TRUE(RunUntil([] { return Favorites().FavoritesAndCachedFavorites().size() == 3; }));
+    Tap("transferMarketButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("favoritesTabButton");
+    Advance(1_s);
+
+    for (const bool isHighestFirst : {true, false}) {
+        Tap("favoritesTab/sorters/ovrSorter");
+        EXPECT_FALSE(IsShown("favoritesTab/list/favorite2")) << "the rows of a new order come in one by one";
+        Advance(1_s);
+        for (int place = 0; place < 3; ++place) {
+            const auto* expected = picked.at(static_cast<std::size_t>(isHighestFirst ? place : 2 - place));
+            EXPECT_NE(TextOf("favoritesTab/list/favorite" + std::to_string(place)).find(expected->FamilyName),
+                      std::string::npos)
+                << (isHighestFirst ? "highest first, at " : "lowest first, at ") << place;
+        }
+    }
 }
 
 } // namespace

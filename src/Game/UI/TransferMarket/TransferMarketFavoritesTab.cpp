@@ -135,9 +135,11 @@ class TransferMarketFavoritesTab final : public Core::UI::ComponentEx {
     void Start() override {
         _focusedItem->SetActive(false);
         _resetFocusButton->SetOnClick([] { Dispatch(PlayerCompareCanceledAction{}); });
+        // A new order brings its rows in again, one after another, as the tab's first showing does.
         _sorters->Setup([this] {
             _sorters->Sort(_playersData);
             ShowRows();
+            _scroll->HideItemsAndShowSequentially(TimeSpan::FromSeconds(*_scrollItemsDelay));
         });
         _areSortersInitialized = true;
         Subscribe<FavoritePlayersState>(&TransferMarketFavoritesTab::OnFavoritesChanged,
