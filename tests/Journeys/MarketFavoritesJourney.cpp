@@ -173,6 +173,7 @@ TEST_F(MarketFavoritesJourney, ASelectedFavouriteScrollsOnlyAsFarAsItTakesToShow
     Advance(500_ms);
     // Within the gap that parts the rows.
     EXPECT_NEAR(bounds(lowest).Min.Y, view.Min.Y, 13);
+    Screenshot("TransferMarketScreen_FavoritesSelectedAtTheBottom");
 
     // A row cut by the top comes down until its top is the list's.
     cutAtTop(2);
