@@ -696,6 +696,55 @@ TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtection
     }
 }
 
+/// A protection item spent beside a copy of the target would guard a card that the copy already guards: the craft asks
+/// first, and each way of saying no leaves it unsent and ready to be asked again.
+TEST_F(CraftingJourney, AShieldBesideACopyOfTheTargetAsksFirstAndEveryNoLeavesTheCraftReady) {
+    const std::string target = SeedClubAndTarget();
+    std::string copy;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = ServerAccount(host);
+        const std::int64_t spid = Sandbox::Cards::Find(account, target)->Spid;
+        copy = Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve})->Id;
+    });
+    Force(Sandbox::Crafting::Outcome::Success);
+    SignIn();
+    OpenCraftingFor(target);
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy});
+    Stores().Dispatch(CraftLevelProtectionItemSelectedAction{OwnedItemOf(ItemType::ItemTypePlayerCraftProtect)});
+    ASSERT_TRUE(RunUntil([this] { return Button(Find("craftButton")).IsInteractable(); }));
+    const std::string route = "POST /player/craft/{version}";
+
+    const struct {
+        const char* Way;
+        std::function<void()> SayNo;
+    } refusals[] = {
+        {"cancel", [&] { Tap("cancelButton"); }},
+        {"close", [&] { Tap("closeButton"); }},
+        {"back key", [&] { PressBack(); }},
+    };
+    for (const auto& refusal : refusals) {
+        Tap("craftButton");
+        WaitForScreen("GenericInfoPopup");
+        EXPECT_TRUE(IsShown("confirmButton")) << refusal.Way;
+        refusal.SayNo();
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        Advance(300_ms);
+        EXPECT_TRUE(Button(Find("craftButton")).IsInteractable()) << refusal.Way;
+        EXPECT_TRUE(LocalServer.Requests(route).empty()) << refusal.Way;
+        EXPECT_FALSE(Preparation().CraftingProcessStarted) << refusal.Way;
+    }
+
+    const std::int64_t shields = HeldInAll(ItemType::ItemTypePlayerCraftProtect);
+    Tap("craftButton");
+    WaitForScreen("GenericInfoPopup");
+    Screenshot("CraftingPreparationScreen-shieldBesideACopy");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_EQ(LocalServer.Requests(route).size(), 1U);
+    EXPECT_EQ(HeldInAll(ItemType::ItemTypePlayerCraftProtect), shields) << "the warning says the item is kept";
+}
+
 TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) {
     const std::string target = SeedClubAndTarget();
     std::int64_t spid = 0;
