@@ -6,6 +6,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/SortingTabs.h"
@@ -306,6 +307,31 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
                Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen;
     })) << "the popup closes by itself once the card is the target";
     EXPECT_TRUE(RunUntil([this] { return Find("slot0").Find("plusIndicator").IsActive(); }));
+}
+
+/// The target popup opened over a chosen target closes only for a choice: a change of the cards meanwhile, such as a
+/// lock running out, redraws it in place, and the target tapped again closes it.
+TEST_F(CraftingJourney, TheTargetPopupStaysOpenThroughAChangeOfTheCardsAndClosesWhenItsTargetIsTappedAgain) {
+    const std::string target = SeedClubAndTarget();
+    SignIn();
+    OpenCraftingFor(target);
+    Tap("selectTargetPlayerButton");
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    Tap("unregisteredButton");
+    Advance(500_ms);
+
+    Stores().Dispatch(PlayerUnlockNotificationTimerExpiredAction{});
+    Advance(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), "TargetPlayerCraftingSelectionHalfPopup");
+
+    const auto rows = Find("list").GetComponent<AdaptiveScroll>()->GetVisibleItems<CraftingTargetPlayerListItem>();
+    const auto row = std::ranges::find_if(
+        rows, [&](const auto& item) { return item->CurrentlyDisplayedPlayer->ServerPlayerId() == target; });
+    ASSERT_NE(row, rows.end()) << "the target's row is in sight";
+    EXPECT_TRUE((*row)->IsCurrentlySelected);
+    Tap((*row)->GetNode());
+    EXPECT_TRUE(RunUntil([] { return IsOnThePreparation(); }));
+    EXPECT_EQ(Preparation().TargetPlayerServerPlayerId, target);
 }
 
 TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulCraft) {
