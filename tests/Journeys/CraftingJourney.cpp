@@ -5,10 +5,13 @@
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crafting/CraftingState.h"
+#include "Game/Store/Events/EventsActions.h"
+#include "Game/Store/Events/EventsState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/UI/CommonComponents/SortingTabs.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -719,6 +722,46 @@ TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtection
         WaitForScreen(ScreenNames::CraftingPreparationScreen);
         refusal.Undo();
         Advance(500_ms);
+    }
+}
+
+/// The boost's end is told in days, then hours from two on, then minutes, the last ten of them in the warning colour,
+/// and the final minute without a number.
+TEST_F(CraftingJourney, TheBoostsEndIsToldInTheLargestWholeUnitAndWarnsInItsLastTenMinutes) {
+    const std::string target = SeedClubAndTarget();
+    SignIn();
+    OpenCraftingFor(target);
+    const auto boost = Stores().GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent;
+    ASSERT_TRUE(boost && boost->Meta);
+
+    const struct {
+        TimeSpan Left;
+        const char* Shown;
+        bool Urgent;
+    } cases[] = {
+        {TimeSpan::FromDays(3) + 1_h, "Ends in 3 days", false},
+        {23_h + 30_min, "Ends in 23 hours", false},
+        {2_h + 30_s, "Ends in 2 hours", false},
+        {1_h + 59_min + 30_s, "Ends in 119 minutes", false},
+        {1_h + 30_min + 30_s, "Ends in 90 minutes", false},
+        {10_min + 30_s, "Ends in 10 minutes", true},
+        {70_s, "Ends in under a minute", true},
+    };
+    for (const auto& end : cases) {
+        const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+        auto events = Stores().GetState<EventsState>().ServerEvents;
+        for (auto& event : events) {
+            if (event->Id != boost->Id)
+                continue;
+            auto changed = RefOf(Server::EventInstance(*event));
+            changed->Meta = RefOf(Server::RetentionEvent(*event->Meta));
+            changed->Meta->EndAt = now + end.Left;
+            event = changed;
+        }
+        Stores().Dispatch(EventsSortedUpdateAction{events, Stores().GetState<EventsState>().ExpandedEvents});
+        Advance(300_ms);
+        EXPECT_EQ(TextOf("remainTimeText"), end.Shown);
+        EXPECT_EQ(Find("remainTimeText").Get("urgent").ToBool(), end.Urgent) << end.Shown;
     }
 }
 
