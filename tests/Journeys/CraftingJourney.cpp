@@ -22,6 +22,7 @@
 #include "sandbox/Endpoints/Crafting.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -335,6 +336,32 @@ TEST_F(CraftingJourney, TheTargetPopupStaysOpenThroughAChangeOfTheCardsAndCloses
     Tap((*row)->GetNode());
     EXPECT_TRUE(RunUntil([] { return IsOnThePreparation(); }));
     EXPECT_EQ(Preparation().TargetPlayerServerPlayerId, target);
+}
+
+/// A card at the highest grade has nothing to gain: it is listed faded, and a tap on it only says why.
+TEST_F(CraftingJourney, ACardAtTheHighestGradeIsListedFadedAndATapOnItOnlySaysWhy) {
+    user = SeedClub(LocalServer);
+    const std::string top = Seed(92, 96, Sandbox::Tables::Rows().Staticplayercraftstaticvalues->Playercraft->MaxGrade);
+    EnterHub();
+    Tap("managementTab");
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    Tap("selectTargetPlayerButton");
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    Tap("unregisteredButton");
+    Advance(500_ms);
+    const auto rows = Find("list").GetComponent<AdaptiveScroll>()->GetVisibleItems<CraftingTargetPlayerListItem>();
+    const auto row = std::ranges::find_if(
+        rows, [&](const auto& item) { return item->CurrentlyDisplayedPlayer->ServerPlayerId() == top; });
+    ASSERT_NE(row, rows.end()) << "the best card of the reserve is in sight";
+    EXPECT_LT((*row)->GetNode().Find("portrait").Get("opacity").ToNumber(), 1);
+
+    Tap((*row)->GetNode());
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("This player has reached the highest grade."));
+    Tap("confirmButton");
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    EXPECT_FALSE(Preparation().TargetPlayerServerPlayerId) << "nothing was chosen";
 }
 
 TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulCraft) {
