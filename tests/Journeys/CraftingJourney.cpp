@@ -78,6 +78,19 @@ protected:
         return id;
     }
 
+    /// Gives the account a reserve copy of the card's player at the grade; gives the copy.
+    std::string GrantCopyOf(const std::string& card, int grade) {
+        std::string copy;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = ServerAccount(host);
+            const std::int64_t spid = Sandbox::Cards::Find(account, card)->Spid;
+            copy =
+                Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = grade, .State = Sandbox::Cards::Reserve})
+                    ->Id;
+        });
+        return copy;
+    }
+
     /// Seeds the club and a reserve card to craft on, rated 92 to 96 at the target grade; gives the card.
     std::string SeedClubAndTarget() {
         user = SeedClub(LocalServer);
@@ -120,6 +133,33 @@ protected:
         Tap("craftButton");
         WaitForScreen(ScreenNames::CraftingPreparationScreen);
         Tap("selectTargetPlayerButton");
+    }
+
+    /// From the hub to the reserve cards of the target popup over an empty preparation.
+    void OpenTheReserveTargets() {
+        EnterHub();
+        Tap("managementTab");
+        OpenTheReserveTargetsFromTheTab();
+    }
+
+    /// From the management tab to the reserve cards of the target popup over an empty preparation.
+    void OpenTheReserveTargetsFromTheTab() {
+        Tap("craftButton");
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        Tap("selectTargetPlayerButton");
+        WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+        Tap("unregisteredButton");
+        Advance(500_ms);
+    }
+
+    /// The target popup's row of the card among those in sight, or none.
+    Handle<CraftingTargetPlayerListItem> TargetRowInSight(const std::string& id) {
+        for (const auto& row :
+             Find("list").GetComponent<AdaptiveScroll>()->GetVisibleItems<CraftingTargetPlayerListItem>()) {
+            if (row->CurrentlyDisplayedPlayer->ServerPlayerId() == id)
+                return row;
+        }
+        return {};
     }
 
     static bool IsOnThePreparation() { return Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen; }
@@ -328,12 +368,10 @@ TEST_F(CraftingJourney, TheTargetPopupStaysOpenThroughAChangeOfTheCardsAndCloses
     Advance(1_s);
     EXPECT_EQ(Screens().GetTopScreenName(), "TargetPlayerCraftingSelectionHalfPopup");
 
-    const auto rows = Find("list").GetComponent<AdaptiveScroll>()->GetVisibleItems<CraftingTargetPlayerListItem>();
-    const auto row = std::ranges::find_if(
-        rows, [&](const auto& item) { return item->CurrentlyDisplayedPlayer->ServerPlayerId() == target; });
-    ASSERT_NE(row, rows.end()) << "the target's row is in sight";
-    EXPECT_TRUE((*row)->IsCurrentlySelected);
-    Tap((*row)->GetNode());
+    const auto row = TargetRowInSight(target);
+    ASSERT_TRUE(row) << "the target's row is in sight";
+    EXPECT_TRUE(row->IsCurrentlySelected);
+    Tap(row->GetNode());
     EXPECT_TRUE(RunUntil([] { return IsOnThePreparation(); }));
     EXPECT_EQ(Preparation().TargetPlayerServerPlayerId, target);
 }
@@ -342,21 +380,12 @@ TEST_F(CraftingJourney, TheTargetPopupStaysOpenThroughAChangeOfTheCardsAndCloses
 TEST_F(CraftingJourney, ACardAtTheHighestGradeIsListedFadedAndATapOnItOnlySaysWhy) {
     user = SeedClub(LocalServer);
     const std::string top = Seed(92, 96, Sandbox::Tables::Rows().Staticplayercraftstaticvalues->Playercraft->MaxGrade);
-    EnterHub();
-    Tap("managementTab");
-    Tap("craftButton");
-    WaitForScreen(ScreenNames::CraftingPreparationScreen);
-    Tap("selectTargetPlayerButton");
-    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
-    Tap("unregisteredButton");
-    Advance(500_ms);
-    const auto rows = Find("list").GetComponent<AdaptiveScroll>()->GetVisibleItems<CraftingTargetPlayerListItem>();
-    const auto row = std::ranges::find_if(
-        rows, [&](const auto& item) { return item->CurrentlyDisplayedPlayer->ServerPlayerId() == top; });
-    ASSERT_NE(row, rows.end()) << "the best card of the reserve is in sight";
-    EXPECT_LT((*row)->GetNode().Find("portrait").Get("opacity").ToNumber(), 1);
+    OpenTheReserveTargets();
+    const auto row = TargetRowInSight(top);
+    ASSERT_TRUE(row) << "the best card of the reserve is in sight";
+    EXPECT_LT(row->GetNode().Find("portrait").Get("opacity").ToNumber(), 1);
 
-    Tap((*row)->GetNode());
+    Tap(row->GetNode());
     WaitForScreen("GenericInfoPopup");
     EXPECT_TRUE(ShowsText("This player has reached the highest grade."));
     Tap("confirmButton");
@@ -367,14 +396,7 @@ TEST_F(CraftingJourney, ACardAtTheHighestGradeIsListedFadedAndATapOnItOnlySaysWh
 TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulCraft) {
     const std::string target = SeedClubAndTarget();
     Force(Sandbox::Crafting::Outcome::Success);
-    EnterHub();
-    Tap("managementTab");
-    Tap("craftButton");
-    WaitForScreen(ScreenNames::CraftingPreparationScreen);
-    Tap("selectTargetPlayerButton");
-    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
-    Tap("unregisteredButton");
-    Advance(300_ms);
+    OpenTheReserveTargets();
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
     const auto shownIds = [&] {
         std::vector<std::string> ids;
@@ -716,12 +738,7 @@ TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
 
 TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtectionItem) {
     const std::string target = SeedClubAndTarget();
-    std::string copy;
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        auto& account = ServerAccount(host);
-        const std::int64_t spid = Sandbox::Cards::Find(account, target)->Spid;
-        copy = Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve})->Id;
-    });
+    const std::string copy = GrantCopyOf(target, 1);
     SignIn();
     OpenCraftingFor(target);
     const Ref<ItemExpanded> shield = OwnedItemOf(ItemType::ItemTypePlayerCraftProtect);
@@ -796,12 +813,7 @@ TEST_F(CraftingJourney, TheBoostsEndIsToldInTheLargestWholeUnitAndWarnsInItsLast
 /// first, and each way of saying no leaves it unsent and ready to be asked again.
 TEST_F(CraftingJourney, AShieldBesideACopyOfTheTargetAsksFirstAndEveryNoLeavesTheCraftReady) {
     const std::string target = SeedClubAndTarget();
-    std::string copy;
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        auto& account = ServerAccount(host);
-        const std::int64_t spid = Sandbox::Cards::Find(account, target)->Spid;
-        copy = Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve})->Id;
-    });
+    const std::string copy = GrantCopyOf(target, 1);
     Force(Sandbox::Crafting::Outcome::Success);
     SignIn();
     OpenCraftingFor(target);
@@ -1411,12 +1423,7 @@ TEST_F(CraftingJourney, ATargetWhoseRequestsAnswerAfterTheBackKeyIsNotBroughtInt
     // The protection of a card is asked for once, so its round comes first.
     for (const char* route : {"GET /player/craft/bp/protection/config/{spid}", "POST /trade/baseprice"}) {
         SCOPED_TRACE(route);
-        Tap("craftButton");
-        WaitForScreen(ScreenNames::CraftingPreparationScreen);
-        Tap("selectTargetPlayerButton");
-        WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
-        Tap("unregisteredButton");
-        Advance(500_ms);
+        OpenTheReserveTargetsFromTheTab();
         const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
         const Vector2 card = scroll->GetCreatedItems().begin()->second->GetNode().Rect().WorldBounds().Center();
         const auto asked = LocalServer.Requests(route).size();
