@@ -240,6 +240,40 @@ TEST_F(MarketSearchJourney, TheBackKeyLeavesTheSearchForTheMarketAsItsArrowDoes)
     }
 }
 
+TEST_F(MarketSearchJourney, TheResultsAskForAGraphOnlyWhenAnotherCardComesIntoTheirPanel) {
+    constexpr auto HistoryRoute = "GET /trade/daily/price/history/{spid}/{grade}";
+    const auto graphOf = [] {
+        const auto& history = Stores().GetState<TransferMarketPriceState>().TradeHistory;
+        return history ? std::pair(history->Spid, history->Grade) : std::pair<std::int64_t, std::int64_t>();
+    };
+    OpenSearch();
+    Tap("searchScreen/confirmButton");
+    WaitForScreen(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(HistoryRoute).size() == 1; }));
+    Advance(500_ms);
+    const auto first = graphOf();
+
+    // The second row on display is another card, or another grade of the same player.
+    std::vector<Node> rows;
+    for (const Node& row : Find("scroll").FindAll("rowButton"))
+        if (row.IsActive())
+            rows.push_back(row);
+    ASSERT_GE(rows.size(), 2u);
+    std::ranges::sort(rows, {}, [](const Node& row) { return row.Rect().WorldBounds().Min.Y; });
+    Tap(rows.at(1));
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(HistoryRoute).size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return graphOf() != first; }));
+    const auto chosen = graphOf();
+
+    // Each order of the rows keeps the chosen card in the panel, with the graph that it has.
+    for (const char* sorter : {"valueSorter", "positionSorter", "craftSorter", "ovrSorter", "ovrSorter"}) {
+        Tap(sorter);
+        Advance(300_ms);
+    }
+    EXPECT_EQ(LocalServer.Requests(HistoryRoute).size(), 2u);
+    EXPECT_EQ(graphOf(), chosen);
+}
+
 } // namespace
 } // namespace VEXO::Tests
 
