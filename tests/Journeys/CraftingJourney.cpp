@@ -769,6 +769,27 @@ TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtection
     }
 }
 
+/// A target that has left the account meanwhile is not crafted, and the screen still lets the user leave.
+TEST_F(CraftingJourney, ACraftTappedAfterItsTargetLeftTheAccountSendsNothingAndTheScreenStillLeaves) {
+    const std::string target = PrepareACraft(Sandbox::Crafting::Outcome::Success);
+    ASSERT_TRUE(Button(Find("craftButton")).IsInteractable());
+    const auto& players = Stores().GetState<PlayersState>();
+    ServerPlayerList servers = players.ServerPlayers;
+    std::erase_if(servers, [&](const auto& card) { return card->Id == target; });
+    PlayerList cards = players.Cards();
+    std::erase_if(cards, [&](const auto& card) { return card->ServerPlayerId() == target; });
+    Stores().Dispatch(PlayersUpdatedAction{.ServerPlayers = servers, .ExpandedPlayers = cards});
+    Advance(300_ms);
+    ASSERT_TRUE(Button(Find("craftButton")).IsInteractable()) << "a tap gets through";
+
+    Tap("craftButton");
+    Advance(500_ms);
+    EXPECT_TRUE(LocalServer.Requests("POST /player/craft/{version}").empty());
+    EXPECT_FALSE(Preparation().CraftingProcessStarted);
+    PressBack();
+    EXPECT_TRUE(RunUntil([] { return !IsOnThePreparation(); })) << "the back key still leaves";
+}
+
 /// The boost's end is told in days, then hours from two on, then minutes, the last ten of them in the warning colour,
 /// and the final minute without a number.
 TEST_F(CraftingJourney, TheBoostsEndIsToldInTheLargestWholeUnitAndWarnsInItsLastTenMinutes) {
