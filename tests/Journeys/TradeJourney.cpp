@@ -520,5 +520,30 @@ TEST_F(TradeJourney, TheMaterialListOrdersItsCandidatesByTheRatingsThatItsRowsSh
     EXPECT_GT(descending.front(), descending.back());
 }
 
+TEST_F(TradeJourney, OnlyTheTappedCardOfTheMaterialListTicksBeforeTheUsersEyes) {
+    ReachTheYouthScout();
+    Tap("slot0");
+    WaitForScreen("MaterialPlayersTradeSelectionHalfPopup");
+    const Node list = Find("list");
+    ASSERT_TRUE(
+        RunUntil([&] { return !list.Get("loading").ToBool() && list.FindAll("checkboxToggleView").size() > 1; }));
+    // The rows are pooled and drawn anew at each change of the selection: a box that another card left ticked must not
+    // stir as it takes this card's state.
+    for (const bool ticked : {true, false}) {
+        Tap("checkboxToggleView");
+        ASSERT_TRUE(RunUntil([&] { return Trade().SelectedMaterials->empty() != ticked; }));
+        Step();
+        int animated = 0;
+        for (const Node& box : list.FindAll("checkboxToggleView")) {
+            if (box.IsActive() && box.Get("animated").ToBool()) {
+                ++animated;
+                EXPECT_EQ(Toggle(box).IsOn(), ticked);
+            }
+        }
+        EXPECT_EQ(animated, 1) << ticked;
+        Advance(500_ms);
+    }
+}
+
 } // namespace
 } // namespace VEXO::Tests

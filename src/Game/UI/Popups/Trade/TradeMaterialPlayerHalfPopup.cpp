@@ -167,6 +167,14 @@ public:
 
         const bool selectable = !row.Limit && row.CanBeSelected && unlocked;
         _checkbox->SetInteractable(selectable);
+        // A pooled row may have shown another card, so its box starts from this card's state without a stir; only
+        // the highlighted card, the one just tapped, ticks or unticks before the user's eyes. A locked card takes no
+        // tick, so its box stays still.
+        const bool playsTick = selectable && row.IsHighlighted;
+        _checkbox->Set("animated", false);
+        if (playsTick)
+            _checkbox->SetIsOnWithoutNotify(!row.IsSelected);
+        _checkbox->Set("animated", playsTick);
         _checkbox->SetIsOnWithoutNotify(row.IsSelected);
         _purchaseButton->SetActive(row.IsHighlighted);
         _purchaseButton->SetOnClick([player = row.Player] {
