@@ -579,5 +579,57 @@ TEST_F(TradeJourney, OnlyTheTappedCardOfTheMaterialListTicksBeforeTheUsersEyes) 
     }
 }
 
+TEST_F(TradeJourney, ATrainedCardJoinsTheMaterialsOnlyOnceItsTrainingIsResetAndItsBoxSaysSo) {
+    std::string trained;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        // Dearer than any card of the club, so that it heads the list by price; within what the youth scout takes.
+        const auto card = std::ranges::max_element(Sandbox::World::Cards(), {}, [](const auto& card) {
+            const auto price = Sandbox::World::PriceOf(card, 8);
+            return price < 20'000'000'000 ? price : 0;
+        });
+        const auto granted = Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
+                                                   {.Spid = card->Spid, .Grade = 8, .State = Sandbox::Cards::Reserve});
+        granted->IntensiveTraining = MakeRef<Server::IntensiveTraining>();
+        granted->IntensiveTraining->Stat["curve"] =
+            MakeRef<Server::IntensiveTrainingStat>(Server::IntensiveTrainingStat{.Boost = 3});
+        trained = granted->Id;
+    });
+    const auto isTrained = [&] {
+        bool result = false;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            const auto card = Sandbox::Cards::Find(host.Accounts().At(user.Id), trained);
+            result = card->IntensiveTraining && !card->IntensiveTraining->Stat.empty();
+        });
+        return result;
+    };
+    ReachTheYouthScout();
+    Tap("slot0");
+    WaitForScreen("MaterialPlayersTradeSelectionHalfPopup");
+    Tap("byPrice");
+    Tap("byPrice");
+    Advance(500_ms);
+    const auto firstBox = [this] { return Toggle(Find("list").FindAll("checkboxToggleView").front()); };
+
+    // Declined, the card stays out, and its box unticked.
+    Tap("checkboxToggleView");
+    WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
+    PressBack();
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "MaterialPlayersTradeSelectionHalfPopup"; }));
+    Advance(500_ms);
+    EXPECT_TRUE(Trade().SelectedMaterials->empty());
+    EXPECT_FALSE(firstBox().IsOn());
+    EXPECT_TRUE(isTrained());
+
+    // Agreed, the training is reset on the server before the card joins.
+    Tap("checkboxToggleView");
+    WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Trade().SelectedMaterials->size() == 1; }));
+    EXPECT_EQ(Trade().SelectedMaterials->front(), trained);
+    EXPECT_FALSE(isTrained());
+    Advance(500_ms);
+    EXPECT_TRUE(firstBox().IsOn());
+}
+
 } // namespace
 } // namespace VEXO::Tests
