@@ -589,19 +589,10 @@ TEST_F(TradeJourney, ATrainedCardJoinsTheMaterialsOnlyOnceItsTrainingIsResetAndI
         });
         const auto granted = Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
                                                    {.Spid = card->Spid, .Grade = 8, .State = Sandbox::Cards::Reserve});
-        granted->IntensiveTraining = MakeRef<Server::IntensiveTraining>();
-        granted->IntensiveTraining->Stat["curve"] =
-            MakeRef<Server::IntensiveTrainingStat>(Server::IntensiveTrainingStat{.Boost = 3});
+        TrainIntensively(*granted);
         trained = granted->Id;
     });
-    const auto isTrained = [&] {
-        bool result = false;
-        LocalServer.Run([&](Sandbox::Backend& host) {
-            const auto card = Sandbox::Cards::Find(host.Accounts().At(user.Id), trained);
-            result = card->IntensiveTraining && !card->IntensiveTraining->Stat.empty();
-        });
-        return result;
-    };
+    const auto isTrained = [&] { return IsTrainedIntensively(user.Id, trained); };
     ReachTheYouthScout();
     Tap("slot0");
     WaitForScreen("MaterialPlayersTradeSelectionHalfPopup");
