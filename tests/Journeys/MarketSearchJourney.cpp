@@ -1,3 +1,4 @@
+#include "Engine/Base/Unicode.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/SearchPopups.h"
@@ -7,6 +8,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/CommonComponents/TextInputs.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "Server/Static/GrowthRows.h"
@@ -166,6 +168,23 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
     EXPECT_FALSE(Screens().IsAnyPopupOpened());
     EXPECT_FALSE(Market().IsSearchScreenOpen.Get());
     EXPECT_TRUE(IsShown("ordersTab/list/order0"));
+}
+
+TEST_F(MarketSearchJourney, TheSuggestionsForEachNewLetterStartAtTheTopAndAPickedNameLeavesTheCaretAtItsEnd) {
+    OpenSearch();
+    Type("searchInput", "a");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("autocompleteDropdownParent"); }));
+    const ScrollRect names(Find("autocompleteDropdownScroll"));
+    names.SetOffset(300);
+    Step(2);
+    ASSERT_GT(names.Offset(), 0);
+    Type("searchInput", "n");
+    Advance(500_ms);
+    EXPECT_EQ(names.Offset(), 0);
+
+    Tap(Find("autocompleteDropdownContent").Children().at(0));
+    const InputField field(Find("searchInput"));
+    EXPECT_EQ(Game::UI::CaretOf(field), static_cast<int>(Unicode::Length(field.GetText())));
 }
 
 TEST_F(MarketSearchJourney, ASearchWithoutFiltersStopsAtTheLimitAndSaysSo) {
