@@ -217,6 +217,9 @@ std::size_t UnitLength(std::size_t digits) {
 
 } // namespace
 
+// The price input always groups thousands, whatever the switch that lets the rest of the game show amounts ungrouped:
+// the split counts one separator for every three unit digits, so an ungrouped amount would leave fewer than three
+// leading digits to edit.
 TransferMarketHandler::BpInputData TransferMarketHandler::MoneyIntoBpInputData(const BigInteger& money,
                                                                                const CurrencyFormatConfig& format) {
     const std::string digits = money.ToString();

@@ -129,6 +129,8 @@ void TransferMarketState::Store::RegisterSale() {
     });
     Register<ClearBulkSalePlayersAction, PlayerSellPopupClosedAction>(
         [](MarketState& state) { state.BulkSellSelectedPlayers.clear(); });
+    // A sale without a list of players, and also one whose list is empty, hides the bar: the share of nothing has no
+    // value, and the bar would otherwise be drawn from a division by zero.
     Register([](const BulkSaleProgressAction& action, MarketState& state) {
         const auto& players = action.Result.PlayersToSell;
         state.BulkSellProgress = players && !players->empty()
