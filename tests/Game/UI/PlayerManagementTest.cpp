@@ -249,6 +249,28 @@ TEST_F(RememberedPlayerRowsTest, KeptRowsShownAgainAreMarkedAnewAndSortedByTheir
     EXPECT_FALSE(remembered.Lent(PlayerRowsMadeOf::Of(MakeRef<const PlayerList>(Players), Squad, nullptr)));
 }
 
+// A tab holds the kept rows themselves; were they marked anew in place, the tab would take its shown rows' old marks
+// for new ones and not be given the new.
+TEST_F(RememberedPlayerRowsTest, RowsSharedWithATabStayAsGivenWhenTheKeptRowsAreMarkedAnew) {
+    const DateTime start = DateTime::Utc(2026, 5, 1, 12);
+    const DateTime later = start + TimeSpan::FromMinutes(2);
+    Players[18]->ServerPlayer->Lockinfo =
+        RefOf(Server::Lock{.LockedAt = start - TimeSpan::FromDays(1), .UnlockAt = start + TimeSpan::FromMinutes(1)});
+    const auto cards = MakeRef<const PlayerList>(Players);
+    RememberedPlayerRows remembered;
+    const PlayerRowMap* made = &remembered.Of(cards, Squad, nullptr, start);
+    const std::shared_ptr<const PlayerRowMap> shared = remembered.Shared();
+    EXPECT_EQ(shared.get(), made) << "the rows kept are shared, not copied";
+
+    const PlayerRowMap& renewed = remembered.Of(cards, Squad, nullptr, later);
+    EXPECT_EQ(shared->at("p18").LockState, PlayerLockState::UnlockWaiting);
+    EXPECT_FALSE(shared->at("p18").MarksHoldAt(later));
+    EXPECT_EQ(renewed.at("p18").LockState, PlayerLockState::Unlocked);
+    EXPECT_EQ(Shown(renewed), Shown(MakePlayerRows(*cards, Squad, nullptr, later)));
+    EXPECT_EQ(remembered.Made(), 1);
+    EXPECT_EQ(remembered.Shared().get(), &renewed);
+}
+
 TEST(ClubHouseRefund, IsTheRoundedUpShareOfTheTrainingsPrice) {
     struct Case {
         std::vector<int> Points;
