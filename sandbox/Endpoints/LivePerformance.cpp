@@ -117,4 +117,9 @@ std::int64_t LivePerformance::FormThisWeek(Backend& host, const World::Card& car
     return IsFollowed(card) ? FormOf(card, WeekOf(host.Now())) : 0;
 }
 
+std::int64_t LivePerformance::FormChangeThisWeek(Backend& host, const World::Card& card) {
+    const std::int64_t week = WeekOf(host.Now());
+    return IsFollowed(card) ? FormOf(card, week) - FormOf(card, week - 1) : 0;
+}
+
 } // namespace VEXO::Sandbox

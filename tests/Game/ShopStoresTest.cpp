@@ -104,6 +104,21 @@ TEST_F(ShopStoresTest, AnEventTabWearsABadgeWhileItHasAValidUnseenBanner) {
     EXPECT_TRUE(HasBadge());
 }
 
+// Opening an event tab reports the banners it shows as seen, once: an unknown tab or one already seen sends nothing.
+TEST_F(ShopStoresTest, AnOpenedEventTabReportsOnlyItsValidBannersAndOnlyWhileUnseen) {
+    const auto over = Banner("over");
+    over->EndTime = past;
+    Offer({Banner("a"), over, Banner("b")});
+    Do(ShopEventProductsTabOpenedAction{.TabId = "elsewhere"});
+    EXPECT_TRUE(server.Requests("POST /webmall/visited/eventtab").empty());
+    Do(ShopEventProductsTabOpenedAction{.TabId = "cup"});
+    ASSERT_FALSE(HasBadge());
+    Do(ShopEventProductsTabOpenedAction{.TabId = "cup"});
+    const auto posts = server.Requests("POST /webmall/visited/eventtab");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].Body, R"({"tab_id":"cup","visited_banner_ids":["a","b"]})");
+}
+
 TEST_F(ShopStoresTest, OnlyTheEventTabsThatHaveButtonsWearTheBadge) {
     std::vector<Ref<Server::WebmallEventTab>> tabs;
     for (const char* id : {"one", "two", "three", "four"})

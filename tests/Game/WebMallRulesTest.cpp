@@ -90,6 +90,7 @@ TEST(WebMallRulesTest, ADrawsCostIsCheckedAgainstTheBalanceOrTheInventory) {
         {"MC just enough", {.Count = 899, .Itemcode = 6, .Type = 1001}, &currency, true, true},
         {"BP of any other type", {.Count = 1000, .Itemcode = 1, .Type = 5}, &currency, true, true},
         {"no account yet", {.Count = 1, .Itemcode = 6, .Type = 1001}, nullptr, false, true},
+        {"a currency cost in an item", {.Count = 1, .Itemcode = 101800020, .Type = 1001}, &currency, false, true},
         {"the first entry's count", {.Count = 6, .Itemcode = 101800020}, &currency, false, false},
         {"enough of the item", {.Count = 5, .Itemcode = 101800020}, &currency, true, false},
         {"an item not held", {.Count = 1, .Itemcode = 101800010}, &currency, false, false},

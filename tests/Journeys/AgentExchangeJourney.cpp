@@ -1,4 +1,5 @@
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
+#include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeActions.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -307,6 +308,45 @@ TEST_F(AgentExchangeJourney, ACardBoughtOnTheBuyTabIsTheCardHandedIn) {
     Tap("selectButton");
     WaitForScreen("PlayerExchangePreparationScreen");
     ASSERT_TRUE(RunUntil([&] { return Exchange().MaterialPlayer == bought; }));
+
+    // A reward item that the static tables lack is left out of what the offer gives, and said so.
+    auto unknownReward = RefOf(*Exchange().SelectedExchange);
+    ASSERT_FALSE(unknownReward->RewardItems.empty());
+    unknownReward->RewardItems.front().ItemCode = 987654321;
+    Stores().Dispatch(PlayerExchangePairSelectedAction{bought, unknownReward});
+    ASSERT_TRUE(RunUntil([&] { return Exchange().SelectedExchange == unknownReward; }));
+    Step(2);
+    EXPECT_FALSE(IsShown("rewardItem0"));
+    EXPECT_GE(TakeLogs("Failed to find item 987654321 in StaticDataStore"), 1);
+
+    // A press on the card held past three seconds offers to clear the exchange instead of choosing another card.
+    const Vector2 slot = Find("playerSlot").Rect().WorldBounds().Center();
+    Window.PressPointer(slot);
+    Advance(2800_ms);
+    EXPECT_FALSE(IsShown("playerSlot/clearButton"));
+    Advance(400_ms);
+    EXPECT_TRUE(IsShown("playerSlot/clearButton"));
+    Window.ReleasePointer(slot);
+    Advance(500_ms);
+    EXPECT_EQ(Screens().GetTopScreenName(), "PlayerExchangePreparationScreen");
+    Tap("playerSlot/clearButton");
+    ASSERT_TRUE(RunUntil([&] { return !Exchange().SelectedExchange && !Exchange().MaterialPlayer; }));
+    EXPECT_FALSE(IsShown("playerSlot/clearButton"));
+    // Emptied, a tap on the slot asks for a card again.
+    Tap("playerSlot");
+    WaitForScreen("PlayerExchangeSelectHalfPopup");
+}
+
+/// Suggestions fetched again that find nothing leave an empty list behind, which the sorters can still sort.
+TEST_F(AgentExchangeJourney, SuggestionsThatComeBackEmptyLeaveNothingToSort) {
+    OpenTheBuyTab();
+    const auto scroll = Find("buyPlayersTab/scroll").GetComponent<UI::AdaptiveScroll>();
+    Stores().Dispatch(PlayerExchangeSelectPopupBuyDataReadyAction{});
+    ASSERT_TRUE(RunUntil([&] { return IsShown("buyPlayersTab/noFittingItemsMessage"); }));
+    EXPECT_TRUE(scroll->GetCreatedItems().empty());
+    Tap("buyPlayersTab/craftSorter");
+    Advance(500_ms);
+    EXPECT_EQ(Screens().GetTopScreenName(), "PlayerExchangeSelectHalfPopup");
 }
 
 /// The buy popup asks for the card's book, prices and history as it opens; whatever of that is lost, the back key

@@ -5,6 +5,7 @@
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSelectTabBase.h"
 #include "Game/UI/CommonComponents/TextInputs.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -60,6 +61,15 @@ protected:
         const auto pages = LocalServer.Requests("GET /trade/orders");
         return std::ranges::count_if(
             pages, [](const auto& page) { return page.Target.find("&offset=0&") != std::string::npos; });
+    }
+
+    /// The bulk purchase tab for the defenders' request: the market's weakest offers over its rating hold defenders
+    /// within the pages the search reads.
+    void OpenTheDefendersBulkTab() {
+        const auto request = OpenRequest(Sandbox::Agents::DefendersRequest);
+        Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Normal));
+        WaitForScreen("AgentPlayerSelectHalfPopup");
+        Tap("bulkPurchaseButton");
     }
 
     Node FirstRowOf(const std::string& tab) {
@@ -197,12 +207,7 @@ TEST_F(AgentPlayerSelectJourney, TheBuyTabOffersPlayersOfTheLineThatTheCondition
 
 TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
     EnterHub();
-    // The defenders' request: the market's weakest offers over its rating hold defenders within the pages the
-    // search reads.
-    const auto request = OpenRequest(Sandbox::Agents::DefendersRequest);
-    Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Normal));
-    WaitForScreen("AgentPlayerSelectHalfPopup");
-    Tap("bulkPurchaseButton");
+    OpenTheDefendersBulkTab();
     const auto& state = Stores().GetState<AgentPlayerSelectPopupState>();
     ASSERT_TRUE(RunUntil([&] { return state.RefreshedPlayers && !state.Players.empty(); }));
     Advance(500_ms);
@@ -281,6 +286,69 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
         return slots && !slots->ValueOr(0).empty();
     };
     ASSERT_TRUE(RunUntil(placed));
+}
+
+// Each grade bound opens its drop-down within the other bound, and a second tap on it only closes it; an OVR bound
+// emptied in its number popup leaves that side open.
+TEST_F(AgentPlayerSelectJourney, TheBulkTabsBoundsAreChosenWithinEachOther) {
+    EnterHub();
+    OpenTheDefendersBulkTab();
+    const auto& state = Stores().GetState<AgentPlayerSelectPopupState>();
+    ASSERT_TRUE(RunUntil([&] { return state.RefreshedPlayers; }));
+    auto narrowed = PlayerSelectPopupFilterChangedAction::Of(state);
+    narrowed.MinGrade = 3;
+    narrowed.MaxGrade = 6;
+    Stores().Dispatch(narrowed);
+    ASSERT_TRUE(RunUntil([&] { return state.RefreshedPlayers; }));
+
+    const std::string grades = "bulkPurchasePlayersTab/craftLevelFilter/";
+    const auto maxGrade = Stores().GetState<StaticDataState>().MaxGrade();
+    struct Side {
+        std::string Bound;
+        std::int64_t Lowest;
+        std::int64_t Highest;
+    };
+    for (const auto& [bound, lowest, highest] : {Side{"minLevel", 1, 6}, Side{"maxLevel", 3, maxGrade}}) {
+        SCOPED_TRACE(bound);
+        EXPECT_TRUE(IsShown(grades + bound + "DownArrow"));
+        Tap(grades + bound + "Button");
+        ASSERT_TRUE(IsShown(grades + "craftLevelDropdown"));
+        EXPECT_TRUE(IsShown(grades + bound + "UpArrow"));
+        EXPECT_FALSE(IsShown(grades + bound + "DownArrow"));
+        const auto cells = Find(grades + "craftLevelParent").Children();
+        ASSERT_EQ(std::ssize(cells), maxGrade);
+        for (std::int64_t grade = 1; grade <= maxGrade; ++grade)
+            EXPECT_EQ(Button(cells.at(grade - 1)).IsInteractable(), grade >= lowest && grade <= highest) << grade;
+        Tap(grades + bound + "Button");
+        EXPECT_FALSE(IsShown(grades + "craftLevelDropdown"));
+        EXPECT_TRUE(IsShown(grades + bound + "DownArrow"));
+    }
+    EXPECT_EQ(state.MinGrade, 3);
+    EXPECT_EQ(state.MaxGrade, 6);
+    // The grade already chosen closes the drop-down as any other does; another one changes the filter.
+    const auto cell = [&](int grade) { return Find(grades + "craftLevelParent").Children().at(grade - 1); };
+    Tap(grades + "maxLevelButton");
+    Screenshot("AgentBulkPurchaseGradeDropdown");
+    Tap(cell(6));
+    EXPECT_FALSE(IsShown(grades + "craftLevelDropdown"));
+    Tap(grades + "maxLevelButton");
+    Tap(cell(8));
+    ASSERT_TRUE(RunUntil([&] { return state.MaxGrade == 8; }));
+
+    // The condition's lowest OVR, emptied, opens that side; nothing else navigates while the number is typed.
+    const std::string ovr = "bulkPurchasePlayersTab/ovrFilter/";
+    ASSERT_TRUE(state.MinOvr);
+    EXPECT_EQ(TextOf(ovr + "minInputText"), std::to_string(*state.MinOvr));
+    Tap(ovr + "minInputField");
+    WaitForScreen("SearchIntInputPopup");
+    EXPECT_TRUE(Screens().IsNavigationBlocked());
+    Advance(500_ms);
+    InputField(Find("inputField")).SetText("");
+    Tap("confirmButton");
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    ASSERT_TRUE(RunUntil([&] { return !state.MinOvr; }));
+    EXPECT_EQ(TextOf(ovr + "minInputText"), "--");
+    EXPECT_FALSE(Screens().IsNavigationBlocked());
 }
 
 TEST_F(AgentPlayerSelectJourney, TheBulkConfirmationNamesMoreClassesThanItsRowHoldsInAHintOfTheirIcons) {

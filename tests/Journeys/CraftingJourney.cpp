@@ -5,9 +5,13 @@
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crafting/CraftingState.h"
+#include "Game/Store/Events/EventsActions.h"
+#include "Game/Store/Events/EventsState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/UI/CommonComponents/SortingTabs.h"
 #include "Game/UI/Crafting/HalfPopups/CraftingTargetPlayerListItem.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -18,6 +22,7 @@
 #include "sandbox/Endpoints/Crafting.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -73,6 +78,19 @@ protected:
         return id;
     }
 
+    /// Gives the account a reserve copy of the card's player at the grade; gives the copy.
+    std::string GrantCopyOf(const std::string& card, int grade) {
+        std::string copy;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = ServerAccount(host);
+            const std::int64_t spid = Sandbox::Cards::Find(account, card)->Spid;
+            copy =
+                Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = grade, .State = Sandbox::Cards::Reserve})
+                    ->Id;
+        });
+        return copy;
+    }
+
     /// Seeds the club and a reserve card to craft on, rated 92 to 96 at the target grade; gives the card.
     std::string SeedClubAndTarget() {
         user = SeedClub(LocalServer);
@@ -115,6 +133,33 @@ protected:
         Tap("craftButton");
         WaitForScreen(ScreenNames::CraftingPreparationScreen);
         Tap("selectTargetPlayerButton");
+    }
+
+    /// From the hub to the reserve cards of the target popup over an empty preparation.
+    void OpenTheReserveTargets() {
+        EnterHub();
+        Tap("managementTab");
+        OpenTheReserveTargetsFromTheTab();
+    }
+
+    /// From the management tab to the reserve cards of the target popup over an empty preparation.
+    void OpenTheReserveTargetsFromTheTab() {
+        Tap("craftButton");
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        Tap("selectTargetPlayerButton");
+        WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+        Tap("unregisteredButton");
+        Advance(500_ms);
+    }
+
+    /// The target popup's row of the card among those in sight, or none.
+    Handle<CraftingTargetPlayerListItem> TargetRowInSight(const std::string& id) {
+        for (const auto& row :
+             Find("list").GetComponent<AdaptiveScroll>()->GetVisibleItems<CraftingTargetPlayerListItem>()) {
+            if (row->CurrentlyDisplayedPlayer->ServerPlayerId() == id)
+                return row;
+        }
+        return {};
     }
 
     static bool IsOnThePreparation() { return Screens().GetTopScreenName() == ScreenNames::CraftingPreparationScreen; }
@@ -308,17 +353,50 @@ TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClo
     EXPECT_TRUE(RunUntil([this] { return Find("slot0").Find("plusIndicator").IsActive(); }));
 }
 
-TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulCraft) {
+/// The target popup opened over a chosen target closes only for a choice: a change of the cards meanwhile, such as a
+/// lock running out, redraws it in place, and the target tapped again closes it.
+TEST_F(CraftingJourney, TheTargetPopupStaysOpenThroughAChangeOfTheCardsAndClosesWhenItsTargetIsTappedAgain) {
     const std::string target = SeedClubAndTarget();
-    Force(Sandbox::Crafting::Outcome::Success);
-    EnterHub();
-    Tap("managementTab");
-    Tap("craftButton");
-    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    SignIn();
+    OpenCraftingFor(target);
     Tap("selectTargetPlayerButton");
     WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
     Tap("unregisteredButton");
-    Advance(300_ms);
+    Advance(500_ms);
+
+    Stores().Dispatch(PlayerUnlockNotificationTimerExpiredAction{});
+    Advance(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), "TargetPlayerCraftingSelectionHalfPopup");
+
+    const auto row = TargetRowInSight(target);
+    ASSERT_TRUE(row) << "the target's row is in sight";
+    EXPECT_TRUE(row->IsCurrentlySelected);
+    Tap(row->GetNode());
+    EXPECT_TRUE(RunUntil([] { return IsOnThePreparation(); }));
+    EXPECT_EQ(Preparation().TargetPlayerServerPlayerId, target);
+}
+
+/// A card at the highest grade has nothing to gain: it is listed faded, and a tap on it only says why.
+TEST_F(CraftingJourney, ACardAtTheHighestGradeIsListedFadedAndATapOnItOnlySaysWhy) {
+    user = SeedClub(LocalServer);
+    const std::string top = Seed(92, 96, Sandbox::Tables::Rows().Staticplayercraftstaticvalues->Playercraft->MaxGrade);
+    OpenTheReserveTargets();
+    const auto row = TargetRowInSight(top);
+    ASSERT_TRUE(row) << "the best card of the reserve is in sight";
+    EXPECT_LT(row->GetNode().Find("portrait").Get("opacity").ToNumber(), 1);
+
+    Tap(row->GetNode());
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("This player has reached the highest grade."));
+    Tap("confirmButton");
+    WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
+    EXPECT_FALSE(Preparation().TargetPlayerServerPlayerId) << "nothing was chosen";
+}
+
+TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulCraft) {
+    const std::string target = SeedClubAndTarget();
+    Force(Sandbox::Crafting::Outcome::Success);
+    OpenTheReserveTargets();
     const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
     const auto shownIds = [&] {
         std::vector<std::string> ids;
@@ -660,12 +738,7 @@ TEST_F(CraftingJourney, HalfOfTheValueIsProtectedWithBpAtTheEventsDiscount) {
 
 TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtectionItem) {
     const std::string target = SeedClubAndTarget();
-    std::string copy;
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        auto& account = ServerAccount(host);
-        const std::int64_t spid = Sandbox::Cards::Find(account, target)->Spid;
-        copy = Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve})->Id;
-    });
+    const std::string copy = GrantCopyOf(target, 1);
     SignIn();
     OpenCraftingFor(target);
     const Ref<ItemExpanded> shield = OwnedItemOf(ItemType::ItemTypePlayerCraftProtect);
@@ -694,6 +767,111 @@ TEST_F(CraftingJourney, BpProtectionIsRefusedBesideACopyOfTheTargetOrAProtection
         refusal.Undo();
         Advance(500_ms);
     }
+}
+
+/// A target that has left the account meanwhile is not crafted, and the screen still lets the user leave.
+TEST_F(CraftingJourney, ACraftTappedAfterItsTargetLeftTheAccountSendsNothingAndTheScreenStillLeaves) {
+    const std::string target = PrepareACraft(Sandbox::Crafting::Outcome::Success);
+    ASSERT_TRUE(Button(Find("craftButton")).IsInteractable());
+    const auto& players = Stores().GetState<PlayersState>();
+    ServerPlayerList servers = players.ServerPlayers;
+    std::erase_if(servers, [&](const auto& card) { return card->Id == target; });
+    PlayerList cards = players.Cards();
+    std::erase_if(cards, [&](const auto& card) { return card->ServerPlayerId() == target; });
+    Stores().Dispatch(PlayersUpdatedAction{.ServerPlayers = servers, .ExpandedPlayers = cards});
+    Advance(300_ms);
+    ASSERT_TRUE(Button(Find("craftButton")).IsInteractable()) << "a tap gets through";
+
+    Tap("craftButton");
+    Advance(500_ms);
+    EXPECT_TRUE(LocalServer.Requests("POST /player/craft/{version}").empty());
+    EXPECT_FALSE(Preparation().CraftingProcessStarted);
+    PressBack();
+    EXPECT_TRUE(RunUntil([] { return !IsOnThePreparation(); })) << "the back key still leaves";
+}
+
+/// The boost's end is told in days, then hours from two on, then minutes, the last ten of them in the warning colour,
+/// and the final minute without a number.
+TEST_F(CraftingJourney, TheBoostsEndIsToldInTheLargestWholeUnitAndWarnsInItsLastTenMinutes) {
+    const std::string target = SeedClubAndTarget();
+    SignIn();
+    OpenCraftingFor(target);
+    const auto boost = Stores().GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent;
+    ASSERT_TRUE(boost && boost->Meta);
+
+    const struct {
+        TimeSpan Left;
+        const char* Shown;
+        bool Urgent;
+    } cases[] = {
+        {TimeSpan::FromDays(3) + 1_h, "Ends in 3 days", false},
+        {23_h + 30_min, "Ends in 23 hours", false},
+        {2_h + 30_s, "Ends in 2 hours", false},
+        {1_h + 59_min + 30_s, "Ends in 119 minutes", false},
+        {1_h + 30_min + 30_s, "Ends in 90 minutes", false},
+        {10_min + 30_s, "Ends in 10 minutes", true},
+        {70_s, "Ends in under a minute", true},
+    };
+    for (const auto& end : cases) {
+        const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+        auto events = Stores().GetState<EventsState>().ServerEvents;
+        for (auto& event : events) {
+            if (event->Id != boost->Id)
+                continue;
+            auto changed = RefOf(Server::EventInstance(*event));
+            changed->Meta = RefOf(Server::RetentionEvent(*event->Meta));
+            changed->Meta->EndAt = now + end.Left;
+            event = changed;
+        }
+        Stores().Dispatch(EventsSortedUpdateAction{events, Stores().GetState<EventsState>().ExpandedEvents});
+        Advance(300_ms);
+        EXPECT_EQ(TextOf("remainTimeText"), end.Shown);
+        EXPECT_EQ(Find("remainTimeText").Get("urgent").ToBool(), end.Urgent) << end.Shown;
+    }
+}
+
+/// A protection item spent beside a copy of the target would guard a card that the copy already guards: the craft asks
+/// first, and each way of saying no leaves it unsent and ready to be asked again.
+TEST_F(CraftingJourney, AShieldBesideACopyOfTheTargetAsksFirstAndEveryNoLeavesTheCraftReady) {
+    const std::string target = SeedClubAndTarget();
+    const std::string copy = GrantCopyOf(target, 1);
+    Force(Sandbox::Crafting::Outcome::Success);
+    SignIn();
+    OpenCraftingFor(target);
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy});
+    Stores().Dispatch(CraftLevelProtectionItemSelectedAction{OwnedItemOf(ItemType::ItemTypePlayerCraftProtect)});
+    ASSERT_TRUE(RunUntil([this] { return Button(Find("craftButton")).IsInteractable(); }));
+    const std::string route = "POST /player/craft/{version}";
+
+    const struct {
+        const char* Way;
+        std::function<void()> SayNo;
+    } refusals[] = {
+        {"cancel", [&] { Tap("cancelButton"); }},
+        {"close", [&] { Tap("closeButton"); }},
+        {"back key", [&] { PressBack(); }},
+    };
+    for (const auto& refusal : refusals) {
+        Tap("craftButton");
+        WaitForScreen("GenericInfoPopup");
+        EXPECT_TRUE(IsShown("confirmButton")) << refusal.Way;
+        refusal.SayNo();
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        Advance(300_ms);
+        EXPECT_TRUE(Button(Find("craftButton")).IsInteractable()) << refusal.Way;
+        EXPECT_TRUE(LocalServer.Requests(route).empty()) << refusal.Way;
+        EXPECT_FALSE(Preparation().CraftingProcessStarted) << refusal.Way;
+    }
+
+    const std::int64_t shields = HeldInAll(ItemType::ItemTypePlayerCraftProtect);
+    Tap("craftButton");
+    WaitForScreen("GenericInfoPopup");
+    Screenshot("CraftingPreparationScreen-shieldBesideACopy");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_EQ(LocalServer.Requests(route).size(), 1U);
+    EXPECT_EQ(HeldInAll(ItemType::ItemTypePlayerCraftProtect), shields) << "the warning says the item is kept";
 }
 
 TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) {
@@ -1266,12 +1444,7 @@ TEST_F(CraftingJourney, ATargetWhoseRequestsAnswerAfterTheBackKeyIsNotBroughtInt
     // The protection of a card is asked for once, so its round comes first.
     for (const char* route : {"GET /player/craft/bp/protection/config/{spid}", "POST /trade/baseprice"}) {
         SCOPED_TRACE(route);
-        Tap("craftButton");
-        WaitForScreen(ScreenNames::CraftingPreparationScreen);
-        Tap("selectTargetPlayerButton");
-        WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
-        Tap("unregisteredButton");
-        Advance(500_ms);
+        OpenTheReserveTargetsFromTheTab();
         const auto scroll = Find("list").GetComponent<AdaptiveScroll>();
         const Vector2 card = scroll->GetCreatedItems().begin()->second->GetNode().Rect().WorldBounds().Center();
         const auto asked = LocalServer.Requests(route).size();

@@ -568,7 +568,7 @@ TEST_P(FirstHourTable, EachRequestResetOrLateLeavesTheBackKeyATabAndAWayHome) {
 
 std::vector<Share> Shares() {
     // Shares small enough that each stays well inside a test's time on a busy machine.
-    const int shares[] = {8, 6, 3, 3, 3, 1, 2};
+    const int shares[] = {8, 12, 3, 3, 3, 1, 2};
     std::vector<Share> all;
     for (std::size_t leg = 0; leg < std::size(shares); ++leg)
         for (int index = 0; index < shares[leg]; ++index)

@@ -105,6 +105,9 @@ TEST_F(GachaJourney, ASingleDrawIsConfirmedRevealedOnTheBoardAndListed) {
         EXPECT_NE(Text(name).GetText(), "MC");
     }
     EXPECT_TRUE(ShowsText("Gems"));
+    // What a milestone still needs reads right for a single draw as for many.
+    EXPECT_EQ(TextOf("accumulateReward0/notEnoughRewardStateText"), "Draws needed: 1");
+    EXPECT_EQ(TextOf("accumulateReward3/notEnoughRewardStateText"), "Draws needed: 30");
     // A prize's count, however long, leaves the prize in sight, on the board and among the milestones.
     int counted = 0;
     for (const auto& [iconName, countName] :
@@ -217,7 +220,7 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     // Ten draws reach the first three milestones.
     EXPECT_EQ(TextOf("accumulateRewardPanel/rewardCountValueText"), "3");
     EXPECT_EQ(TextOf("continuousRewardPanel/rewardCountValueText"), "1");
-    EXPECT_EQ(TextOf("accumulateReward3/notEnoughRewardStateText"), "After 30 draws");
+    EXPECT_EQ(TextOf("accumulateReward3/notEnoughRewardStateText"), "Draws needed: 30");
     Screenshot("GachaScreenRewards");
     Tap("accumulateReward0/receiveRewardButton");
     WaitForScreen("GenericInfoPopup");
@@ -245,6 +248,152 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
             return entry->Items.ValueOr(std::to_string(Codes::GoldPlayerPack), 0) >= 1;
         });
     }));
+    EXPECT_EQ(ClientHoldings(), ServerHoldings());
+}
+
+// The back key during a reveal only ends the reveal, whose prizes are then listed; pressed again, it leaves the board.
+TEST_F(GachaJourney, TheBackKeyDuringARevealEndsItAndThenLeavesTheBoard) {
+    OpenGacha();
+    // Slot 6 holds a Gold Player Pack.
+    ForceDraws({6});
+    Tap("singleRollButton");
+    WaitForScreen("GachaDrawConfirmationPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<WebMallState>().WebMallRewards == std::nullopt; }));
+    Advance(1_s);
+    ASSERT_TRUE(IsShown("skipRevealButton"));
+    PressBack();
+    WaitForScreen("GachaRewardPopup");
+    EXPECT_EQ(TextOf("rewardsCountText"), "Prizes won: 1");
+    // A single item is named under its picture.
+    EXPECT_EQ(TextOf("rewardsDescriptionText"), "Gold Player Pack");
+    Advance(2_s);
+    Screenshot("GachaRewardPopupItem");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+    EXPECT_FALSE(IsShown("skipRevealButton"));
+    EXPECT_EQ(TextOf("rollLimitInfoCount"), "29 of 30");
+    PressBack();
+    WaitForScreen("ShopTargetedTabScreen");
+}
+
+// Down the page a button takes it back to the top, gliding there in half a second, and cannot be pressed meanwhile.
+TEST_F(GachaJourney, TheScrollUpButtonGlidesBackToTheTop) {
+    OpenGacha();
+    const ScrollRect page(Find("scrollRect"));
+    EXPECT_FALSE(IsShown("scrollUpButton"));
+    Drag("scrollRect", {0, 1000});
+    Advance(1_s);
+    const float start = page.NormalizedPosition();
+    ASSERT_LT(start, 0.9f);
+    const Node button = Find("scrollUpButton");
+    Tap(button);
+    Advance(100_ms);
+    EXPECT_GT(page.NormalizedPosition(), start);
+    EXPECT_LT(page.NormalizedPosition(), 1);
+    EXPECT_FALSE(Button(button).IsInteractable());
+    Advance(600_ms);
+    EXPECT_FLOAT_EQ(page.NormalizedPosition(), 1);
+    EXPECT_TRUE(Button(button).IsInteractable());
+    EXPECT_FALSE(IsShown("scrollUpButton"));
+}
+
+// More milestones than the panel shows at once are paged one cell at a time, with arrows that stop at either end.
+TEST_F(GachaJourney, MoreMilestonesThanFitArePagedOneAtATime) {
+    OpenGacha();
+    Server::WebmallEventGacha gacha = *Stores().GetState<WebMallState>().Gachas.front();
+    auto milestones = RefOf(*gacha.AccumulateReward);
+    for (const int required : {50, 80})
+        milestones->Rewards.push_back(RefOf(Server::WebmallEventGachaAccumulateRewardItem{
+            .Count = 1, .Itemcode = Codes::GoldPlayerPack, .RequiredCount = required}));
+    gacha.AccumulateReward = milestones;
+    LocalServer.Push(_user.Id,
+                     Sandbox::ResourceList().Send(Server::ResourceEnums::WebmallEventGachas, std::vector{gacha}));
+    ASSERT_TRUE(RunUntil(
+        [] { return Stores().GetState<WebMallState>().Gachas.front()->AccumulateReward->Rewards.size() == 6; }));
+    // The page is built when it opens.
+    PressBack();
+    WaitForScreen("ShopTargetedTabScreen");
+    Tap("event0TabButton");
+    WaitForScreen("ShopEvent0TabScreen");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("banner0"); }));
+    Tap("banner0");
+    WaitForScreen(ScreenNames::GachaScreen);
+    Advance(1_s);
+
+    // At step k the row shows cells k-1 to k+2 whole, the first at its left edge.
+    const auto expectStep = [&](int step, bool canGoBack, bool canGoOn) {
+        EXPECT_EQ(Button(Find("accumulateRewardPanel/prevButton")).IsInteractable(), canGoBack) << step;
+        EXPECT_EQ(Button(Find("accumulateRewardPanel/nextButton")).IsInteractable(), canGoOn) << step;
+        const Bounds view = Find("accumulateRewardPanel/scrollbar").Rect().WorldBounds();
+        const auto cell = [&](int index) {
+            return Find("accumulateReward" + std::to_string(index)).Rect().WorldBounds();
+        };
+        EXPECT_NEAR(cell(step - 1).Min.X, view.Min.X, 1) << step;
+        EXPECT_LE(cell(step + 2).Max.X, view.Max.X + 1) << step;
+        if (step + 3 < 6)
+            EXPECT_GE(cell(step + 3).Min.X, view.Max.X - 1) << step;
+    };
+    ASSERT_TRUE(IsShown("accumulateRewardPanel/nextButton"));
+    for (int index = 0; index < 6; ++index)
+        EXPECT_FALSE(Find("accumulateReward" + std::to_string(index) + "/itemNameText").Get("truncated").ToBool())
+            << index;
+    expectStep(1, false, true);
+    Tap("accumulateRewardPanel/nextButton");
+    Advance(1_s);
+    expectStep(2, true, true);
+    Screenshot("GachaMilestonesPaged");
+    Tap("accumulateRewardPanel/nextButton");
+    Advance(1_s);
+    expectStep(3, true, false);
+    Tap("accumulateRewardPanel/prevButton");
+    Tap("accumulateRewardPanel/prevButton");
+    Advance(1_s);
+    expectStep(1, false, true);
+}
+
+// A refused receipt leaves the reward to collect and says why, in words even for a refusal that has none of its own.
+TEST_F(GachaJourney, ARefusedRewardReceiptIsExplainedAndTheRewardStaysToCollect) {
+    OpenGacha();
+    Tap("singleRollButton");
+    WaitForScreen("GachaDrawConfirmationPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<WebMallState>().WebMallRewards == std::nullopt; }));
+    Advance(1_s);
+    Tap("raycastBlockOverlay");
+    WaitForScreen("GachaRewardPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+    Advance(1_s);
+
+    using enum Server::ErrorCodeGameServer;
+    struct Case {
+        Server::ErrorCodeGameServer Code;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {ALREADY_RECEIVED_ACCUMULATE_REWARD, "You've already collected this reward."},
+        {WEBMALL_EVENT_GACHA_ACCUMULATE_REWARD_RESET, "The event has reset, so this reward is no longer available."},
+        {WEBMALL_ROLL_COUNT_LIMIT_REACHED, "The reward couldn't be collected. Please try again."},
+    };
+    for (const Case& entry : cases) {
+        LocalServer.Refuse("POST /webmall/accumulate/reward/receive", Sandbox::Refusal(entry.Code), 1);
+        Tap("accumulateReward0/receiveRewardButton");
+        WaitForScreen("GenericInfoPopup");
+        EXPECT_TRUE(ShowsText(entry.Text)) << EnumName(entry.Code);
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+        EXPECT_EQ(TextOf("accumulateReward0/receiveRewardButton"), "Collect") << EnumName(entry.Code);
+    }
+    // A lost connection is told once, by the usual notice, and no empty one follows it.
+    LocalServer.Drop("POST /webmall/accumulate/reward/receive", 1);
+    Tap("accumulateReward0/receiveRewardButton");
+    WaitForText("can't reach the server");
+    TakeLogs("Connection closed");
+    Tap("confirmButton");
+    Advance(1_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::GachaScreen);
+    EXPECT_EQ(TextOf("accumulateReward0/receiveRewardButton"), "Collect");
     EXPECT_EQ(ClientHoldings(), ServerHoldings());
 }
 

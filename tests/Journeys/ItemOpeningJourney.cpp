@@ -406,6 +406,20 @@ TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
     EXPECT_EQ(TextOf("rewardsTitle"), "Contents") << "a package gives everything that it lists";
     Tap("mainButton");
+    // Its two grants spread out from the middle together, rather than coming in one after the other.
+    const auto cards = [this] {
+        std::vector<Handle<Game::UI::ResultScreenCarouselItem>> all;
+        if (IsShown("carousel"))
+            all = Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>();
+        std::erase_if(all, [](const auto& card) { return card->IsMarkedForRemoval; });
+        return all;
+    };
+    const auto shown = [&] {
+        return std::ranges::count_if(cards(), [](const auto& card) { return card->IsActiveSelf(); });
+    };
+    ASSERT_TRUE(RunUntil([&] { return shown() > 0; }));
+    EXPECT_GE(cards().size(), 2U);
+    EXPECT_EQ(shown(), std::ssize(cards())) << "the cards came in one by one";
     WaitForScreen(ScreenNames::PackageResultScreen);
     EXPECT_EQ(TextOf("scrollQuantityText"), "Quantity: 3");
     EXPECT_EQ(Lasting(Codes::BronzeBpCard)->Count(), bpCards + 2);

@@ -1,9 +1,13 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <regex>
 
 namespace VEXO::Tests {
@@ -14,6 +18,37 @@ using namespace Game;
 class MarketFavoritesJourney : public Journey {
 protected:
     static const FavoritePlayersState& Favorites() { return Stores().GetState<FavoritePlayersState>(); }
+
+    static int Overall(const Sandbox::World::Person& person) {
+        return Sandbox::World::GetCard(person.Spids.back()).Overall;
+    }
+
+    /// Stars players far enough apart in worth that their order cannot hang on a position's rounding, and gives them
+    /// the worthiest first.
+    std::vector<const Sandbox::World::Person*> StarFarApart(std::size_t count) {
+        SeedClub(LocalServer);
+        std::vector<const Sandbox::World::Person*> picked;
+        for (const auto& person : Sandbox::World::People()) {
+            if (person.Spids.empty() || person.IsRetired)
+                continue;
+            if (std::ranges::all_of(
+                    picked, [&](const auto* other) { return std::abs(Overall(*other) - Overall(person)) >= 5; }))
+                picked.push_back(&person);
+            if (picked.size() == count)
+                break;
+        }
+        EXPECT_EQ(picked.size(), count);
+        std::ranges::sort(picked, std::greater{}, [](const auto* person) { return Overall(*person); });
+        EnterHub();
+        for (const auto* person : picked)
+            Stores().Dispatch(SetFavoritePlayerAction{person->Spids.back(), 1});
+        EXPECT_TRUE(RunUntil([&] { return Favorites().FavoritesAndCachedFavorites().size() == count; }));
+        Tap("transferMarketButton");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        Tap("favoritesTabButton");
+        Advance(1_s);
+        return picked;
+    }
 };
 
 TEST_F(MarketFavoritesJourney, APlayerStarredFromAPopularListStaysInTheFavouritesUntilTheTabIsLeft) {
@@ -84,6 +119,67 @@ TEST_F(MarketFavoritesJourney, APlayerStarredFromAPopularListStaysInTheFavourite
     Advance(1_s);
     EXPECT_FALSE(IsShown("favoritesTab/list/favorite0"));
     EXPECT_TRUE(IsShown("favoritesTab/noFavoritesMessage"));
+}
+
+TEST_F(MarketFavoritesJourney, TheOvrSorterOrdersTheFavouritesBothWaysAndBringsTheRowsInAgainOnEachTap) {
+    const auto picked = StarFarApart(3);
+
+    for (const bool isHighestFirst : {true, false}) {
+        Tap("favoritesTab/sorters/ovrSorter");
+        EXPECT_FALSE(IsShown("favoritesTab/list/favorite2")) << "the rows of a new order come in one by one";
+        Advance(1_s);
+        for (int place = 0; place < 3; ++place) {
+            const auto* expected = picked.at(static_cast<std::size_t>(isHighestFirst ? place : 2 - place));
+            EXPECT_NE(TextOf("favoritesTab/list/favorite" + std::to_string(place)).find(expected->FamilyName),
+                      std::string::npos)
+                << (isHighestFirst ? "highest first, at " : "lowest first, at ") << place;
+        }
+    }
+}
+
+TEST_F(MarketFavoritesJourney, ASelectedFavouriteScrollsOnlyAsFarAsItTakesToShowItWhole) {
+    StarFarApart(8);
+    const auto list = Find("favoritesTab/list").GetComponent<Game::UI::AdaptiveScroll>();
+    ASSERT_GT(list->GetContentViewMaxSize(), list->GetScrollViewMaxSize() + 400);
+    const auto bounds = [&](int place) {
+        return Find("favoritesTab/list/favorite" + std::to_string(place)).Rect().WorldBounds();
+    };
+    const auto view = Find("favoritesTab/list").Rect().WorldBounds();
+    // Moves the list until the row's edge stands 40 beyond the list's, less than half of it hidden.
+    const auto cutAtBottom = [&](int place) {
+        list->SetPosition(list->GetPosition() + view.Min.Y - 40 - bounds(place).Min.Y);
+        Step(3);
+        ASSERT_NEAR(bounds(place).Min.Y, view.Min.Y - 40, 1);
+    };
+    const auto cutAtTop = [&](int place) {
+        list->SetPosition(list->GetPosition() + view.Max.Y + 40 - bounds(place).Max.Y);
+        Step(3);
+        ASSERT_NEAR(bounds(place).Max.Y, view.Max.Y + 40, 1);
+    };
+
+    // A row in full view is selected where it stands.
+    Tap("favoritesTab/list/favorite1/rowButton");
+    Advance(500_ms);
+    EXPECT_EQ(list->GetPosition(), 0);
+
+    // A row cut by the bottom comes up until its bottom is the list's, and no further.
+    int lowest = 0;
+    for (const auto& [index, row] : list->GetCreatedItems())
+        if (row->GetNode().IsActive() && row->GetNode().Rect().WorldBounds().Min.Y < view.Min.Y)
+            lowest = std::max(lowest, index);
+    ASSERT_GT(lowest, 1);
+    cutAtBottom(lowest);
+    Tap("favoritesTab/list/favorite" + std::to_string(lowest) + "/rowButton");
+    Advance(500_ms);
+    // Within the gap that parts the rows.
+    EXPECT_NEAR(bounds(lowest).Min.Y, view.Min.Y, 13);
+    Screenshot("TransferMarketScreen_FavoritesSelectedAtTheBottom");
+
+    // A row cut by the top comes down until its top is the list's.
+    cutAtTop(2);
+    Tap("favoritesTab/list/favorite2/rowButton");
+    Advance(500_ms);
+    EXPECT_NEAR(bounds(2).Max.Y, view.Max.Y, 13);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "Engine/Base/Unicode.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/SearchPopups.h"
@@ -7,6 +8,7 @@
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/CommonComponents/TextInputs.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "Server/Static/GrowthRows.h"
@@ -168,6 +170,23 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
     EXPECT_TRUE(IsShown("ordersTab/list/order0"));
 }
 
+TEST_F(MarketSearchJourney, TheSuggestionsForEachNewLetterStartAtTheTopAndAPickedNameLeavesTheCaretAtItsEnd) {
+    OpenSearch();
+    Type("searchInput", "a");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("autocompleteDropdownParent"); }));
+    const ScrollRect names(Find("autocompleteDropdownScroll"));
+    names.SetOffset(300);
+    Step(2);
+    ASSERT_GT(names.Offset(), 0);
+    Type("searchInput", "n");
+    Advance(500_ms);
+    EXPECT_EQ(names.Offset(), 0);
+
+    Tap(Find("autocompleteDropdownContent").Children().at(0));
+    const InputField field(Find("searchInput"));
+    EXPECT_EQ(Game::UI::CaretOf(field), static_cast<int>(Unicode::Length(field.GetText())));
+}
+
 TEST_F(MarketSearchJourney, ASearchWithoutFiltersStopsAtTheLimitAndSaysSo) {
     OpenSearch();
     Tap("searchScreen/confirmButton");
@@ -238,6 +257,40 @@ TEST_F(MarketSearchJourney, TheBackKeyLeavesTheSearchForTheMarketAsItsArrowDoes)
         EXPECT_FALSE(Market().IsSearchScreenOpen.Get()) << typing;
         EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::TransferMarketScreen) << typing;
     }
+}
+
+TEST_F(MarketSearchJourney, TheResultsAskForAGraphOnlyWhenAnotherCardComesIntoTheirPanel) {
+    constexpr auto HistoryRoute = "GET /trade/daily/price/history/{spid}/{grade}";
+    const auto graphOf = [] {
+        const auto& history = Stores().GetState<TransferMarketPriceState>().TradeHistory;
+        return history ? std::pair(history->Spid, history->Grade) : std::pair<std::int64_t, std::int64_t>();
+    };
+    OpenSearch();
+    Tap("searchScreen/confirmButton");
+    WaitForScreen(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(HistoryRoute).size() == 1; }));
+    Advance(500_ms);
+    const auto first = graphOf();
+
+    // The second row on display is another card, or another grade of the same player.
+    std::vector<Node> rows;
+    for (const Node& row : Find("scroll").FindAll("rowButton"))
+        if (row.IsActive())
+            rows.push_back(row);
+    ASSERT_GE(rows.size(), 2u);
+    std::ranges::sort(rows, {}, [](const Node& row) { return row.Rect().WorldBounds().Min.Y; });
+    Tap(rows.at(1));
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(HistoryRoute).size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return graphOf() != first; }));
+    const auto chosen = graphOf();
+
+    // Each order of the rows keeps the chosen card in the panel, with the graph that it has.
+    for (const char* sorter : {"valueSorter", "positionSorter", "craftSorter", "ovrSorter", "ovrSorter"}) {
+        Tap(sorter);
+        Advance(300_ms);
+    }
+    EXPECT_EQ(LocalServer.Requests(HistoryRoute).size(), 2u);
+    EXPECT_EQ(graphOf(), chosen);
 }
 
 } // namespace

@@ -24,6 +24,7 @@
 #include "Server/TransferMarketRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
@@ -1055,7 +1056,19 @@ TEST_F(MarketSellingJourney, SwitchingBetweenTheSaleTabsLeavesBothTabsInPlace) {
 }
 
 TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) {
-    const std::string cardId = GiveReserveCards(TradedSpid(2), 1).front();
+    // A player whose form has changed this week, which his refused row shows as every row of him does.
+    std::int64_t spid = 0;
+    std::int64_t form = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (const auto& card : Sandbox::World::Cards()) {
+            spid = card.Spid;
+            form = Sandbox::LivePerformance::FormChangeThisWeek(host, card);
+            if (form != 0)
+                break;
+        }
+    });
+    ASSERT_NE(form, 0);
+    const std::string cardId = GiveReserveCards(spid, 1).front();
     EnterHub();
     OpenOwnedReserve();
     OpenSalePopupFor(cardId);
@@ -1076,6 +1089,8 @@ TEST_F(MarketSellingJourney, ASaleTheServerRefusesNamesTheCardAndPlacesNoOrder) 
     EXPECT_GE(ContrastOnItsFace(Find("playersFailedCount/label")), 4.5);
     // Each refused card says why it was refused.
     EXPECT_TRUE(ShowsText("The card cannot be sold."));
+    EXPECT_EQ(IsShown("playersScroll/livePerformanceIcon/upIconImage"), form > 0);
+    EXPECT_EQ(IsShown("playersScroll/livePerformanceIcon/downIconImage"), form < 0);
     Screenshot("TransferMarketPopupException");
     Tap("confirmButton");
     Advance(1_s);

@@ -12,6 +12,7 @@
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
+#include "Game/Store/ManagerModeMatch/ManagerModeMatchStates.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -685,6 +686,35 @@ TEST_F(MatchJourney, AShortMatchsKickOffBannerCoversNoPlayerAndTheUsersOwnSubsti
         return IsShown("playerIn") && TextOf("playerIn").find(incoming->Name) != std::string::npos;
     };
     ASSERT_TRUE(RunUntil(namesIncoming, 40_s));
+}
+
+TEST_F(MatchJourney, ThePlayerTakenOffStaysOffAndTheOthersStayFreeWhenTheSquadIsOpenedAgain) {
+    matches.emplace(LocalServer, 1_min);
+    OpenPreMatch();
+    KickOff();
+    const auto incoming = SubstituteAnOutfielder();
+    Tap("closeButton");
+    ASSERT_EQ(Sent<Q7FeEventCommandSwapPlayer>(), 1u);
+    const auto& swapped = Stores().GetState<ManagerModeSwappedPlayersState>();
+    ASSERT_EQ(swapped.RequestedSubstitutionsOut.size(), 1u);
+    const std::int64_t outgoing = *swapped.RequestedSubstitutionsOut.begin();
+
+    // Opened while the match has yet to make the substitution, and kept open until it has.
+    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    const auto expectChoosable = [&](bool isIncomingChoosable) {
+        const auto bench = Find("bench").GetComponent<FieldGridBase>()->ActiveGridPlayers();
+        ASSERT_FALSE(bench.empty());
+        for (const auto& entry : bench)
+            EXPECT_EQ(entry->IsSelectable(), entry->GetPlayerData()->Id != outgoing) << entry->GetPlayerData()->Name;
+        for (const auto& token : Find("field").GetComponent<FieldBase>()->FieldPlayers()) {
+            const bool isIncoming = token->GetPlayerData()->Id == incoming->Id;
+            EXPECT_EQ(token->IsSelectable(), !isIncoming || isIncomingChoosable) << token->GetPlayerData()->Name;
+        }
+    };
+    expectChoosable(false);
+    ASSERT_TRUE(RunUntil([&] { return swapped.ConfirmedSubstitutionsOut.contains(outgoing); }, 40_s));
+    Step(2);
+    expectChoosable(true);
 }
 
 /// Watches, frame by frame, whether a card or banner of the HUD covers a player who stands in a penalty area.

@@ -180,6 +180,7 @@ TEST_F(MultiOpenJourney, BoxesOpenedTogetherListWhatTheyGaveAsItems) {
     LocalServer.Run(
         [&](Sandbox::Backend& host) { Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::SeasonBox, 2); });
     EnterHub();
+    const auto held = HeldItem(Codes::SeasonBox)->Count();
     OpenAll(Codes::SeasonBox);
     WaitForScreen("GenericInfoPopup");
     Tap("confirmButton");
@@ -187,6 +188,7 @@ TEST_F(MultiOpenJourney, BoxesOpenedTogetherListWhatTheyGaveAsItems) {
     Advance(2_s);
     // A box gives items, BP cards and packs among them, and no card of a player.
     EXPECT_EQ(TextOf("quantityTitle"), "Items received");
+    EXPECT_EQ(TextOf("quantityText"), std::to_string(held) + " opened") << "the batch does not say how many it opened";
     Screenshot("PackageResultScreen-multi");
 }
 

@@ -842,21 +842,10 @@ TEST_F(PlayersJourney, ReleasingATrainedCardFirstShowsTheRefundOfItsTraining) {
         const auto card = Sandbox::Cards::Grant(
             host, account,
             {.Spid = Sandbox::World::Cards().front().Spid, .Grade = 0, .State = Sandbox::Cards::Reserve});
-        card->IntensiveTraining = MakeRef<Server::IntensiveTraining>();
-        card->IntensiveTraining->Stat["curve"] =
-            MakeRef<Server::IntensiveTrainingStat>(Server::IntensiveTrainingStat{.Boost = 3});
-        card->IntensiveTraining->Stat["vision"] =
-            MakeRef<Server::IntensiveTrainingStat>(Server::IntensiveTrainingStat{.Boost = 2});
+        TrainIntensively(*card);
         trained = card->Id;
     });
-    const auto isTrained = [&] {
-        bool result = false;
-        LocalServer.Run([&](Sandbox::Backend& host) {
-            const auto card = Sandbox::Cards::Find(host.Accounts().At(user.Id), trained);
-            result = card->IntensiveTraining && !card->IntensiveTraining->Stat.empty();
-        });
-        return result;
-    };
+    const auto isTrained = [&] { return IsTrainedIntensively(user.Id, trained); };
     SignIn();
     OpenPlayers();
     Tap("reserveTabButton");

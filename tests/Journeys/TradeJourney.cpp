@@ -233,9 +233,32 @@ protected:
         return offer == rewards.end() ? -1 : static_cast<int>(offer - rewards.begin());
     }
 
+    /// Whether the animation of that name within `view` has been set going.
+    static bool HasPlayed(const Node& view, const std::string& animation) {
+        for (const Node& sequence : Node::Canvas().FindAll(animation)) {
+            for (Node node = sequence; node; node = node.Parent()) {
+                if (node == view)
+                    return Sequence(sequence).Progress() > 0;
+            }
+        }
+        ADD_FAILURE() << "no " << animation << " in " << view.Name();
+        return false;
+    }
+
     void RevealAndChoose(int offer) {
+        // Each offer is dealt face down, and turns over as befits what it holds.
+        const auto& rewards = Trade().RecycleRewards->Rewards;
+        for (std::size_t slot = 0; slot < rewards.size(); ++slot)
+            EXPECT_TRUE(HasPlayed(Find("slot" + std::to_string(slot)), "showAnimation")) << slot;
         Tap("nextButton");
         Step(3);
+        for (std::size_t slot = 0; slot < rewards.size(); ++slot) {
+            const bool bpAlone = rewards.at(slot)->Type == static_cast<std::int64_t>(Game::TradeEnums::RewardType::Bp);
+            const Node face = Find("slot" + std::to_string(slot));
+            EXPECT_EQ(HasPlayed(face, "revealBpAnimation"), bpAlone) << slot;
+            EXPECT_EQ(HasPlayed(face, "revealPlayerAnimation"), !bpAlone) << slot;
+        }
+        Advance(500_ms);
         EXPECT_FALSE(Button(Find("nextButton")).IsInteractable()) << "nothing is chosen yet";
         // Each offer bears the crest and the name of a team: a player's own, most often his club's. That name, its last
         // line, stands clear of the rounded border at its foot.
@@ -290,7 +313,17 @@ TEST_F(TradeJourney, TenCardsBuyAnOfferAndTheClaimedPlayerJoinsTheReserveWhileTh
     const auto spid = *Trade().RecycleRewards->Rewards.at(offer)->Spid;
     RevealAndChoose(offer);
 
+    // The offers fade before the claimed card comes up in their place, and only then does the screen lead on.
+    ASSERT_TRUE(RunUntil([] { return Trade().ClaimOutcome == TradeClaimOutcome::Succeeded; }));
+    Step();
+    EXPECT_TRUE(IsShown("slot0"));
+    EXPECT_FALSE(IsShown("result"));
+    EXPECT_FALSE(Button(Find("nextButton")).IsInteractable());
     Find("claimedPlayerCardCard");
+    EXPECT_FALSE(IsShown("slot0"));
+    Step();
+    EXPECT_TRUE(HasPlayed(Node::Canvas(), "showResultAnimation"));
+    EXPECT_TRUE(Button(Find("nextButton")).IsInteractable());
     ASSERT_TRUE(RunUntil([] { return Trade().ClaimedRewardPlayer.Get() != nullptr; }));
     EXPECT_EQ(Trade().ClaimedRewardPlayer->SpId(), spid);
     EXPECT_TRUE(Owns(Trade().ClaimedRewardPlayer->ServerPlayerId()));
@@ -301,6 +334,7 @@ TEST_F(TradeJourney, TenCardsBuyAnOfferAndTheClaimedPlayerJoinsTheReserveWhileTh
                         static_cast<std::int64_t>(Game::TradeEnums::RewardType::BpAndPlayer);
     EXPECT_EQ(TextOf("receivedMessage"), withBp ? name + " has joined your reserve, and the BP your balance."
                                                 : name + " has joined your reserve.");
+    Advance(500_ms);
     Screenshot("TradeRewardSelectionScreenResult");
 
     // The new card waits in the reserve, and the reserve list leads back to the scouters.
@@ -518,6 +552,74 @@ TEST_F(TradeJourney, TheMaterialListOrdersItsCandidatesByTheRatingsThatItsRowsSh
     const std::vector<int> descending = ratings();
     EXPECT_TRUE(std::ranges::is_sorted(descending, std::greater<>())) << fmt::format("{}", fmt::join(descending, ", "));
     EXPECT_GT(descending.front(), descending.back());
+}
+
+TEST_F(TradeJourney, OnlyTheTappedCardOfTheMaterialListTicksBeforeTheUsersEyes) {
+    ReachTheYouthScout();
+    Tap("slot0");
+    WaitForScreen("MaterialPlayersTradeSelectionHalfPopup");
+    const Node list = Find("list");
+    ASSERT_TRUE(
+        RunUntil([&] { return !list.Get("loading").ToBool() && list.FindAll("checkboxToggleView").size() > 1; }));
+    // The rows are pooled and drawn anew at each change of the selection: a box that another card left ticked must not
+    // stir as it takes this card's state.
+    for (const bool ticked : {true, false}) {
+        Tap("checkboxToggleView");
+        ASSERT_TRUE(RunUntil([&] { return Trade().SelectedMaterials->empty() != ticked; }));
+        Step();
+        int animated = 0;
+        for (const Node& box : list.FindAll("checkboxToggleView")) {
+            if (box.IsActive() && box.Get("animated").ToBool()) {
+                ++animated;
+                EXPECT_EQ(Toggle(box).IsOn(), ticked);
+            }
+        }
+        EXPECT_EQ(animated, 1) << ticked;
+        Advance(500_ms);
+    }
+}
+
+TEST_F(TradeJourney, ATrainedCardJoinsTheMaterialsOnlyOnceItsTrainingIsResetAndItsBoxSaysSo) {
+    std::string trained;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        // Dearer than any card of the club, so that it heads the list by price; within what the youth scout takes.
+        const auto card = std::ranges::max_element(Sandbox::World::Cards(), {}, [](const auto& card) {
+            const auto price = Sandbox::World::PriceOf(card, 8);
+            return price < 20'000'000'000 ? price : 0;
+        });
+        const auto granted = Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
+                                                   {.Spid = card->Spid, .Grade = 8, .State = Sandbox::Cards::Reserve});
+        TrainIntensively(*granted);
+        trained = granted->Id;
+    });
+    const auto isTrained = [&] { return IsTrainedIntensively(user.Id, trained); };
+    ReachTheYouthScout();
+    Tap("slot0");
+    WaitForScreen("MaterialPlayersTradeSelectionHalfPopup");
+    Tap("byPrice");
+    Tap("byPrice");
+    Advance(500_ms);
+    const auto firstBox = [this] { return Toggle(Find("list").FindAll("checkboxToggleView").front()); };
+
+    // Declined, the card stays out, and its box unticked.
+    Tap("checkboxToggleView");
+    WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
+    PressBack();
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "MaterialPlayersTradeSelectionHalfPopup"; }));
+    Advance(500_ms);
+    EXPECT_TRUE(Trade().SelectedMaterials->empty());
+    EXPECT_FALSE(firstBox().IsOn());
+    EXPECT_TRUE(isTrained());
+
+    // Agreed, the training is reset on the server before the card joins.
+    Tap("checkboxToggleView");
+    WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Trade().SelectedMaterials->size() == 1; }));
+    EXPECT_EQ(Trade().SelectedMaterials->front(), trained);
+    EXPECT_FALSE(isTrained());
+    Advance(500_ms);
+    EXPECT_TRUE(firstBox().IsOn());
 }
 
 } // namespace

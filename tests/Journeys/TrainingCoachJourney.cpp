@@ -20,6 +20,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -89,6 +90,16 @@ protected:
         return UI::TacticsFilterDropdownController::TacticName(*filter.Tactics.at(index), index);
     }
     static std::int64_t CoachingPoints() { return Stores().GetState<AccountState>().Currency().CoachingPoint; }
+    /// Buys a new slate at once, for the price that the confirmation names and the sandbox charges.
+    void BuyASlateAtOnce(std::int64_t price) {
+        const auto pointsBefore = CoachingPoints();
+        Tap("instantRecruitmentButton");
+        WaitForScreen(InstantRecruitmentConfirmationPopupConfig::PopupName);
+        EXPECT_EQ(TextOf("priceLabel"), std::to_string(price));
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::TrainingCoachScreen);
+        EXPECT_EQ(CoachingPoints(), pointsBefore - price);
+    }
     static std::size_t CoachCount() {
         const auto& coaches = Stores().GetState<TrainingCoachState>().TrainingCoaches;
         return coaches ? coaches->size() : 0;
@@ -196,6 +207,15 @@ TEST_F(TrainingCoachJourney, AFreeCoachOfAnotherClassIsListedButCannotBeChosen) 
     WaitForScreen(UnAssignedCoachesPopupConfig::PopupName);
     Advance(500_ms);
     EXPECT_TRUE(IsShown("coachList/whiteOverlay"));
+    // The grade filter opens in its light look over the popup, and each of its buttons has a face of its own.
+    Tap("gradeFilter");
+    WaitForScreen("TrainingCoachGradeFilterPopup");
+    const std::string panelFace = Find("panel").GetColor().ToHex();
+    for (const char* button : {"cancelButton", "confirmButton"})
+        EXPECT_NE(Find(button).GetColor().ToHex(), panelFace) << button;
+    PressBack();
+    WaitForScreen(UnAssignedCoachesPopupConfig::PopupName);
+    EXPECT_EQ(TextOf("gradeText"), "1 ~ 10");
     Tap("coachList/rowButton");
     Advance(1_s);
     EXPECT_TRUE(IsShown("coachList")) << "the popup stays open";
@@ -301,15 +321,47 @@ TEST_F(TrainingCoachJourney, ABoughtSlateReplacesTheCandidatesForTheBasePrice) {
     EXPECT_EQ(TextOf("instantRecruitmentPrice"), "Coaching points it costs | 50");
     EXPECT_THAT(TextOf("heldCoachingPoints"), testing::StartsWith("Coaching points you hold"));
     Screenshot("TrainingCoachScreen-InstantRecruitment");
-    const auto pointsBefore = CoachingPoints();
     const auto slateBefore = Stores().GetState<TrainingCoachState>().CurrentCandidate;
-    Tap("instantRecruitmentButton");
-    WaitForScreen(InstantRecruitmentConfirmationPopupConfig::PopupName);
-    EXPECT_EQ(TextOf("priceLabel"), "50");
-    Tap("confirmButton");
-    WaitForScreen(ScreenNames::TrainingCoachScreen);
-    EXPECT_EQ(CoachingPoints(), pointsBefore - 50);
+    BuyASlateAtOnce(50);
     EXPECT_NE(Stores().GetState<TrainingCoachState>().CurrentCandidate, slateBefore);
+}
+
+// A team raised to the guarantee's level offers it; each guaranteed team adds its price to the slate bought at once,
+// the sandbox charges the price that the tab and the popup showed, and the team's first candidate is of grade 5.
+TEST_F(TrainingCoachJourney, AGuaranteedTeamAddsItsPriceToTheSlateBoughtAtOnce) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        Sandbox::AddBp(account, 10'000'000);
+        account.Edit<Sandbox::Profile>().Record.Currency->CoachingPoint = 1'000;
+    });
+    EnterHub();
+    OpenCoachScreen();
+    Tap("recruitButton");
+    EXPECT_TRUE(IsShown("teamA/guaranteeLock"));
+    EXPECT_FALSE(Toggle(Find("teamA/guaranteeCheckbox")).IsInteractable()) << "a team below the level has no guarantee";
+    for (const char* level : {"2", "3", "4"}) {
+        Tap("teamA/upgradeButton");
+        WaitForScreen(RecruitmentTeamUpgradePopupConfig::PopupName);
+        Tap("upgradeButton");
+        WaitForScreen(ScreenNames::TrainingCoachScreen);
+        EXPECT_EQ(TextOf("teamA/recruitmentLevelLabel"), level);
+    }
+    EXPECT_FALSE(IsShown("teamA/guaranteeLock"));
+    EXPECT_EQ(TextOf("teamA/guaranteeCostText"), "300");
+    EXPECT_EQ(TextOf("instantRecruitmentCost"), "50");
+    Tap("teamA/guaranteeCheckbox");
+    EXPECT_EQ(TextOf("instantRecruitmentCost"), "350");
+    Tap("teamA/guaranteeCheckbox");
+    EXPECT_EQ(TextOf("instantRecruitmentCost"), "50") << "switching the guarantee off takes its price back off";
+    Tap("teamA/guaranteeCheckbox");
+    Screenshot("TrainingCoachScreen-Guarantee");
+
+    BuyASlateAtOnce(350);
+    const auto& slate = Stores().GetState<TrainingCoachState>().CurrentCandidate;
+    ASSERT_TRUE(slate && !slate->A.empty());
+    EXPECT_EQ(slate->A.front()->Grade, 5);
+    EXPECT_EQ(TextOf("teamA/card0/grade"), "5");
 }
 
 /// Both lists of coaches are of one squad at a time, and each offers the team's three squads to choose from.
@@ -576,6 +628,32 @@ TEST_F(TrainingCoachJourney, TheManagementTabIsNarrowedByGradeAndByTrait) {
         EXPECT_LE(name.Get("lineCount").ToNumber(), std::ranges::count(text, ' ') + 1) << text;
     }
     Screenshot("TrainingCoachTraitsFilterPopup-AllTraits");
+    // Many names offered under the field scroll within their panel, and each new list opens at its first name. A
+    // press on a name picks it, so the list is moved as a mouse wheel moves it.
+    Type("searchInput", "in");
+    const auto offeredNames = [this] {
+        std::vector<Node> offered;
+        for (const Node& name : Find("autocompleteContent").Children())
+            if (name.IsActive())
+                offered.push_back(name);
+        return offered;
+    };
+    const auto liesInThePanel = [this](const Node& name) {
+        const Bounds panel = Find("autocompletePanel").Rect().WorldBounds();
+        const Bounds bounds = name.Rect().WorldBounds();
+        return bounds.Min.Y >= panel.Min.Y - 1 && bounds.Max.Y <= panel.Max.Y + 1;
+    };
+    ASSERT_GE(offeredNames().size(), 5U);
+    EXPECT_FALSE(liesInThePanel(offeredNames().back())) << "more names than the panel holds";
+    ScrollRect(Find("autocompleteScroll")).SetNormalizedPosition(0);
+    Advance(200_ms);
+    EXPECT_TRUE(liesInThePanel(offeredNames().back())) << "the last name offered is out of reach";
+    Screenshot("TrainingCoachTraitsFilterPopup-Suggestions");
+    Type("searchInput", "g");
+    ASSERT_GE(offeredNames().size(), 5U);
+    EXPECT_TRUE(liesInThePanel(offeredNames().front())) << "the new list opened where the last was scrolled to";
+    Tap("searchResetButton");
+    EXPECT_FALSE(IsShown("autocompletePanel"));
     Type("searchInput", "mark");
     // The only trait whose name holds the text is offered under the field.
     Find("autocompletePanel");
@@ -732,6 +810,27 @@ TEST_F(TrainingCoachJourney, BackClosesTheTacticsListFirstAndEveryVisitOpensOnTh
     WaitForScreen(ScreenNames::TrainingCoachScreen);
     EXPECT_EQ(Stores().GetState<TrainingCoachState>().OpenedTab, TrainingCoachScreenTab::Assignment);
     EXPECT_TRUE(IsShown("assignPanel/scroll"));
+}
+
+// Another tab and back: the assignments open with no row selected, as the selection was forgotten on the way.
+TEST_F(TrainingCoachJourney, ComingBackToTheAssignmentsClosesTheRowLeftOpen) {
+    EnterHub();
+    OpenCoachScreen();
+    Find("assignPanel/scroll");
+    Tap("rowButton");
+    for (int frame = 0; frame < 30; ++frame)
+        Step();
+    ASSERT_TRUE(IsShown("assignPanel/playerInfoButton"));
+    Tap("manageButton");
+    Advance(500_ms);
+    Tap("assignButton");
+    Advance(1_s);
+    EXPECT_FALSE(IsShown("assignPanel/playerInfoButton")) << "the row selected on the last visit still stands open";
+    // A tap still opens a row.
+    Tap("rowButton");
+    for (int frame = 0; frame < 30; ++frame)
+        Step();
+    EXPECT_TRUE(IsShown("assignPanel/playerInfoButton"));
 }
 
 } // namespace

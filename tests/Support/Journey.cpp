@@ -9,6 +9,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
+#include "sandbox/Endpoints/Cards.h"
 #include "tests/Support/Holdings.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
@@ -184,6 +185,23 @@ void Journey::ExpectAWayHomeAfterTheResetOf(std::string_view route, const std::s
     ExpectAWayHome();
     // The failures have been logged as they came.
     (void)TakeLogs("");
+}
+
+void Journey::TrainIntensively(Server::Player& card) {
+    card.IntensiveTraining = MakeRef<Server::IntensiveTraining>();
+    card.IntensiveTraining->Stat["curve"] =
+        MakeRef<Server::IntensiveTrainingStat>(Server::IntensiveTrainingStat{.Boost = 3});
+    card.IntensiveTraining->Stat["vision"] =
+        MakeRef<Server::IntensiveTrainingStat>(Server::IntensiveTrainingStat{.Boost = 2});
+}
+
+bool Journey::IsTrainedIntensively(const std::string& accountId, const std::string& cardId) {
+    bool trained = false;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const auto card = Sandbox::Cards::Find(host.Accounts().At(accountId), cardId);
+        trained = card && card->IntensiveTraining && !card->IntensiveTraining->Stat.empty();
+    });
+    return trained;
 }
 
 Node Journey::CardRowOf(const std::string& tabPath, const std::string& cardId) {

@@ -3,6 +3,7 @@
 #include "App/GameInitializer.h"
 #include "Core/Store/StoreRegistry.h"
 #include "Core/UI/IScreenManager.h"
+#include "Server/PlayerRecords.h"
 #include "tests/Support/TestSandbox.h"
 #include "tests/Support/TestStage.h"
 
@@ -80,6 +81,11 @@ protected:
 
     /// No change of screen is under way and the loading overlay is down.
     bool IsReadyForInput() const override;
+
+    /// Gives a card of the sandbox's two points of intensive training, 3 on curve and 2 on vision.
+    static void TrainIntensively(Server::Player& card);
+    /// Whether the sandbox's card of that account still holds any intensive training.
+    bool IsTrainedIntensively(const std::string& accountId, const std::string& cardId);
 
     /// The row of the card in the list of cards at `tabPath` (a `PlayerManagementTab`), brought into view.
     Node CardRowOf(const std::string& tabPath, const std::string& cardId);

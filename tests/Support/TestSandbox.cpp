@@ -173,8 +173,15 @@ void TestSandbox::HealAnswering(const Action& answer) {
 
 std::vector<HttpRequest> TestSandbox::Requests(std::string_view route) const {
     const std::scoped_lock lock(_mutex);
-    auto requests = _requests;
-    std::erase_if(requests, [&](const HttpRequest& request) { return !route.empty() && !IsFor(route, request); });
+    if (route.empty())
+        return _requests;
+    // Asked on every frame of a long walk, so the route is read once and only its own requests are copied.
+    const HttpRequest wanted = RequestFor(route);
+    const PathPattern pattern(wanted.Target);
+    std::vector<HttpRequest> requests;
+    for (const HttpRequest& request : _requests)
+        if (request.Method == wanted.Method && pattern.Match(request.Path()))
+            requests.push_back(request);
     return requests;
 }
 

@@ -13,6 +13,8 @@
 #include "sandbox/World/World.h"
 #include "tests/Support/ClubTest.h"
 
+#include <fmt/format.h>
+
 namespace VEXO::Game {
 namespace {
 
@@ -152,6 +154,27 @@ TEST_F(AgentSystemFlowTest, MaterialsThatHaveGoneAreForgottenWhenTheRequestIsOpe
     EXPECT_FALSE(HasMaterials(StrikerRequest));
 }
 
+TEST_F(AgentSystemFlowTest, ACardLockedAfterItWasChosenLeavesTheSlotsOfEveryRequest) {
+    using Sandbox::Agents::DefendersRequest;
+    using Sandbox::Agents::StrikerRequest;
+    Open();
+    const auto star = StarCard();
+    const auto other = StarCard();
+    Do(AgentMaterialPlayerSelectedAction{StrikerRequest, 0, star});
+    Do(AgentMaterialPlayerSelectedAction{DefendersRequest, 0, other});
+    Do(AgentMaterialPlayerSelectedAction{DefendersRequest, 1, star});
+
+    server.Run([&](Sandbox::Backend& host) {
+        Sandbox::Cards::Edit(host.Accounts().At(user.Id), star->ServerPlayerId()).Lockinfo =
+            RefOf(Server::Lock{.LockedAt = host.Now() - 5_s});
+    });
+    ReloadAccount();
+    EXPECT_TRUE(Agents().MaterialPlayers.at(StrikerRequest)->empty());
+    const auto& defenders = *Agents().MaterialPlayers.at(DefendersRequest);
+    EXPECT_EQ(defenders.size(), 1U);
+    EXPECT_EQ(defenders.ValueOr(0), other->ServerPlayerId()) << "the other card stays where it was";
+}
+
 TEST_F(AgentSystemFlowTest, ACoachThatHasGoneEmptiesTheRequestsSlotsOnceTheCoachesAreKnown) {
     using Sandbox::Agents::StrikerRequest;
     Open();
@@ -285,6 +308,13 @@ TEST_F(AgentSystemFlowTest, ARefusedOrUnansweredSubmissionShowsOnePopupAndEmptie
                  {.Body = R"({"result": true, "timestamp": 1, "resources": [{"resource": "AgentSubmitResult"}]})"}, 1);
          },
          "$M_AGENT_MAIN_POPUP_TITLE"},
+        {"a result that cannot be read",
+         [&] {
+             server.Answer("POST /agent/submit/{request}", {.Body = R"({"result": true, "timestamp": 1,
+                                        "resources": [{"resource": "AgentSubmitResult", "body": {"success": "yes"}}]})"},
+                           1);
+         },
+         "$M_AGENT_MAIN_POPUP_TITLE"},
     };
     Open();
     for (const auto& [name, arrange, description] : cases) {
@@ -302,6 +332,7 @@ TEST_F(AgentSystemFlowTest, ARefusedOrUnansweredSubmissionShowsOnePopupAndEmptie
         EXPECT_FALSE(Agents().SubmissionData) << name;
     }
     TakeLogs("SubmitRequest");
+    TakeLogs("AgentSystemFlow: success");
 }
 
 TEST_F(AgentSystemFlowTest, ARepeatedRequestWaitsOnTheLoadingScreenAndCountsItsRepetitions) {
@@ -331,6 +362,56 @@ TEST_F(AgentSystemFlowTest, ARepeatedRequestWaitsOnTheLoadingScreenAndCountsItsR
     Do(AgentQuestRepeatRequestFinishedAction{false});
     Do(AgentQuestRepeatRequestCheckFailedAction{});
     EXPECT_FALSE(screens.OpenedPopup<GenericInfoPopupConfig>());
+}
+
+TEST_F(AgentSystemFlowTest, ARepeatThatTheServerCutsShortSaysSoWhereItStopsOrOnTheResult) {
+    using Sandbox::Agents::BronzeRequest;
+    // The server's own count of the repetitions it took and of those that failed.
+    const auto answerCounting = [&](int requests, int failures) {
+        server.Answer("POST /agent/submit/{request}",
+                      {.Body = fmt::format(R"({{"result": true, "timestamp": 1, "resources": [
+                                              {{"resource": "AgentSubmitResult",
+                                               "body": {{"success": true, "requestid": "{}",
+                                                        "count": {{"requests": {}, "failures": {}}}}}}}]}})",
+                                           BronzeRequest, requests, failures)},
+                      1);
+    };
+    const auto fill = [&] {
+        Do(AgentSummarySelectedAction{BronzeRequest});
+        Do(AgentMaterialItemSelectedAction{BronzeRequest, 0, Material(Sandbox::Items::Codes::BronzeBpCard, 4)});
+    };
+    Open();
+
+    // None taken: the player is told and stays where he sent it from.
+    fill();
+    answerCounting(0, 0);
+    const auto sentFrom = screens.Requests.size();
+    Send(5);
+    auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->PopupTitle, "$M_AGENT_GROWTH_UX_REPEAT_017");
+    EXPECT_EQ(popup->PopupDescription, "$M_AGENT_GROWTH_UX_REPEAT_018");
+    EXPECT_EQ(popup->ConfirmButtonText, "$M_AGENT_GROWTH_UX_REPEAT_020");
+    Answer<GenericInfoPopupConfig>();
+    EXPECT_FALSE(Agents().IsRepeatRequestInProgress.Get());
+    EXPECT_EQ(std::vector(screens.Requests.begin() + static_cast<std::ptrdiff_t>(sentFrom), screens.Requests.end()),
+              std::vector<std::string>{GenericInfoPopupConfig::PopupName})
+        << "no screen opens";
+
+    // Some failed: the result screen says so once it opens.
+    Do(AgentSystemRewardScreenWasHiddenAction{});
+    fill();
+    answerCounting(5, 2);
+    Send(5);
+    EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemMultiRequestLoadingScreen);
+    Do(AgentSystemSubmissionResponseSuccessfullyReceivedAction{Agents().SubmissionData});
+    EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemQuestResultScreen);
+    Do(AgentQuestRepeatRequestFinishedAction{false});
+    Do(AgentQuestRepeatRequestCheckFailedAction{});
+    popup = screens.OpenedPopup<GenericInfoPopupConfig>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->PopupDescription, "$M_AGENT_GROWTH_UX_REPEAT_019");
+    EXPECT_EQ(popup->ConfirmButtonText, "$M_AGENT_GROWTH_UX_REPEAT_020");
 }
 
 } // namespace

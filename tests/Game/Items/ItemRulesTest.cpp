@@ -1,3 +1,4 @@
+#include "Game/ConstantData/StaticTables.h"
 #include "Game/Handlers/Items/ItemPackCounts.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -77,6 +78,53 @@ TEST(ItemRulesTest, CurrenciesAreTheIdsFromOneTo1001) {
         EXPECT_EQ(ItemsHandler::IsCurrency(code), isCurrency) << code;
     EXPECT_EQ(ItemsHandler::ItemIdToCurrencyItemID(6), CurrencyItemID::MobileCash);
     EXPECT_THROW(ItemsHandler::ItemIdToCurrencyItemID(12), ArgumentError);
+}
+
+// Each currency's icon follows its own rows of the amounts: some ranges hold their upper bound and some do not, the
+// earlier of two rows wins, and what no row holds, or a large image, takes the currency's default.
+TEST(ItemRulesTest, ACurrencyIconIsTheFirstRowHoldingTheAmountElseTheDefault) {
+    struct Tables final : IStaticTables {
+        Ref<Server::StaticITEM> FindItemRow(const std::string&) const override { return nullptr; }
+        StaticListTable<std::string, Server::StaticINSTANT_ITEM_ICON> InstantItemIconTable() const override {
+            auto table = MakeRef<OrderedMap<std::string, std::vector<Ref<Server::StaticINSTANT_ITEM_ICON>>>>();
+            const auto rows = [](std::string low, std::string high) {
+                return std::vector{RefOf(Server::StaticINSTANT_ITEM_ICON{.IconId = std::move(low), .MaxValue = 100}),
+                                   RefOf(Server::StaticINSTANT_ITEM_ICON{
+                                       .IconId = std::move(high), .MinValue = 100, .MaxValue = 1000})};
+            };
+            table->insert_or_assign("vellcash", rows("vcLow", "vcHigh"));
+            table->insert_or_assign("coaching_point", rows("cpLow", "cpHigh"));
+            table->insert_or_assign("fan", rows("faLow", "faHigh"));
+            return table;
+        }
+        Ref<Server::StaticCLUBHOUSE_INFO> ClubHouse() const override { return nullptr; }
+        StaticTable<Server::StaticPLAYERCRAFTREWARD> CraftRewards() const override { return {}; }
+        Ref<Server::StaticUNIT_CONVERSION> UnitConversionRow() const override { return nullptr; }
+    } tables;
+    const struct {
+        CurrencyItemID Currency;
+        std::int64_t Amount;
+        bool IsSmall;
+        const char* Icon;
+    } cases[] = {
+        {CurrencyItemID::VellCash, 99, true, "vcLow"},
+        {CurrencyItemID::VellCash, 100, true, "vcHigh"},
+        {CurrencyItemID::VellCash, 1000, true, "vc00001"},
+        {CurrencyItemID::VellCash, 50, false, "vc10001"},
+        {CurrencyItemID::CoachingPoint, 100, true, "cpLow"},
+        {CurrencyItemID::CoachingPoint, 1000, true, "cpHigh"},
+        {CurrencyItemID::CoachingPoint, 1001, true, "cp10001"},
+        {CurrencyItemID::CoachingPoint, 50, false, "cp10001"},
+        {CurrencyItemID::Fan, 100, false, "faHigh"},
+        {CurrencyItemID::Fan, 1000, true, "fa00001"},
+        {CurrencyItemID::Bp, 50, true, "bp10001"},
+        {CurrencyItemID::Mc, 50, true, "mc00001"},
+        {CurrencyItemID::Cash, 50, true, ""},
+        {CurrencyItemID::MobileCash, 50, false, ""},
+    };
+    for (const auto& [currency, amount, isSmall, icon] : cases)
+        EXPECT_EQ(ItemsHandler::GetCurrencyIcon(currency, BigInteger(amount), tables, isSmall), icon)
+            << static_cast<int>(currency) << " " << amount << (isSmall ? " small" : " large");
 }
 
 TEST(ItemRulesTest, AnExpiredItemNeverHelpsCraftingWhateverItsConstraints) {

@@ -1,5 +1,6 @@
 #include "Game/Store/Items/ItemsFlow.h"
 #include "Game/Navigation/GenericPopups.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountFlow.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -64,6 +65,100 @@ TEST_F(ItemsFlowTest, AnExpiredCraftProtectionFetchesTheInventoryAgain) {
     });
     Do(CraftLevelProtectionExpiredAction{});
     EXPECT_EQ(Held(Codes::BronzeBpCard), held + 2);
+}
+
+// Items go out of the inventory as they expire, checked every ten seconds while the inventory is the tab shown; the
+// inbox tab stops the check, and coming back to the inventory drops at once what expired meanwhile.
+TEST_F(ItemsFlowTest, ExpiredItemsLeaveTheInventoryWhileItIsShownAndAtOnceOnReturningToIt) {
+    std::string soon;
+    std::string later;
+    server.Run([&](Sandbox::Backend& host) {
+        auto& items = host.Accounts().At(user.Id).Edit<Sandbox::Items::Inventory>().Items;
+        for (auto [id, lasts] : {std::pair{&soon, 30_s}, {&later, 90_s}}) {
+            *id = host.NewId();
+            items.push_back(RefOf(Server::Item{.Id = *id,
+                                               .Accountid = user.Id,
+                                               .Itemcode = Codes::BronzeBpCard,
+                                               .Count = 1,
+                                               .CreatedAt = host.Now(),
+                                               .ExpireAt = host.Now() + lasts}));
+        }
+    });
+    Do(CraftLevelProtectionExpiredAction{});
+    const auto isHeld = [this](const std::string& id) {
+        return std::ranges::any_of(Items().ServerItems, [&](const auto& item) { return item->Id == id; }) &&
+               std::ranges::any_of(Items().ExpandedItems.Get(), [&](const auto& item) { return item->Id() == id; });
+    };
+    ASSERT_TRUE(isHeld(soon) && isHeld(later));
+
+    Do(ItemsScreenInventoryTabOpenedAction{});
+    Advance(45_s);
+    EXPECT_FALSE(isHeld(soon)) << "the check runs while the inventory is shown";
+    EXPECT_TRUE(isHeld(later));
+
+    Do(ItemsScreenInboxTabOpenedAction{});
+    Advance(60_s);
+    EXPECT_TRUE(isHeld(later)) << "the inbox tab stops the check";
+    Do(ItemsScreenInventoryTabOpenedAction{});
+    EXPECT_FALSE(isHeld(later)) << "the inventory drops what expired meanwhile as it opens";
+}
+
+// The result screen follows the kind of success; a currency pack tallies its draws on a screen of their own only when
+// more than one pack was drawn, or in a run. A single opening ends the opening; a run's results leave it to the run.
+TEST_F(ItemsFlowTest, EachSuccessChoosesItsResultScreenAndOnlyASingleOpeningEndsTheOpening) {
+    const auto tally = [](int packs) {
+        std::vector<Ref<Server::ItemUseResult_BpPack>> drawn;
+        for (int pack = 0; pack < packs; ++pack)
+            drawn.push_back(RefOf(Server::ItemUseResult_BpPack{.Currency_Money = 100 * (pack + 1)}));
+        const std::vector<std::pair<std::int64_t, std::vector<Ref<Server::ItemUseResult_BpPack>>>> pairs{
+            {Codes::RandomBpCard, drawn}};
+        return MakeRef<CurrencyPackOpenedResult>(
+            CurrencyItemID::Bp,
+            CurrencyPackOpenedResult::TranslatePacks(pairs, [](const auto& pack) { return pack.Currency_Money; }));
+    };
+    const struct Case {
+        const char* Name;
+        std::function<void(Core::Store::StoreRegistry&)> Succeed;
+        std::string Screen;
+        bool EndsOpening;
+    } cases[] = {
+        {"a player pack",
+         [](auto& to) { to.Dispatch(PlayerPackOpenSuccessfulAction{.Type = ItemType::ItemTypePlayerpack}); },
+         ScreenNames::PlayerPackResultScreen, true},
+        {"a team package",
+         [](auto& to) { to.Dispatch(PlayerPackOpenSuccessfulAction{.Type = ItemType::ItemTypeTeampackage}); },
+         ScreenNames::TeamPackageResultScreen, true},
+        {"a run of player packs", [](auto& to) { to.Dispatch(MultiOpenPlayerTeamPackOpenSuccessfulAction{}); },
+         ScreenNames::PlayerPackResultScreen, false},
+        {"one drawn currency pack",
+         [&](auto& to) { to.Dispatch(CurrencyPackOpenSuccessfulAction{tally(1), ItemSortingType::Random}); },
+         ScreenNames::CurrencyPackResultScreen, true},
+        {"three drawn currency packs",
+         [&](auto& to) { to.Dispatch(CurrencyPackOpenSuccessfulAction{tally(3), ItemSortingType::Random}); },
+         ScreenNames::RandomCurrencyPackResultScreen, true},
+        {"three fixed currency packs",
+         [&](auto& to) { to.Dispatch(CurrencyPackOpenSuccessfulAction{tally(3), ItemSortingType::Fixed}); },
+         ScreenNames::CurrencyPackResultScreen, true},
+        {"a run of one drawn currency pack",
+         [&](auto& to) { to.Dispatch(MultiOpenCurrencyPackOpenSuccessfulAction{{tally(1), ItemSortingType::Random}}); },
+         ScreenNames::RandomCurrencyPackResultScreen, false},
+        {"a coach pack", [](auto& to) { to.Dispatch(CoachesPackOpenSuccessfulAction{}); },
+         ScreenNames::CoachPackResultScreen, true},
+        {"a package", [](auto& to) { to.Dispatch(PackageOpenSuccessfulAction{}); }, ScreenNames::PackageResultScreen,
+         true},
+        {"a run of locker-room items", [](auto& to) { to.Dispatch(MultiOpenLockerRoomItemOpenSuccessfulAction{}); },
+         ScreenNames::LockerRoomItemResultScreen, false},
+    };
+    const auto item = Items().ExpandedItems->front();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        registry.Dispatch(ItemOpenRequestedAction{.ItemExpanded = item, .Count = 1});
+        test.Succeed(registry);
+        EXPECT_EQ(Items().ScreenToNavigateToAfterItemOpening.Get(), test.Screen);
+        EXPECT_TRUE(Items().OpenedItemResult.Get());
+        EXPECT_EQ(Items().ItemOpeningStatus.Get() == ItemOpeningStatus::NotOpening, test.EndsOpening);
+        registry.Dispatch(ItemOpenSequenceFinishedAction{});
+    }
 }
 
 TEST_F(ItemsFlowTest, TheInboxLoadsPageByPageAndCountsOnlyAWholeUnfilteredList) {

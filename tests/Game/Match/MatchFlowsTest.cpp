@@ -320,6 +320,28 @@ TEST_F(MatchFlows, CancelsUnlessTheMatchIsMadeAndRegistersAgainAfterAnyOtherFail
     EXPECT_TRUE(apiErrors.empty());
 }
 
+TEST_F(MatchFlows, AServersDismissalIsLeftToTheScreenOnTopWithoutAskingForTheEnd) {
+    FindOpponent();
+    const Ref<Server::Match> match = Matchup().CurrentMatch;
+    // Before the kick-off the loading flow takes it up; on the boot's loading screen the match is simply let go.
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {ScreenNames::MatchmakingScreen, ScreenNames::MatchmakingScreen, true},
+        {ScreenNames::MatchLoadingScreen, ScreenNames::MatchLoadingScreen, true},
+        {ScreenNames::DataPreloadingScreen, ScreenNames::DataPreloadingScreen, false},
+        {ScreenNames::RankedManagerHudScreen, ScreenNames::MatchFactsAndRewardsScreen, true},
+    };
+    for (const auto& [screen, next, keepsMatch] : cases) {
+        screens.Navigate(screen);
+        Do(MatchStateReceivedAction{RefOf(Server::MobileManagerMatchState{"match_dismiss"})});
+        EXPECT_EQ(screens.GetTopScreenName(), next);
+        EXPECT_EQ(Matchup().CurrentMatch != nullptr, keepsMatch) << screen;
+        EXPECT_TRUE(server.Requests("POST /match/end/mobile").empty()) << screen;
+
+        Do(ManagerModeMatchRelayServerDisconnectedAction{});
+        Do(MatchInformationReceivedAction{match});
+    }
+}
+
 TEST_F(MatchFlows, AbandoningShowsTheFactsWithoutAForfeitWin) {
     KickOff();
     Do(AbandonMatchConfirmedAction{});

@@ -4,9 +4,12 @@
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Rest/ClientLogApi.h"
+#include "Game/Store/Account/AccountFlow.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeSwapPlayersData.h"
 #include "Game/Store/ManagerModeMatch/MatchTactics.h"
 #include "Game/Store/Matchup/MatchupActions.h"
+#include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/PerformanceMeasure/PerformanceMeasureFlow.h"
 #include "Game/Store/Publisher/PublisherState.h"
 #include "Game/Store/RankedManagerPreMatch/RankedManagerPreMatchState.h"
@@ -161,6 +164,44 @@ TEST_F(MatchStores, TemporarySquadsLastUntilTheRequestedMatchArrives) {
     EXPECT_TRUE(squads->at(2) == squad);
     Do(matched);
     EXPECT_FALSE(squads);
+}
+
+// The bridge sends the user's commands for this side, and the feed's indices are read by it.
+TEST_F(MatchStores, TheUserPlaysOnTheLastSideThatListsHisNameAndStaysThereBetweenMatches) {
+    registry.RegisterStores<AccountState, MatchupState, MatchDerivativeState>();
+    registry.RegisterFlows<AccountFlow>();
+    SignIn();
+    const std::string me = StateOf<AccountState>().Account->Name;
+    ASSERT_FALSE(me.empty());
+    const auto sideListing = [](std::vector<std::string> names) {
+        auto side = MakeRef<Server::MatchSide>();
+        for (auto& name : names)
+            side->Accounts.push_back(RefOf(Server::MatchJoinedAccount{.Name = std::move(name)}));
+        return side;
+    };
+    const auto watchers = [](const std::string& name) {
+        return RefOf(Server::NonPlayMatchSide{{RefOf(Server::MatchJoinedAccount{.Name = name})}});
+    };
+    const std::tuple<Server::Match, const char*, int> cases[] = {
+        {{.Home = sideListing({me}), .Away = sideListing({"Rival"})}, "home", 0},
+        {{.Home = sideListing({"Rival"}), .Away = sideListing({"Friend", me})}, "away", 1},
+        {{.Home = sideListing({me}), .Away = sideListing({"Rival"}), .Observer = watchers(me)}, "observer", 1},
+        // Nobody by that name, and a match without an away side: the last side found stands.
+        {{.Home = sideListing({me}), .Away = sideListing({"Rival"}), .Admin = watchers(me)}, "admin", 1},
+        {{.Home = sideListing({me + " "}), .Away = sideListing({"Rival"})}, "admin", 1},
+        {{.Home = sideListing({me})}, "admin", 1},
+        {{.Home = sideListing({"Rival"}), .Away = sideListing({me})}, "away", 1},
+    };
+    for (const auto& [match, side, teamSide] : cases) {
+        Do(MatchInformationReceivedAction{RefOf(match)});
+        const auto& derived = StateOf<MatchDerivativeState>();
+        EXPECT_EQ(derived.UserSide, side);
+        EXPECT_EQ(derived.TeamSide, teamSide) << side;
+        EXPECT_EQ(derived.IsOurTeamAtHome, teamSide == 0) << side;
+    }
+    Do(PreMatchScreenEnterAction{true});
+    EXPECT_FALSE(StateOf<MatchupState>().CurrentMatch);
+    EXPECT_EQ(StateOf<MatchDerivativeState>().UserSide, "away");
 }
 
 TEST_F(MatchStores, ASlowRelayAndADryFeedAreEachReportedOncePerLink) {

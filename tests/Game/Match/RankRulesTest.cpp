@@ -1,7 +1,10 @@
 #include "Game/Handlers/Rank/ManagerModeMatchSeasonHandler.h"
 #include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Rank/RankFlow.h"
+#include "Game/Store/Season/SeasonActions.h"
+#include "Game/Store/Season/SeasonState.h"
 #include "Game/Store/Season/SeasonStateSelectors.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/RankedFantasyManagerMode/Progress/RankGraph.h"
 #include "Server/ErrorCodes.h"
@@ -139,6 +142,33 @@ TEST_F(RankFlowTest, RewardTablesAreBracketedAndNameTheOutcomeThatPays) {
     EXPECT_EQ(rewards[1].Rewards.size(), 1);
     EXPECT_FLOAT_EQ(rewards[2].Ratio.value(), 10);
     EXPECT_EQ(rewards[2].Rewards.at(0).Outcome, RankedCycleResult::Stay);
+}
+
+// The rewards screen lays its rows out afresh, with their entrance, on every value; the item rows that it fetches on
+// opening change the static tables around the rank rewards, not the rank rewards themselves.
+TEST_F(RankFlowTest, RankRewardsAreLaidOutAgainOnlyWhenWhatTheyShowChanges) {
+    registry.RegisterStores<SeasonState>();
+    Do(ManagerRankSeasonDataReceivedAction{ParseJson<Ref<Server::SeasonInfo>>(
+        R"({"current": {"seasonid": 20252, "rank_reward_group": 1, "start_at": "2025-02-01T00:00:00.000Z",
+            "end_at": "2025-02-28T00:00:00.000Z"}})")});
+    Do(RankedLeagueManagerReceivedDataAction{
+        MakeRef<Server::GroupRankedLeague>(Server::GroupRankedLeague{.Division = 900, .Maxranking = 10})});
+    Do(ManagerModeChampionsStatusReceivedDataAction{
+        MakeRef<Server::GroupRankedManagerChampionsStatus>(Server::GroupRankedManagerChampionsStatus{.Ranking = 11})});
+
+    std::vector<std::vector<RankRewardInfo>> shown;
+    const auto rows = SeasonStateSelectors::SelectManagerModeSeasonEndRankRewards(registry).Subscribe(
+        [&](const std::vector<RankRewardInfo>& brackets) { shown.push_back(brackets); });
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].at(3).IsCurrent);
+
+    Do(ItemsUpdatedAction{StateOf<StaticDataState>().Items});
+    EXPECT_EQ(shown.size(), 1);
+
+    Do(ManagerModeChampionsStatusReceivedDataAction{
+        MakeRef<Server::GroupRankedManagerChampionsStatus>(Server::GroupRankedManagerChampionsStatus{.Ranking = 1})});
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_TRUE(shown[1].at(0).IsCurrent);
 }
 
 } // namespace

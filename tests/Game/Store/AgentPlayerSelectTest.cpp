@@ -1,9 +1,14 @@
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/Localization.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/TransferMarketPopups.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupFlow.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TransferMarket/MarketCards.h"
 #include "Game/Store/TransferMarket/TransferMarketFlow.h"
@@ -209,6 +214,91 @@ TEST_F(AgentPlayerSelectFlowTest, ABuyWhoseCallsAllFailNeitherReportsNorCallsBac
     EXPECT_FALSE(screens.OpenedPopup<TransferMarketPopUpBuyCompleteConfig>());
     EXPECT_FALSE(called);
     EXPECT_TRUE(server.Requests("PUT /trade/bought").empty());
+}
+
+TEST_F(AgentPlayerSelectFlowTest, ASingleCopyIsReportedAsBoughtOrAsWaitingAndOnlyABoughtOneComesBack) {
+    const auto card = Offered(1);
+    const auto [lower, upper] = Sandbox::Market::Limits(card->SpId(), 1);
+    ASSERT_LT(lower, Sandbox::Market::BestAsk(card->SpId(), 1, server.Now())) << "nobody sells at the lowest price";
+    const struct {
+        const char* Case;
+        std::int64_t Price;
+        const char* Message;
+        bool CalledBackWithACard;
+    } cases[] = {
+        {"met at once", upper, "M_TRANSFER_MARKET_BUY_POPUP_TITLE", true},
+        {"left waiting on the market", lower, "M_TRANSFER_MARKET_REGISTER_BUY_INFO_SUCCESS", false},
+    };
+    const auto& texts = Core::ServiceLocator::Get<Localization>();
+    ASSERT_NE(texts.GetString(cases[0].Message), texts.GetString(cases[1].Message));
+    for (const auto& each : cases) {
+        bool called = false;
+        Ref<PlayerExpanded> received;
+        Do(AgentPlayerSelectBuyPopUpRequestedAction{.Player = card, .Grade = 1, .PlayerReceiveCallback = [&](auto got) {
+                                                        called = true;
+                                                        received = std::move(got);
+                                                    }});
+        ConfirmBuy(1, 1, each.Price);
+        const auto complete = screens.OpenedPopup<TransferMarketPopUpBuyCompleteConfig>();
+        ASSERT_TRUE(complete) << each.Case;
+        EXPECT_EQ(complete->Message, texts.GetString(each.Message)) << each.Case;
+        Answer<TransferMarketPopUpBuyCompleteConfig>();
+        Step(30);
+        EXPECT_TRUE(called) << each.Case;
+        EXPECT_EQ(received != nullptr, each.CalledBackWithACard) << each.Case;
+    }
+    TakeLogs("No ready to receive orders was found in buy api response");
+}
+
+TEST_F(AgentPlayerSelectFlowTest, BoughtCopiesAreReceivedOnlyAsFarAsTheReserveHasRoom) {
+    const struct {
+        const char* Case;
+        std::int64_t FreePlaces;
+        const char* Title;
+        std::size_t Received;
+        bool CalledBackWithACard;
+    } cases[] = {
+        {"a full reserve takes none", 0, "$PLAYERCRAFT_BUTTON_MOVETOINVENTORY", 0, false},
+        {"room for two of three", 2, "$M_AGENT_PLAYERPOPUP_GETPLAYER_TITLE", 2, true},
+    };
+    for (const auto& each : cases) {
+        const auto card = Offered(1);
+        const auto reserve = PlayersHandler::GetReservePlayers(*StateOf<PlayersState>().ExpandedPlayers.Get());
+        auto limits = MakeRef<Server::StaticRows<Server::StaticValue<std::int64_t>>>();
+        limits->insert_or_assign("group_res_max_players",
+                                 RefOf(Server::StaticValue<std::int64_t>{std::ssize(reserve) + each.FreePlaces}));
+        Do(TeamManagementUpdatedAction{limits});
+        server.ForgetRequests();
+
+        bool called = false;
+        Ref<PlayerExpanded> received;
+        Do(AgentPlayerSelectBuyPopUpRequestedAction{.Player = card, .Grade = 1, .PlayerReceiveCallback = [&](auto got) {
+                                                        called = true;
+                                                        received = std::move(got);
+                                                    }});
+        ConfirmBuy(3, 1, Sandbox::Market::Limits(card->SpId(), 1).second);
+        ASSERT_TRUE(screens.OpenedPopup<TransferMarketPopUpBuyCompleteConfig>()) << each.Case;
+        EXPECT_EQ(screens.OpenedPopup<TransferMarketPopUpBuyCompleteConfig>()->Amount, 3) << each.Case;
+        Answer<TransferMarketPopUpBuyCompleteConfig>();
+
+        const auto told = screens.OpenedPopup<GenericInfoPopupConfig>();
+        ASSERT_TRUE(told) << each.Case;
+        EXPECT_EQ(told->PopupTitle, each.Title) << each.Case;
+        Answer<GenericInfoPopupConfig>();
+        Step(30);
+
+        const auto receipts = server.Requests("PUT /trade/bought");
+        const std::size_t sent =
+            receipts.empty()
+                ? 0
+                : ParseJson<Server::TransferMarketReceivePlayerRequest>(receipts.front().Body).Orderids.size();
+        EXPECT_EQ(sent, each.Received) << each.Case;
+        EXPECT_TRUE(called) << each.Case;
+        EXPECT_EQ(received != nullptr, each.CalledBackWithACard) << each.Case;
+        if (received)
+            EXPECT_EQ(received->SpId(), card->SpId()) << each.Case;
+        ReloadAccount();
+    }
 }
 
 TEST_F(AgentPlayerSelectFlowTest, AConditionMetOnlyAboveItsLowestGradeIsOfferedAtTheGradeOfTheRetry) {

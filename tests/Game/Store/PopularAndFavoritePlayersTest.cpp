@@ -1,4 +1,6 @@
+#include "Engine/Scene/Markup.h"
 #include "Game/Handlers/TransferMarket/PopularPlayersHandler.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
 #include "Game/Store/TransferMarket/PopularPlayersFlow.h"
@@ -185,6 +187,51 @@ TEST_F(MarketFollowingTest, StarringBuildsThePricedCardAndALateOlderListIsDroppe
 
     Do(TradeFavoritePlayersUpdatedAction{nullptr});
     EXPECT_TRUE(FavoriteKeys().empty());
+}
+
+TEST_F(MarketFollowingTest, AChangeThatFailsSaysWhyInAPopupAndLeavesTheListAsTheServerHasIt) {
+    // The sandbox's list is full with sixty players, so the sixty-first is turned away by its limit.
+    const auto& world = Sandbox::World::Cards();
+    ASSERT_GT(world.size(), 60u);
+    for (std::size_t index = 0; index < 60; ++index)
+        server.Ask("PUT /trade/favorite/" + std::to_string(world.at(index).Spid) + "/?grade=1", user);
+    ReloadAccount();
+    ASSERT_TRUE(Favorites().IsFull());
+    const std::int64_t followed = world.at(0).Spid;
+
+    const struct {
+        std::function<void()> Change;
+        std::string Description;
+    } cases[] = {
+        {[&] { registry.Dispatch(SetFavoritePlayerAction{world.at(60).Spid, 1}); }, "$TRADE_MAX_FAVORITE_PLAYERS"},
+        // A second grade of a followed player is no new player; a refusal that words its message shows it.
+        {[&] {
+             server.Answer("PUT /trade/favorite/{spid}/",
+                           {.Body = R"({"result": false, "code": 39000400, "message": "Try <b>later</b>"})"}, 1);
+             registry.Dispatch(SetFavoritePlayerAction{followed, 2});
+         },
+         Markup::Escape("Try <b>later</b>")},
+        // An answer with no record in it has no reason to give.
+        {[&] {
+             server.Answer("DELETE /trade/favorite/{spid}/", {.Status = 502, .Body = "<html>Bad gateway"}, 1);
+             registry.Dispatch(RemoveFavoritePlayerAction{followed, 1});
+         },
+         "$M_SEVER_ERROR_MESSAGE_2"},
+    };
+    for (const auto& [change, description] : cases) {
+        change();
+        Settle();
+        const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
+        ASSERT_TRUE(popup) << description;
+        EXPECT_EQ(popup->PopupDescription, description);
+        EXPECT_EQ(popup->EnabledButtons, InfoButtons::Confirm);
+        Answer<GenericInfoPopupConfig>();
+        EXPECT_TRUE(toasts.empty()) << description;
+    }
+    EXPECT_TRUE(Favorites().IsFavorite(followed, 1));
+    EXPECT_FALSE(Favorites().IsFavorite(followed, 2));
+    EXPECT_FALSE(Favorites().IsFavorite(world.at(60).Spid, 1));
+    EXPECT_EQ(Favorites().ExpandedFavoritePlayers.Get().size(), 60u);
 }
 
 } // namespace

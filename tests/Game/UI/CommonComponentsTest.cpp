@@ -3,6 +3,7 @@
 #include "Game/UI/CommonComponents/FrameAnimations.h"
 #include "Game/UI/CommonComponents/ShuffledNumpad.h"
 #include "Game/UI/CommonComponents/TabNavigation.h"
+#include "Game/UI/TransferMarket/OrderDisplays.h"
 #include "tests/Support/Journey.h"
 
 namespace VEXO::Tests {
@@ -33,6 +34,45 @@ TEST_F(CommonComponentsTest, OneTabIsSelectedAndADisabledOneStaysSo) {
     Tap("first");
     EXPECT_EQ(secondWasSelected, (std::vector{true, false}));
     EXPECT_FALSE(Button(Find("third")).IsInteractable());
+}
+
+TEST_F(CommonComponentsTest, TheOrderStepperKeepsAChosenCountWithinOnePlacingAndShowsAGivenOneWhole) {
+    struct Case {
+        const char* Name;
+        std::function<void(TransferMarketAmountSlider&)> Set;
+        int Count;
+        bool CanGoDown;
+        bool CanGoUp;
+    };
+    const std::vector<Case> cases{
+        {"no maximum still leaves one", [](auto& stepper) { stepper.SetMaxCount(0); }, 1, false, false},
+        {"a negative maximum too", [](auto& stepper) { stepper.SetMaxCount(-3); }, 1, false, false},
+        {"a maximum above one placing is cut to it",
+         [](auto& stepper) {
+             stepper.SetMaxCount(15);
+             stepper.SetCount(15);
+         },
+         10, true, false},
+        {"a lower maximum lowers the count",
+         [](auto& stepper) {
+             stepper.SetMaxCount(10);
+             stepper.SetCount(7);
+             stepper.SetMaxCount(4);
+         },
+         4, true, false},
+        {"a group placed again keeps all its orders", [](auto& stepper) { stepper.SetFixedCount(12); }, 12, true,
+         false},
+    };
+    for (const auto& each : cases) {
+        const Node node = ShowSource("TransferMarketAmountSlider {}");
+        const auto stepper = node.GetComponent<TransferMarketAmountSlider>();
+        Step();
+        each.Set(*stepper);
+        EXPECT_EQ(stepper->Count(), each.Count) << each.Name;
+        EXPECT_EQ(TextOf("countText"), std::to_string(each.Count)) << each.Name;
+        EXPECT_EQ(Button(Find("decreaseButton")).IsInteractable(), each.CanGoDown) << each.Name;
+        EXPECT_EQ(Button(Find("increaseButton")).IsInteractable(), each.CanGoUp) << each.Name;
+    }
 }
 
 TEST_F(CommonComponentsTest, DigitsLandOnTheValueAndHigherPositionsStayBlank) {

@@ -129,7 +129,8 @@ struct InboxFilterAndSortSettings {
 
     /// Absent means every category.
     std::optional<std::vector<AcquisitionPathFilter>> Filter;
-    /// The user chose to sort by latest.
+    /// Set when the user chose the second order, the oldest first; the server's "asc" reads it the same way. Unset, the
+    /// inbox lists the newest mail first, as a player opening it expects, whatever the flag's name says.
     bool IsDescending = false;
 };
 

@@ -60,6 +60,12 @@ WebMallHandler::CostCheck WebMallHandler::CheckEnoughCost(const Server::WebmallE
     if (cost.Type != WebMallConstants::CostTypeItem) {
         if (!currency)
             return {.IsEnough = false, .IsCurrency = true};
+        // A price in a currency that names no currency cannot be paid: the draw is refused as short, with the
+        // shortage popup, rather than left to fail without a word.
+        if (!ItemsHandler::IsCurrency(cost.Itemcode) || !IsEnumDefined(static_cast<CurrencyItemID>(cost.Itemcode))) {
+            Loggers::DefaultLogger.LogError("A draw's currency cost names the item " + std::to_string(cost.Itemcode));
+            return {.IsEnough = false, .IsCurrency = true};
+        }
         const BigInteger balance =
             ShopHandler::GetCurrentCurrency(ItemsHandler::ItemIdToCurrencyItemID(cost.Itemcode), *currency);
         return {.IsEnough = balance >= BigInteger(cost.Count), .IsCurrency = true};

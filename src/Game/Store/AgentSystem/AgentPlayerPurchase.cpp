@@ -93,6 +93,7 @@ Task<> AgentPlayerSelectPopupFlow::BuyPlayer(AgentPlayerSelectBuyPopUpRequestedA
                                PopupStrategy::HideAndKeepInHistory);
         if (!choice.IsConfirmed || !choice.Amount || !choice.Price)
             co_return;
+        // The popup may buy at another grade than the row's: what is bought, and reported, is the popup's.
         const std::int64_t grade = choice.Grade.value_or(action.Grade);
         const auto replies = co_await WhenAll(
             Api().BuyPlayer(grade, *choice.Price, action.Player->SpId(), *choice.Amount, TransferOrderSource::Agent));

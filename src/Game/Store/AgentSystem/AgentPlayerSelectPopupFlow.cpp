@@ -221,6 +221,8 @@ AgentPlayerSelectPopupFlow::PricesOnSale(std::vector<std::int64_t> classes, std:
                                   .LivePerformanceVersion = LivePerformanceVersion()});
 }
 
+// Cards are built by the market's shared builder, which logs in its own words a price row that it leaves out for want
+// of a craft-reward row or a database row; a card without a club history is built with an empty one.
 Task<bool> AgentPlayerSelectPopupFlow::FetchCraftingMaterialPage(CraftingPrepareFilteredPlayersAction filter,
                                                                  int offset, std::shared_ptr<PlayerList> results) {
     const auto prices =

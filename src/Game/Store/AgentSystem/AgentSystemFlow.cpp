@@ -317,7 +317,8 @@ AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSub
     } catch (const std::exception& error) {
         LogError(std::string("AgentSystemFlow: ") + error.what());
     }
-    co_await OpenPopup(GenericErrorPopupConfig{}, PopupStrategy::Keep, false);
+    // An answer that cannot be read ends like one that never came, under the agents' own title.
+    co_await OpenPopup(AgentMessagePopup(AgentPopupTitle), PopupStrategy::Keep, false);
     Screens().RemoveCurrentFromHistory();
     Screens().Navigate(ScreenNames::AgentSystemQuestListScreen, false, PopupStrategy::Keep, false);
     co_return reset;

@@ -72,7 +72,8 @@ void OnMaterialDeselected(const AgentMaterialDeselectedAction& action, AgentStat
     state.AreDenyButtonsDisplayedOnMaterialCards = false;
 }
 
-/// Frees the player from every request's slots.
+/// Frees the player from every request's slots. Nothing stops one card from being placed in two slots of a request,
+/// so every slot that holds it is emptied, not only the first: a card that is spent or locked stays in none.
 void ReleasePlayer(AgentState& state, const std::string& playerId) {
     for (auto& [requestId, slots] : state.MaterialPlayers) {
         std::vector<int> held;

@@ -71,6 +71,7 @@ struct InboxFilterChanged {
     std::optional<std::vector<AcquisitionPathFilter>> NewFilter;
 };
 struct InboxSortChanged {
+    /// Set for the order's second entry, which lists the oldest first (`InboxFilterAndSortSettings::IsDescending`).
     bool ShouldSortByLatest = false;
 };
 struct InboxFilterAndSortResetAction {};

@@ -48,6 +48,7 @@ void ManagerModeMatchFactState::Store::OnActivated() {
     Register([](const ManagerModeMatchFactReceivedAction& action, ManagerModeMatchFactState& state) {
         state.MatchFact = action.MatchFact;
     });
+    // A match that ends without its facts screen, as a dismissed one, must not lend its facts to the next.
     Register<ManagerModeMatchFactsAndRewardsScreenClosedAction, RankedManagerModeMatchRequested>(
         [](ManagerModeMatchFactState& state) { state.MatchFact = nullptr; });
 }

@@ -129,6 +129,8 @@ Task<MatchupFlow::AnyAction> MatchupFlow::OnRawMatchInformationReceived(MatchInf
     } catch (const std::exception& error) {
         Loggers::DefaultLogger.LogError(std::string("The match could not be read: ") + error.what());
     }
+    // Whoever waits for the cards, the matchmaking screen or a boot into the match, would otherwise wait for good: the
+    // user is told, and they hear that none are coming.
     co_await OpenPopup(GenericErrorPopupConfig{});
     co_return MatchInformationProcessingFailedAction{};
 }
@@ -150,9 +152,13 @@ Task<> MatchupFlow::OnResume() {
         co_return;
 
     if (state == MatchServerState::NotInMatch) {
+        // The match is gone while the HUD was away, and the HUD has nothing left to show: the user goes back to ask
+        // for another rather than stay before a pitch that never moves.
         _managerMode->DisconnectRelayServer();
         Dispatch(ReturnToPreMatch());
     } else if (state == MatchServerState::InMatchPlay) {
+        // One poll at a time: a second resume before the link is ready replaces the first one's, where two would ask
+        // the relay twice as often and send the re-entry command twice.
         const CancellationToken polling = _timerCancellationTokenSource.Renew();
         const auto connInfo = co_await GetCurrentMatchConnectionInfo(GetState<MatchupState>().IsReentry);
         if (!connInfo || polling.IsCancellationRequested())

@@ -6,6 +6,7 @@
 namespace VEXO::Game {
 
 void OpposingTeamColorBoostingState::Store::OnActivated() {
+    // Until the new opponent's cards have been filtered, the last opponent's colours would be simulated for them.
     Register<MatchInformationProcessedAction>(
         [](OpposingTeamColorBoostingState& state) { state.PlayerIdsToUnlockableTeamColors.reset(); });
     Register([](const OpposingTeamColorsParsedAction& action, OpposingTeamColorBoostingState& state) {

@@ -15,6 +15,8 @@ Observable<std::int64_t> Present(const Observable<std::optional<std::int64_t>>& 
     return numbers.WhereNotNull().Select([](std::optional<std::int64_t> number) { return *number; });
 }
 
+// The smaller division value is the higher division, and on a tie the earlier mode is kept. A mode without a division
+// (value 0) would otherwise beat every real division and show the account as unrated, so it ranks below them all.
 Ref<RankData> Higher(const Ref<RankData>& first, const Ref<RankData>& second) {
     const auto standing = [](const RankData& rank) {
         return std::pair(rank.Division == ValueOf(RankDivisions::DivisionUnrated), rank.Division);

@@ -52,6 +52,8 @@ Task<SeasonDataUpdatedOnClickingManagerModeButtonAction> SeasonFlow::OnManagerMo
     co_return SeasonDataUpdatedOnClickingManagerModeButtonAction{};
 }
 
+// A failed close or open leaves the season's animation with no next step, so the user would sit on it for good: the
+// failure takes them out of the mode instead, once the transport's notice of it is dismissed.
 Task<Core::Store::AnyAction> SeasonFlow::OnClosePreviousSeasonRequested() {
     Api().GetGroupRankManagerSeasonInfo().Forget();
     if (!Succeeded(co_await Api().PostManagerOldSeasonClosed(), "Unsuccessful season close request"))
@@ -87,6 +89,7 @@ void SeasonFlow::OnManagerSeasonRewardDataReceived(const ManagerSeasonRewardData
     std::vector<std::string> codes;
     if (reward->Rank)
         AddCodes(codes, reward->Rank->Reward);
+    // The season's result shows the division's rewards beside the rank's, so their rows are fetched as well.
     if (reward->Division)
         AddCodes(codes, reward->Division->Reward);
     PrefetchItems(std::move(codes));

@@ -89,9 +89,12 @@ Observable<std::pair<std::int64_t, DateTime>> SelectManagerModeSeasonIdChange(St
 
 Observable<std::vector<RankRewardInfo>> SelectManagerModeSeasonEndRankRewards(StoreRegistry& stores,
                                                                               CancellationToken token) {
+    // The reward table is passed on again by every change of the static data, such as the item rows that the rewards
+    // screen fetches when it opens, and the screen lays its rows out afresh for each value; only a new table counts.
+    // The ranks pass on a change, so that a rank that comes back to an earlier value is shown again.
     const auto& ranks = stores.GetStore<RankState::Store>();
     return Combine(GetSeasonRankRewards, stores.GetStore<SeasonState::Store>().SelectRankRewardGroup(token),
-                   stores.GetStore<StaticDataState::Store>().SelectRankRewardsTable(token),
+                   stores.GetStore<StaticDataState::Store>().SelectRankRewardsTable(token).Distinct(),
                    ranks.SelectChampionsRank(token).Distinct(), ranks.SelectManagerModeMaxRanking(token).Distinct());
 }
 

@@ -160,6 +160,8 @@ Task<TradeRewardsAdditionalDataUpdatedAction> TradeFlow::OnTradeRewardsUpdated()
         const auto national = (*row)->NationalTeamId.value_or(-1);
         const auto club = (*row)->ClubTeamId.value_or(-1);
         data.TeamIds.push_back(static_cast<std::int32_t>(national >= 1 ? national : club));
+        // A row without a preferred position has no position to be rated at: its slot shows no rating rather
+        // than one worked out for no position.
         if ((*row)->PreferredPosition1)
             data.Ovrs.emplace_back(calculator.GetBaseOvrForPosition(*row, PlayerPosition(*(*row)->PreferredPosition1)));
         else

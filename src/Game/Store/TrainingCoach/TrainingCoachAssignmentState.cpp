@@ -13,6 +13,8 @@ TrainingCoachApi& Api() {
 
 } // namespace
 
+// The three parts are set together, so a context is passed on only while all three are present: a player is never
+// paired with the squad or tactic of an earlier context that a reset has ended.
 Observable<TrainingCoachAssignmentState::Store::Context>
 TrainingCoachAssignmentState::Store::SelectCoachAssignmentContext(CancellationToken token) const {
     return SelectReactive(

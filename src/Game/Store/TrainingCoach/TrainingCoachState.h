@@ -96,7 +96,8 @@ public:
     static void ExchangeCandidates(TrainingCoachState& state);
     /// A level in place, before the server has confirmed it; an index beyond the teams changes nothing.
     static void RaiseTeamLevel(TrainingCoachState& state, int teamIndex, int nextLevel);
-    /// Takes back a raise that the server refused, unless a record of the server has set the level since.
+    /// Takes back a raise that the server refused, unless a record of the server has set the level since. A refusal
+    /// sends no new record, so without this the panel would go on showing a level that was never bought.
     static void RestoreTeamLevel(TrainingCoachState& state, const RecruitmentTeamUpgradeFailedAction& failure);
 
 private:

@@ -66,7 +66,8 @@ class FavoritePlayersFlow final : public Core::Store::BaseFlow {
     Task<> RemoveFavoritePlayer(RemoveFavoritePlayerAction action);
     static void ShowError(std::string description);
 
-    /// Of two expansions that overlap, only the later one is kept.
+    /// Of two expansions that overlap, only the one for the newer record is kept, whichever finishes last: cards built
+    /// from an older list that finish late would bring back a player whom the user has just un-starred.
     int _expansion = 0;
 };
 

@@ -13,7 +13,8 @@ class PopularPlayersFlow final : public Core::Store::BaseFlow {
     void OnTradePopularPlayersTabOpened() const;
     Task<std::optional<TradePopularPlayersExpandedAction>> OnTradePopularPlayersUpdated();
 
-    /// Of two updates that overlap, only the later one is kept.
+    /// Of two updates that overlap, only the one for the newer record is kept, whichever finishes last: the lists shown
+    /// are always the server's latest.
     int _expansion = 0;
 };
 

@@ -194,6 +194,7 @@ Task<std::optional<TransferMarketFlowErrorAction>> TransferMarketSearchFlow::OnT
             continue;
         entry.BasePrice = found->second->Price;
         entry.IsPlayerInSellOrders = found->second->Order;
+        // The card carries the price that its row shows, so that ordering the rows by value follows what is read.
         entry.Player->ServerPlayer->BasePrice = found->second->Price.ToString();
     }
     OpenPopup(std::move(config), PopupStrategy::Keep).Forget();

@@ -270,9 +270,13 @@ WebMallFlow::OnGachaReceiveAdditionalAccumulateReward(GachaReceiveAdditionalAccu
 
 Task<AnyAction> WebMallFlow::HandleGachaRewardReceiveResult(ApiResult<> result) {
     if (!result.IsSuccess) {
-        // A network failure has had its popup from the central handler already.
-        if (result.Error && result.Error->Type == ApiErrorType::Server)
-            ShowMessage(GetReceiveRewardErrorString(result.Error->Code));
+        // A network failure has had its popup from the central handler already, so none with an empty text follows
+        // it. A refusal that has no text of its own is told as the common failure: a notice without words would
+        // leave the player guessing whether the reward came.
+        if (result.Error && result.Error->Type == ApiErrorType::Server) {
+            std::string description = GetReceiveRewardErrorString(result.Error->Code);
+            ShowMessage(description.empty() ? "$M_CASHSHOP_WEBMALL_GET_REWARD_ERROR_COMMON" : std::move(description));
+        }
         co_return std::nullopt;
     }
     const auto answer = co_await OpenPopup(GenericInfoPopupConfig{

@@ -31,6 +31,8 @@ void CraftingProbabilityBar::SetFillAmountWithAnimation(float mainFillAmount, fl
     const auto duration = TimeSpan::FromSeconds(*_fillAnimationSpeed);
     const auto fillMain = [this](float amount) { SetFillAmount(amount, 0); };
     const auto fillSecondary = [this, mainFillAmount](float amount) { SetFillAmount(mainFillAmount, amount); };
+    // A fill still running is stopped first: two fills driving the same segments would draw them in turn, and the
+    // bar would end at whichever finished last rather than at the newest chance.
     _animation.Kill();
     _animation = Tween::Chain(GetNode())
                      .Append(Tween::Value(GetNode(), 0, mainFillAmount, duration, fillMain))

@@ -61,6 +61,7 @@ void FieldBase::OnCreate() {
 void FieldBase::Start() {
     Subscribe<SquadManagementState>(&FieldBase::OnFieldSelectionModeUpdate,
                                     SquadManagementState::FieldSelectionModeGroup);
+    Subscribe<ManagerModeSwappedPlayersState>(&FieldBase::FollowSubstitutions);
 }
 
 void FieldBase::OnDisable() {
@@ -147,10 +148,18 @@ void FieldBase::ReleaseToken(const Token& token) {
     _pool.Release(token);
 }
 
+void FieldBase::FollowSubstitutions() {
+    for (const Starter& starter : _starters)
+        starter.Player->SetSelectable(!IsComingOn(*starter.Player->GetPlayerData()));
+}
+
+bool FieldBase::IsComingOn(const PlayerExpanded& card) {
+    return GetState<ManagerModeSwappedPlayersState>().RequestedSubstitutionsIn.contains(card.Id);
+}
+
 void FieldBase::PlaceStarter(const Starter& starter, bool isNew) {
     const Token& token = starter.Player;
-    const auto& comingOn = GetState<ManagerModeSwappedPlayersState>().RequestedSubstitutionsIn;
-    token->SetSelectable(!comingOn.contains(token->GetPlayerData()->Id));
+    token->SetSelectable(!IsComingOn(*token->GetPlayerData()));
     token->SetupPlayerPosition(starter.Position, _simulatedTeamColorBoosts);
     token->GetNode().SetSortingOrder(SortingOrderOf(starter.Spot));
     token->GetNode().SetName("FieldPlayer: " + token->GetPlayerData()->Name);

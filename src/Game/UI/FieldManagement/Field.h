@@ -79,6 +79,10 @@ private:
     void ReleaseToken(const Token& token);
     Token TakeTokenOf(const PlayerExpanded& card, std::vector<Starter>& previous);
     void PlaceStarter(const Starter& starter, bool isNew);
+    /// A player sent on in a match is held where he is until the match has made the substitution, also while the
+    /// pitch is open.
+    void FollowSubstitutions();
+    static bool IsComingOn(const PlayerExpanded& card);
     void Glide(const Token& token, Vector2 spot) const;
     Vector2 PointOf(Vector2 spot) const;
     const Starter* StarterAt(PlayerPosition position) const;

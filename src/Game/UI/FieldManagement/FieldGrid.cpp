@@ -61,11 +61,14 @@ private:
     Task<> Follow() {
         if (*_fillsAFrameLate)
             co_await NextFrame();
-        Subscribe<ModifiedTeamSquadDataState, PlayersState, CurrentTeamDerivativeState>([this] {
-            const ShownSquad own = ShownSquad::Own();
-            const auto& copy = GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
-            UpdateData(own.Players, *_modifiedSquadDataOnly ? copy : own.Squad);
-        });
+        // In a match the substitutions decide who may be chosen, and they change while the bench is open: the
+        // popup's opening forgets the last visit's, and the match confirms those sent.
+        Subscribe<ModifiedTeamSquadDataState, PlayersState, CurrentTeamDerivativeState, ManagerModeSwappedPlayersState>(
+            [this] {
+                const ShownSquad own = ShownSquad::Own();
+                const auto& copy = GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
+                UpdateData(own.Players, *_modifiedSquadDataOnly ? copy : own.Squad);
+            });
         SetFollowing();
     }
 

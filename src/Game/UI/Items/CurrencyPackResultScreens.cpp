@@ -157,6 +157,7 @@ class RandomCurrencyPackResultScreen final : public ResultScreenFrame {
 
     void OnDataUpdate() {
         const auto& packs = CurrencyResultOf(GetState<ItemsState>());
+        // A result is revealed once: any other change of the items would otherwise replay the reveal.
         if (_isClosing || !packs || packs == _openedPacks)
             return;
         _openedPacks = packs;

@@ -189,7 +189,7 @@ private:
             !entry.EventName().empty()) {
             _originLabel->SetText(entry.EventName());
         } else if (category == AcquisitionPathFilter::Reward || category == AcquisitionPathFilter::Gift) {
-            // The day the entry was sent, as the user's clock reads it.
+            // The day the entry was sent, as the user's clock reads it: today's date would date every entry today.
             const DateTime sent = entry.CreatedAt().value_or(DateTime()).ToLocalTime();
             const std::string sender = !entry.GmId().empty()         ? entry.GmId()
                                        : !entry.SenderName().empty() ? entry.SenderName()

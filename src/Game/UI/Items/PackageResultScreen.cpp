@@ -4,6 +4,7 @@
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Items/MultiOpen/MultiOpenState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
@@ -87,6 +88,8 @@ class PackageResultScreen final : public ResultScreenFrame {
         const auto& statics = GetState<StaticDataState>();
         for (const auto& reward : *result->PackageRewards) {
             const auto row = statics.FindItemRow(std::to_string(reward->ItemCode));
+            // Grants are matched to their static rows rather than to the inventory's items: currency and other
+            // grants never join the inventory, and a screen waiting for them there would never show.
             if (!row)
                 return; // Waits for the row.
             const BigInteger amount = BigInteger(reward->Result->Count) * BigInteger(reward->Count);
@@ -108,6 +111,16 @@ class PackageResultScreen final : public ResultScreenFrame {
                                                static_cast<int>(_entries.size()));
         _scrollQuantityText->SetKey("$M_INBOX_ITEMCOUNT", {total.ToString()});
         _quantityTitle->SetActive(_isFromMultiOpen);
+        // A batch also tells how many boxes or packages it opened.
+        const auto& quantities = GetState<MultiOpenState>().ItemsToOpenQuantities;
+        const bool countsOpened = _isFromMultiOpen && quantities;
+        _quantityText->SetActive(countsOpened);
+        if (countsOpened) {
+            std::int64_t opened = 0;
+            for (const auto& [item, count] : *quantities)
+                opened += count;
+            _quantityText->SetKey("$M_MULTI_ITEM_USE_PROGRESS_OPEN_COUNT", {std::to_string(opened)});
+        }
 
         RefreshCarousel();
         RefreshList();
@@ -124,7 +137,7 @@ class PackageResultScreen final : public ResultScreenFrame {
                 element.SetData(index, _entries.at(index), std::move(onClicked), std::move(onSwipedLeft),
                                 std::move(onSwipedRight));
             },
-            _isFromMultiOpen, ItemType::ItemTypePackage, CarouselShowAnimationType::OneByOne);
+            _isFromMultiOpen, ItemType::ItemTypePackage, RevealOf(_isFromMultiOpen, EntryCount()));
     }
 
     void RefreshList() {
@@ -147,6 +160,7 @@ class PackageResultScreen final : public ResultScreenFrame {
     Bound<LocalizedText> _itemName{this, "itemName"};
     Bound<LocalizedText> _itemDescription{this, "itemDescription"};
     Bound<LocalizedText> _quantityTitle{this, "quantityTitle"};
+    Bound<LocalizedText> _quantityText{this, "quantityText"};
     Bound<LocalizedText> _derivedFromText{this, "derivedFromText"};
     Bound<LocalizedText> _scrollQuantityText{this, "scrollQuantityText"};
 

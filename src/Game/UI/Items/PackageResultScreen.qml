@@ -67,6 +67,7 @@ ScreenFrame {
     }
     HStack {
         Caption { id: quantityTitle; key: "$M_ITEM_RESULT_ITEMS"; color: Theme.muted }
+        Label { id: quantityText; weight: Font.Bold }
         Spacer {}
         Label { id: scrollQuantityText; weight: Font.Bold; color: Theme.gold }
     }

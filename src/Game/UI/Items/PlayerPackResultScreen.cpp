@@ -54,7 +54,8 @@ namespace {
 class PlayerPackResultScreen : public ResultScreenFrame {
 protected:
     virtual ItemType GetItemType() const { return ItemType::ItemTypePlayerpack; }
-    /// One by one, the best card last.
+    /// One by one, the best card last, also for several cards of one opening: spread out together, the best card
+    /// would show at once with the rest and the reveal would hold nothing back.
     virtual CarouselShowAnimationType RevealOf() const { return CarouselShowAnimationType::OneByOne; }
     /// The selected card's price; a team package shows how many cards it gave instead.
     virtual bool ShowsSelectedPrice() const { return true; }

@@ -46,6 +46,8 @@ Template FindTemplate(const std::string& key) {
     return Template::Exists(key) ? Template::Load(key) : Template();
 }
 
+// A mode's own icon comes first. The art catalogue ships one set of division badges, the manager mode's, so
+// every mode falls back to that badge before the unrated one rather than showing every division as unrated.
 DivisionIconTemplate DivisionIconOf(const std::string& division, const char* mode) {
     return {
         FirstSprite({"DivisionIcon_" + division + mode, "Manager_Division_Icon_" + division, "DivisionIcon_NORANK"})};

@@ -1,5 +1,6 @@
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/UI/Slice.h"
+#include "Engine/Scene/Tween.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -70,12 +71,25 @@ public:
             return;
         _isRevealed = true;
         GetNode().Set("revealed", true);
+        const bool isBp = _reward && _reward->Type == static_cast<std::int64_t>(RewardType::Bp);
+        (isBp ? *_revealBpAnimation : *_revealPlayerAnimation).Play();
     }
 
     void SetSelected(bool selected) const { GetNode().Set("selected", selected); }
     void Hide() const { GetNode().Set("hidden", true); }
 
 private:
+    void OnEnable() override {
+        ComponentEx::OnEnable();
+        PlayShowAnimation().Forget();
+    }
+
+    /// A frame on, once the row has laid the slot out.
+    Task<> PlayShowAnimation() {
+        co_await NextFrame(DestroyCancellationToken());
+        _showAnimation->Play();
+    }
+
     void SetRewardData(std::int32_t teamId, std::optional<std::int32_t> ovr) {
         const auto& reward = *_reward;
         _crestImageBig->SetSpriteAsync(CdnManager::GetTeamCrestLargeLight(teamId)).Forget();
@@ -140,6 +154,9 @@ private:
     Bound<Text> _playerValue{this, "playerValue"};
     Bound<Text> _transferFee{this, "transferFee"};
     Bound<Node> _boundIcon{this, "boundPlayerIcon"};
+    Bound<Sequence> _showAnimation{this, "showAnimation"};
+    Bound<Sequence> _revealPlayerAnimation{this, "revealPlayerAnimation"};
+    Bound<Sequence> _revealBpAnimation{this, "revealBpAnimation"};
     int _index = -1;
     Ref<Server::RecycleReward> _reward;
     bool _isRevealed = false;
@@ -264,8 +281,6 @@ private:
         for (const auto& slot : *_rewardSlots)
             slot->Hide();
         _title->SetKey("$M_TRADE_RESULT_WINDOWS_TITLE");
-        _rewardsRow->SetActive(false);
-        _result->SetActive(true);
         const bool hasBp = HasBp(reward);
         _claimedBpCard->GetNode().SetActive(hasBp);
         _claimedBpValueParent->SetActive(hasBp);
@@ -289,7 +304,12 @@ private:
                                      {player->Name});
         else
             _receivedMessage->SetKey("$M_TRADE_RESULT_BP_RECEIVED");
-        _nextButton->SetInteractable(true);
+        _hideRewardsAnimation->Play([this] {
+            _rewardsRow->SetActive(false);
+            _result->SetActive(true);
+            _nextButton->SetInteractable(true);
+            _showResultAnimation->Play();
+        });
     }
 
     void OnNextButtonClicked() {
@@ -324,6 +344,8 @@ private:
     Bound<Node> _navigateBackMessage{this, "navigateBackMessage"};
     Bound<int> _navigateBackMessageMilliseconds{this, "navigateBackMessageMilliseconds", 2000};
     Bound<LocalizedText> _title{this, "titleLabel"};
+    Bound<Sequence> _hideRewardsAnimation{this, "hideRewardsAnimation"};
+    Bound<Sequence> _showResultAnimation{this, "showResultAnimation"};
     State _state = State::Revealing;
     int _selectedRewardIndex = -1;
     Ref<Server::RecycleRewards> _rewardsData;

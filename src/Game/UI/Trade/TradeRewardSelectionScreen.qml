@@ -73,4 +73,15 @@ ScreenFrame {
         SecondaryButton { id: playerManagementButton; key: "$M_TRADE_RESULT_PLAYERS"; Layout.fillWidth: true }
         PrimaryButton { id: nextButton; Layout.fillWidth: true }
     }
+
+    // The offers make way for the one claimed.
+    Sequence {
+        id: hideRewardsAnimation
+        Step { target: rewardsRow; property: "opacity"; from: 1; to: 0; duration: 300 }
+    }
+    Sequence {
+        id: showResultAnimation
+        Step { target: result; property: "opacity"; from: 0; to: 1; duration: 300 }
+        Step { target: result; property: "scale"; from: 0.8; to: 1; duration: 400; easing: Easing.OutBack }
+    }
 }

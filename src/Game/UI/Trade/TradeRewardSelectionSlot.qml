@@ -30,6 +30,7 @@ Pressable {
 
     // The back of the card.
     Surface {
+        id: back
         radius: Theme.radiusLarge
         color: Theme.raised
         border { width: Theme.stroke; color: slot.rarityColor }
@@ -40,6 +41,7 @@ Pressable {
     }
     // The face.
     Surface {
+        id: face
         radius: Theme.radiusLarge
         color: slot.selected ? Theme.card : Theme.raised
         border { width: slot.selected ? 6 : Theme.stroke; color: slot.selected ? Theme.accent : slot.rarityColor }
@@ -76,5 +78,23 @@ Pressable {
             Label { id: transferFee; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.gold }
             Label { id: teamName; Layout.fillWidth: true; centered: true; size: Theme.fontCaption; color: Theme.muted; elide: Text.ElideRight }
         }
+    }
+
+    // The card is dealt face down as its slot comes into view.
+    Sequence {
+        id: showAnimation
+        Step { target: back; property: "opacity"; from: 0; to: 1; duration: 250 }
+        Step { target: back; property: "scale"; from: 0.85; to: 1; duration: 350; easing: Easing.OutBack }
+    }
+    // Turned over, a player's face springs up; BP rises plainly.
+    Sequence {
+        id: revealPlayerAnimation
+        Step { target: face; property: "opacity"; from: 0; to: 1; duration: 200 }
+        Step { target: face; property: "scale"; from: 0.6; to: 1; duration: 420; easing: Easing.OutBack }
+    }
+    Sequence {
+        id: revealBpAnimation
+        Step { target: face; property: "opacity"; from: 0; to: 1; duration: 250 }
+        Step { target: face; property: "scale"; from: 0.9; to: 1; duration: 250; easing: Easing.OutCubic }
     }
 }

@@ -14,6 +14,7 @@
 #include "Game/UI/Players/OwnTeamOvr.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace VEXO::Game::UI {
 
@@ -22,7 +23,9 @@ void TrainingCoachAssignmentTab::SetOpened(bool opened) {
     if (!opened)
         return;
     Dispatch(ResetTrainingCoachAssignmentContextAction{});
-    _selectedPlayerId.clear();
+    // The row left open on the last visit closes with the selection it stood for.
+    if (!std::exchange(_selectedPlayerId, {}).empty() && _scroll->IsInitialized())
+        _scroll->UpdateSizes(ItemSizes());
 }
 
 void TrainingCoachAssignmentTab::OnShow() const {

@@ -66,6 +66,7 @@ class TrainingCoachScreen final : public Core::UI::Slice {
                                                                         : TrainingCoachScreenTab::Recruitment;
     }
 
+    // The header's arrow is the back key, as on every screen: with the tactics list open it closes the list first.
     bool ProcessAndroidBackButton() override {
         if (!_assignPanel->ProcessAndroidBackButton())
             NavigateBack();

@@ -158,6 +158,11 @@ void TransferMarketAmountSlider::SetMaxCount(int maxCount) {
     SetCount(_count);
 }
 
+void TransferMarketAmountSlider::SetFixedCount(int count) {
+    _maxCount = std::max(count, 1);
+    SetCount(count);
+}
+
 void TransferMarketAmountSlider::SetEditable(bool isEditable) {
     _isEditable = isEditable;
     Show();
@@ -233,9 +238,10 @@ void TransferMarketOrderCombinedBuyPriceDisplay::SetPrice(const BigInteger& pric
 
 void TransferMarketOrderCombinedBuyPriceDisplay::SetAmount(int amount, bool isAmountEditable) {
     _amountEditable = isAmountEditable;
-    if (!isAmountEditable)
-        _amountSlider->SetMaxCount(amount);
-    _amountSlider->SetCount(amount);
+    if (isAmountEditable)
+        _amountSlider->SetCount(amount);
+    else
+        _amountSlider->SetFixedCount(amount);
     _amountSlider->SetEditable(isAmountEditable);
 }
 

@@ -108,8 +108,11 @@ public:
 
     int Count() const { return _count; }
     void SetCount(int count);
-    /// Lowers the count to the new maximum.
+    /// Lowers the count to the new maximum, which is at most what one placing allows.
     void SetMaxCount(int maxCount);
+    /// A count given rather than chosen, as that of a group of orders placed again: it may hold more orders than one
+    /// placing allows, and the stepper shows it whole.
+    void SetFixedCount(int count);
     void SetEditable(bool isEditable);
     Event<int> OnCountChanged;
 

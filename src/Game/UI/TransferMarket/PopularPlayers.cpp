@@ -193,6 +193,8 @@ public:
         _index = index;
         _onClicked = std::move(onClicked);
         const Ref<PlayerExpanded> player = content.Player;
+        // Named by its number on the list rather than by the card, so that a row is found by the place a player sees
+        // it at, whichever card holds that place this week.
         GetNode().SetName("player" + std::to_string(content.DisplayIndex));
         _synchronizer->RefreshComponents(player);
         _indexText->SetText(std::to_string(content.DisplayIndex));

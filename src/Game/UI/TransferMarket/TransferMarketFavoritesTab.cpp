@@ -97,6 +97,7 @@ public:
                     : 0);
         _inactiveOverlay->SetActive(!content.IsActive);
         RefreshComponents(player);
+        // Named by its place in the order shown, not by the card: a place is what a sort changes.
         GetNode().SetName("favorite" + std::to_string(index));
         _buttons->SetActive(isSelected);
         if (!isSelected)
@@ -135,9 +136,11 @@ class TransferMarketFavoritesTab final : public Core::UI::ComponentEx {
     void Start() override {
         _focusedItem->SetActive(false);
         _resetFocusButton->SetOnClick([] { Dispatch(PlayerCompareCanceledAction{}); });
+        // A new order brings its rows in again, one after another, as the tab's first showing does.
         _sorters->Setup([this] {
             _sorters->Sort(_playersData);
             ShowRows();
+            _scroll->HideItemsAndShowSequentially(TimeSpan::FromSeconds(*_scrollItemsDelay));
         });
         _areSortersInitialized = true;
         Subscribe<FavoritePlayersState>(&TransferMarketFavoritesTab::OnFavoritesChanged,
@@ -240,7 +243,7 @@ class TransferMarketFavoritesTab final : public Core::UI::ComponentEx {
         ShowRows();
         _scroll->SetPosition(position);
         if (inList)
-            _scroll->GoToPosition(index);
+            _scroll->SnapToEdgeIfItemNotFullyVisible(index);
     }
 
     Bound<AdaptiveScroll> _scroll{this, "list"};

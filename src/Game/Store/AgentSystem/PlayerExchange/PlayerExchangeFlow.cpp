@@ -189,6 +189,8 @@ PlayerExchangeFlow::OnPlayerExchangeOnRewardSpIdPlayerUpdatedAction(PlayerExchan
     const auto offer = action.ExchangeData;
     if (!offer)
         co_return AnyAction{};
+    // Built as the user's own cards are, with the week's form when it is in use, so that the reward shows what the
+    // card will be once it is received.
     const auto expansion = co_await ExpandPlayers({RefOf(Server::Player{.Spid = offer->ResultPlayerSpId,
                                                                         .Grade = offer->ResultPlayerGrade,
                                                                         .Bound = offer->IsResultPlayerBound,

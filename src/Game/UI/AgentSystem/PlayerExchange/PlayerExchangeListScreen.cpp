@@ -59,6 +59,8 @@ class PlayerExchangeSearchBar final : public SearchBar {
             GetState<PlayerExchangeState>().AutocompleteWhiteList);
         if (token.IsCancellationRequested())
             co_return;
+        // Everything here runs on the main thread and the fill below awaits nothing, so a newer keystroke can only
+        // cut in at the query above, which the token check catches: the entries need no lock.
         _autocompleteEntries = std::move(entries);
         _autocompleteParent->SetActive(!_autocompleteEntries.empty());
         const std::size_t shown = std::min(_autocompleteEntries.size(), Shown);
@@ -91,6 +93,7 @@ class PlayerExchangeSearchBar final : public SearchBar {
         HideAutocomplete();
     }
 
+    /// The frame goes with its entries: left up, it would stand empty over the rows until the next suggestions.
     void HideAutocomplete() const {
         for (const auto& entry : _dropdownList)
             entry->GetNode().SetActive(false);

@@ -4,6 +4,7 @@
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Localization/LocalizedText.h"
+#include "Game/Logger/Loggers.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -13,6 +14,7 @@
 #include "Game/UI/AgentSystem/PlayerExchange/PlayerExchangeWidgets.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <limits>
 
 namespace VEXO::Game::UI {
@@ -132,8 +134,12 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
             _titleText->SetColor(*_bannerTextColorTm);
         _backgroundImage->SetSpriteAsync(CdnManager::GetSpecialAgentRewardBg(effect)).Forget();
         _rewardContainer->SetActive(true);
-        for (std::size_t index = 0; index < _rewardItems->size() && index < offer.RewardItems.size(); ++index)
-            _rewardItems->at(index)->SetItem(offer.RewardItems[index], false, true);
+        for (std::size_t index = 0; index < _rewardItems->size() && index < offer.RewardItems.size(); ++index) {
+            const auto& reward = offer.RewardItems[index];
+            if (!_rewardItems->at(index)->SetItem(reward, false, true))
+                Loggers::DefaultLogger.LogError(
+                    fmt::format("Failed to find item {} in StaticDataStore", reward.ItemCode));
+        }
         _titleText->SetKey("$SPID_AGENT_SCREEN_SUB_TITLE_2");
         _descriptionText->GetNode().SetActive(false);
         _topCard->SetupPlayer(state.RewardPlayer);

@@ -82,12 +82,11 @@ PlayerExchangeListRows(const PlayerExchangeLookupTable& table, const PlayerList&
     return rows;
 }
 
-void PlayerExchangeRewardItem::SetItem(const ExchangeItemData& item, bool isConditionItem, bool hintBelow) {
+bool PlayerExchangeRewardItem::SetItem(const ExchangeItemData& item, bool isConditionItem, bool hintBelow) {
     const auto row = GetState<StaticDataState>().Items->ValueOr(std::to_string(item.ItemCode));
     if (!row) {
-        Loggers::DefaultLogger.LogError(
-            fmt::format("Static item with code {} missing from StaticDataStore", item.ItemCode));
-        return GetNode().SetActive(false);
+        GetNode().SetActive(false);
+        return false;
     }
     GetNode().SetActive(true);
     _image->SetSpriteAsync(CdnManager::GetItemSmallIcon(std::to_string(row->ItemId), row->Icon)).Forget();
@@ -101,6 +100,7 @@ void PlayerExchangeRewardItem::SetItem(const ExchangeItemData& item, bool isCond
         const auto side = hintBelow ? HintOnBoundsPosition::Down : HintOnBoundsPosition::Up;
         ShowHint({GetNode(), side, hintBelow ? HintDirection::Down : HintDirection::Up}, hint);
     });
+    return true;
 }
 VEXO_COMPONENT(PlayerExchangeRewardItem)
 
@@ -135,8 +135,9 @@ void PlayerExchangePairSide::Draw(std::int64_t spid, std::int64_t grade, bool bo
     for (std::size_t index = 0; index < _items->size(); ++index) {
         const auto& widget = _items->at(index);
         widget->GetNode().SetActive(false);
-        if (index < items.size())
-            widget->SetItem(items[index], areConditionItems);
+        if (index < items.size() && !widget->SetItem(items[index], areConditionItems))
+            Loggers::DefaultLogger.LogError(
+                fmt::format("Static item with code {} missing from StaticDataStore", items[index].ItemCode));
     }
 }
 VEXO_COMPONENT(PlayerExchangePairSide)

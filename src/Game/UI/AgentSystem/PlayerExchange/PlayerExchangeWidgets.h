@@ -31,9 +31,9 @@ PlayerExchangeListRows(const PlayerExchangeLookupTable& table, const PlayerList&
 /// An item of an offer, with how many.
 class PlayerExchangeRewardItem final : public Core::UI::ComponentEx {
 public:
-    /// Hidden when the static tables lack the item. A tap explains whether the exchange takes or gives it; the hint
-    /// opens above the item or below it.
-    void SetItem(const ExchangeItemData& item, bool isConditionItem, bool hintBelow = false);
+    /// Hidden, and false, when the static tables lack the item. A tap explains whether the exchange takes or gives
+    /// it; the hint opens above the item or below it.
+    bool SetItem(const ExchangeItemData& item, bool isConditionItem, bool hintBelow = false);
 
 private:
     Bound<CdnImage> _image{this, "image"};

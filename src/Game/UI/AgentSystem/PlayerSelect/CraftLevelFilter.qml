@@ -21,6 +21,7 @@ VStack {
             RowLayout {
                 anchors.centerIn: parent
                 Grade2 { id: minLevel; enabled: false; dimmable: false; implicitWidth: 97; implicitHeight: 56 }
+                Icon { id: minLevelDownArrow; name: "expand_more"; size: 36; color: Theme.muted }
                 Icon { id: minLevelUpArrow; name: "expand_less"; size: 36; color: Theme.accent }
             }
         }
@@ -34,6 +35,7 @@ VStack {
             RowLayout {
                 anchors.centerIn: parent
                 Grade2 { id: maxLevel; enabled: false; dimmable: false; implicitWidth: 97; implicitHeight: 56 }
+                Icon { id: maxLevelDownArrow; name: "expand_more"; size: 36; color: Theme.muted }
                 Icon { id: maxLevelUpArrow; name: "expand_less"; size: 36; color: Theme.accent }
             }
         }

@@ -21,6 +21,8 @@ std::string TextOf(const std::string& key) {
 // Classes.
 
 void ClassFilter::Start() {
+    // The title names the filter ("Class"); the button below it already says "Any class" while none is chosen, and
+    // the same words twice would read as a second, empty choice.
     _filterTitleText->SetText(TextOf(_titleKey));
     _button->SetOnClick([this] { Choose().Forget(); });
     Refresh();
@@ -105,6 +107,8 @@ void CraftLevelFilter::Redraw() const {
     _maxLevel->SetData(MaxFilterValue, false);
 }
 
+// The drop-down opens in the column under its buttons and moves what follows down, rather than floating over the
+// screen: it needs neither a dim behind it nor its button lifted above it.
 void CraftLevelFilter::Open(bool isLower) {
     if (_craftLevelDropdown->IsActiveSelf())
         return CloseDropdown();
@@ -123,6 +127,7 @@ void CraftLevelFilter::Open(bool isLower) {
                 _onFilterChanged(MinFilterValue, MaxFilterValue);
         });
     }
+    (isLower ? _minLevelDownArrow : _maxLevelDownArrow)->SetActive(false);
     (isLower ? _minLevelUpArrow : _maxLevelUpArrow)->SetActive(true);
     _craftLevelDropdown->SetActive(true);
 }
@@ -131,6 +136,8 @@ void CraftLevelFilter::CloseDropdown() {
     _craftLevelDropdown->SetActive(false);
     _minLevelUpArrow->SetActive(false);
     _maxLevelUpArrow->SetActive(false);
+    _minLevelDownArrow->SetActive(true);
+    _maxLevelDownArrow->SetActive(true);
     Redraw();
 }
 
@@ -149,7 +156,8 @@ Task<> OvrFilter::Ask(bool isLower) {
         co_await OpenPopup(SearchIntInputPopupConfig{.PopupTitle = title,
                                                      .MinValue = isLower ? lowest : MinFilterValue.value_or(lowest),
                                                      .MaxValue = isLower ? MaxFilterValue.value_or(highest) : highest,
-                                                     .CurrentValue = isLower ? MinFilterValue : MaxFilterValue});
+                                                     .CurrentValue = isLower ? MinFilterValue : MaxFilterValue},
+                           PopupStrategy::Keep, /*blocksNavigation=*/true);
     if (!result.PopupWasShown)
         co_return;
     const std::optional<int> value = result.Value;

@@ -65,7 +65,10 @@ private:
     Bound<Button> _maxLevelButton{this, "maxLevelButton"};
     Bound<Grade2> _minLevel{this, "minLevel"};
     Bound<Grade2> _maxLevel{this, "maxLevel"};
+    /// Down while the drop-down is closed, up on the side that opened it.
+    Bound<Node> _minLevelDownArrow{this, "minLevelDownArrow"};
     Bound<Node> _minLevelUpArrow{this, "minLevelUpArrow"};
+    Bound<Node> _maxLevelDownArrow{this, "maxLevelDownArrow"};
     Bound<Node> _maxLevelUpArrow{this, "maxLevelUpArrow"};
     Bound<Node> _craftLevelDropdown{this, "craftLevelDropdown"};
     Bound<Template> _craftLevelTemplate{this, "craftLevelTemplate"};

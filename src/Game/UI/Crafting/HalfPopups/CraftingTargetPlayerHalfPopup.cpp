@@ -117,7 +117,9 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
                                   TeamCrestBrightness::Light);
             _currentlySelectedPlayerServerPlayerId = target;
         } else if (_hasTargetPlayerBeenSelected) {
-            // The card chosen here has become the target.
+            // The card chosen here has become the target. Only such a choice closes the popup: while the target is
+            // still the one it opened with, a change of the cards (a lock, a sale, a new rating) redraws the list
+            // rather than closing it under the user's finger.
             ClosePopup();
             return;
         }

@@ -109,8 +109,8 @@ private:
         _retryAvailableMessage->SetActive(false);
         _noFittingItemsMessage->SetActive(!hasRows);
         _hasFittingItems->SetActive(hasRows);
-        if (hasRows)
-            UpdateScroll();
+        // Also when empty: the sorters stay at hand and refresh the scroll, whose rows must not outnumber the list.
+        UpdateScroll();
     }
 
     void OnRetryButtonClick() const {

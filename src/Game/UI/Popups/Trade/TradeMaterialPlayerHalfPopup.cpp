@@ -147,9 +147,17 @@ public:
         RefreshComponents(row.Player);
         _onTapped = [index, player = row.Player, onClicked] { onClicked(index, player); };
         Button(GetNode()).SetOnClick([this] { _onTapped(); });
-        // The tick box takes the taps that land on it, so it does what a tap on the rest of the row does.
-        if (!std::exchange(_checkboxForwards, true))
-            _checkbox->OnValueChanged([this](bool) { _onTapped(); });
+        // The tick box takes the taps that land on it, so it does what a tap on the rest of the row does. It shows
+        // the selection, not the tap: a card whose training has to be reset first joins only once that is agreed.
+        if (!std::exchange(_checkboxForwards, true)) {
+            _checkbox->OnValueChanged([this](bool) {
+                const LayoutValue animated = _checkbox->Get("animated");
+                _checkbox->Set("animated", false);
+                _checkbox->SetIsOnWithoutNotify(_row.IsSelected);
+                _checkbox->Set("animated", animated);
+                _onTapped();
+            });
+        }
 
         const bool lockFeature = IsFeatureOn(FeatureSetConstants::FeatureSetIdPlayerLock);
         bool unavailable = row.Limit.has_value();
@@ -167,6 +175,14 @@ public:
 
         const bool selectable = !row.Limit && row.CanBeSelected && unlocked;
         _checkbox->SetInteractable(selectable);
+        // A pooled row may have shown another card, so its box starts from this card's state without a stir; only
+        // the highlighted card, the one just tapped, ticks or unticks before the user's eyes. A locked card takes no
+        // tick, so its box stays still.
+        const bool playsTick = selectable && row.IsHighlighted;
+        _checkbox->Set("animated", false);
+        if (playsTick)
+            _checkbox->SetIsOnWithoutNotify(!row.IsSelected);
+        _checkbox->Set("animated", playsTick);
         _checkbox->SetIsOnWithoutNotify(row.IsSelected);
         _purchaseButton->SetActive(row.IsHighlighted);
         _purchaseButton->SetOnClick([player = row.Player] {

@@ -122,6 +122,7 @@ public:
         Index = index;
         _background->SetColor(index % 2 == 1 ? *_oddItemColor : *_evenItemColor);
         _skillsLevel->SetText(std::to_string(condition.RecruitLevel));
+        // A level of one grade names it as a grade too: a bare number beside the counts would read as one of them.
         if (condition.Coach2Grade && *condition.Coach2Grade != condition.Coach1Grade)
             _coachTier->SetKey("$TR_COACH_HIRE_ABILITY_POPUP_ABIL_ADD_VALUE",
                                {std::to_string(condition.Coach1Grade), std::to_string(*condition.Coach2Grade)});

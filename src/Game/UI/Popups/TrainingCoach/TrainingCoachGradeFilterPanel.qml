@@ -59,7 +59,14 @@ Item {
                 }
             }
             HStack {
-                SecondaryButton { id: cancelButton; key: "$M_TR_COACH_FILTER_RESET"; icon: "restart_alt"; Layout.fillWidth: true }
+                // On the light panel the button takes the card's face, or it would have none of its own.
+                SecondaryButton {
+                    id: cancelButton
+                    key: "$M_TR_COACH_FILTER_RESET"
+                    icon: "restart_alt"
+                    color: frame.dark ? Theme.raised : Theme.card
+                    Layout.fillWidth: true
+                }
                 PrimaryButton { id: confirmButton; key: "$COMMON_CONFIRM"; Layout.fillWidth: true }
             }
         }

@@ -47,7 +47,8 @@ class TrainingCoachGradeFilterPopup final : public Core::UI::PopupOf<TrainingCoa
 
     void OnAndroidBackButton() override { OnCloseButtonClicked(); }
 
-    /// Opens the panel just under the opener's button.
+    /// Opens the panel just under the opener's button. The popup lays no veil over the screen, so the button stays in
+    /// sight, arrow and all, without being lifted above the popup.
     void SetupButton() const {
         if (!_config->ButtonCanvas)
             return;

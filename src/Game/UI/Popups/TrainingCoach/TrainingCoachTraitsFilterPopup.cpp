@@ -200,6 +200,8 @@ private:
             HideAutoCompleteEntries();
             return;
         }
+        // A new list of names starts at its first, wherever the last one was scrolled to.
+        _autocompleteScroll->ScrollToStart();
         GetAutocomplete(text);
     }
 
@@ -249,6 +251,7 @@ private:
     Bound<Template> _autocompleteEntry{this, "autocompleteEntry"};
     Bound<Node> _autocompletePanel{this, "autocompletePanel"};
     Bound<Node> _autocompleteContent{this, "autocompleteContent"};
+    Bound<ScrollRect> _autocompleteScroll{this, "autocompleteScroll"};
 
     Ref<Config> _config;
     std::vector<TrainingCoachTraitsFilterItemContent> _traits;

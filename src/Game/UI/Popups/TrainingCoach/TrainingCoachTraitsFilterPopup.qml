@@ -85,10 +85,13 @@ DialogFrame {
             height: Math.min(autocompleteContent.implicitHeight + Theme.gap, 460)
             visible: false
 
-            ColumnLayout {
-                id: autocompleteContent
-                anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gapSmall }
-                spacing: 0
+            // Four names show at once; the others scroll.
+            ScrollView {
+                id: autocompleteScroll
+                anchors { fill: parent; margins: Theme.gapSmall }
+                contentHeight: autocompleteContent.implicitHeight
+
+                VStack { id: autocompleteContent; width: parent.width; spacing: 0 }
             }
         }
     }

@@ -196,6 +196,7 @@ private:
         _gradeDropdownButton->SetArrowOrientation(false);
     }
 
+    // The list's own scroll bar shows while it moves and fades once it rests.
     Bound<AdaptiveScroll> _scroll{this, "coachList"};
     Bound<Template> _rowTemplate{this, "rowTemplate"};
     Bound<Template> _selectedRowTemplate{this, "selectedRowTemplate"};

@@ -12,6 +12,7 @@
 #include "Game/UI/Players/PlayerDisplays.h"
 #include "Game/UI/Popups/TransferMarket/SearchResultOrder.h"
 #include "Game/UI/TransferMarket/PriceGraphs.h"
+#include "Server/TransferPriceRecords.h"
 
 #include <cmath>
 
@@ -126,8 +127,20 @@ class TransferMarketPlayerSearchResultPopup final
         LeaveComparison();
         _closeButton->SetOnClick([] { Close(); });
         _focusedPlayerCancelButton->SetOnClick([] { Dispatch(PlayerCompareCanceledAction{}); });
-        Subscribe<TransferMarketPriceState>(
-            [this] { _priceGraphContainer->Setup(GetState<TransferMarketPriceState>().TradeHistory); });
+        Subscribe<TransferMarketPriceState>([this] {
+            const auto& history = GetState<TransferMarketPriceState>().TradeHistory;
+            _priceGraphContainer->Setup(history);
+            if (!history || !_graphOf)
+                return;
+            // Until the panel's own answer has come, another card's history is an older request's. After it, another
+            // screen over this one, such as the buy popup at another grade, has asked for it: the panel's card asks
+            // again the next time it is shown.
+            const bool isPanels = history->Spid == _graphOf->SpId && history->Grade == _graphOf->Grade;
+            if (isPanels)
+                _graphArrived = true;
+            else if (_graphArrived)
+                _graphOf.reset();
+        });
         Subscribe<PlayerCompareState>(&TransferMarketPlayerSearchResultPopup::OnCompareChanged,
                                       PlayerCompareState::PlayersCompareDataGroup);
     }
@@ -215,17 +228,25 @@ class TransferMarketPlayerSearchResultPopup final
         RefreshSizes();
     }
 
-    void ShowDetails() const {
-        const auto selected = std::ranges::find_if(_shown, [this](const auto& row) { return IsSelected(row); });
-        if (_shown.empty())
+    /// The selected row's card, or the first row's. Its graph is asked for only when another card comes into the
+    /// panel: a new order of the rows, or a click on the row already shown, keeps the graph that is there. While a
+    /// partner for a comparison is picked the panel is put away and stays as it was.
+    void ShowDetails() {
+        if (_shown.empty() || _focused)
             return;
+        const auto selected = std::ranges::find_if(_shown, [this](const auto& row) { return IsSelected(row); });
         const SearchResultPlayer& row = selected != _shown.end() ? *selected : _shown.front();
         const Ref<PlayerExpanded>& player = row.Player;
         _details->RefreshComponents(player);
         _playerClassNameDisplay->SetData(*player);
         _playerPositionDisplay->SetupPosition(player->PreferredPosition1(), row.Ovr);
         _starRating->SetRating(player->SkillMoves());
-        Dispatch(TransferMarketResultPopupRequestPriceGraphAction{player->SpId(), player->Grade()});
+        const Selection shown{player->SpId(), player->Grade()};
+        if (_graphOf && _graphOf->SpId == shown.SpId && _graphOf->Grade == shown.Grade)
+            return;
+        _graphOf = shown;
+        _graphArrived = false;
+        Dispatch(TransferMarketResultPopupRequestPriceGraphAction{shown.SpId, shown.Grade});
     }
 
     void OnCompareChanged() {
@@ -296,6 +317,9 @@ class TransferMarketPlayerSearchResultPopup final
     std::vector<SearchResultPlayer> _shown;
     std::optional<Selection> _selection;
     std::optional<SearchResultPlayer> _focused;
+    /// The card whose price history the panel has asked for.
+    std::optional<Selection> _graphOf;
+    bool _graphArrived = false;
     Handle<TransferMarketPlayerSearchPopupListItem> _selectedElement;
 };
 VEXO_COMPONENT(TransferMarketPlayerSearchResultPopup)

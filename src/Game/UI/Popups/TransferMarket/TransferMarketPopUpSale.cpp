@@ -130,8 +130,7 @@ public:
         _tryClose = std::move(tryClose);
         _combinedPrice->SetPriceData(priceData, contractsCount);
         ShowCard(_presented, _grade);
-        _amountSlider->SetMaxCount(order->Count());
-        _amountSlider->SetCount(order->Count());
+        _amountSlider->SetFixedCount(order->Count());
         _amountSlider->SetEditable(false);
         _releasePlayerButton->SetActive(false);
         _confirmOrderButton->SetOnClick([this] {

@@ -24,6 +24,8 @@ public:
         _positionDisplay->SetupPosition(position, ovr, 0, true);
         _grade->SetData(player->Grade());
         _price->SetValue(failure ? failure->Price : std::string("0"));
+        // The server's reason is shown under the card: without it a player sees only that a sale stopped, and
+        // cannot tell a card that will never sell from one that only needs another price.
         const auto& reason = failure ? failure->Reason : nullptr;
         if (reason && !reason->Message.empty())
             _reason->SetText(reason->Message);

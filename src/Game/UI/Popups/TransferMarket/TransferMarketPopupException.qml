@@ -40,6 +40,7 @@ DialogFrame {
                             PlayerPositionDisplay { id: positionDisplay; size: 40 }
                             Label { id: ovr; weight: Font.Bold }
                             GradeIcon { id: grade; Layout.preferredWidth: 70; Layout.preferredHeight: 40 }
+                            PlayerLivePerformanceIndicator { id: livePerformanceIcon; size: 32 }
                         }
                         Label { id: reason; Layout.fillWidth: true; size: Theme.fontSmall; color: Theme.danger; elide: Text.ElideRight }
                     }

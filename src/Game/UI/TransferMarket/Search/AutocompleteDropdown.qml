@@ -18,6 +18,7 @@ Item {
 
         // Five names show at once; the others scroll.
         ScrollView {
+            id: autocompleteDropdownScroll
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(autocompleteDropdownContent.implicitHeight, 5 * 104)
             contentHeight: autocompleteDropdownContent.implicitHeight

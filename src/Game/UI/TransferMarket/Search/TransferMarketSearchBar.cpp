@@ -1,5 +1,6 @@
 #include "Game/UI/TransferMarket/Search/TransferMarketSearchBar.h"
 
+#include "Engine/Base/Unicode.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -12,6 +13,8 @@ using Core::ServiceLocator;
 void AutocompleteDropdown::Show(const std::string& input, bool useLivePerformance) {
     if (_search)
         _search->Cancel();
+    // Each new name starts at its best matches, wherever the last list had been scrolled to.
+    _scroll->ScrollToStart();
     _search.emplace();
     Suggest(input, useLivePerformance, _search->Token()).Forget();
 }
@@ -59,6 +62,7 @@ void TransferMarketSearchBar::Initialize(Handle<TransferMarketSearchScreen> sear
         Keep(_autocompleteDropdown->EntryClicked.Subscribe([this](const std::string& name) {
             _sanitizedInput->Field().SetTextWithoutNotify(name);
             HideSuggestions();
+            SetCaret(_sanitizedInput->Field(), static_cast<int>(Unicode::Length(name)));
         }));
     }
     Keep(_searchScreen->ConfirmButtonClicked.Subscribe([this] {

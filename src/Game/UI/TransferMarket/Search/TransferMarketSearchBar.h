@@ -21,6 +21,7 @@ private:
 
     Bound<Node> _frame{this, "autocompleteDropdownParent"};
     Bound<Node> _content{this, "autocompleteDropdownContent"};
+    Bound<ScrollRect> _scroll{this, "autocompleteDropdownScroll"};
     Bound<Template> _entryTemplate{this, "autocompleteDropdownPrefab"};
     std::vector<Handle<AutocompleteDropdownEntry>> _entries;
     std::optional<CancellationSource> _search;
