@@ -10,6 +10,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Shop/ShopState.h"
@@ -1007,6 +1008,41 @@ TEST_F(MarketSellingJourney, TheReserveStaysInViewOverAChangeOfTheMenuAndShowsAN
     Advance(500_ms);
     const std::string after = TextOf(CardRowOf(path, cardId));
     EXPECT_NE(after.find("777,000,000"), std::string::npos) << after;
+}
+
+// The reserve's tab holds the rows that the market keeps: a comparison filters them and its cancel shows them again.
+TEST_F(MarketSellingJourney, AComparisonFromTheReserveOffersTheOtherCardsAndItsCancelShowsTheReserveAgain) {
+    const std::vector<std::string> cards = GiveReserveCards(TradedSpid(2), 3);
+    EnterHub();
+    OpenOwnedReserve();
+    const std::string path = "ownedPlayersTab/reserveTab";
+    const auto reserve = Find(path).GetComponent<PlayerManagementTab>();
+    const auto idsShown = [&] {
+        std::set<std::string> ids;
+        for (const auto& row : reserve->FilteredPlayersData())
+            ids.insert(row.Player->ServerPlayerId());
+        return ids;
+    };
+    const std::set<std::string> before = idsShown();
+    ASSERT_TRUE(before.contains(cards[0]) && before.contains(cards[2]));
+    Tap(CardRowOf(path, cards[0]));
+    Advance(500_ms);
+    Tap(path + "/compareButton");
+    ASSERT_TRUE(
+        RunUntil([] { return Stores().GetState<PlayerCompareState>().FirstPlayerDisplayData.Get().has_value(); }));
+    Advance(300_ms);
+    EXPECT_TRUE(reserve->IsFocused());
+    EXPECT_EQ(idsShown(), before);
+    for (const auto& row : reserve->FilteredPlayersData())
+        EXPECT_EQ(row.IsActive, row.Player->ServerPlayerId() != cards[0]) << row.Player->ServerPlayerId();
+
+    Tap(path + "/focusedPlayerCancelButton");
+    ASSERT_TRUE(RunUntil([] { return !Stores().GetState<PlayerCompareState>().FirstPlayerDisplayData.Get(); }));
+    Advance(300_ms);
+    EXPECT_FALSE(reserve->IsFocused());
+    EXPECT_EQ(idsShown(), before);
+    EXPECT_TRUE(std::ranges::all_of(reserve->FilteredPlayersData(), [](const auto& row) { return row.IsActive; }));
+    EXPECT_EQ(reserve->SelectedPlayerId(), cards[0]) << "the focused card is selected again";
 }
 
 TEST_F(MarketSellingJourney, SwitchingBetweenTheSaleTabsLeavesBothTabsInPlace) {

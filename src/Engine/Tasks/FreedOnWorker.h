@@ -17,4 +17,11 @@ Ref<T> RefFreedOnWorker(T value) {
     });
 }
 
+/// Lets go of a value on a worker: for a list of shared records replaced on the main thread, whose records it would
+/// otherwise free there by the thousand.
+template <class T>
+void LetGoOnWorker(T value) {
+    FreeOnWorker(new T(std::move(value)), [](void* pointer) { delete static_cast<T*>(pointer); });
+}
+
 } // namespace VEXO::inline Engine

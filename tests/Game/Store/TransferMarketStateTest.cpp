@@ -1,5 +1,7 @@
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Core/Store/StoreRegistry.h"
+#include "Engine/Tasks/FrameLoop.h"
+#include "Engine/Tasks/WorkerPool.h"
 #include "Game/Handlers/TeamColor/TeamColorFilter.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
@@ -50,6 +52,36 @@ TEST_F(TransferMarketStateTest, SummariesAreKeptByTheirOwnGradeAndABulkPartMerge
     registry.Dispatch(TradeBasePriceSummaryUpdatedAction{{summary, std::vector{Book(7, 1, 110)}}});
     EXPECT_EQ(Market().OrderSummaries.at(7).size(), 1u);
     EXPECT_EQ(Market().OrderSummaries.at(7).at(1)->Sell.front()->Price, 110);
+}
+
+// The bulk tab asks a reserve of thousands again each time it opens: the records that the new ones replace are freed
+// on a worker, not by the thousand in the frame in which the new ones come.
+TEST_F(TransferMarketStateTest, BulkBooksAndPricesAskedAgainReplaceTheOldOnesAndFreeThemOffTheMainThread) {
+    struct Frees {
+        std::atomic<int> Count = 0;
+        std::atomic<int> OnMainThread = 0;
+    };
+    const auto frees = std::make_shared<Frees>();
+    const auto counted = [frees]<class T>(T record) {
+        return Ref<T>(std::shared_ptr<T>(new T(std::move(record)), [frees](T* freed) {
+            ++frees->Count;
+            frees->OnMainThread += FrameLoop::IsMainThread();
+            delete freed;
+        }));
+    };
+    registry.Dispatch(BulkSaleSummariesUpdatedAction{
+        {.BulkPlayersPriceSummaries = std::vector{counted(Server::BasePriceSummary{.Spid = 7, .Grade = 3})},
+         .BulkPlayersOrderSummaries = std::vector{counted(*Book(7, 3, 300)), counted(*Book(9, 1, 900))}}});
+    registry.Dispatch(BulkSaleSummariesUpdatedAction{
+        {.BulkPlayersPriceSummaries = std::vector{RefOf(Server::BasePriceSummary{.Spid = 7, .Grade = 3})},
+         .BulkPlayersOrderSummaries = std::vector{Book(7, 3, 333), Book(9, 1, 999), Book(9, 2, 920)}}});
+    WorkerPool::Shared().WaitUntilIdle();
+    EXPECT_EQ(frees->Count, 3);
+    EXPECT_EQ(frees->OnMainThread, 0);
+    EXPECT_EQ(Market().OrderSummaries.at(7).at(3)->Sell.front()->Price, 333);
+    EXPECT_EQ(Market().OrderSummaries.at(9).at(1)->Sell.front()->Price, 999);
+    EXPECT_EQ(Market().OrderSummaries.at(9).at(2)->Sell.front()->Price, 920);
+    ASSERT_EQ(Market().BulkSaleBaseSummaries.size(), 1u);
 }
 
 TEST_F(TransferMarketStateTest, TheBulkSelectionStopsAtTheCapacityAndItsProgressIsNeverNaN) {

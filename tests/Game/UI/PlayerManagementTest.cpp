@@ -141,6 +141,12 @@ struct RememberedPlayerRowsTest : Tests::EngineTest, Tests::HandMadeSquad {
         return statuses;
     }
 
+    /// The card outside the squad waits for an unlock that completes a minute after `start`.
+    void UnlockAMinuteAfter(DateTime start) {
+        Players[18]->ServerPlayer->Lockinfo = RefOf(
+            Server::Lock{.LockedAt = start - TimeSpan::FromDays(1), .UnlockAt = start + TimeSpan::FromMinutes(1)});
+    }
+
     static auto Shown(const PlayerRowMap& rows) {
         std::vector<std::tuple<std::string, PlayerPosition, int, PlayerLockState, bool>> shown;
         for (const auto& [id, row] : rows)
@@ -247,6 +253,27 @@ TEST_F(RememberedPlayerRowsTest, KeptRowsShownAgainAreMarkedAnewAndSortedByTheir
     remembered.Keep(madeOf, std::move(again.ById));
     EXPECT_EQ(remembered.Made(), 1) << "rows of the same make, marked anew, are not made afresh";
     EXPECT_FALSE(remembered.Lent(PlayerRowsMadeOf::Of(MakeRef<const PlayerList>(Players), Squad, nullptr)));
+}
+
+// A tab holds the kept rows themselves; were they marked anew in place, the tab would take its shown rows' old marks
+// for new ones and not be given the new.
+TEST_F(RememberedPlayerRowsTest, RowsSharedWithATabStayAsGivenWhenTheKeptRowsAreMarkedAnew) {
+    const DateTime start = DateTime::Utc(2026, 5, 1, 12);
+    UnlockAMinuteAfter(start);
+    const auto cards = MakeRef<const PlayerList>(Players);
+    RememberedPlayerRows remembered;
+    const PlayerRowMap* made = &remembered.Of(cards, Squad, nullptr, start);
+    const std::shared_ptr<const PlayerRowMap> shared = remembered.Shared();
+    EXPECT_EQ(shared.get(), made) << "the rows kept are shared, not copied";
+
+    const DateTime later = start + TimeSpan::FromMinutes(2);
+    const PlayerRowMap& renewed = remembered.Of(cards, Squad, nullptr, later);
+    EXPECT_EQ(shared->at("p18").LockState, PlayerLockState::UnlockWaiting);
+    EXPECT_FALSE(shared->at("p18").MarksHoldAt(later));
+    EXPECT_EQ(renewed.at("p18").LockState, PlayerLockState::Unlocked);
+    EXPECT_EQ(Shown(renewed), Shown(MakePlayerRows(*cards, Squad, nullptr, later)));
+    EXPECT_EQ(remembered.Made(), 1);
+    EXPECT_EQ(remembered.Shared().get(), &renewed);
 }
 
 TEST(ClubHouseRefund, IsTheRoundedUpShareOfTheTrainingsPrice) {

@@ -1,5 +1,6 @@
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 
+#include "Engine/Tasks/FreedOnWorker.h"
 #include "Game/Handlers/TeamColor/TeamColorFilter.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Server/TransferOrderRecords.h"
@@ -27,11 +28,21 @@ void TransferMarketState::UpdateSummaries(const TradeBasePriceSummaryData& data)
 }
 
 void TransferMarketState::UpdateBulkSummaries(const TradeBasePriceSummaryData& data) {
+    // A reserve of thousands asked again replaces as many records: those let go are freed on a worker, not in the
+    // frame in which the new ones come.
     if (data.BulkPlayersPriceSummaries)
-        BulkSaleBaseSummaries = *data.BulkPlayersPriceSummaries;
-    if (data.BulkPlayersOrderSummaries)
-        for (const auto& summary : *data.BulkPlayersOrderSummaries)
-            OrderSummaries[summary->Spid.value_or(0)].insert_or_assign(summary->Grade, summary);
+        LetGoOnWorker(std::exchange(BulkSaleBaseSummaries, *data.BulkPlayersPriceSummaries));
+    if (!data.BulkPlayersOrderSummaries)
+        return;
+    std::vector<Ref<Server::OrderSummary>> replaced;
+    for (const auto& summary : *data.BulkPlayersOrderSummaries) {
+        auto& grades = OrderSummaries[summary->Spid.value_or(0)];
+        if (auto* kept = grades.TryGet(summary->Grade))
+            replaced.push_back(std::exchange(*kept, summary));
+        else
+            grades.insert_or_assign(summary->Grade, summary);
+    }
+    LetGoOnWorker(std::move(replaced));
 }
 
 void TransferMarketState::ResetFilters() {

@@ -145,6 +145,11 @@ std::shared_ptr<const PlayerRowMap> RememberedPlayerRows::Lent(const PlayerRowsM
     return _rows;
 }
 
+std::shared_ptr<const PlayerRowMap> RememberedPlayerRows::Shared() {
+    _isLent = true;
+    return _rows;
+}
+
 const PlayerRowMap& RememberedPlayerRows::Keep(const PlayerRowsMadeOf& madeOf, PlayerRowMap rows) {
     // Rows of the same make, marked anew, are not made afresh.
     if (_inputs != InputsOf(madeOf))
@@ -222,47 +227,67 @@ void PlayerManagementTab::OnPlayersUpdate(PlayerRows rows, bool refreshScroll,
     SetRows({.InOrder = std::move(rows)}, refreshScroll, std::move(sortedAs));
 }
 
+void PlayerManagementTab::OnPlayersUpdate(std::shared_ptr<const PlayerRowMap> rows, bool refreshScroll) {
+    SetRows({}, refreshScroll, std::nullopt, std::move(rows));
+}
+
+void PlayerManagementTab::ShowGivenRows() {
+    if (_sharedRows)
+        SetRows({}, true, std::nullopt, _sharedRows);
+    else
+        OnPlayersUpdate(_originalPlayersData, true);
+}
+
 void PlayerManagementTab::OnPlayersUpdate(PlayerRowsToShow rows, std::optional<PlayerRowOrderInUse> sortedAs) {
     SetRows(std::move(rows), true, std::move(sortedAs));
 }
 
 void PlayerManagementTab::SetRows(PlayerRowsToShow rows, bool refreshScroll,
-                                  std::optional<PlayerRowOrderInUse> sortedAs) {
+                                  std::optional<PlayerRowOrderInUse> sortedAs,
+                                  std::shared_ptr<const PlayerRowMap> shared) {
     // Rows that end the loading state are shown at once, in the order chosen meanwhile.
     if (std::exchange(_isLoading, false))
         refreshScroll = true;
     _originalPlayersData = std::move(rows.InOrder);
+    _sharedRows = std::move(shared);
+    // Shared rows are copied once, into the rows shown, or for the focus's filter alone.
+    PlayerRows listed = _sharedRows ? RowsOf(*_sharedRows) : PlayerRows();
+    const PlayerRows& given = _sharedRows ? listed : _originalPlayersData;
     // The focus's filter keeps the order of the rows that it lets through.
     _rowsSortedAs = std::move(sortedAs);
     _simulatedTeamColorBoosts = GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
     const bool isFantasyTeam = IsFantasyTeam();
-    const PlayerRows focused = _focusFilter ? _focusFilter(_originalPlayersData) : PlayerRows();
-    const PlayerRows& source = _focusFilter ? focused : _originalPlayersData;
+    const PlayerRows focused = _focusFilter ? _focusFilter(given) : PlayerRows();
+    const PlayerRows& source = _focusFilter ? focused : given;
     // The copy and the statuses made with the rows hold for them unfiltered.
     const bool madeWith = !_focusFilter && rows.ToMark.size() == source.size();
 
     // Not a conditional expression, which would copy the rows made too.
     if (madeWith)
         _filteredPlayersData = std::move(rows.ToMark);
+    else if (&source == &listed)
+        _filteredPlayersData = std::move(listed);
     else
         _filteredPlayersData = source;
+    // What the rows were made of, which the moves above may have emptied.
+    const PlayerRows& rated = &source == &listed ? _filteredPlayersData : source;
     if (!isFantasyTeam) {
         for (PlayerManagementScrollItemContent& row : _filteredPlayersData)
             row.SwapResultOverSalaryCap = false;
     } else {
         // Each row's status, the starters and the salary are found once for the whole list, not again for each row.
         std::vector<PlayerStatus> statuses;
-        if (madeWith && rows.Statuses.size() == source.size()) {
+        if (madeWith && rows.Statuses.size() == rated.size()) {
             statuses = std::move(rows.Statuses);
         } else {
-            statuses.reserve(source.size());
-            for (const PlayerManagementScrollItemContent& row : source)
+            statuses.reserve(rated.size());
+            for (const PlayerManagementScrollItemContent& row : rated)
                 statuses.push_back(StatusOf(row));
         }
         PlayerList starters;
         for (std::size_t index = 0; index < statuses.size(); ++index) {
             if (statuses[index] == PlayerStatus::Field)
-                starters.push_back(source[index].Player);
+                starters.push_back(rated[index].Player);
         }
         const std::int64_t cap = SalaryCap();
         for (std::size_t index = 0; index < statuses.size(); ++index) {
@@ -286,6 +311,7 @@ PlayerManagementTab::RowsAsked PlayerManagementTab::AskRows(bool remarking) {
     _isLoading = true;
     _originalPlayersData.clear();
     _filteredPlayersData.clear();
+    _sharedRows.reset();
     if (_isOpened)
         DisplayPlayers();
     return asked;
@@ -297,7 +323,9 @@ bool PlayerManagementTab::TakesRows(const RowsAsked& asked) {
 
 bool PlayerManagementTab::HoldsRowsMarkedAsAt(DateTime now) const {
     return !_rowsAsked.IsWaiting() &&
-           std::ranges::all_of(_originalPlayersData, [now](const auto& row) { return row.MarksHoldAt(now); });
+           (_sharedRows
+                ? std::ranges::all_of(*_sharedRows, [now](const auto& kept) { return kept.second.MarksHoldAt(now); })
+                : std::ranges::all_of(_originalPlayersData, [now](const auto& row) { return row.MarksHoldAt(now); }));
 }
 
 void PlayerManagementTab::SortRows() {
@@ -524,7 +552,7 @@ void PlayerManagementTab::FocusPlayer(const PlayerManagementScrollItemContent& r
     _focusedPlayerCancelButton->SetOnClick(std::move(onCancel));
     _onOtherPlayerSelected = std::move(onOtherPlayerSelected);
     _focusFilter = std::move(filter);
-    OnPlayersUpdate(_originalPlayersData, true);
+    ShowGivenRows();
 }
 
 void PlayerManagementTab::UnfocusPlayer() {
@@ -535,7 +563,7 @@ void PlayerManagementTab::UnfocusPlayer() {
     // Without a focus the rows stand as the last update left them.
     if (!focused)
         return;
-    OnPlayersUpdate(_originalPlayersData, true);
+    ShowGivenRows();
     if (_isOpened) {
         const int index = IndexOf(focused->Player->ServerPlayerId());
         PlayerSelected(index);

@@ -127,6 +127,9 @@ public:
     /// The rows kept for what `madeOf` holds, as they are, for a worker to copy and mark; none when they must be made
     /// again. Marking them here later renews a copy.
     std::shared_ptr<const PlayerRowMap> Lent(const PlayerRowsMadeOf& madeOf);
+    /// The rows last kept, as they are, for a tab to hold without a copy of its own. Marking them here later renews a
+    /// copy, so the tab's stay as they were given.
+    std::shared_ptr<const PlayerRowMap> Shared();
     /// Keeps rows made and marked elsewhere of `madeOf`.
     const PlayerRowMap& Keep(const PlayerRowsMadeOf& madeOf, PlayerRowMap rows);
     const PlayerRowMap& Last() const { return *_rows; }
@@ -169,6 +172,9 @@ public:
     /// again while it stays in use.
     void OnPlayersUpdate(PlayerRows rows, bool refreshScroll,
                          std::optional<PlayerRowOrderInUse> sortedAs = std::nullopt);
+    /// The same of rows that the list's owner keeps by card id, held with it rather than copied: a reserve of thousands
+    /// is then held once for the list besides the rows shown.
+    void OnPlayersUpdate(std::shared_ptr<const PlayerRowMap> rows, bool refreshScroll);
     /// The same of rows that a worker made, shown at once.
     void OnPlayersUpdate(PlayerRowsToShow rows, std::optional<PlayerRowOrderInUse> sortedAs);
     /// Rows that a worker makes in the order in use meanwhile: until they are given the tab holds none and, when
@@ -216,7 +222,10 @@ public:
 
 private:
     void OnDestroy() override;
-    void SetRows(PlayerRowsToShow rows, bool refreshScroll, std::optional<PlayerRowOrderInUse> sortedAs);
+    void SetRows(PlayerRowsToShow rows, bool refreshScroll, std::optional<PlayerRowOrderInUse> sortedAs,
+                 std::shared_ptr<const PlayerRowMap> shared = {});
+    /// Shows the rows last given again, through the focus's filter when there is one.
+    void ShowGivenRows();
     void SetupSorters();
     void DisplayPlayers();
     /// Sorts the shown rows unless they are in the order in use already.
@@ -255,7 +264,9 @@ private:
     Bound<TimeSpan> _delayBetweenAnimatingPlayersIn{this, "delayBetweenAnimatingPlayersIn", 30_ms};
     Bound<TimeSpan> _firstItemDelay{this, "firstItemDelay", 300_ms};
 
+    /// The rows as given, unless they are shared with the list's owner (`_sharedRows`).
     PlayerRows _originalPlayersData;
+    std::shared_ptr<const PlayerRowMap> _sharedRows;
     PlayerRows _filteredPlayersData;
     std::shared_ptr<PlayerRowPool> _itemsPool;
     bool _poolIsShared = false;

@@ -67,8 +67,8 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
     void OnFavoritesChanged() const { _tabs.ReserveTab->RefreshSelectedPlayer(); }
 
     void ShowRegistered(bool refresh) {
-        _tabs.RegisteredTab->OnPlayersUpdate(RowsOf(RowsFor(_registeredRows, GetState<PlayersState>().RegisteredCards)),
-                                             refresh);
+        RowsFor(_registeredRows, GetState<PlayersState>().RegisteredCards);
+        _tabs.RegisteredTab->OnPlayersUpdate(_registeredRows.Shared(), refresh);
     }
 
     /// Rows kept over a change that they do not show, which the tab holds at the same prices and as they would be
@@ -76,13 +76,14 @@ class TransferMarketOwnedPlayersTab final : public Core::UI::ComponentEx {
     /// change of the menu leaves the market. The prices are written into the cards' records, so they are counted.
     void ShowReserve(bool refresh) {
         const int made = _reserveRows.Made();
-        const PlayerRowMap& rows = RowsFor(_reserveRows, _reservePlayers);
+        RowsFor(_reserveRows, _reservePlayers);
         const std::uint64_t prices = GetState<PlayersState>().ServerPlayersChanges;
         const bool isAtTheSamePrices = std::exchange(_reservePricesShown, prices) == prices;
         if (refresh && _reserveRows.Made() == made && isAtTheSamePrices &&
             _tabs.ReserveTab->HoldsRowsMarkedAsAt(GetStore<SyncTimeState::Store>().SynchronizedDate()))
             return;
-        _tabs.ReserveTab->OnPlayersUpdate(RowsOf(rows), refresh);
+        // The tab holds the kept rows with them, not a copy of its own.
+        _tabs.ReserveTab->OnPlayersUpdate(_reserveRows.Shared(), refresh);
     }
 
     const PlayerRowMap& RowsFor(RememberedPlayerRows& rows, const Ref<const PlayerList>& cards) const {
