@@ -266,6 +266,13 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     Tap("gotItButton");
     WaitForScreen("TransferMarketPopUpSale");
     EXPECT_EQ(LocalServer.Requests("POST /m/playguide/end/6").size(), 1u);
+    // A seller sees the card's prices at every grade too, with no grade offered to buy.
+    Tap("playerCraftInfoButton");
+    WaitForScreen("TransferMarketCraftInfoPopup");
+    EXPECT_TRUE(IsShown("craft1"));
+    EXPECT_FALSE(IsShown("craft1/buyButton"));
+    Tap("TransferMarketCraftInfoPopup/closeButton");
+    WaitForScreen("TransferMarketPopUpSale");
 
     const std::string digits = std::to_string(price);
     TypePrice(digits.substr(0, 3));

@@ -166,6 +166,8 @@ void TransferMarketOrdersTab::Rebuild() {
     }
     _sorters->Sort(_ordersData);
     _selectedOrderId.clear();
+    // The bar follows the list even when it empties: it reads 0 and offers nothing to collect, where keeping its last
+    // figures would count orders that are gone.
     UpdateBottomBar();
 
     _noOrdersMessageContainer->SetActive(orders.empty());

@@ -9,11 +9,17 @@ VStack {
     Script { type: "TransferMarketOrderIndividualSellTab" }
 
     TransferMarketOrderPlayerInfo { id: playerInfo; Layout.fillWidth: true; cardHeight: 220 }
-    TabNavigation {
-        id: tabs
+    HStack {
+        Layout.fillWidth: true
 
-        TabButton { id: orderListTab; key: "$M_TRANSFER_MARKET_ORDERBOOK" }
-        TabButton { id: priceGraphTab; key: "$M_TRANSFER_MARKET_PRICE_GRAPH" }
+        TabNavigation {
+            id: tabs
+            Layout.fillWidth: true
+
+            TabButton { id: orderListTab; key: "$M_TRANSFER_MARKET_ORDERBOOK" }
+            TabButton { id: priceGraphTab; key: "$M_TRANSFER_MARKET_PRICE_GRAPH" }
+        }
+        TextButton { id: playerCraftInfoButton; key: "$M_TRANSFER_MARKET_CRAFT_INFO_BUTTON"; icon: "stacked_bar_chart"; compact: true }
     }
     Card {
         id: orderListContent

@@ -9,9 +9,11 @@
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Navigation/TransferMarketPopups.h"
 #include "Game/Navigation/TransferMarketSalePopups.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/TransferMarket/TransferMarketActions.h"
 #include "Game/Store/TransferMarket/TransferMarketPriceState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/Store/Tutorial/TutorialActions.h"
@@ -154,6 +156,11 @@ private:
     }
 
     void ShowCard(const Ref<PlayerExpanded>& player, std::int64_t grade) const {
+        // The card's prices at every grade, to judge this one by; a sale offers no grade to buy.
+        _playerCraftInfoButton->SetOnClick([player] {
+            Dispatch(TransferMarketCraftInfoPopupRequestedAction{
+                player, GetState<CurrentTeamDerivativeState>().Squad, false, {}});
+        });
         _playerInfo->SetPlayer(player, grade);
         _ordersList->Setup(player, grade);
     }
@@ -198,6 +205,7 @@ private:
     Bound<TabButton> _priceGraphTabButton{this, "priceGraphTab"};
     Bound<Node> _orderListContent{this, "orderListContent"};
     Bound<PriceGraphContainer> _priceGraphContainer{this, "priceGraphContainer"};
+    Bound<Button> _playerCraftInfoButton{this, "playerCraftInfoButton"};
     Bound<TransferMarketAmountSlider> _amountSlider{this, "amountSlider"};
     Bound<Button> _confirmOrderButton{this, "confirmOrderButton"};
     Bound<LocalizedText> _refusal{this, "refusalMessage"};

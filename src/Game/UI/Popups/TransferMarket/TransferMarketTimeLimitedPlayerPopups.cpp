@@ -32,6 +32,8 @@ protected:
         _confirmButton->OnClick([] { Core::UI::PopupOf<ConfigType>::Close({}); });
         _closeButton->OnClick([] { Core::UI::PopupOf<ConfigType>::Close({}); });
     }
+    // The back key closes either popup: they only inform, and one that swallowed the key would leave the player no
+    // way back but its buttons.
     void OnAndroidBackButton() override { Core::UI::PopupOf<ConfigType>::Close({}); }
     template <class Row, class Data, class Bind>
     void ShowRows(std::vector<Data> rows, Bind bind) {
