@@ -157,6 +157,60 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
     }));
 }
 
+// The choices of a quantity run up to what is left of the product today, and the one chosen is marked.
+TEST_F(ShopJourney, TheQuantityChoicesRunToWhatIsLeftToday) {
+    OpenShop();
+    OpenTab("itemsTabButton", "ShopItemsTabScreen");
+    Tap("filterDropdown/dropdownButton");
+    Tap("filter1");
+    const auto choices = [&] {
+        std::vector<int> shown;
+        for (int quantity = 1; quantity <= 11; ++quantity) {
+            if (IsShown("quantity" + std::to_string(quantity)))
+                shown.push_back(quantity);
+        }
+        return shown;
+    };
+    const auto open = [&] {
+        ASSERT_TRUE(RunUntil([&] { return IsShown(DraftPack); }));
+        Tap(DraftPack);
+        WaitForScreen("ShopPurchasePopup");
+        Settle();
+        EXPECT_TRUE(choices().empty()) << "the choices wait for the quantity to be tapped";
+        Tap("quantityButton");
+        Advance(300_ms);
+    };
+
+    open();
+    EXPECT_EQ(choices(), (std::vector{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(Find("quantity1").Get("highlighted").ToBool());
+    Tap("quantity4");
+    Advance(300_ms);
+    EXPECT_TRUE(choices().empty()) << "a choice closes them";
+    EXPECT_EQ(TextOf("quantityText"), "4");
+    EXPECT_EQ(TextOf("total"), "166,400,000");
+    EXPECT_TRUE(Button(Find("decreaseButton")).IsInteractable());
+    EXPECT_TRUE(Button(Find("increaseButton")).IsInteractable());
+    Tap("quantityButton");
+    Advance(300_ms);
+    for (const int quantity : choices())
+        EXPECT_EQ(Find("quantity" + std::to_string(quantity)).Get("highlighted").ToBool(), quantity == 4) << quantity;
+    Screenshot("ShopPurchasePopupQuantities");
+    Tap("quantityButton");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    EXPECT_EQ(TextOf("quantity"), "x4");
+    Tap("mainButton");
+    Settle();
+
+    // One is left: one choice, and neither arrow moves the quantity.
+    open();
+    EXPECT_EQ(choices(), (std::vector{1}));
+    EXPECT_EQ(TextOf("quantityText"), "1");
+    EXPECT_FALSE(Button(Find("decreaseButton")).IsInteractable());
+    EXPECT_FALSE(Button(Find("increaseButton")).IsInteractable());
+}
+
 TEST_F(ShopJourney, TheBackKeyFirstClosesTheItemsFilterAndThenLeavesTheShop) {
     OpenShop();
     OpenTab("itemsTabButton", "ShopItemsTabScreen");
