@@ -367,6 +367,32 @@ TEST_F(ShopJourney, TheBackKeyClosesThePlatformsPaymentSheetAndTheTopUpIsLeftByI
     EXPECT_EQ(Cash(), before);
 }
 
+// A pack marked as one for the store's points is listed neither on the gems tab nor in the top-up; one marked false is.
+TEST_F(ShopJourney, APackMarkedForTheStoresPointsIsNotListed) {
+    OpenShop();
+    OpenTab("currencyTabButton", "ShopCurrencyTabScreen");
+    ShopProductList packs;
+    for (const auto& pack : Shop().CurrencyProducts.Get())
+        packs.push_back(RefOf(Server::ShopProduct{*pack}));
+    ASSERT_GE(packs.size(), 3u);
+    packs[0]->Isgooglepoint = false;
+    packs[1]->Isgooglepoint = true;
+    Stores().Dispatch(CurrencyShopProductsUpdatedAction{packs});
+    Settle();
+    const auto listed = [&](const std::string& grid) {
+        SCOPED_TRACE(grid);
+        const auto cell = [&](const auto& pack) { return grid + "/grid/product" + std::to_string(pack->Productid); };
+        ASSERT_TRUE(RunUntil([&] { return IsShown(cell(packs[0])); }));
+        for (const auto& pack : packs)
+            EXPECT_EQ(IsShown(cell(pack)), pack != packs[1]) << pack->Productid;
+    };
+    listed("ShopCurrencyTab");
+    Stores().Dispatch(OpenCurrencyChargePopupAction{BillingSource::QuickCharge});
+    WaitForScreen("CurrencyChargePopup");
+    Settle();
+    listed("CurrencyChargePopup");
+}
+
 TEST_F(ShopJourney, ADoubleTapOnATopUpLeavesThePlatformsPaymentSheetOpen) {
     OpenShop();
     const auto before = Cash();

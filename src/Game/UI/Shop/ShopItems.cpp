@@ -26,6 +26,11 @@ void SetPurchaseOddsLink(LinkButton& link, std::int64_t productId) {
         link.SetLinkByLocalizationKey("M_CASHSHOP_CHARGE_INTRO_LOOTBOX_LINK");
 }
 
+ShopProductList CurrencyPacksToList(ShopProductList products) {
+    std::erase_if(products, [](const auto& product) { return product->Isgooglepoint.value_or(false); });
+    return products;
+}
+
 std::string DescriptionOf(const Server::ShopProduct& product) {
     return product.Productdesc.empty() ? "PRODUCTDESC_" + std::to_string(product.Productid) : product.Productdesc;
 }

@@ -93,9 +93,7 @@ class CurrencyTab final : public ShopGridTabOf<ShopScreenTab::CurrencyTab, CashS
     }
 
     ShopProductList GetShopProducts() const override {
-        ShopProductList products = GetState<ShopState>().CurrencyProducts;
-        std::erase_if(products, [](const auto& product) { return product->Isgooglepoint.value_or(false); });
-        return products;
+        return CurrencyPacksToList(GetState<ShopState>().CurrencyProducts);
     }
 
     Bound<LinkButton> _salesReturnButton{this, "salesReturnButton"};
