@@ -37,6 +37,9 @@ protected:
 
     void OnStaticStoreUpdated() const { GetNode().Set("hasProbabilityLink", !ShopOddsLink().empty()); }
 
+    /// While the tab's data load, a spinner stands in the grid rather than an empty page. A later list, such as a
+    /// catalogue update or the store's prices, replaces the cells where the grid stands scrolled, and only the first
+    /// showing reveals them one by one: an update does not throw the player back to the top and replay the cascade.
     void OnShopUpdate() {
         if (!GetState<ShopState>().IsTabDataLoaded(Tab())) {
             _isDisplaying = false;
