@@ -211,6 +211,37 @@ TEST_F(ShopJourney, TheQuantityChoicesRunToWhatIsLeftToday) {
     EXPECT_FALSE(Button(Find("increaseButton")).IsInteractable());
 }
 
+// The menu counts the offers made to the user that are left, as the server does; once none is left, the offers' tab
+// goes from the strip and the count from the menu.
+TEST_F(ShopJourney, BuyingEveryOfferMadeToTheUserTakesItsTabAndItsCountAway) {
+    OpenShop();
+    EXPECT_EQ(TextOf("targetedShopBadge"), "Offers: 4");
+    const std::tuple<const char*, int, const char*> offers[] = {{"grid/product6001", 1, "Offers: 3"},
+                                                                {"grid/product6003", 2, "Offers: 2"},
+                                                                {"grid/product6002", 1, "Offers: 1"},
+                                                                {"grid/product6004", 1, nullptr}};
+    for (const auto& [offer, quantity, left] : offers) {
+        SCOPED_TRACE(offer);
+        ASSERT_TRUE(IsShown("targetedTabButton"));
+        Tap(offer);
+        WaitForScreen("ShopPurchasePopup");
+        Settle();
+        for (int more = 1; more < quantity; ++more)
+            Tap("increaseButton");
+        EXPECT_FALSE(Button(Find("increaseButton")).IsInteractable()) << "all that is left is chosen";
+        Tap("confirmButton");
+        WaitForScreen("ShopPurchaseConfirmationPopup");
+        Tap("mainButton");
+        Settle();
+        if (left)
+            EXPECT_EQ(TextOf("targetedShopBadge"), left);
+    }
+    EXPECT_FALSE(IsShown("targetedShopBadge"));
+    EXPECT_FALSE(IsShown("targetedTabButton"));
+    EXPECT_EQ(Shop().ShopTargetedInfo->PurchasableCount, 0);
+    Screenshot("ShopTargetedTabSoldOut");
+}
+
 TEST_F(ShopJourney, TheBackKeyFirstClosesTheItemsFilterAndThenLeavesTheShop) {
     OpenShop();
     OpenTab("itemsTabButton", "ShopItemsTabScreen");
