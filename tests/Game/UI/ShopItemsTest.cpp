@@ -1,4 +1,6 @@
 #include "Game/UI/Shop/ShopItems.h"
+#include "Game/Store/Shop/ShopState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "tests/Game/UI/WidgetPage.h"
 #include "tests/Support/SeedClub.h"
 
@@ -54,6 +56,51 @@ TEST_F(ShopItemsTest, AReusedCellShowsOnlyThePriceOfItsOwnProduct) {
         if (price)
             EXPECT_EQ(TextOf("product9901/price"), price);
     }
+}
+
+// A product's limit lines, and whether they let it be bought: none before its counters arrive, the daily count used up,
+// and a window that ends while it is on display.
+TEST_F(ShopItemsTest, TheLimitsOfAProductShowWhatIsLeftAndCountItsWindowDown) {
+    SeedClub(LocalServer);
+    SignIn();
+    ShowPage("ShopProductLimitsDisplay { id: limits }");
+    const auto limits = Get<ShopProductLimitsDisplay>("limits");
+    const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+    const auto product = [](std::int64_t id, Server::ShopProduct_Limit limit) {
+        return RefOf(Server::ShopProduct{.Productid = id, .Limit = RefOf(std::move(limit))});
+    };
+    const auto uncounted = product(9910, {.CountDaily = 3});
+    const auto usedUp = product(9911, {.CountDaily = 3});
+    const auto windowed = product(9912, {.Time = now + 90_s});
+    Stores().Dispatch(ShopPurchaseInfosUpdatedAction{
+        {RefOf(Server::ShopPurchaseInfo{.Productid = 9911, .CountDaily = 3}),
+         RefOf(Server::ShopPurchaseInfo{.Productid = 9912, .Count = 0, .CountPerAccount = 0})}});
+    const auto lines = [&] {
+        std::string shown;
+        for (const char* line : {"timeLimitText", "accountCountLimitText", "serverCountLimitText"})
+            shown += IsShown(std::string("limits/") + line) ? TextOf(std::string("limits/") + line) + ";" : "-;";
+        return shown;
+    };
+
+    limits->SetProduct(uncounted, false);
+    Advance(100_ms);
+    EXPECT_EQ(lines(), "-;-;-;");
+    EXPECT_FALSE(limits->AreLimitsExceeded());
+
+    limits->SetProduct(usedUp, false);
+    Advance(100_ms);
+    EXPECT_EQ(lines(), "-;0 left today;-;");
+    EXPECT_TRUE(limits->AreLimitsExceeded());
+
+    limits->SetProduct(windowed, false);
+    Advance(100_ms);
+    EXPECT_EQ(lines(), "Ends in 1min;-;-;");
+    EXPECT_FALSE(limits->AreLimitsExceeded());
+    // The server's clock moves on at least every few seconds, and the line with it.
+    Skip(2_min);
+    Advance(6_s);
+    EXPECT_EQ(lines(), "Not available;-;-;");
+    EXPECT_TRUE(limits->AreLimitsExceeded());
 }
 
 } // namespace
