@@ -7,6 +7,7 @@
 #include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/WebMall/WebMallState.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -240,6 +241,33 @@ TEST_F(ShopJourney, BuyingEveryOfferMadeToTheUserTakesItsTabAndItsCountAway) {
     EXPECT_FALSE(IsShown("targetedTabButton"));
     EXPECT_EQ(Shop().ShopTargetedInfo->PurchasableCount, 0);
     Screenshot("ShopTargetedTabSoldOut");
+}
+
+// An offer of a window that ends on display can no longer be bought; the tab, opened again, offers it for its next
+// window, which the server sells.
+TEST_F(ShopJourney, AnOfferWhoseWindowEndsComesBackForItsNextWindow) {
+    OpenShop();
+    OpenTab("itemsTabButton", "ShopItemsTabScreen");
+    const std::string timeLine = std::string(TimedOffer) + "/timeLimitText";
+    ASSERT_TRUE(RunUntil([&] { return IsShown(timeLine); }));
+    const DateTime end = *Shop().GetShopProducts({4005}).at(0)->Limit->Time;
+    Skip(end - Stores().GetStore<SyncTimeState::Store>().SynchronizedDate() + 1_min);
+    Advance(6_s);
+    EXPECT_EQ(TextOf(timeLine), "Not available");
+    Tap(TimedOffer);
+    WaitForScreen("ShopPurchasePopup");
+    EXPECT_FALSE(Button(Find("confirmButton")).IsInteractable());
+    PressBack();
+
+    OpenTab("packagesTabButton", "ShopPackagesTabScreen");
+    OpenTab("itemsTabButton", "ShopItemsTabScreen");
+    ASSERT_TRUE(RunUntil([&] { return TextOf(timeLine).starts_with("Ends in 13d"); })) << TextOf(timeLine);
+    const BigInteger before = Bp();
+    Tap(TimedOffer);
+    WaitForScreen("ShopPurchasePopup");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    EXPECT_EQ(Bp(), before - BigInteger(400000));
 }
 
 TEST_F(ShopJourney, TheBackKeyFirstClosesTheItemsFilterAndThenLeavesTheShop) {
