@@ -658,6 +658,45 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
     EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 3u);
 }
 
+// The server's refusal is told, and the popup that the purchase was confirmed in goes, a chain's as a product's: it
+// would stay behind with its confirm spent.
+TEST_F(ShopJourney, ABuyTheServerRefusesTakesAwayThePopupItWasConfirmedIn) {
+    // The shop opens on the targeted offers.
+    OpenShop();
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {nullptr, nullptr, "grid/product6001", "ShopPurchasePopup"},
+        {"chainedPackagesTabButton", "ShopChainedPackagesTabScreen", "chain5002", "ShopChainPurchasePopup"},
+    };
+    for (const auto& [tabButton, tab, product, popup] : cases) {
+        SCOPED_TRACE(popup);
+        if (tabButton) {
+            Tap(tabButton);
+            WaitForScreen(tab);
+            Settle();
+        }
+        Tap(product);
+        WaitForScreen(popup);
+        Settle();
+        const BigInteger before = Bp();
+        LocalServer.Refuse(BuyRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_MONEY), 1);
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
+        Settle();
+        EXPECT_EQ(Screens().GetTopScreenName(), "GenericInfoPopup");
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); })) << Screens().GetTopScreenName();
+        EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
+        EXPECT_EQ(Bp(), before);
+        // The same product may be tried again.
+        Tap(product);
+        WaitForScreen(popup);
+        Settle();
+        EXPECT_TRUE(Button(Find("confirmButton")).IsInteractable());
+        Tap("closeButton");
+        ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+    }
+}
+
 TEST_F(ShopJourney, ANewChainWithoutCountersShowsNothingOfTheRowBefore) {
     OpenShop();
     Tap("chainedPackagesTabButton");

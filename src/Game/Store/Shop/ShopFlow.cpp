@@ -316,8 +316,12 @@ Task<AnyAction> ShopFlow::BuyWithGameCurrency(ShopItemProceedPurchaseAction acti
             // The goods wait in the inbox, whose count no answer of the purchase brings.
             co_return InboxItemsCountRequestedAction{};
         }
-        // The error popup may lie on top, so the purchase popup is closed by its own type.
-        ClosePopup<ShopPurchasePopupConfig>();
+        // The error popup may lie on top, so the popup that the purchase was confirmed in is closed by its own type:
+        // a chain's step is confirmed in the chain's popup.
+        if (Screens().OpenConfig<ShopChainPurchasePopupConfig>())
+            ClosePopup<ShopChainPurchasePopupConfig>();
+        else
+            ClosePopup<ShopPurchasePopupConfig>();
         const auto& shop = GetState<ShopState>();
         if (shop.PersistentShopPopup)
             co_return ShopProductSelectedAction{shop.SelectedShopProducts, action.Source, true};
