@@ -546,6 +546,44 @@ TEST_F(ShopJourney, APersistentOfferComesBackAfterItsPurchaseAndClosesWhenNothin
     EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
 }
 
+// The server makes its targeted offer on the first main screen after a purchase, and only then.
+TEST_F(ShopJourney, TheMainScreenAfterAPurchaseOffersTheTargetedProductsOnce) {
+    OpenShop();
+    Tap("mainTab");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Settle();
+    EXPECT_FALSE(Screens().IsAnyPopupOpened()) << Screens().GetTopScreenName();
+
+    Tap("shopTab");
+    WaitForScreen("ShopTargetedTabScreen");
+    Settle();
+    Tap(RisingClubOffer);
+    WaitForScreen("ShopPurchasePopup");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    Tap("mainButton");
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+
+    Tap("mainTab");
+    WaitForScreen("ShopPurchasePopup");
+    Settle();
+    EXPECT_EQ(TextOf("title"), "Just for you");
+    // What is left of the offers, each on a tab of its own.
+    EXPECT_TRUE(IsShown("tab1"));
+    EXPECT_TRUE(Shop().PersistentShopPopup);
+    Tap("closeButton");
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+    EXPECT_TRUE(Shop().SelectedShopProducts.empty());
+    EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
+
+    Tap("shopTab");
+    WaitForScreen("ShopTargetedTabScreen");
+    Tap("mainTab");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Settle();
+    EXPECT_FALSE(Screens().IsAnyPopupOpened()) << Screens().GetTopScreenName();
+}
+
 TEST_F(ShopJourney, AProductWhoseItemsAreUnknownCannotBeConfirmed) {
     OpenShop();
     const auto mystery = RefOf(Server::ShopProduct{*Shop().GetProductInfo(6001)});
