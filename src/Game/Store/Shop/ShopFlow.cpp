@@ -122,6 +122,8 @@ void ShopFlow::OnActivated() {
 
 Task<StoreItemsTabProductsFilteredAction> ShopFlow::OnShopProductUpdated(ShopProductsUpdatedAction action) {
     co_await FetchItemsOf(action.ShopProducts);
+    // The catalogue as it stands once the rows have come, not the update's own list: of two updates in quick
+    // succession, the earlier one's rows may come last, and its list would put the older catalogue back on the tab.
     co_return FilterItemsTab();
 }
 
@@ -250,6 +252,8 @@ Task<AnyAction> ShopFlow::OnCurrencyShopProductSelected(CurrencyShopProductSelec
     const auto isMissing = [&](const auto& item) { return !items.FindItemRow(std::to_string(item->Id)); };
     if (std::ranges::any_of(action.ShopProduct->Items, isMissing)) {
         co_await FetchItemsOf({action.ShopProduct});
+        // A row still missing counts as a failed fetch, whether the call failed or the server left the row out: the
+        // pack could neither be judged a mobile VIP nor show its goods.
         if (std::ranges::any_of(action.ShopProduct->Items, isMissing)) {
             co_await OpenPopup(GenericInfoPopupConfig{
                 .PopupTitle = "ERROR",
