@@ -697,8 +697,8 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
 }
 
 // The server's refusal is told, and the popup that the purchase was confirmed in goes, a chain's as a product's: it
-// would stay behind with its confirm spent.
-TEST_F(ShopJourney, ABuyTheServerRefusesTakesAwayThePopupItWasConfirmedIn) {
+// would stay behind with its confirm spent. An offer that asks to come back comes back after the message.
+TEST_F(ShopJourney, ABuyTheServerRefusesClosesItsPopupAndAPersistentOfferComesBackAfterTheMessage) {
     // The shop opens on the targeted offers.
     OpenShop();
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
@@ -733,6 +733,22 @@ TEST_F(ShopJourney, ABuyTheServerRefusesTakesAwayThePopupItWasConfirmedIn) {
         Tap("closeButton");
         ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
     }
+
+    Stores().Dispatch(
+        ShopProductSelectedAction{Shop().GetShopProducts({6004, 6001}), CashShopSource::TargetShopPopup, true});
+    WaitForScreen("ShopPurchasePopup");
+    Settle();
+    LocalServer.Refuse(BuyRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_MONEY), 1);
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
+    Settle();
+    EXPECT_EQ(Screens().GetTopScreenName(), "GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchasePopup");
+    Settle();
+    EXPECT_EQ(TextOf("title"), "Just for you");
+    EXPECT_TRUE(IsShown("tab1"));
+    EXPECT_TRUE(Button(Find("confirmButton")).IsInteractable());
 }
 
 TEST_F(ShopJourney, ANewChainWithoutCountersShowsNothingOfTheRowBefore) {

@@ -326,10 +326,13 @@ Task<AnyAction> ShopFlow::BuyWithGameCurrency(ShopItemProceedPurchaseAction acti
             ClosePopup<ShopChainPurchasePopupConfig>();
         else
             ClosePopup<ShopPurchasePopupConfig>();
+        if (!GetState<ShopState>().PersistentShopPopup)
+            co_return std::nullopt;
+        // The selection comes back once the refusal has been read and the popup has gone: shown at once, it would take
+        // the message's place, and the closing still under way would take it away again.
+        co_await WaitUntil([] { return !Screens().IsAnyPopupOpened(); }, FlowCancellationToken());
         const auto& shop = GetState<ShopState>();
-        if (shop.PersistentShopPopup)
-            co_return ShopProductSelectedAction{shop.SelectedShopProducts, action.Source, true};
-        co_return std::nullopt;
+        co_return ShopProductSelectedAction{shop.SelectedShopProducts, action.Source, true};
     }
     const std::string currency = Unicode::ToUpper(product->Currency);
     if (currency == ShopConstants::VellCash || currency == ShopConstants::MobileCash) {
