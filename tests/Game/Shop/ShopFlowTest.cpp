@@ -1,8 +1,10 @@
 #include "Game/Store/Shop/ShopFlow.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ShopPopups.h"
+#include "Game/Rest/Shop/ShopApi.h"
 #include "Game/Store/Account/AccountFlow.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "tests/Support/ClubTest.h"
@@ -62,6 +64,76 @@ TEST_F(ShopFlowTest, APurchaseThatCannotBeMadeIsToldAndSendsNothing) {
             Answer<ShopPurchaseConfirmationPopupConfig>();
         }
         EXPECT_TRUE(server.Requests("POST /m/shop/buy/{product}").empty());
+    }
+}
+
+// An inbox entry names the product, and the chain, that it came from; their details are asked for once each.
+TEST_F(ShopFlowTest, TheProductsThatInboxEntriesNameAreAskedForOnce) {
+    constexpr auto Route = "POST /shop/product/info";
+    const auto entry = [](std::optional<std::int64_t> product, std::optional<std::int64_t> chain) {
+        return RefOf(Server::InboxItem{.Opts = RefOf(Server::InboxItem_Opts{.ProductId = product, .ChainId = chain})});
+    };
+    Do(InboxItemsUpdatedAction{{entry(6001, std::nullopt), entry(6001, 0), entry(5101, 5001), entry(std::nullopt, 5001),
+                                entry({}, {}), RefOf(Server::InboxItem{})}});
+    const auto asked = server.Requests(Route);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].Body, R"({"productids":[5001,5101,6001]})");
+    for (const std::int64_t id : {5001, 5101, 6001})
+        EXPECT_TRUE(StateOf<ShopState>().CachedShopProductInfos.ValueOr(id)) << id;
+
+    // Entries that name nothing ask for nothing.
+    Do(InboxItemsUpdatedAction{{entry({}, 0), RefOf(Server::InboxItem{})}});
+    EXPECT_EQ(server.Requests(Route).size(), 1u);
+}
+
+// Each tab reports its data loaded, having asked for what it lacks and nothing more.
+TEST_F(ShopFlowTest, ATabIsLoadedOnceItsCountersAndDetailsHaveBeenAskedFor) {
+    constexpr auto Counters = "POST /m/shop/purchase/info";
+    constexpr auto Details = "POST /shop/product/info";
+    const auto loaded = [&](ShopScreenTab tab) { return StateOf<ShopState>().IsTabDataLoaded(tab); };
+    const struct Case {
+        const char* Name;
+        std::function<void()> Open;
+        ShopScreenTab Tab;
+        std::vector<std::string> Bodies;
+        std::size_t DetailRequests;
+    } cases[] = {
+        {"a chain tab before the catalogue",
+         [&] { Do(ShopChainProductsTabOpenedAction{}); },
+         ShopScreenTab::ChainPackageTab,
+         {},
+         0},
+        {"products without details",
+         [&] { Do(ShopItemsProductsTabOpenedAction{{6001, 6002}}); },
+         ShopScreenTab::ItemTab,
+         {R"({"productids":[6001,6002]})"},
+         0},
+        {"an empty tab", [&] { Do(ShopTargetedProductsTabOpenedAction{}); }, ShopScreenTab::TargetShopTab, {}, 0},
+        {"the VIP tab, which has no counters",
+         [&] { Do(ShopVipProductsTabOpenedAction{{7001}}); },
+         ShopScreenTab::VipTab,
+         {},
+         0},
+        {"the chain tab with the catalogue",
+         [&] {
+             ASSERT_TRUE(Await(Core::ServiceLocator::Get<ShopApi>().GetShop(-1)).IsSuccess);
+             Settle();
+             Do(ShopChainProductsTabOpenedAction{});
+         },
+         ShopScreenTab::ChainPackageTab,
+         {R"({"productids":[5002,5001]})"},
+         1},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        server.ForgetRequests();
+        test.Open();
+        EXPECT_TRUE(loaded(test.Tab));
+        std::vector<std::string> bodies;
+        for (const auto& request : server.Requests(Counters))
+            bodies.push_back(request.Body);
+        EXPECT_EQ(bodies, test.Bodies);
+        EXPECT_EQ(server.Requests(Details).size(), test.DetailRequests);
     }
 }
 
