@@ -12,14 +12,89 @@
 namespace VEXO::Game {
 namespace {
 
+/// The platform's store, which knows the price of one product alone.
+class StorePrices final : public Core::Store::BaseFlow {
+    void OnActivated() override {
+        Register([](const PubPurchaseInfoRequestAction& action) {
+            for (const auto& product : action.ShopProducts) {
+                if (product->Sku == "gems.small")
+                    product->FormatPrice = "$1.99";
+            }
+            return PubPurchaseInfoCompleteAction{action.ShopProducts};
+        });
+    }
+};
+
 class ShopFlowTest : public Tests::ClubTest {
 protected:
     ShopFlowTest() {
         registry.RegisterStores<ShopState, AccountState>();
-        registry.RegisterFlows<ShopFlow, AccountFlow>();
+        registry.RegisterFlows<ShopFlow, AccountFlow, StorePrices>();
         SignIn();
     }
 };
+
+std::vector<std::int64_t> IdsOf(const ShopProductList& products) {
+    return ShopHandler::ProductIds(products);
+}
+
+// A catalogue is sorted into the lists of the tabs that show it.
+TEST_F(ShopFlowTest, TheCatalogueIsSortedIntoTheListsOfItsTabs) {
+    const auto product = [](std::int64_t id, std::string category, Server::ShopProduct fields = {}) {
+        fields.Productid = id;
+        fields.Category = std::move(category);
+        return RefOf(std::move(fields));
+    };
+    // Counted against a limit, 41 comes first on the items tab.
+    Do(ShopPurchaseInfosUpdatedAction{{RefOf(Server::ShopPurchaseInfo{.Productid = 41, .CountPerAccount = 1})}});
+    Do(ShopProductsUpdatedAction{{
+        product(10, "chain"),
+        product(12, "chain"),
+        product(11, "Chain"),
+        product(20, "targeted"),
+        product(21, "targeted"),
+        product(31, "vip"),
+        product(30, "vip"),
+        product(40, "playerpack", {.Productdesc = "<em>New</em> players", .Priority = 5}),
+        product(41, "use", {.Limit = RefOf(Server::ShopProduct_Limit{.CountPerAccount = 3})}),
+        product(42, "specialoffer"),
+        product(50, "package"),
+        product(60, "vellcash", {.Priority = 2, .Sku = "gems.small", .Store = "google"}),
+        product(61, "vellcash", {.Priority = 1, .Sku = "gems.large", .Store = "google"}),
+        product(62, "vellcash", {.Priority = 0, .Sku = "gems.small", .Store = "apple"}),
+        product(63, "vellcash", {.Priority = 0, .Sku = "gems.small"}),
+        product(64, "vellcash", {.FormatPrice = "$0.99", .Sku = "gems.tiny", .Store = "google"}),
+    }});
+    const auto& shop = StateOf<ShopState>();
+    EXPECT_EQ(IdsOf(shop.ChainProducts), (std::vector<std::int64_t>{12, 10}));
+    EXPECT_EQ(IdsOf(shop.TargetedProducts), (std::vector<std::int64_t>{21, 20}));
+    EXPECT_EQ(IdsOf(shop.VipProducts), (std::vector<std::int64_t>{30, 31}));
+    EXPECT_EQ(IdsOf(shop.FilteredItemsTab), (std::vector<std::int64_t>{41, 42, 40}));
+    EXPECT_EQ(shop.GetProductInfo(40)->Productdesc, "<i>New</i> players");
+    // This build's store alone, without a priority first; a price that the store does not give stays as it was.
+    EXPECT_EQ(IdsOf(shop.CurrencyProducts), (std::vector<std::int64_t>{64, 61, 60}));
+    EXPECT_EQ(shop.GetProductInfo(60)->FormatPrice, "$1.99");
+    EXPECT_EQ(shop.GetProductInfo(64)->FormatPrice, "$0.99");
+
+    Do(StoreItemsTabProductsNewFilterSelectedAction{StoreItemsTabFilters::PlayerPack});
+    EXPECT_EQ(IdsOf(shop.FilteredItemsTab), (std::vector<std::int64_t>{40}));
+    Do(StoreItemsTabProductsNewFilterSelectedAction{StoreItemsTabFilters::Use});
+    EXPECT_EQ(IdsOf(shop.FilteredItemsTab), (std::vector<std::int64_t>{41}));
+
+    // The front tab: its banners, then its popular products, by priority; entries that name nothing known are left out.
+    const auto entry = [](std::int64_t id) { return RefOf(Server::ShopDisplayItem{.Productid = id}); };
+    Do(ShopDisplayUpdatedAction{RefOf(Server::ShopDisplay{.Banner = {entry(0), entry(40), entry(999)},
+                                                          .Popular = {entry(-1), entry(41), entry(40)}})});
+    EXPECT_EQ(IdsOf(shop.HotAndNewProducts), (std::vector<std::int64_t>{41, 40, 40}));
+
+    // A catalogue without them empties the lists, and keeps the filter.
+    Do(ShopProductsUpdatedAction{{product(43, "use"), product(44, "playerpack")}});
+    EXPECT_TRUE(shop.ChainProducts->empty());
+    EXPECT_TRUE(shop.TargetedProducts->empty());
+    EXPECT_TRUE(shop.VipProducts->empty());
+    EXPECT_TRUE(shop.CurrencyProducts->empty());
+    EXPECT_EQ(IdsOf(shop.FilteredItemsTab), (std::vector<std::int64_t>{43}));
+}
 
 // What the client can tell is not to be had is told at once, and nothing goes to the server.
 TEST_F(ShopFlowTest, APurchaseThatCannotBeMadeIsToldAndSendsNothing) {
