@@ -12,9 +12,15 @@
 namespace VEXO::Game {
 namespace {
 
-/// The platform's store, which knows the price of one product alone.
-class StorePrices final : public Core::Store::BaseFlow {
+/// The platform's store, which knows the price of one product alone, and notes what it is asked to sell.
+class PlatformStore final : public Core::Store::BaseFlow {
+public:
+    static inline std::vector<std::int64_t> Sold;
+
+private:
     void OnActivated() override {
+        Sold.clear();
+        Register([](const PubPurchaseRequestAction& action) { Sold.push_back(action.Product->Productid); });
         Register([](const PubPurchaseInfoRequestAction& action) {
             for (const auto& product : action.ShopProducts) {
                 if (product->Sku == "gems.small")
@@ -29,13 +35,117 @@ class ShopFlowTest : public Tests::ClubTest {
 protected:
     ShopFlowTest() {
         registry.RegisterStores<ShopState, AccountState>();
-        registry.RegisterFlows<ShopFlow, AccountFlow, StorePrices>();
+        registry.RegisterFlows<ShopFlow, AccountFlow, PlatformStore>();
         SignIn();
     }
 };
 
 std::vector<std::int64_t> IdsOf(const ShopProductList& products) {
     return ShopHandler::ProductIds(products);
+}
+
+// A selection opens the popup that its products call for, having asked for the counters that it needs and no more.
+TEST_F(ShopFlowTest, ASelectionOpensThePopupThatItsProductsCallFor) {
+    constexpr auto Counters = "POST /m/shop/purchase/info";
+    ASSERT_TRUE(Await(Core::ServiceLocator::Get<ShopApi>().GetShop(-1)).IsSuccess);
+    Settle();
+    enum class Opens { Nothing, Purchase, Chain };
+    const struct Case {
+        const char* Name;
+        std::vector<std::int64_t> Selected;
+        bool CountersRefused;
+        Opens Popup;
+        std::vector<std::int64_t> Offered;
+        std::size_t CounterRequests;
+        std::vector<std::int64_t> Sold;
+    } cases[] = {
+        {"nothing", {}, false, Opens::Nothing, {}, 0, {}},
+        {"an unlimited product", {1005}, false, Opens::Purchase, {1005}, 0, {}},
+        {"a limited product", {1001}, false, Opens::Purchase, {1001}, 1, {}},
+        {"a limited product whose counters are refused", {1001}, true, Opens::Nothing, {}, 1, {}},
+        {"a chain", {5001}, false, Opens::Chain, {}, 1, {}},
+        {"several, one at a time", {1001, 1005}, false, Opens::Purchase, {1001, 1005}, 2, {}},
+        {"several whose counters are refused", {1001, 1005}, true, Opens::Nothing, {}, 2, {}},
+        {"a pack of gems, sold by the platform", {9001}, false, Opens::Nothing, {}, 0, {9001}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        server.ForgetRequests();
+        PlatformStore::Sold.clear();
+        if (test.CountersRefused)
+            server.Refuse(Counters, Sandbox::Refusal::BadRequest("NOT_NOW"));
+        Do(ShopProductSelectedAction{StateOf<ShopState>().GetShopProducts(test.Selected), CashShopSource::Item, false});
+        server.Heal();
+
+        EXPECT_EQ(server.Requests(Counters).size(), test.CounterRequests);
+        EXPECT_EQ(PlatformStore::Sold, test.Sold);
+        const auto purchase = screens.OpenedPopup<ShopPurchasePopupConfig>();
+        const bool chain = screens.OpenedPopup<ShopChainPurchasePopupConfig>() != nullptr;
+        EXPECT_EQ(purchase != nullptr, test.Popup == Opens::Purchase);
+        EXPECT_EQ(chain, test.Popup == Opens::Chain);
+        EXPECT_FALSE(screens.IsAnyPopupOpened() && test.Popup == Opens::Nothing);
+        if (purchase) {
+            EXPECT_EQ(IdsOf(purchase->Products), test.Offered);
+            EXPECT_EQ(purchase->Source, CashShopSource::Item);
+            EXPECT_EQ(StateOf<ShopState>().ShopScreenState, ScreenState::Locked);
+            Answer<ShopPurchasePopupConfig>();
+        }
+        if (chain)
+            Answer<ShopChainPurchasePopupConfig>();
+        EXPECT_EQ(StateOf<ShopState>().ShopScreenState, ScreenState::Unlocked);
+    }
+}
+
+// A confirmed purchase buys the product shown, under the number that it is sold under, and tells what was charged.
+TEST_F(ShopFlowTest, AConfirmedPurchaseBuysTheProductShownUnderTheNumberItIsSoldUnder) {
+    ASSERT_TRUE(Await(Core::ServiceLocator::Get<ShopApi>().GetShop(-1)).IsSuccess);
+    Settle();
+    const auto& shop = StateOf<ShopState>();
+    const struct Case {
+        const char* Name;
+        std::int64_t Selected;
+        std::int64_t Shown;
+        int Quantity;
+        CashShopSource Source;
+        std::optional<std::int64_t> SoldUnder;
+        std::string Route;
+        std::string Body;
+    } cases[] = {
+        {"another tab's product", 1001, 1005, 2, CashShopSource::Item, std::nullopt, "/m/shop/buy/1005",
+         R"({"count":2,"starpoint":0,"reason":0,"purchase_source":3})"},
+        {"a chain's step", 5002, 5201, 1, CashShopSource::MobileCash, 5002, "/m/shop/buy/5002",
+         R"({"count":1,"starpoint":0,"reason":0})"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        server.ForgetRequests();
+        Do(ShopProductSelectedAction{shop.GetShopProducts({test.Selected}), test.Source, false});
+        const auto shown = shop.GetProductInfo(test.Shown);
+        const BigInteger before = BigInteger::Parse(StateOf<AccountState>().Currency().Money);
+        Do(ShopItemProceedPurchaseAction{.Quantity = test.Quantity,
+                                         .DataToGoBack = shown,
+                                         .TypeToGoBack = ShopConstants::PopupTypePurchase,
+                                         .Source = test.Source,
+                                         .OverrideProductId = test.SoldUnder});
+        const auto bought = server.Requests("POST /m/shop/buy/{product}");
+        ASSERT_EQ(bought.size(), 1u);
+        EXPECT_TRUE(bought[0].Path().ends_with(test.Route)) << bought[0].Target;
+        EXPECT_EQ(bought[0].Body, test.Body);
+        const auto told = screens.OpenedPopup<ShopPurchaseConfirmationPopupConfig>();
+        ASSERT_TRUE(told);
+        EXPECT_EQ(told->DataToBuy, shown);
+        EXPECT_EQ(told->DataToGoBack, shown);
+        EXPECT_TRUE(told->SuccessfulPurchase);
+        EXPECT_EQ(told->Quantity, test.Quantity);
+        EXPECT_EQ(told->Source, test.Source);
+        EXPECT_EQ(BigInteger::Parse(StateOf<AccountState>().Currency().Money),
+                  before - *shown->Price * BigInteger(test.Quantity));
+        Answer<ShopPurchaseConfirmationPopupConfig>();
+        if (screens.OpenedPopup<ShopPurchasePopupConfig>())
+            Answer<ShopPurchasePopupConfig>();
+        if (screens.OpenedPopup<ShopChainPurchasePopupConfig>())
+            Answer<ShopChainPurchasePopupConfig>();
+    }
 }
 
 // A catalogue is sorted into the lists of the tabs that show it.
