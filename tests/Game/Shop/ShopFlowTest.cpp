@@ -148,6 +148,42 @@ TEST_F(ShopFlowTest, AConfirmedPurchaseBuysTheProductShownUnderTheNumberItIsSold
     }
 }
 
+// The charge popup lists the packs of gems: when none has come yet, the shop is fetched first, and only then.
+TEST_F(ShopFlowTest, TheChargePopupFetchesTheShopOnlyWhileItHasNoPacks) {
+    constexpr auto Shop = "GET /m/shop/info";
+    // The second opening asks for nothing more.
+    for (const std::size_t fetches : {1, 1}) {
+        Do(OpenCurrencyChargePopupAction{BillingSource::QuickCharge});
+        EXPECT_EQ(server.Requests(Shop).size(), fetches);
+        const auto popup = screens.OpenedPopup<CurrencyChargePopupConfig>();
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->Source, BillingSource::QuickCharge);
+        EXPECT_FALSE(popup->DataToBuy);
+        EXPECT_FALSE(StateOf<ShopState>().CurrencyProducts->empty());
+        Answer<CurrencyChargePopupConfig>();
+    }
+}
+
+// Once the platform has delivered a pack, the gems that it held are told; a pack of nothing tells nothing.
+TEST_F(ShopFlowTest, APackThePlatformDeliveredTellsTheGemsItHeld) {
+    ASSERT_TRUE(Await(Core::ServiceLocator::Get<ShopApi>().GetShop(-1)).IsSuccess);
+    Settle();
+    const auto pack = StateOf<ShopState>().GetProductInfo(9002);
+    ASSERT_TRUE(pack);
+    Do(PubPurchaseCompleteAction{pack});
+    const auto told = screens.OpenedPopup<GenericInfoPopupConfig>();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->PopupTitle, "$M_CASHSHOP_CHARGE_MC_SUCCESS_TITLE");
+    EXPECT_EQ(told->PopupDescription, "$M_CASHSHOP_CHARGE_MC_SUCCESS_INFO");
+    EXPECT_EQ(told->PopupDescriptionParam, "550");
+    Answer<GenericInfoPopupConfig>();
+
+    const auto empty = RefOf(Server::ShopProduct{*pack});
+    empty->Items.clear();
+    Do(PubPurchaseCompleteAction{empty});
+    EXPECT_FALSE(screens.IsAnyPopupOpened());
+}
+
 // A catalogue is sorted into the lists of the tabs that show it.
 TEST_F(ShopFlowTest, TheCatalogueIsSortedIntoTheListsOfItsTabs) {
     const auto product = [](std::int64_t id, std::string category, Server::ShopProduct fields = {}) {
