@@ -1,4 +1,5 @@
 #include "Game/Store/Shop/ShopFlow.h"
+#include "Game/Handlers/Tutorial/TutorialRegistry.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ShopPopups.h"
 #include "Game/Rest/Shop/ShopApi.h"
@@ -7,6 +8,8 @@
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
+#include "Game/Store/Tutorial/TutorialActions.h"
+#include "Game/Store/Tutorial/TutorialState.h"
 #include "tests/Support/ClubTest.h"
 
 namespace VEXO::Game {
@@ -34,7 +37,8 @@ private:
 class ShopFlowTest : public Tests::ClubTest {
 protected:
     ShopFlowTest() {
-        registry.RegisterStores<ShopState, AccountState>();
+        Core::ServiceLocator::Emplace<TutorialRegistry>(TutorialRegistry::Load());
+        registry.RegisterStores<ShopState, AccountState, TutorialState>();
         registry.RegisterFlows<ShopFlow, AccountFlow, PlatformStore>();
         SignIn();
     }
@@ -182,6 +186,24 @@ TEST_F(ShopFlowTest, APackThePlatformDeliveredTellsTheGemsItHeld) {
     empty->Items.clear();
     Do(PubPurchaseCompleteAction{empty});
     EXPECT_FALSE(screens.IsAnyPopupOpened());
+}
+
+// A main screen asks for its targeted offer only once its forced guide is done, and opens only what is offered.
+TEST_F(ShopFlowTest, AMainScreenAsksForItsOfferOnceItsForcedGuideIsDone) {
+    constexpr auto Offer = "GET /shop/targeted/popup";
+    Do(ClubTeamMainScreenOpenedAction{});
+    Do(FantasyTeamMainScreenOpenedAction{});
+    EXPECT_TRUE(server.Requests(Offer).empty());
+
+    // The club's guide is done, the fantasy team's is not.
+    Do(TutorialGuideUpdatedAction{RefOf(Server::MPlayGuide{.Guides = {2}})});
+    Do(FantasyTeamMainScreenOpenedAction{});
+    EXPECT_TRUE(server.Requests(Offer).empty());
+    Do(ClubTeamMainScreenOpenedAction{});
+    EXPECT_EQ(server.Requests(Offer).size(), 1u);
+    // Nothing has been bought, so nothing is offered.
+    EXPECT_FALSE(screens.IsAnyPopupOpened());
+    EXPECT_TRUE(server.Requests("POST /m/shop/purchase/info").empty());
 }
 
 // A catalogue is sorted into the lists of the tabs that show it.
