@@ -701,6 +701,15 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
 TEST_F(ShopJourney, ABuyTheServerRefusesClosesItsPopupAndAPersistentOfferComesBackAfterTheMessage) {
     // The shop opens on the targeted offers.
     OpenShop();
+    // The refusal's message is read and closed.
+    const auto confirmRefused = [this] {
+        LocalServer.Refuse(BuyRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_MONEY), 1);
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
+        Settle();
+        EXPECT_EQ(Screens().GetTopScreenName(), "GenericInfoPopup");
+        Tap("confirmButton");
+    };
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
         {nullptr, nullptr, "grid/product6001", "ShopPurchasePopup"},
         {"chainedPackagesTabButton", "ShopChainedPackagesTabScreen", "chain5002", "ShopChainPurchasePopup"},
@@ -716,12 +725,7 @@ TEST_F(ShopJourney, ABuyTheServerRefusesClosesItsPopupAndAPersistentOfferComesBa
         WaitForScreen(popup);
         Settle();
         const BigInteger before = Bp();
-        LocalServer.Refuse(BuyRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_MONEY), 1);
-        Tap("confirmButton");
-        ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
-        Settle();
-        EXPECT_EQ(Screens().GetTopScreenName(), "GenericInfoPopup");
-        Tap("confirmButton");
+        confirmRefused();
         ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); })) << Screens().GetTopScreenName();
         EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
         EXPECT_EQ(Bp(), before);
@@ -738,12 +742,7 @@ TEST_F(ShopJourney, ABuyTheServerRefusesClosesItsPopupAndAPersistentOfferComesBa
         ShopProductSelectedAction{Shop().GetShopProducts({6004, 6001}), CashShopSource::TargetShopPopup, true});
     WaitForScreen("ShopPurchasePopup");
     Settle();
-    LocalServer.Refuse(BuyRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_MONEY), 1);
-    Tap("confirmButton");
-    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
-    Settle();
-    EXPECT_EQ(Screens().GetTopScreenName(), "GenericInfoPopup");
-    Tap("confirmButton");
+    confirmRefused();
     WaitForScreen("ShopPurchasePopup");
     Settle();
     EXPECT_EQ(TextOf("title"), "Just for you");
