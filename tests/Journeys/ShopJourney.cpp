@@ -363,6 +363,10 @@ TEST_F(ShopJourney, APurchaseTheServerCarriesOutAfterTheClientGaveUpOnItIsShownW
         const std::string differences = HoldingsApartAfter(accountId, 45_s);
         EXPECT_TRUE(differences.empty()) << differences;
         EXPECT_EQ(Bp(), before - BigInteger(41600000));
+        // Found out by a later reload, the purchase is reported as its answer would have reported it.
+        WaitForScreen("ShopPurchaseConfirmationPopup");
+        Tap("mainButton");
+        Settle();
     }
 }
 

@@ -1,12 +1,16 @@
 #include "Core/UI/LoadingOverlayService.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
+#include "tests/Support/ShopOffers.h"
 
 namespace VEXO::Tests {
 namespace {
@@ -18,6 +22,7 @@ constexpr const char* OpeningRoute = "POST /item/{id}/use/{count}/lp/{version}";
 constexpr const char* BuyRoute = "POST /trade/buy";
 constexpr const char* SellRoute = "POST /trade/sell";
 constexpr const char* ClaimRoute = "POST /inbox/open/{id}";
+constexpr const char* ShopBuyRoute = ShopOffers::BuyRoute;
 /// However many requests a server that answers nothing holds at once.
 constexpr int AnyNumberHeld = 1000;
 
@@ -112,6 +117,63 @@ public:
         Follow({{"itemTab", ScreenNames::ItemScreen}, {"inboxPanel/list/entry0", "InboxReceivePopup"}});
     }
 
+    /// In the shop's targeted tab, with gems enough for its offer.
+    void OpenShop() {
+        User = SeedClub(LocalServer);
+        LocalServer.Edit(User.Id, [](Sandbox::Account& account) {
+            account.Edit<Sandbox::Profile>().Record.Currency->Mobilecash = 1000;
+        });
+        EnterHub();
+        Tap("shopTab");
+        WaitForScreen("ShopEvent0TabScreen");
+        Follow({{"targetedTabButton", "ShopTargetedTabScreen"}});
+    }
+    /// A line of a shop's cell that follows its counters: the path, and its text before and after a purchase.
+    struct CounterLine {
+        std::string Path;
+        std::string Before;
+        std::string After;
+    };
+    /// In the purchase popup of a product; then what came of it is held against the sandbox: the price paid once or
+    /// not at all, the goods in the inbox or not, the counters' line, and the client's balances those of the server.
+    void ComeToShopProduct(const std::string& cell, const std::string& popup, std::function<std::int64_t()> balance,
+                           std::int64_t price, CounterLine line) {
+        ASSERT_TRUE(RunUntil([&] { return IsShown(cell); })) << cell;
+        Advance(1_s);
+        ASSERT_EQ(TextOf(line.Path), line.Before);
+        Tap(cell);
+        WaitForScreen(popup);
+        Advance(500_ms);
+        const std::int64_t before = balance();
+        const std::size_t waiting = WaitingInInbox();
+        ExpectOnTheAccount = [=, this](bool isCarriedOut) {
+            const std::string apart = HoldingsApartAfter(User.Id);
+            EXPECT_TRUE(apart.empty()) << apart;
+            EXPECT_EQ(balance(), before - (isCarriedOut ? price : 0));
+            EXPECT_EQ(WaitingInInbox() > waiting, isCarriedOut);
+            EXPECT_EQ(TextOf(line.Path), isCarriedOut ? line.After : line.Before);
+            ExpectAWayHome();
+        };
+    }
+    static std::int64_t Gems() { return Stores().GetState<AccountState>().Currency().Mobilecash; }
+    static std::int64_t Coins() {
+        return BigInteger::Parse(Stores().GetState<AccountState>().Currency().Money).ToInt64();
+    }
+    void ComeToBuyWithGems() {
+        OpenShop();
+        const std::string offer = ShopOffers::RisingClubOffer;
+        ComeToShopProduct(offer, "ShopPurchasePopup", Gems, 200,
+                          {offer + "/accountCountLimitText", "1 left for you", "0 left for you"});
+    }
+    void ComeToBuyWithCoins() {
+        OpenShop();
+        Follow({{"itemsTabButton", "ShopItemsTabScreen"},
+                {"filterDropdown/dropdownButton", nullptr},
+                {"filter1", nullptr}});
+        ComeToShopProduct("grid/product2008", "ShopPurchasePopup", Coins, 41600000,
+                          {"grid/product2008/accountCountLimitText", "5 left today", "4 left today"});
+    }
+
     std::size_t WaitingInInbox() {
         std::size_t waiting = 0;
         LocalServer.Run(
@@ -126,6 +188,8 @@ public:
     }
 
     Sandbox::TestUser User;
+    /// Of a request whose step sets it: what the account must hold once the client has found out what came of it.
+    std::function<void(bool isCarriedOut)> ExpectOnTheAccount;
 };
 
 /// Where the player meets the silent server, and what the player does there.
@@ -222,6 +286,10 @@ const DoubtfulRequest DoubtfulRequests[] = {
     {"MarketBuy", BuyRoute, &SilentServerJourney::ComeToBuy, "buyButton", "TransferMarketBuyCompletePopup"},
     {"Sale", SellRoute, &SilentServerJourney::ComeToSell, "confirmOrderButton", "Your card is on the market."},
     {"InboxClaim", ClaimRoute, &SilentServerJourney::ComeToClaim, "confirmButton", "You have received the items."},
+    {"ShopGems", ShopBuyRoute, &SilentServerJourney::ComeToBuyWithGems, "confirmButton",
+     "ShopPurchaseConfirmationPopup"},
+    {"ShopCoins", ShopBuyRoute, &SilentServerJourney::ComeToBuyWithCoins, "confirmButton",
+     "ShopPurchaseConfirmationPopup"},
 };
 
 class DoubtfulCases : public SilentServerJourney,
@@ -258,7 +326,7 @@ TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
         EXPECT_EQ(WaitingInInbox(), waitingBefore - (lost.IsCarriedOut ? 1 : 0));
     } else if (request.Route == std::string(SellRoute)) {
         EXPECT_EQ(sellOrders(), sellOrdersBefore + (lost.IsCarriedOut ? 1 : 0));
-    } else {
+    } else if (request.Route == std::string(BuyRoute)) {
         // The second order waited behind the first, and failed unsent at its time-out.
         EXPECT_EQ(Stores().GetState<TransferMarketState>().ServerBuyOrders.size(),
                   ordersBefore + (lost.IsCarriedOut ? 1 : 0));
@@ -267,6 +335,8 @@ TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
     }
     if (isShown)
         Screenshot(std::string("AfterALostAnswer-") + request.Name + "-" + lost.Name);
+    if (ExpectOnTheAccount)
+        ExpectOnTheAccount(lost.IsCarriedOut);
     TakeLogs("");
 }
 

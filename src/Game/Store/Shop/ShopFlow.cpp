@@ -312,10 +312,31 @@ Task<AnyAction> ShopFlow::BuyWithGameCurrency(ShopItemProceedPurchaseAction acti
                                                 .Source = action.Source,
                                                 .Quantity = action.Quantity};
     if (check.IsEnough) {
+        const CurrencyItemID paidIn = ShopHandler::GetCurrencyItemId(product->Currency);
+        const auto held = [this, paidIn] {
+            return ShopHandler::GetCurrentCurrency(paidIn, GetState<AccountState>().Currency());
+        };
+        const BigInteger heldBefore = held();
+        const BigInteger charged = price - BigInteger(action.UsedStarPoints);
         const auto bought = co_await WithLoadingOverlay(
             Api().PostBuy(action.OverrideProductId.value_or(product->Productid), action.Quantity, action.UsedStarPoints,
                           action.Source, ShopConstants::BuyingReasonCommon));
-        if (bought.IsSuccess) {
+        bool isBought = bought.IsSuccess;
+        if (!isBought && bought.Error->MayHaveBeenCarriedOut() && charged > BigInteger()) {
+            // The reloads of the account show whether the price was taken, and so whether the goods wait in the inbox.
+            // The popup stays meanwhile, and the purchase under way keeps it from buying again.
+            isBought = co_await FindOutWhetherCarriedOut([&] { return held() <= heldBefore - charged; },
+                                                         FlowCancellationToken());
+            if (isBought) {
+                // No reload brings the counters, which the lost answer held: a limit or a chain's step would be stale.
+                co_await Api().PostPurchaseInfo({product->Productid});
+                // Shown after the notice of the lost answer, as the answer would have been.
+                co_await WaitUntil(
+                    [] { return !Screens().OpenConfig<GenericInfoPopupConfig>() && !Screens().IsNavigating(); },
+                    FlowCancellationToken());
+            }
+        }
+        if (isBought) {
             OpenPopup(std::move(outcome), HideAndRemoveFromHistory).Forget();
             // The goods wait in the inbox, whose count no answer of the purchase brings.
             co_return InboxItemsCountRequestedAction{};
