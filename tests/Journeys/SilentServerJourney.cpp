@@ -151,6 +151,10 @@ public:
             EXPECT_TRUE(apart.empty()) << apart;
             EXPECT_EQ(balance(), before - (isCarriedOut ? price : 0));
             EXPECT_EQ(WaitingInInbox() > waiting, isCarriedOut);
+            if (isCarriedOut) {
+                Tap("mainButton");
+                Advance(1_s);
+            }
             EXPECT_EQ(TextOf(line.Path), isCarriedOut ? line.After : line.Before);
             ExpectAWayHome();
         };
@@ -173,6 +177,14 @@ public:
         ComeToShopProduct("grid/product2008", "ShopPurchasePopup", Coins, 41600000,
                           {"grid/product2008/accountCountLimitText", "5 left today", "4 left today"});
     }
+    /// In the chain's popup, on its first step.
+    void ComeToChainStep() {
+        OpenShop();
+        Follow({{"chainedPackagesTabButton", "ShopChainedPackagesTabScreen"}});
+        ComeToShopProduct("chain5001", "ShopChainPurchasePopup", Coins, 300000,
+                          {"chain5001/progressLabel", "Step 1 of 3", "Step 2 of 3"});
+    }
+    void Confirm() { PressNow("confirmButton"); }
 
     std::size_t WaitingInInbox() {
         std::size_t waiting = 0;
@@ -213,6 +225,8 @@ TEST_P(SilentSteps, TheFirstTimeOutTellsThePlayerOnceAndLetsGoOfTheScreen) {
     (this->*step.Act)();
     ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 40_s, [] { return IsNoticeUp(); })) << "the player is not told";
     EXPECT_LE(Time::RealtimeSinceStartup() - start, 30_s + 1_s) << "told later than the first time-out";
+    // Read once it has come in, over whatever the step had opened.
+    ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 2_s, [&] { return IsReadyForInput(); }));
     EXPECT_EQ(TextOf("text"), "We can't reach the server. Check your connection and try again.");
     EXPECT_FALSE(IsOverlayUp()) << "a spinner is left under the notice";
 
@@ -249,7 +263,9 @@ INSTANTIATE_TEST_SUITE_P(
                                &SilentServerJourney::TapMarketShopAndItems},
                     SilentStep{"Items", &SilentServerJourney::ComeHome, &SilentServerJourney::TapItems},
                     SilentStep{"OpenTen", &SilentServerJourney::ComeToOpenTen, &SilentServerJourney::OpenTen},
-                    SilentStep{"MarketBuy", &SilentServerJourney::ComeToBuy, &SilentServerJourney::Buy}),
+                    SilentStep{"MarketBuy", &SilentServerJourney::ComeToBuy, &SilentServerJourney::Buy},
+                    SilentStep{"ShopGems", &SilentServerJourney::ComeToBuyWithGems, &SilentServerJourney::Confirm},
+                    SilentStep{"ChainStep", &SilentServerJourney::ComeToChainStep, &SilentServerJourney::Confirm}),
     [](const testing::TestParamInfo<SilentStep>& info) { return std::string(info.param.Name); });
 
 /// What becomes of a request whose answer the client never gets.
@@ -289,6 +305,8 @@ const DoubtfulRequest DoubtfulRequests[] = {
     {"ShopGems", ShopBuyRoute, &SilentServerJourney::ComeToBuyWithGems, "confirmButton",
      "ShopPurchaseConfirmationPopup"},
     {"ShopCoins", ShopBuyRoute, &SilentServerJourney::ComeToBuyWithCoins, "confirmButton",
+     "ShopPurchaseConfirmationPopup"},
+    {"ChainStep", ShopBuyRoute, &SilentServerJourney::ComeToChainStep, "confirmButton",
      "ShopPurchaseConfirmationPopup"},
 };
 

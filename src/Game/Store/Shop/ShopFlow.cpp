@@ -318,9 +318,10 @@ Task<AnyAction> ShopFlow::BuyWithGameCurrency(ShopItemProceedPurchaseAction acti
         };
         const BigInteger heldBefore = held();
         const BigInteger charged = price - BigInteger(action.UsedStarPoints);
-        const auto bought = co_await WithLoadingOverlay(
-            Api().PostBuy(action.OverrideProductId.value_or(product->Productid), action.Quantity, action.UsedStarPoints,
-                          action.Source, ShopConstants::BuyingReasonCommon));
+        // A chain's step is sold, and counted, under the chain's number.
+        const std::int64_t soldAs = action.OverrideProductId.value_or(product->Productid);
+        const auto bought = co_await WithLoadingOverlay(Api().PostBuy(
+            soldAs, action.Quantity, action.UsedStarPoints, action.Source, ShopConstants::BuyingReasonCommon));
         bool isBought = bought.IsSuccess;
         if (!isBought && bought.Error->MayHaveBeenCarriedOut() && charged > BigInteger()) {
             // The reloads of the account show whether the price was taken, and so whether the goods wait in the inbox.
@@ -329,7 +330,7 @@ Task<AnyAction> ShopFlow::BuyWithGameCurrency(ShopItemProceedPurchaseAction acti
                                                          FlowCancellationToken());
             if (isBought) {
                 // No reload brings the counters, which the lost answer held: a limit or a chain's step would be stale.
-                co_await Api().PostPurchaseInfo({product->Productid});
+                co_await Api().PostPurchaseInfo({soldAs});
                 // Shown after the notice of the lost answer, as the answer would have been.
                 co_await WaitUntil(
                     [] { return !Screens().OpenConfig<GenericInfoPopupConfig>() && !Screens().IsNavigating(); },
