@@ -23,6 +23,7 @@ constexpr const char* BuyRoute = "POST /trade/buy";
 constexpr const char* SellRoute = "POST /trade/sell";
 constexpr const char* ClaimRoute = "POST /inbox/open/{id}";
 constexpr const char* ShopBuyRoute = ShopOffers::BuyRoute;
+constexpr const char* DrawRoute = "POST /webmall/roll/single";
 /// However many requests a server that answers nothing holds at once.
 constexpr int AnyNumberHeld = 1000;
 
@@ -185,6 +186,32 @@ public:
                           {"chain5001/progressLabel", "Step 1 of 3", "Step 2 of 3"});
     }
     void Confirm() { PressNow("confirmButton"); }
+    /// In the confirmation of a single draw on the cup event's prize board, paid with one of two tickets.
+    void ComeToDraw() {
+        User = SeedClub(LocalServer);
+        EnterHub();
+        Tap("shopTab");
+        WaitForScreen("ShopEvent0TabScreen");
+        ASSERT_TRUE(RunUntil([&] { return IsShown("banner0"); }));
+        Follow({{"banner0", ScreenNames::GachaScreen}});
+        ASSERT_EQ(TextOf("rollLimitInfoCount"), "30 of 30");
+        Follow({{"singleRollButton", "GachaDrawConfirmationPopup"}});
+        const std::int64_t before = TicketsOnServer();
+        ExpectOnTheAccount = [=, this](bool isCarriedOut) {
+            const std::string apart = HoldingsApartAfter(User.Id);
+            EXPECT_TRUE(apart.empty()) << apart;
+            EXPECT_EQ(TicketsOnServer(), before - (isCarriedOut ? 1 : 0));
+            ExpectAWayHome();
+        };
+    }
+    std::int64_t TicketsOnServer() {
+        std::int64_t tickets = 0;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            for (const auto& item : host.Accounts().At(User.Id).Read<Sandbox::Items::Inventory>().Items)
+                tickets += item->Itemcode == Codes::CupDrawTicket ? item->Count : 0;
+        });
+        return tickets;
+    }
 
     std::size_t WaitingInInbox() {
         std::size_t waiting = 0;
@@ -265,7 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SilentStep{"OpenTen", &SilentServerJourney::ComeToOpenTen, &SilentServerJourney::OpenTen},
                     SilentStep{"MarketBuy", &SilentServerJourney::ComeToBuy, &SilentServerJourney::Buy},
                     SilentStep{"ShopGems", &SilentServerJourney::ComeToBuyWithGems, &SilentServerJourney::Confirm},
-                    SilentStep{"ChainStep", &SilentServerJourney::ComeToChainStep, &SilentServerJourney::Confirm}),
+                    SilentStep{"ChainStep", &SilentServerJourney::ComeToChainStep, &SilentServerJourney::Confirm},
+                    SilentStep{"PrizeDraw", &SilentServerJourney::ComeToDraw, &SilentServerJourney::Confirm}),
     [](const testing::TestParamInfo<SilentStep>& info) { return std::string(info.param.Name); });
 
 /// What becomes of a request whose answer the client never gets.
@@ -308,6 +336,8 @@ const DoubtfulRequest DoubtfulRequests[] = {
      "ShopPurchaseConfirmationPopup"},
     {"ChainStep", ShopBuyRoute, &SilentServerJourney::ComeToChainStep, "confirmButton",
      "ShopPurchaseConfirmationPopup"},
+    // The prizes drawn come only with the answer: what is left to draw tells of a draw made.
+    {"PrizeDraw", DrawRoute, &SilentServerJourney::ComeToDraw, "confirmButton", "29 of 30"},
 };
 
 class DoubtfulCases : public SilentServerJourney,

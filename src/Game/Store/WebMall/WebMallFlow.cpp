@@ -242,6 +242,12 @@ Task<> WebMallFlow::Draw(Ref<Server::WebmallEventGachaBluemarble> board, bool is
     const ApiResult<> result = co_await WithLoadingOverlay(request.WithInterceptor(UserInfoHandledErrors()).Send());
     if (WasIntercepted(result))
         ShowMessage(GetGachaValidationFailedString(result.Error->Code));
+    if (result.IsSuccess || !result.Error->MayHaveBeenCarriedOut())
+        co_return;
+    // The prizes drawn come only with the answer, but the reloads of the account bring what was paid and won, and the
+    // board's counts of draws left and made come again once the server has had its chance to carry the draw out.
+    co_await FindOutWhetherCarriedOut([] { return false; }, FlowCancellationToken());
+    co_await Api().GetUserInfo(board->EventId).Send();
 }
 
 Task<AnyAction>
