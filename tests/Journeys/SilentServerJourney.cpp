@@ -1,10 +1,13 @@
 #include "Core/UI/LoadingOverlayService.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Holdings.h"
@@ -204,6 +207,36 @@ public:
             ExpectAWayHome();
         };
     }
+    /// In the hire popup of the first candidate, on an account that has let its coaches go.
+    void ComeToHire() {
+        User = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(User.Id);
+            for (const auto& coach : Sandbox::Coaches::TrainersOf(account))
+                for (const auto& [squad, card] : coach->Train->Players)
+                    Sandbox::Cards::Edit(account, card).TrainersInfo.clear();
+            Sandbox::Coaches::EditTrainers(account).clear();
+        });
+        EnterHub();
+        Tap("managementTab");
+        Follow({{"coachButton", ScreenNames::TrainingCoachScreen},
+                {"teamA/card0/hireButton", TrainingCoachHirePopupConfig::PopupName}});
+        const auto points = [] { return Stores().GetState<AccountState>().Currency().CoachingPoint; };
+        const std::int64_t before = points();
+        ExpectOnTheAccount = [=, this](bool isCarriedOut) {
+            const std::string apart = HoldingsApartAfter(User.Id);
+            EXPECT_TRUE(apart.empty()) << apart;
+            std::size_t coaches = 0;
+            LocalServer.Run([&](Sandbox::Backend& host) {
+                coaches = Sandbox::Coaches::TrainersOf(host.Accounts().At(User.Id)).size();
+            });
+            EXPECT_EQ(coaches, isCarriedOut ? 1u : 0u);
+            const auto& held = Stores().GetState<TrainingCoachState>().TrainingCoaches;
+            EXPECT_EQ(held ? held->size() : 0, coaches) << "the staff shown is not the server's";
+            EXPECT_EQ(points() < before, isCarriedOut);
+            ExpectAWayHome();
+        };
+    }
     std::int64_t TicketsOnServer() {
         std::int64_t tickets = 0;
         LocalServer.Run([&](Sandbox::Backend& host) {
@@ -273,13 +306,7 @@ TEST_P(SilentSteps, TheFirstTimeOutTellsThePlayerOnceAndLetsGoOfTheScreen) {
     EXPECT_EQ(notices, 0) << "the requests behind the first were told one by one";
     EXPECT_TRUE(IsReadyForInput()) << "a second spinner after the notice";
     // The back key leaves whatever the step had opened, and the bottom menu leads home.
-    const std::string before = Screens().GetTopScreenName();
-    PressBack();
-    ASSERT_TRUE(RunUntil([&] { return IsReadyForInput() && Screens().GetTopScreenName() != before; }))
-        << "the back key did nothing";
-    if (Screens().GetTopScreenName() != ScreenNames::FantasyTeamMainScreen)
-        Tap("mainTab");
-    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    ExpectAWayHome();
     EXPECT_GE(TakeLogs("Request timeout"), 1);
     TakeLogs("");
 }
@@ -293,7 +320,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SilentStep{"MarketBuy", &SilentServerJourney::ComeToBuy, &SilentServerJourney::Buy},
                     SilentStep{"ShopGems", &SilentServerJourney::ComeToBuyWithGems, &SilentServerJourney::Confirm},
                     SilentStep{"ChainStep", &SilentServerJourney::ComeToChainStep, &SilentServerJourney::Confirm},
-                    SilentStep{"PrizeDraw", &SilentServerJourney::ComeToDraw, &SilentServerJourney::Confirm}),
+                    SilentStep{"PrizeDraw", &SilentServerJourney::ComeToDraw, &SilentServerJourney::Confirm},
+                    SilentStep{"CoachHire", &SilentServerJourney::ComeToHire, &SilentServerJourney::Confirm}),
     [](const testing::TestParamInfo<SilentStep>& info) { return std::string(info.param.Name); });
 
 /// What becomes of a request whose answer the client never gets.
@@ -336,6 +364,8 @@ const DoubtfulRequest DoubtfulRequests[] = {
      "ShopPurchaseConfirmationPopup"},
     {"ChainStep", ShopBuyRoute, &SilentServerJourney::ComeToChainStep, "confirmButton",
      "ShopPurchaseConfirmationPopup"},
+    {"CoachHire", "POST /trainer", &SilentServerJourney::ComeToHire, "confirmButton",
+     TrainingCoachHireSuccessPopupConfig::PopupName},
     // The prizes drawn come only with the answer: what is left to draw tells of a draw made.
     {"PrizeDraw", DrawRoute, &SilentServerJourney::ComeToDraw, "confirmButton", "29 of 30"},
 };

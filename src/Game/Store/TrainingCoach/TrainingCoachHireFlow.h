@@ -18,6 +18,8 @@ class TrainingCoachHireFlow final : public Core::Store::BaseFlow {
 private:
     void OnActivated() override;
     Task<> OnHireConfirmed(TrainingCoachHireConfirmedAction action);
+
+    bool _isHiring = false;
 };
 
 } // namespace VEXO::Game
