@@ -1,4 +1,5 @@
 #include "Core/UI/LoadingOverlayService.h"
+#include "Game/GameConfig.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Store/Account/AccountState.h"
@@ -144,7 +145,8 @@ public:
                            std::int64_t price, CounterLine line) {
         ASSERT_TRUE(RunUntil([&] { return IsShown(cell); })) << cell;
         Advance(1_s);
-        ASSERT_EQ(TextOf(line.Path), line.Before);
+        if (!line.Path.empty())
+            ASSERT_EQ(TextOf(line.Path), line.Before);
         Tap(cell);
         WaitForScreen(popup);
         Advance(500_ms);
@@ -159,7 +161,8 @@ public:
                 Tap("mainButton");
                 Advance(1_s);
             }
-            EXPECT_EQ(TextOf(line.Path), isCarriedOut ? line.After : line.Before);
+            if (!line.Path.empty())
+                EXPECT_EQ(TextOf(line.Path), isCarriedOut ? line.After : line.Before);
             ExpectAWayHome();
         };
     }
@@ -180,6 +183,21 @@ public:
                 {"filter1", nullptr}});
         ComeToShopProduct("grid/product2008", "ShopPurchasePopup", Coins, 41600000,
                           {"grid/product2008/accountCountLimitText", "5 left today", "4 left today"});
+    }
+    /// In the purchase popup of a VIP grade, sold for gems on the VIP tab of a partner's edition.
+    void ComeToVipGrade() {
+        User = SeedClub(LocalServer);
+        LocalServer.Edit(User.Id, [&](Sandbox::Account& account) {
+            auto& record = account.Edit<Sandbox::Profile>().Record;
+            record.Vip = {{"1", LocalServer.Now().AddDays(2)}};
+            record.VipDisplay = true;
+            record.Currency->Mobilecash = 1000;
+        });
+        EnterHub();
+        // Only a partner's edition sells the grades.
+        Config->SDK = SDK::Selmir;
+        Follow({{"vipBoostPageButton", "VipBoostPage"}, {"vipShopTabButton", "ShopVipTabScreen"}});
+        ComeToShopProduct("grid/product7102", "ShopPurchasePopup", Gems, 600, {});
     }
     /// In the chain's popup, on its first step.
     void ComeToChainStep() {
@@ -364,6 +382,7 @@ const DoubtfulRequest DoubtfulRequests[] = {
      "ShopPurchaseConfirmationPopup"},
     {"ChainStep", ShopBuyRoute, &SilentServerJourney::ComeToChainStep, "confirmButton",
      "ShopPurchaseConfirmationPopup"},
+    {"VipGrade", ShopBuyRoute, &SilentServerJourney::ComeToVipGrade, "confirmButton", "ShopPurchaseConfirmationPopup"},
     {"CoachHire", "POST /trainer", &SilentServerJourney::ComeToHire, "confirmButton",
      TrainingCoachHireSuccessPopupConfig::PopupName},
     // The prizes drawn come only with the answer: what is left to draw tells of a draw made.
