@@ -8,6 +8,7 @@
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
 #include "Game/Store/WebMall/WebMallState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Holdings.h"
@@ -680,6 +681,30 @@ TEST_F(ShopJourney, ANewChainWithoutCountersShowsNothingOfTheRowBefore) {
     EXPECT_FALSE(IsShown("chain5009/packages"));
     EXPECT_FALSE(IsShown("chain5009/price"));
     EXPECT_EQ(TextOf("chain5002/productName"), "Path I");
+}
+
+TEST_F(ShopJourney, AStepWhoseProductIsUnknownShowsNoArtOfTheStepItReplaced) {
+    OpenShop();
+    Tap("chainedPackagesTabButton");
+    WaitForScreen("ShopChainedPackagesTabScreen");
+    Settle();
+    ASSERT_TRUE(IsShown("chain5001/packages/step1/icon"));
+
+    // A catalogue patch gives the chain a second step that no product of the shop answers to.
+    ShopProductList products;
+    for (const auto& product : Shop().ShopProducts.Get()) {
+        if (product->Productid != 5001) {
+            products.push_back(product);
+            continue;
+        }
+        const auto patched = RefOf(Server::ShopProduct{*product});
+        patched->Products.at(1) = RefOf(Server::ShopProductChain{.ProductId = 5999, .Hidden = false});
+        products.push_back(patched);
+    }
+    Stores().Dispatch(ShopProductsUpdatedAction{products});
+    Settle();
+    EXPECT_TRUE(IsShown("chain5001/packages/step0/icon"));
+    EXPECT_FALSE(IsShown("chain5001/packages/step1/icon"));
 }
 
 // A desktop without a browser shows the page in the platform's web view: the odds that the sandbox's draws follow.

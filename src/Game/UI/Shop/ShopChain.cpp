@@ -59,9 +59,10 @@ void ShopChainPackagesScrollItem::Start() {
 }
 
 void ShopChainPackagesScrollItem::UpdateIcon() {
-    if (!_product)
-        return;
-    if (_isHidden) {
+    // Steps are reused from one strip to the next: one whose product is unknown, or that is still hidden, drops the
+    // art of the step it showed before, and stops waiting for that step's item row.
+    if (!_product || _isHidden) {
+        _productIcon = {};
         _icon->CancelCurrentAsyncTasks();
         _icon->GetNode().SetActive(false);
         return;
@@ -84,6 +85,8 @@ void ShopChainPackagesScrollItem::ShowHint() const {
                 hint.Items.push_back({item->Id, row->Name, row->Icon, item->Count});
         }
     }
+    // Below the step that was tapped rather than below the middle of the whole strip, so that the hint points at the
+    // step it tells of.
     UI::ShowHint({GetNode(), HintOnBoundsPosition::Down, HintDirection::Down}, hint);
 }
 
@@ -231,6 +234,7 @@ void ShopChainPopupItemsContainer::UpdateItems() {
         return;
     for (const auto& row : std::exchange(_itemObjects, {}))
         _itemsPool.Release(row);
+    // A product that names an item twice shows a row for each, in its order, as the step's hint does.
     for (const auto& item : _product->Items) {
         const auto row = GetState<StaticDataState>().FindItemRow(std::to_string(item->Id));
         if (!row)
