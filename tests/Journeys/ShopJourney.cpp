@@ -611,6 +611,9 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
         EXPECT_TRUE(IsShown("packages/step" + std::to_string(index) + "/unlockBg"));
         EXPECT_TRUE(IsShown("packages/step" + std::to_string(index) + "/price"));
         EXPECT_TRUE(IsShown(std::string("packages/step2/") + step.LastBackground));
+        // A step beyond the current one is shut, whether its art shows or not; it is not always the next revealed.
+        if (index < 2)
+            EXPECT_EQ(TextOf("packages/step2/progressLabel"), "Locked");
         if (index == 1)
             Screenshot("ShopChainSecondStep");
         if (index == 0) {
