@@ -710,6 +710,47 @@ TEST_F(ShopJourney, AStepWhoseProductIsUnknownShowsNoArtOfTheStepItReplaced) {
     EXPECT_FALSE(IsShown("chain5001/packages/step1/icon"));
 }
 
+TEST_F(ShopJourney, AChainsStripStartsAtTheCurrentStepAndAShortChainSharesItsWidth) {
+    OpenShop();
+    Tap("chainedPackagesTabButton");
+    WaitForScreen("ShopChainedPackagesTabScreen");
+    Settle();
+    // Three steps share the strip's width.
+    const Bounds shortStrip = Find("chain5002/packages/scroll").Rect().WorldBounds();
+    EXPECT_NEAR(Find("chain5002/packages/step0").Rect().WorldBounds().Min.X, shortStrip.Min.X, 1);
+    EXPECT_NEAR(Find("chain5002/packages/step2").Rect().WorldBounds().Max.X, shortStrip.Max.X, 1);
+
+    // Six steps overflow it, each at its own width.
+    ShopProductList products;
+    for (const auto& product : Shop().ShopProducts.Get()) {
+        if (product->Productid != 5001) {
+            products.push_back(product);
+            continue;
+        }
+        const auto longer = RefOf(Server::ShopProduct{*product});
+        for (const std::int64_t step : {5101, 5102, 5103})
+            longer->Products.push_back(RefOf(Server::ShopProductChain{.ProductId = step, .Hidden = false}));
+        products.push_back(longer);
+    }
+    Stores().Dispatch(ShopProductsUpdatedAction{products});
+    // The strip goes no further than its end: from the third step on, the last one stands at its right edge.
+    const auto stepAt = [&](int index) {
+        return Find("chain5001/packages/step" + std::to_string(index)).Rect().WorldBounds();
+    };
+    for (const std::int64_t current : {1, 4, 0, 1}) {
+        SCOPED_TRACE(current);
+        Stores().Dispatch(ShopPurchaseInfosUpdatedAction{
+            {RefOf(Server::ShopPurchaseInfo{.Productid = 5001, .Step = current, .Count = 0, .CountPerAccount = 0})}});
+        Settle();
+        const Bounds strip = Find("chain5001/packages/scroll").Rect().WorldBounds();
+        EXPECT_LT(stepAt(static_cast<int>(current)).Size().X, strip.Size().X / 3);
+        if (current < 2)
+            EXPECT_NEAR(stepAt(static_cast<int>(current)).Min.X, strip.Min.X, 1);
+        else
+            EXPECT_NEAR(stepAt(5).Max.X, strip.Max.X, 1);
+    }
+}
+
 // A desktop without a browser shows the page in the platform's web view: the odds that the sandbox's draws follow.
 TEST_F(ShopJourney, WithoutABrowserTheOddsOpenInThePlatformsWebViewWithTheChancesOfEachDraw) {
     SimulatedDevice.HasBrowser = false;
