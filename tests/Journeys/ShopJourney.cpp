@@ -1,5 +1,7 @@
 #include "Core/UI/ScreenManager.h"
+#include "Core/Utils/DateTimeUtils.h"
 #include "Engine/Base/Strings.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Api.h"
 #include "Game/Store/Account/AccountState.h"
@@ -7,8 +9,11 @@
 #include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
+#include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/WebMall/WebMallState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/Currencies.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Holdings.h"
@@ -469,6 +474,80 @@ TEST_F(ShopJourney, EveryTabShowsItsProducts) {
     EXPECT_FALSE(IsShown("second"));
     const auto& packages = Shop().ShopProducts.Get();
     EXPECT_GE(packages.size(), 60u);
+}
+
+// The bar's currencies follow the region, and only those with more to tell carry the mark that tells it.
+TEST_F(ShopJourney, TheCurrenciesBarShowsTheRegionsBalancesAndTheDetailsBehindTheirMarks) {
+    OpenShop();
+    using enum CurrencyItemID;
+    const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+    // Seven expiries already passed and one still to come: the hint lists the first five passed, in their order.
+    std::vector<Ref<Server::MobileCashExpiryHistory>> history;
+    for (int entry = 1; entry <= 7; ++entry)
+        history.push_back(RefOf(Server::MobileCashExpiryHistory{
+            Core::DateTimeUtils::ConvertDateToIsoDate(now.AddDays(-10 + entry)), 100 + entry}));
+    history.insert(history.begin() + 2, RefOf(Server::MobileCashExpiryHistory{
+                                            Core::DateTimeUtils::ConvertDateToIsoDate(now.AddDays(3)), 900}));
+    Stores().Dispatch(MobileCashExpiryHistoryUpdatedAction{history});
+
+    struct Item {
+        CurrencyItemID Currency;
+        const char* Balance;
+        bool HasMark;
+    };
+    struct Case {
+        const char* Region;
+        bool ExclusiveCurrencyOn;
+        int StarPointExpiryYear;
+        std::vector<Item> Items;
+    };
+    const Case cases[] = {
+        {"kr", true, 9999, {{ExclusiveCurrency, "4,321", true}, {MobileCash, "1,250", true}}},
+        {"kr", false, 9999, {{MobileCash, "1,250", true}}},
+        {"cn", true, 2030, {{Starpoint, "2,500", false}, {MobileCash, "1,250", false}}},
+        {"us", false, 9999, {{Starpoint, "2,500", false}, {MobileCash, "1,250", false}}},
+        {"us", false, 2030, {{Starpoint, "2,500", true}, {MobileCash, "1,250", false}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.Region) + " " + std::to_string(test.StarPointExpiryYear));
+        Config->Region = test.Region;
+        Json features = Stores().GetState<StaticDataState>().FeatureSet;
+        if (test.ExclusiveCurrencyOn)
+            features["shop"]["charge"]["exclusivecurrency"] = Json(true);
+        Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(std::move(features));
+        const auto account = RefOf(Server::Account{*Stores().GetState<AccountState>().Account.Get()});
+        account->Currency = RefOf(Server::RawAccount_Currency{*account->Currency});
+        account->Currency->Starpoint = 2500;
+        account->Currency->Exclusivecurrency = 4321;
+        account->StarpointExpireAt = DateTime::Utc(test.StarPointExpiryYear, 6, 1);
+        Stores().Dispatch(AccountUpdatedAction{account});
+        Settle();
+
+        const char* slots[] = {"first", "second"};
+        EXPECT_EQ(IsShown("second"), test.Items.size() > 1);
+        for (std::size_t index = 0; index < test.Items.size(); ++index) {
+            const Item& item = test.Items[index];
+            const std::string slot = slots[index];
+            EXPECT_EQ(Find(slot + "/iconImage").GetComponent<UI::CurrencyIcon>()->SelectedCurrency(), item.Currency)
+                << slot;
+            EXPECT_EQ(TextOf(slot + "/currencyValue"), item.Balance) << slot;
+            EXPECT_EQ(IsShown(slot + "/infoMark"), item.HasMark) << slot;
+
+            Tap(slot);
+            Advance(300_ms);
+            const bool hinted = !Find("Hints").Children().empty() && Find("Hints").Children().front().IsActive();
+            EXPECT_EQ(hinted, item.HasMark) << slot;
+            if (item.HasMark && item.Currency == MobileCash) {
+                for (int entry = 1; entry <= 7; ++entry)
+                    EXPECT_EQ(ShowsText(std::to_string(100 + entry)), entry <= 5) << entry;
+                EXPECT_FALSE(ShowsText("900"));
+            }
+            if (item.HasMark && item.Currency == Starpoint)
+                EXPECT_TRUE(ShowsText("2,500"));
+            TapAt({10, Stage::CanvasSize().Y - 10});
+            Advance(300_ms);
+        }
+    }
 }
 
 TEST_F(ShopJourney, ABannerOpensItsProductAndOneWithoutIsOnlyAPicture) {
