@@ -24,6 +24,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <tuple>
 
 namespace VEXO::Tests {
@@ -95,6 +96,21 @@ protected:
     }
 
     void Settle() { Advance(2_s); }
+
+    /// Sends the catalogue again, with the chain of that id edited.
+    void PatchChain(std::int64_t chainId, const std::function<void(Server::ShopProduct&)>& edit) {
+        ShopProductList products;
+        for (const auto& product : Shop().ShopProducts.Get()) {
+            if (product->Productid != chainId) {
+                products.push_back(product);
+                continue;
+            }
+            const auto patched = RefOf(Server::ShopProduct{*product});
+            edit(*patched);
+            products.push_back(patched);
+        }
+        Stores().Dispatch(ShopProductsUpdatedAction{products});
+    }
 
     /// The tab's button lies whole inside the strip's visible part.
     static bool IsWhollyInStrip(const std::string& button) {
@@ -851,17 +867,9 @@ TEST_F(ShopJourney, AStepWhoseProductIsUnknownShowsNoArtOfTheStepItReplaced) {
     ASSERT_TRUE(IsShown("chain5001/packages/step1/icon"));
 
     // A catalogue patch gives the chain a second step that no product of the shop answers to.
-    ShopProductList products;
-    for (const auto& product : Shop().ShopProducts.Get()) {
-        if (product->Productid != 5001) {
-            products.push_back(product);
-            continue;
-        }
-        const auto patched = RefOf(Server::ShopProduct{*product});
-        patched->Products.at(1) = RefOf(Server::ShopProductChain{.ProductId = 5999, .Hidden = false});
-        products.push_back(patched);
-    }
-    Stores().Dispatch(ShopProductsUpdatedAction{products});
+    PatchChain(5001, [](Server::ShopProduct& chain) {
+        chain.Products.at(1) = RefOf(Server::ShopProductChain{.ProductId = 5999, .Hidden = false});
+    });
     Settle();
     EXPECT_TRUE(IsShown("chain5001/packages/step0/icon"));
     EXPECT_FALSE(IsShown("chain5001/packages/step1/icon"));
@@ -878,18 +886,10 @@ TEST_F(ShopJourney, AChainsStripStartsAtTheCurrentStepAndAShortChainSharesItsWid
     EXPECT_NEAR(Find("chain5002/packages/step2").Rect().WorldBounds().Max.X, shortStrip.Max.X, 1);
 
     // Six steps overflow it, each at its own width.
-    ShopProductList products;
-    for (const auto& product : Shop().ShopProducts.Get()) {
-        if (product->Productid != 5001) {
-            products.push_back(product);
-            continue;
-        }
-        const auto longer = RefOf(Server::ShopProduct{*product});
+    PatchChain(5001, [](Server::ShopProduct& chain) {
         for (const std::int64_t step : {5101, 5102, 5103})
-            longer->Products.push_back(RefOf(Server::ShopProductChain{.ProductId = step, .Hidden = false}));
-        products.push_back(longer);
-    }
-    Stores().Dispatch(ShopProductsUpdatedAction{products});
+            chain.Products.push_back(RefOf(Server::ShopProductChain{.ProductId = step, .Hidden = false}));
+    });
     // The strip goes no further than its end: from the third step on, the last one stands at its right edge.
     const auto stepAt = [&](int index) {
         return Find("chain5001/packages/step" + std::to_string(index)).Rect().WorldBounds();
