@@ -720,6 +720,44 @@ TEST_F(ShopJourney, APersistentOfferComesBackAfterItsPurchaseAndClosesWhenNothin
     EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
 }
 
+// The server makes its targeted offer on the first main screen after a purchase, and only then.
+TEST_F(ShopJourney, TheMainScreenAfterAPurchaseOffersTheTargetedProductsOnce) {
+    OpenShop();
+    Tap("mainTab");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Settle();
+    EXPECT_FALSE(Screens().IsAnyPopupOpened()) << Screens().GetTopScreenName();
+
+    Tap("shopTab");
+    WaitForScreen("ShopTargetedTabScreen");
+    Settle();
+    Tap(RisingClubOffer);
+    WaitForScreen("ShopPurchasePopup");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    Tap("mainButton");
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+
+    Tap("mainTab");
+    WaitForScreen("ShopPurchasePopup");
+    Settle();
+    EXPECT_EQ(TextOf("title"), "Just for you");
+    // What is left of the offers, each on a tab of its own.
+    EXPECT_TRUE(IsShown("tab1"));
+    EXPECT_TRUE(Shop().PersistentShopPopup);
+    Tap("closeButton");
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+    EXPECT_TRUE(Shop().SelectedShopProducts.empty());
+    EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
+
+    Tap("shopTab");
+    WaitForScreen("ShopTargetedTabScreen");
+    Tap("mainTab");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Settle();
+    EXPECT_FALSE(Screens().IsAnyPopupOpened()) << Screens().GetTopScreenName();
+}
+
 TEST_F(ShopJourney, AProductWhoseItemsAreUnknownCannotBeConfirmed) {
     OpenShop();
     const auto mystery = RefOf(Server::ShopProduct{*Shop().GetProductInfo(6001)});
@@ -833,6 +871,60 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
     EXPECT_FALSE(IsShown("packages/step2/price")) << "a completed chain offers its last step at no price";
     Screenshot("ShopChainPurchasePopupCompleted");
     EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 3u);
+}
+
+// The server's refusal is told, and the popup that the purchase was confirmed in goes, a chain's as a product's: it
+// would stay behind with its confirm spent. An offer that asks to come back comes back after the message.
+TEST_F(ShopJourney, ABuyTheServerRefusesClosesItsPopupAndAPersistentOfferComesBackAfterTheMessage) {
+    // The shop opens on the targeted offers.
+    OpenShop();
+    // The refusal's message is read and closed.
+    const auto confirmRefused = [this] {
+        LocalServer.Refuse(BuyRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_MONEY), 1);
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
+        Settle();
+        EXPECT_EQ(Screens().GetTopScreenName(), "GenericInfoPopup");
+        Tap("confirmButton");
+    };
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {nullptr, nullptr, "grid/product6001", "ShopPurchasePopup"},
+        {"chainedPackagesTabButton", "ShopChainedPackagesTabScreen", "chain5002", "ShopChainPurchasePopup"},
+    };
+    for (const auto& [tabButton, tab, product, popup] : cases) {
+        SCOPED_TRACE(popup);
+        if (tabButton) {
+            Tap(tabButton);
+            WaitForScreen(tab);
+            Settle();
+        }
+        Tap(product);
+        WaitForScreen(popup);
+        Settle();
+        const BigInteger before = Bp();
+        confirmRefused();
+        ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); })) << Screens().GetTopScreenName();
+        EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
+        EXPECT_EQ(Bp(), before);
+        // The same product may be tried again.
+        Tap(product);
+        WaitForScreen(popup);
+        Settle();
+        EXPECT_TRUE(Button(Find("confirmButton")).IsInteractable());
+        Tap("closeButton");
+        ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+    }
+
+    Stores().Dispatch(
+        ShopProductSelectedAction{Shop().GetShopProducts({6004, 6001}), CashShopSource::TargetShopPopup, true});
+    WaitForScreen("ShopPurchasePopup");
+    Settle();
+    confirmRefused();
+    WaitForScreen("ShopPurchasePopup");
+    Settle();
+    EXPECT_EQ(TextOf("title"), "Just for you");
+    EXPECT_TRUE(IsShown("tab1"));
+    EXPECT_TRUE(Button(Find("confirmButton")).IsInteractable());
 }
 
 TEST_F(ShopJourney, ANewChainWithoutCountersShowsNothingOfTheRowBefore) {
