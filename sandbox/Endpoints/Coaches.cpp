@@ -124,6 +124,13 @@ std::vector<Ref<Server::Trainer>>& EditTrainers(Account& account) {
     return account.Edit<Coaches>().Trainers;
 }
 
+void DismissAll(Account& account) {
+    for (const auto& coach : TrainersOf(account))
+        for (const auto& [squad, card] : coach->Train->Players)
+            Cards::Edit(account, card).TrainersInfo.clear();
+    EditTrainers(account).clear();
+}
+
 namespace {
 
 void SendPackCoaches(Call& call) {

@@ -25,6 +25,8 @@ std::int64_t GradeCeiling(std::int64_t grade, const std::string& traitId);
 
 const std::vector<Ref<Server::Trainer>>& TrainersOf(const Account& account);
 std::vector<Ref<Server::Trainer>>& EditTrainers(Account& account);
+/// Lets every coach go, and leaves no card marked as trained by one.
+void DismissAll(Account& account);
 
 /// Takes the card's coaches off it in every squad and sends each coach that changed. A coach trains a registered card
 /// only, so a card that leaves the registry leaves its coaches.

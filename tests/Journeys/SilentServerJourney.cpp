@@ -228,13 +228,7 @@ public:
     /// In the hire popup of the first candidate, on an account that has let its coaches go.
     void ComeToHire() {
         User = SeedClub(LocalServer);
-        LocalServer.Run([&](Sandbox::Backend& host) {
-            auto& account = host.Accounts().At(User.Id);
-            for (const auto& coach : Sandbox::Coaches::TrainersOf(account))
-                for (const auto& [squad, card] : coach->Train->Players)
-                    Sandbox::Cards::Edit(account, card).TrainersInfo.clear();
-            Sandbox::Coaches::EditTrainers(account).clear();
-        });
+        LocalServer.Edit(User.Id, Sandbox::Coaches::DismissAll);
         EnterHub();
         Tap("managementTab");
         Follow({{"coachButton", ScreenNames::TrainingCoachScreen},

@@ -38,13 +38,7 @@ protected:
     /// An account whose first coaches have been let go, and whose cards have no coach.
     void EnterHubWithoutCoaches() {
         const auto user = SeedClub(LocalServer);
-        LocalServer.Run([&](Sandbox::Backend& host) {
-            auto& account = host.Accounts().At(user.Id);
-            for (const auto& coach : Sandbox::Coaches::TrainersOf(account))
-                for (const auto& [squad, card] : coach->Train->Players)
-                    Sandbox::Cards::Edit(account, card).TrainersInfo.clear();
-            Sandbox::Coaches::EditTrainers(account).clear();
-        });
+        LocalServer.Edit(user.Id, Sandbox::Coaches::DismissAll);
         EnterHub();
     }
     void OpenCoachScreen() {
