@@ -3,14 +3,17 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/Holdings.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -207,6 +210,7 @@ public:
                           {"chain5001/progressLabel", "Step 1 of 3", "Step 2 of 3"});
     }
     void Confirm() { PressNow("confirmButton"); }
+    void Craft() { PressNow("craftButton"); }
     /// In the confirmation of a single draw on the cup event's prize board, paid with one of two tickets.
     void ComeToDraw() {
         User = SeedClub(LocalServer);
@@ -248,6 +252,38 @@ public:
             EXPECT_EQ(points() < before, isCarriedOut);
             ExpectAWayHome();
         };
+    }
+    /// On the preparation of a craft of a reserve card rated 92 to 96 at grade 5, for which the club holds materials,
+    /// two of them chosen.
+    void ComeToCraft() {
+        User = SeedClub(LocalServer);
+        std::string target;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            const Sandbox::Cards::NewCard card{
+                .Spid = Sandbox::World::CardsRated(92, 96).front()->Spid, .Grade = 5, .State = Sandbox::Cards::Reserve};
+            target = Sandbox::Cards::Grant(host, host.Accounts().At(User.Id), card)->Id;
+        });
+        SignIn();
+        Follow({{"clubTeamButton", ScreenNames::ClubTeamMainScreen},
+                {"playersButton", ScreenNames::PlayerManagementScreen},
+                {"reserveTabButton", nullptr}});
+        Tap(CardRowOf("reserveTab", target));
+        Advance(500_ms);
+        Follow({{"reserveTab/craftButton", ScreenNames::CraftingPreparationScreen},
+                {"slot0", "MaterialPlayersCraftingSelectionHalfPopup"}});
+        const auto& preparation = Stores().GetState<CraftingPreparationState>();
+        const auto scroll = Find("list").GetComponent<UI::AdaptiveScroll>();
+        for (int index = 0; preparation.MaterialPlayersInformation.size() < 2; ++index) {
+            const auto row = scroll->GetCreatedItems().find(index);
+            ASSERT_NE(row, scroll->GetCreatedItems().end()) << "too few material rows";
+            Tap(row->second->GetNode());
+            Advance(300_ms);
+            if (Screens().GetTopScreenName() == "ClubHouseSaleTrainedPlayerPopup") {
+                PressBack();
+                Advance(300_ms);
+            }
+        }
+        Follow({{"confirmButton", ScreenNames::CraftingPreparationScreen}});
     }
     std::int64_t TicketsOnServer() {
         std::int64_t tickets = 0;
@@ -333,7 +369,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SilentStep{"ShopGems", &SilentServerJourney::ComeToBuyWithGems, &SilentServerJourney::Confirm},
                     SilentStep{"ChainStep", &SilentServerJourney::ComeToChainStep, &SilentServerJourney::Confirm},
                     SilentStep{"PrizeDraw", &SilentServerJourney::ComeToDraw, &SilentServerJourney::Confirm},
-                    SilentStep{"CoachHire", &SilentServerJourney::ComeToHire, &SilentServerJourney::Confirm}),
+                    SilentStep{"CoachHire", &SilentServerJourney::ComeToHire, &SilentServerJourney::Confirm},
+                    SilentStep{"Craft", &SilentServerJourney::ComeToCraft, &SilentServerJourney::Craft}),
     [](const testing::TestParamInfo<SilentStep>& info) { return std::string(info.param.Name); });
 
 /// What becomes of a request whose answer the client never gets.
