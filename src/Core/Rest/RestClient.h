@@ -58,6 +58,8 @@ struct RequestContext {
     /// A request that changes nothing on the server, and whose reply only its caller reads: a queue lets the next
     /// request go as soon as this one's reply has arrived, while it is still read and handed on.
     bool IsLookup = false;
+    /// See `HttpRequest::IsAside`.
+    bool IsAside = false;
     /// Told as soon as the exchange has ended, and how, its reply in or not, before the reply is read: set by a queue.
     std::function<void(HttpResponse::Outcome)> Exchanged;
 };
@@ -121,6 +123,8 @@ public:
     RestRequest& HoldingRecordsUntil(Task<> release, std::function<void(const ResponseContext&)> answered = {});
     /// See `RequestContext::IsLookup`.
     RestRequest& AsLookup();
+    /// See `HttpRequest::IsAside`.
+    RestRequest& Aside();
 
     /// Fails only when a decorator does.
     Task<ResponseContext> Send() const;
