@@ -122,6 +122,8 @@ void ShopFlow::OnActivated() {
 
 Task<StoreItemsTabProductsFilteredAction> ShopFlow::OnShopProductUpdated(ShopProductsUpdatedAction action) {
     co_await FetchItemsOf(action.ShopProducts);
+    // The catalogue as it stands once the rows have come, not the update's own list: of two updates in quick
+    // succession, the earlier one's rows may come last, and its list would put the older catalogue back on the tab.
     co_return FilterItemsTab();
 }
 
@@ -250,6 +252,8 @@ Task<AnyAction> ShopFlow::OnCurrencyShopProductSelected(CurrencyShopProductSelec
     const auto isMissing = [&](const auto& item) { return !items.FindItemRow(std::to_string(item->Id)); };
     if (std::ranges::any_of(action.ShopProduct->Items, isMissing)) {
         co_await FetchItemsOf({action.ShopProduct});
+        // A row still missing counts as a failed fetch, whether the call failed or the server left the row out: the
+        // pack could neither be judged a mobile VIP nor show its goods.
         if (std::ranges::any_of(action.ShopProduct->Items, isMissing)) {
             co_await OpenPopup(GenericInfoPopupConfig{
                 .PopupTitle = "ERROR",
@@ -316,12 +320,19 @@ Task<AnyAction> ShopFlow::BuyWithGameCurrency(ShopItemProceedPurchaseAction acti
             // The goods wait in the inbox, whose count no answer of the purchase brings.
             co_return InboxItemsCountRequestedAction{};
         }
-        // The error popup may lie on top, so the purchase popup is closed by its own type.
-        ClosePopup<ShopPurchasePopupConfig>();
+        // The error popup may lie on top, so the popup that the purchase was confirmed in is closed by its own type:
+        // a chain's step is confirmed in the chain's popup.
+        if (Screens().OpenConfig<ShopChainPurchasePopupConfig>())
+            ClosePopup<ShopChainPurchasePopupConfig>();
+        else
+            ClosePopup<ShopPurchasePopupConfig>();
+        if (!GetState<ShopState>().PersistentShopPopup)
+            co_return std::nullopt;
+        // The selection comes back once the refusal has been read and the popup has gone: shown at once, it would take
+        // the message's place, and the closing still under way would take it away again.
+        co_await WaitUntil([] { return !Screens().IsAnyPopupOpened(); }, FlowCancellationToken());
         const auto& shop = GetState<ShopState>();
-        if (shop.PersistentShopPopup)
-            co_return ShopProductSelectedAction{shop.SelectedShopProducts, action.Source, true};
-        co_return std::nullopt;
+        co_return ShopProductSelectedAction{shop.SelectedShopProducts, action.Source, true};
     }
     const std::string currency = Unicode::ToUpper(product->Currency);
     if (currency == ShopConstants::VellCash || currency == ShopConstants::MobileCash) {

@@ -96,6 +96,7 @@ void ShopState::Store::OnActivated() {
     });
     Register<ProductSelectionSequenceFinishedAction, PubPurchaseRequestAction>(
         [](ShopState& state) { state.ShopScreenState = ScreenState::Unlocked; });
+    // The selection is a copy of the action's list, so forgetting it leaves the list of whoever dispatched it alone.
     Register<PurchaseSequenceFinishedAction>([](ShopState& state) {
         state.SelectedShopProducts.clear();
         state.PersistentShopPopup = false;

@@ -73,6 +73,9 @@ VipInformationUpdatedAction VipSystemFlow::OnAccountUpdated(const AccountUpdated
 
 std::pair<std::int64_t, std::optional<DateTime>>
 VipSystemFlow::CheckVipInformation(const OrderedMap<std::string, DateTime>& grades) const {
+    // The order in which the server lists the grades decides nothing: a grade that lapsed, listed before others,
+    // never takes away a grade still held. Otherwise a member would lose benefits paid for, and the screens would
+    // show another grade than the one the server applies, which is the highest held.
     std::int64_t best = 0;
     std::optional<DateTime> date;
     std::int64_t highestLapsed = 0;

@@ -73,6 +73,7 @@ private:
         if (!benefits || !effects)
             return false;
         const auto rowOf = [&](std::int64_t grade) { return benefits->ValueOr(std::to_string(grade)); };
+        // A game room that the table gives no row adds nothing.
         const auto igr = account.Igr ? rowOf(VipSystemConstants::GroupIDIgr) : nullptr;
         const bool tradeAvailable = IsTradeVipEffectAvailable();
 

@@ -13,6 +13,7 @@ void VipEmblemHolder::SetVipEmblem(std::int64_t level, bool forceShowingAsDisabl
     switch (*_vipType) {
     case VipTypes::TopVip:
         _vipIcon->SetSprite(isHeld ? ResourcesUtils::GetVipActiveSprite() : Sprite());
+        // A level below 1 has no name of its own, forced or not: it reads as the plain first grade.
         _vipText->SetKey("$VIP_ICON0" + std::to_string(std::max<std::int64_t>(level, 1)));
         return;
     case VipTypes::ZyVip:

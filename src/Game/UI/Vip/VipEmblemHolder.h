@@ -10,6 +10,9 @@ class VipEmblemHolder final : public Component {
 public:
     void SetVipType(VipTypes type) { *_vipType = type; }
     /// A level below 1 is not held. `forceShowingAsDisabled` greys out a grade under its own name.
+    ///
+    /// Its parts are bound as it is made, so both setters draw at once, also before it has started, and the last
+    /// call is what shows.
     void SetVipEmblem(std::int64_t level, bool forceShowingAsDisabled = false) const;
     std::string TranslatedVipName() const { return _vipText->GetText(); }
 

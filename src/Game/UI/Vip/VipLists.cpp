@@ -68,6 +68,7 @@ std::vector<VipBenefitData> BenefitTexts(const Server::StaticVIP_BENEFITS& row, 
     return lines;
 }
 
+// The platform's and the benefit's names carry no spacing of their own, so the line puts it between them.
 std::string BenefitLine(const VipBenefitData& data) {
     return LocalizeKey(data.PlatformKey) + " · " + LocalizeKey(data.SummaryKey) + " " +
            LocalizeKey(data.ValueKey, {data.ValueAsAString});
