@@ -701,29 +701,14 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
 TEST_F(ShopJourney, ABuyTheServerRefusesClosesItsPopupAndAPersistentOfferComesBackAfterTheMessage) {
     // The shop opens on the targeted offers.
     OpenShop();
-    const auto isOnDisplay = [](const std::string& popup) {
-        const auto& manager = static_cast<const Core::UI::ScreenManager&>(Screens());
-        const std::vector<Node> slices = manager.Root().Children();
-        return std::ranges::any_of(slices,
-                                   [&](const Node& slice) { return slice.Name() == popup && slice.IsActive(); });
-    };
-    // The refusal's message is read and closed, and what it uncovers is the shop: the popup went while it lay under
-    // the message.
-    const auto confirmRefused = [&](const std::string& popup) {
+    // The refusal's message is read and closed, and what it uncovers is the shop: the popup went under the message.
+    const auto confirmRefused = [this](const std::string& popup) {
         LocalServer.Refuse(BuyRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_MONEY), 1);
         Tap("confirmButton");
         ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
         Settle();
         EXPECT_EQ(Screens().GetTopScreenName(), "GenericInfoPopup");
-        EXPECT_FALSE(isOnDisplay(popup)) << "under the message";
-        Tap("confirmButton");
-        int frames = 0;
-        for (; Screens().IsAnyPopupOpened() || Screens().IsNavigating(); ++frames) {
-            ASSERT_FALSE(isOnDisplay(popup)) << "frame " << frames;
-            ASSERT_LT(frames, 60);
-            Step();
-        }
-        EXPECT_FALSE(isOnDisplay(popup));
+        ConfirmTheNoticeOverClosed(popup);
     };
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
         {nullptr, nullptr, "grid/product6001", "ShopPurchasePopup"},
