@@ -36,10 +36,13 @@ struct ShopPurchases {
     /// A targeted offer waits for the next main screen; it is made once, after a first purchase.
     bool OfferPending = false;
     bool OfferMade = false;
+    /// When the account was last sent the catalogue, with the windows of that moment.
+    DateTime CatalogueSent;
     static const Schema& Keys();
 };
 VEXO_RECORD(ShopPurchases, Key("bought", &ShopPurchases::Bought), Key("day", &ShopPurchases::Day),
-            Key("offer_pending", &ShopPurchases::OfferPending), Key("offer_made", &ShopPurchases::OfferMade))
+            Key("offer_pending", &ShopPurchases::OfferPending), Key("offer_made", &ShopPurchases::OfferMade),
+            Key("catalogue_sent", &ShopPurchases::CatalogueSent))
 
 bool IsTargeted(const Server::ShopProduct& product) {
     return product.Category == "targeted";
@@ -101,19 +104,30 @@ void SendCatalogue(Call& call) {
     call.Send(ResourceEnums::ShopProducts, ShopCatalogue::ProductsAt(call.Host.Now()))
         .Send(ResourceEnums::ShopDisplay, ShopCatalogue::Display())
         .Send(ResourceEnums::ShopTargetedInfo, Server::ShopTargetedInfo{TargetedLeft(call)});
+    call.Me().Edit<ShopPurchases>().CatalogueSent = call.Host.Now();
 }
 
 std::vector<std::int64_t> RequestedIds(const Call& call) {
     return call.Body<Server::FetchProductInfoRequest>().ProductIds;
 }
 
+/// The counters of a tab's products. Where the window of one of them has moved on since the account was sent the
+/// catalogue, the catalogue comes along, so that the tab offers the product again for its next window.
 void SendPurchaseInfos(Call& call) {
     std::vector<Server::ShopPurchaseInfo> infos;
+    const DateTime sent = call.Me().Read<ShopPurchases>().CatalogueSent;
+    bool windowMoved = false;
     for (const std::int64_t id : RequestedIds(call)) {
-        if (const auto product = ShopCatalogue::Find(id))
-            infos.push_back(CountersOf(call, *product));
+        const auto product = ShopCatalogue::Find(id);
+        if (!product)
+            continue;
+        infos.push_back(CountersOf(call, *product));
+        windowMoved = windowMoved || LimitOf(*ShopCatalogue::At(product, sent)).Time !=
+                                         LimitOf(*ShopCatalogue::At(product, call.Host.Now())).Time;
     }
     call.Send(ResourceEnums::ShopPurchaseInfos, infos);
+    if (windowMoved)
+        SendCatalogue(call);
 }
 
 void SendProductInfos(Call& call) {

@@ -33,6 +33,8 @@ void ShopUpdatesNotificationsDerivativeState::Store::OnRawDataUpdated() {
     _state.UnvisitedEventTabs =
         hasTabs ? WebMallHandler::GetValidTabs(*webMall.EventTabs, clock.SynchronizedDate(), vip.Current.MobileVipLevel)
                 : std::vector<Ref<Server::WebmallEventTab>>{};
+    // Only the tabs that the shop has buttons for are judged: a valid tab beyond them can never be opened, so a
+    // badge for it would never go.
     if (_state.UnvisitedEventTabs.size() > ShopConstants::EventTabButtons)
         _state.UnvisitedEventTabs.resize(ShopConstants::EventTabButtons);
     std::erase_if(_state.UnvisitedEventTabs, isVisited);

@@ -74,6 +74,7 @@ Pressable {
                     ShopCountryIcon { country: cell.priceCountry; size: 40; color: Theme.ink }
                     CurrencyValueDisplay { id: price; size: Theme.fontBody }
                     Label {
+                        id: storePriceText
                         text: cell.storePrice
                         size: Theme.fontBody
                         weight: Font.Bold

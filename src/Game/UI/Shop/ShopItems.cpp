@@ -26,6 +26,11 @@ void SetPurchaseOddsLink(LinkButton& link, std::int64_t productId) {
         link.SetLinkByLocalizationKey("M_CASHSHOP_CHARGE_INTRO_LOOTBOX_LINK");
 }
 
+ShopProductList CurrencyPacksToList(ShopProductList products) {
+    std::erase_if(products, [](const auto& product) { return product->Isgooglepoint.value_or(false); });
+    return products;
+}
+
 std::string DescriptionOf(const Server::ShopProduct& product) {
     return product.Productdesc.empty() ? "PRODUCTDESC_" + std::to_string(product.Productid) : product.Productdesc;
 }
@@ -185,11 +190,13 @@ void ShopDefaultScrollItem::ReserveRoomForLimits(const GridAdaptiveScroll& grid,
 }
 
 void ShopDefaultScrollItem::ShowPrice(const Server::ShopProduct& product) {
-    // A reused cell starts from nothing: no earlier product's prefix, postfix, country or grouping.
+    // A reused cell starts from nothing: no earlier product's prefix, postfix, country, grouping or store text.
     _price->SetPrefix("");
     _price->SetPostfix("");
     _price->SetShowAll(false);
     GetNode().Set("priceCountry", 0);
+    GetNode().Set("isStorePriced", false);
+    GetNode().Set("storePrice", "");
     const bool hasCurrency = !product.Currency.empty();
     _currencyIcon->GetNode().SetActive(hasCurrency);
     _price->GetNode().SetActive(hasCurrency);
@@ -197,6 +204,8 @@ void ShopDefaultScrollItem::ShowPrice(const Server::ShopProduct& product) {
         return;
     if (product.Category == CurrencyCategory) {
         _currencyIcon->GetNode().SetActive(false);
+        // Until the store has told its price text, the catalogue's number is shown whole and without a country: the
+        // catalogue names no currency for it, and the region is no sure sign of the store's.
         if (product.FormatPrice.empty()) {
             _price->SetShowAll(true);
             _price->SetValue(product.Price ? product.Price->ToString() : "");
@@ -212,7 +221,6 @@ void ShopDefaultScrollItem::ShowPrice(const Server::ShopProduct& product) {
         GetNode().Set("isStorePriced", true);
         return;
     }
-    GetNode().Set("isStorePriced", false);
     _currencyIcon->SetCurrency(ShopHandler::GetCurrencyItemId(product.Currency), CurrencyIconsRegistry::Size::Small,
                                ShopHandler::CanCurrencyBeCombined(product));
     _price->SetValue(product.Price ? product.Price->ToString() : "");

@@ -19,6 +19,9 @@ std::string ShopOddsLink();
 /// follow, opened at the product's own (its anchor "product-<id>"); where the server names none, the strings' address.
 void SetPurchaseOddsLink(LinkButton& link, std::int64_t productId);
 
+/// The currency packs to list, in their order: all but those marked `isgooglepoint`.
+ShopProductList CurrencyPacksToList(ShopProductList products);
+
 /// A product's description; without one, the key that names it.
 std::string DescriptionOf(const Server::ShopProduct& product);
 /// A product's currency and price, hidden for a product that has no currency.

@@ -37,6 +37,9 @@ protected:
 
     void OnStaticStoreUpdated() const { GetNode().Set("hasProbabilityLink", !ShopOddsLink().empty()); }
 
+    /// While the tab's data load, a spinner stands in the grid rather than an empty page. A later list, such as a
+    /// catalogue update or the store's prices, replaces the cells where the grid stands scrolled, and only the first
+    /// showing reveals them one by one: an update does not throw the player back to the top and replay the cascade.
     void OnShopUpdate() {
         if (!GetState<ShopState>().IsTabDataLoaded(Tab())) {
             _isDisplaying = false;
@@ -93,9 +96,7 @@ class CurrencyTab final : public ShopGridTabOf<ShopScreenTab::CurrencyTab, CashS
     }
 
     ShopProductList GetShopProducts() const override {
-        ShopProductList products = GetState<ShopState>().CurrencyProducts;
-        std::erase_if(products, [](const auto& product) { return product->Isgooglepoint.value_or(false); });
-        return products;
+        return CurrencyPacksToList(GetState<ShopState>().CurrencyProducts);
     }
 
     Bound<LinkButton> _salesReturnButton{this, "salesReturnButton"};

@@ -96,8 +96,7 @@ class CurrencyChargePopup final : public Core::UI::PopupOf<CurrencyChargePopupCo
     }
 
     void OnShopUpdated() {
-        _products = GetState<ShopState>().CurrencyProducts;
-        std::erase_if(_products, [](const auto& product) { return product->Isgooglepoint.value_or(false); });
+        _products = CurrencyPacksToList(GetState<ShopState>().CurrencyProducts);
         ShopDefaultScrollItem::ReserveRoomForLimits(**_grid, _products);
         _grid->Show<ShopDefaultScrollItem>(static_cast<int>(_products.size()),
                                            [this](ShopDefaultScrollItem& cell, int index) {

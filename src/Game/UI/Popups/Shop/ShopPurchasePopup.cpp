@@ -36,6 +36,8 @@ class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig
             });
         }
         _closeButton->SetOnClick([] { CloseSequence(); });
+        // The choices open in a row under the quantity, inside the popup rather than over it, so the quantity
+        // button that opens them closes them too: there is no background to tap them away by.
         _quantityButton->SetOnClick([this] { _quantityOverlay->SetActive(!_quantityOverlay->IsActiveSelf()); });
         _decreaseButton->SetOnClick([this] {
             if (_minQuantity < _currentQuantity)
@@ -141,7 +143,9 @@ class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig
         return text;
     }
 
-    /// The choices run up to the smallest remainder of the product's limits, at most ten.
+    /// The choices run up to the smallest remainder of the product's limits, at most ten. Every limit that the
+    /// product has is checked, not only the first of its total, daily and per-account counts: the server refuses a
+    /// quantity over any of them, and a choice that can only be refused is not offered.
     void SetUpQuantities(const Server::ShopProduct& product, bool isMobileVip) {
         const int remaining =
             isMobileVip ? 1

@@ -1,0 +1,107 @@
+#include "Game/UI/Shop/ShopItems.h"
+#include "Game/Store/Shop/ShopState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
+#include "tests/Game/UI/WidgetPage.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using namespace Game::UI;
+
+using ShopItemsTest = WidgetPage;
+
+Ref<Server::ShopProduct> Product(const std::string& category, const std::string& currency,
+                                 std::optional<BigInteger> price, const std::string& storeText = {}) {
+    return RefOf(Server::ShopProduct{.Productid = 9901,
+                                     .Category = category,
+                                     .Icon = "default",
+                                     .Currency = currency,
+                                     .Price = std::move(price),
+                                     .Productname = "Pack",
+                                     .FormatPrice = storeText});
+}
+
+TEST_F(ShopItemsTest, AReusedCellShowsOnlyThePriceOfItsOwnProduct) {
+    SeedClub(LocalServer);
+    SignIn();
+    ShowPage("ShopDefaultScrollItem { id: shopCell; Layout.preferredWidth: 400 }");
+    // From its first product on, the cell goes by the product's name, product9901.
+    const auto cell = Get<ShopDefaultScrollItem>("shopCell");
+    const auto storePriced = Product("vellcash", "MONEY", BigInteger(499), "US$4.99");
+
+    struct Case {
+        const char* Name;
+        Ref<Server::ShopProduct> Next;
+        /// The number of the price pill; empty where it shows none.
+        const char* Price;
+    };
+    const Case cases[] = {
+        {"no currency", Product("package", "", BigInteger(500)), nullptr},
+        {"no store text yet", Product("vellcash", "MONEY", BigInteger(499)), "499"},
+        {"a price in BP", Product("package", "BP", BigInteger(300000)), "300,000"},
+    };
+    for (const auto& [name, next, price] : cases) {
+        SCOPED_TRACE(name);
+        cell->SetData(0, storePriced, {}, false);
+        Advance(100_ms);
+        ASSERT_TRUE(IsShown("product9901/storePriceText"));
+        EXPECT_EQ(TextOf("product9901/storePriceText"), "US$ 4.99");
+
+        cell->SetData(0, next, {}, false);
+        Advance(100_ms);
+        EXPECT_FALSE(IsShown("product9901/storePriceText"));
+        EXPECT_EQ(IsShown("product9901/price"), price != nullptr);
+        if (price)
+            EXPECT_EQ(TextOf("product9901/price"), price);
+    }
+}
+
+// A product's limit lines, and whether they let it be bought: none before its counters arrive, the daily count used up,
+// and a window that ends while it is on display.
+TEST_F(ShopItemsTest, TheLimitsOfAProductShowWhatIsLeftAndCountItsWindowDown) {
+    SeedClub(LocalServer);
+    SignIn();
+    ShowPage("ShopProductLimitsDisplay { id: limits }");
+    const auto limits = Get<ShopProductLimitsDisplay>("limits");
+    const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+    const auto product = [](std::int64_t id, Server::ShopProduct_Limit limit) {
+        return RefOf(Server::ShopProduct{.Productid = id, .Limit = RefOf(std::move(limit))});
+    };
+    const auto uncounted = product(9910, {.CountDaily = 3});
+    const auto usedUp = product(9911, {.CountDaily = 3});
+    const auto windowed = product(9912, {.Time = now + 90_s});
+    Stores().Dispatch(ShopPurchaseInfosUpdatedAction{
+        {RefOf(Server::ShopPurchaseInfo{.Productid = 9911, .CountDaily = 3}),
+         RefOf(Server::ShopPurchaseInfo{.Productid = 9912, .Count = 0, .CountPerAccount = 0})}});
+    const auto lines = [&] {
+        std::string shown;
+        for (const char* line : {"timeLimitText", "accountCountLimitText", "serverCountLimitText"})
+            shown += IsShown(std::string("limits/") + line) ? TextOf(std::string("limits/") + line) + ";" : "-;";
+        return shown;
+    };
+
+    limits->SetProduct(uncounted, false);
+    Advance(100_ms);
+    EXPECT_EQ(lines(), "-;-;-;");
+    EXPECT_FALSE(limits->AreLimitsExceeded());
+
+    limits->SetProduct(usedUp, false);
+    Advance(100_ms);
+    EXPECT_EQ(lines(), "-;0 left today;-;");
+    EXPECT_TRUE(limits->AreLimitsExceeded());
+
+    limits->SetProduct(windowed, false);
+    Advance(100_ms);
+    EXPECT_EQ(lines(), "Ends in 1min;-;-;");
+    EXPECT_FALSE(limits->AreLimitsExceeded());
+    // The server's clock moves on at least every few seconds, and the line with it.
+    Skip(2_min);
+    Advance(6_s);
+    EXPECT_EQ(lines(), "Not available;-;-;");
+    EXPECT_TRUE(limits->AreLimitsExceeded());
+}
+
+} // namespace
+} // namespace VEXO::Tests
