@@ -1,6 +1,7 @@
 #include "Engine/Base/Strings.h"
 #include "Server/ErrorCodes.h"
 #include "Server/TransferPriceRecords.h"
+#include "sandbox/Endpoints/Market.h"
 #include "sandbox/Server/Backend.h"
 #include "sandbox/Server/Routes.h"
 #include "sandbox/World/World.h"
@@ -22,9 +23,10 @@ struct Favorites {
 };
 VEXO_RECORD(Favorites, Key("spids", &Favorites::GradesBySpid))
 
+/// A grade that a card may have: each one followed is kept, so any other would let the list grow without end.
 std::int64_t GradeOf(const Call& call) {
     const auto grade = Strings::TryParseInt(call.Query("grade").value_or(""));
-    if (!grade || *grade < 1)
+    if (!grade || *grade < 1 || *grade > Market::MaxGrade())
         throw Refusal::BadRequest("INVALID_GRADE");
     return *grade;
 }

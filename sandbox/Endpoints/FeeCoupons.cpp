@@ -12,6 +12,8 @@
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace VEXO::Sandbox::FeeCoupons {
@@ -53,12 +55,21 @@ Server::TradeSellOrder SoldOrder(const Account& account, const std::string& orde
     throw Refusal::BadRequest("The order has not been sold.");
 }
 
-/// One discount for each code asked, repeats included, in the order asked.
+/// One discount for each code asked, repeats included, in the order asked. The client asks about each coupon that it
+/// holds, so that an order names no more codes than the account holds coupons, nor a request more orders than the
+/// transfer list: the answer has a record for each.
 void PreviewCoupons(Call& call) {
     const auto request = call.Body<Server::TransferMarketGetPreviewCouponRequest>();
+    Market::CheckOrdersNamed(call, request.Orders.size());
+    const auto coupons = std::ranges::count_if(call.Me().Read<Items::Inventory>().Items, [](const auto& item) {
+        const auto row = Tables::FindItem(item->Itemcode);
+        return row && row->Group == CouponGroup;
+    });
     const double vipCut = Vip::FeeCut(call.Host, call.Me());
     Server::TradePreviewOrders preview;
     for (const auto& wanted : request.Orders) {
+        if (std::ssize(wanted.ItemCodes) > coupons)
+            throw Refusal::BadRequest(fmt::format("An order names {} coupons at most.", coupons));
         const Server::TradeSellOrder order = SoldOrder(call.Me(), wanted.OrderId);
         const std::int64_t contract = *order.ContractPrice;
         const std::int64_t fee = Market::Fee(contract);

@@ -123,6 +123,26 @@ void CheckPrice(std::int64_t spid, std::int64_t grade, std::int64_t price) {
         throw Refusal::BadRequest("The price lies outside the player's limits.");
 }
 
+/// Room in a body for one order that it names, with what the client sends beside the order's id.
+constexpr std::size_t LongestOrderNamed = 256;
+
+/// As many orders as the account's transfer list holds or could hold.
+std::size_t MostOrdersNamed(Call& call) {
+    const Book& book = call.Me().Read<Book>();
+    return std::max(static_cast<std::size_t>(std::max<std::int64_t>(ListLimit(call.Host), 0)),
+                    book.Buys.size() + book.Sells.size());
+}
+
+/// The request of a route that answers each order named, refused unread when its body is longer than a list of the
+/// most orders that it may name.
+template <class Request, class Orders>
+Request OrdersRequest(Call& call, Orders Request::* orders) {
+    call.LimitBody((MostOrdersNamed(call) + 1) * LongestOrderNamed);
+    auto request = call.Body<Request>();
+    CheckOrdersNamed(call, (request.*orders).size());
+    return request;
+}
+
 void CheckCapacity(Backend& host, const Book& book, std::int64_t adding) {
     const auto open = std::ssize(book.Buys) + std::ssize(book.Sells);
     const std::int64_t limit = ListLimit(host);
@@ -303,7 +323,7 @@ void Sell(Call& call) {
 }
 
 void Cancel(Call& call) {
-    const auto request = call.Body<Server::TransferMarketCancelOrderRequest>();
+    const auto request = OrdersRequest(call, &Server::TransferMarketCancelOrderRequest::OrderInfos);
     Account& me = call.Me();
     // An order whose time has come is a deal, which no cancel takes back.
     Settle(call, me, call.Host.Now());
@@ -419,7 +439,7 @@ void ReceiveSold(Call& call) {
 }
 
 void PreviewSold(Call& call) {
-    const auto request = call.Body<Server::TransferMarketReceiveOrderPreviewRequest>();
+    const auto request = OrdersRequest(call, &Server::TransferMarketReceiveOrderPreviewRequest::Orders);
     const Book& book = call.Me().Read<Book>();
     const double vipCut = Vip::FeeCut(call.Host, call.Me());
     Server::TradePreviewOrders preview;
@@ -606,6 +626,11 @@ std::vector<Server::TradeSellOrder> SellOrders(const Account& account) {
 std::int64_t ListLimit(Backend& host) {
     const Json& limit = Tables::Served(host, ListLimitTable)["max_tradelist"]["value"];
     return limit.IsMissing() ? 0 : FromJson<std::int64_t>(limit);
+}
+
+void CheckOrdersNamed(Call& call, std::size_t named) {
+    if (const std::size_t most = MostOrdersNamed(call); named > most)
+        throw Refusal::BadRequest(fmt::format("A request names {} orders at most.", most));
 }
 
 void SetListLimit(Backend& host, std::int64_t limit) {

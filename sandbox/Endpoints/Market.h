@@ -81,6 +81,10 @@ std::int64_t ListLimit(Backend& host);
 /// keeps: for a test world whose account has more orders open than that limit allows.
 void SetListLimit(Backend& host, std::int64_t limit);
 
+/// Refuses a request that names more orders than the account's transfer list holds or could hold: its answer has a
+/// record for each order named, and would hold everyone else while it is built.
+void CheckOrdersNamed(Call& call, std::size_t named);
+
 /// Puts `count` open orders on the account's transfer list, every other one selling a card of its reserve at its upper
 /// limit and the rest bidding the lower limit for a player: a long-standing trader's list, which no trader meets before
 /// it expires. It passes over the list's limit and the balance, as orders placed over many days would.

@@ -80,17 +80,27 @@ void CheckCards(const Account& account, const Server::TeamSquadList& squad) {
             "The captain and the six kickers are members of the squad.");
 }
 
+/// The figures of a starter's slot: two work rates and a place on the pitch.
+constexpr std::size_t StartingFigures = 4;
+/// As long as the ids that this server gives.
+constexpr std::size_t LongestSlotId = 24;
+
 void CheckLayout(const std::vector<Ref<Server::Position>>& positions) {
     std::set<std::int64_t> members;
     std::set<std::int64_t> places;
+    // The squad keeps each slot as it is sent, so a slot holds no more than a starter's figures and ids of this
+    // server's length: a layout of a client's own could make the account grow with every save.
+    const auto isShort = [](const std::optional<std::string>& id) { return !id || id->size() <= LongestSlotId; };
     for (const auto& slot : positions) {
         Require(slot && slot->Idx >= 0 && slot->Idx < World::MatchSquadSize, "Every slot holds a member.");
+        Require(slot->Starting.size() <= StartingFigures && isShort(slot->Id) && isShort(slot->Id1),
+                "A slot holds a starter's figures at most.");
         members.insert(*slot->Idx);
         if (members.size() > World::StarterCount) {
             Require(slot->Pos == World::SubstitutePosition, "The substitutes follow the starters.");
             continue;
         }
-        Require(slot->Pos >= 0 && slot->Pos < World::PitchPositionCount && slot->Starting.size() == 4,
+        Require(slot->Pos >= 0 && slot->Pos < World::PitchPositionCount && slot->Starting.size() == StartingFigures,
                 "A starter has a place on the pitch.");
         places.insert(slot->Pos);
     }

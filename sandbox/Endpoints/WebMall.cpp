@@ -238,10 +238,23 @@ void SendVisitedTabs(Call& call) {
     call.Send(ResourceEnums::WebmallVisitedEventTabs, call.Me().Read<SeenBanners>().Visited);
 }
 
+/// Keeps what the account has seen of a tab that the mall serves, and of its banners alone, each once: the account
+/// keeps the list, so names of the client's own would make it grow without end.
 void VisitTab(Call& call) {
     const auto visit = call.Body<Server::WebMallPostVisitedEventTabsRequest>();
+    const auto tabs = EventTabs();
+    const auto tab = std::ranges::find(tabs.Tabs, visit.TabId, [](const auto& each) { return each->TabId; });
+    if (tab == tabs.Tabs.end())
+        throw Refusal::BadRequest("There is no such tab.");
+    std::vector<std::string> seen;
+    for (const std::string& bannerId : visit.VisitedBannerIds) {
+        if (std::ranges::none_of((*tab)->Banners, [&](const auto& banner) { return banner->BannerId == bannerId; }))
+            throw Refusal::BadRequest("The tab has no such banner.");
+        if (std::ranges::count(seen, bannerId) == 0)
+            seen.push_back(bannerId);
+    }
     auto& visited = call.Me().Edit<SeenBanners>().Visited;
-    visited.Tabs.insert_or_assign(visit.TabId, visit.VisitedBannerIds);
+    visited.Tabs.insert_or_assign(visit.TabId, std::move(seen));
     visited.UpdatedAt = call.Host.Now();
     SendVisitedTabs(call);
 }

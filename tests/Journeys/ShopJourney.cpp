@@ -1,5 +1,7 @@
 #include "Core/UI/ScreenManager.h"
+#include "Core/Utils/DateTimeUtils.h"
 #include "Engine/Base/Strings.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Api.h"
 #include "Game/Store/Account/AccountState.h"
@@ -7,8 +9,11 @@
 #include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/WebMall/WebMallState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/Currencies.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Holdings.h"
@@ -19,6 +24,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <functional>
 #include <tuple>
 
 namespace VEXO::Tests {
@@ -90,6 +96,21 @@ protected:
     }
 
     void Settle() { Advance(2_s); }
+
+    /// Sends the catalogue again, with the chain of that id edited.
+    void PatchChain(std::int64_t chainId, const std::function<void(Server::ShopProduct&)>& edit) {
+        ShopProductList products;
+        for (const auto& product : Shop().ShopProducts.Get()) {
+            if (product->Productid != chainId) {
+                products.push_back(product);
+                continue;
+            }
+            const auto patched = RefOf(Server::ShopProduct{*product});
+            edit(*patched);
+            products.push_back(patched);
+        }
+        Stores().Dispatch(ShopProductsUpdatedAction{products});
+    }
 
     /// The tab's button lies whole inside the strip's visible part.
     static bool IsWhollyInStrip(const std::string& button) {
@@ -609,6 +630,80 @@ TEST_F(ShopJourney, EveryTabShowsItsProducts) {
     EXPECT_GE(packages.size(), 60u);
 }
 
+// The bar's currencies follow the region, and only those with more to tell carry the mark that tells it.
+TEST_F(ShopJourney, TheCurrenciesBarShowsTheRegionsBalancesAndTheDetailsBehindTheirMarks) {
+    OpenShop();
+    using enum CurrencyItemID;
+    const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+    // Seven expiries already passed and one still to come: the hint lists the first five passed, in their order.
+    std::vector<Ref<Server::MobileCashExpiryHistory>> history;
+    for (int entry = 1; entry <= 7; ++entry)
+        history.push_back(RefOf(Server::MobileCashExpiryHistory{
+            Core::DateTimeUtils::ConvertDateToIsoDate(now.AddDays(-10 + entry)), 100 + entry}));
+    history.insert(history.begin() + 2, RefOf(Server::MobileCashExpiryHistory{
+                                            Core::DateTimeUtils::ConvertDateToIsoDate(now.AddDays(3)), 900}));
+    Stores().Dispatch(MobileCashExpiryHistoryUpdatedAction{history});
+
+    struct Item {
+        CurrencyItemID Currency;
+        const char* Balance;
+        bool HasMark;
+    };
+    struct Case {
+        const char* Region;
+        bool ExclusiveCurrencyOn;
+        int StarPointExpiryYear;
+        std::vector<Item> Items;
+    };
+    const Case cases[] = {
+        {"kr", true, 9999, {{ExclusiveCurrency, "4,321", true}, {MobileCash, "1,250", true}}},
+        {"kr", false, 9999, {{MobileCash, "1,250", true}}},
+        {"cn", true, 2030, {{Starpoint, "2,500", false}, {MobileCash, "1,250", false}}},
+        {"us", false, 9999, {{Starpoint, "2,500", false}, {MobileCash, "1,250", false}}},
+        {"us", false, 2030, {{Starpoint, "2,500", true}, {MobileCash, "1,250", false}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(std::string(test.Region) + " " + std::to_string(test.StarPointExpiryYear));
+        Config->Region = test.Region;
+        Json features = Stores().GetState<StaticDataState>().FeatureSet;
+        if (test.ExclusiveCurrencyOn)
+            features["shop"]["charge"]["exclusivecurrency"] = Json(true);
+        Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(std::move(features));
+        const auto account = RefOf(Server::Account{*Stores().GetState<AccountState>().Account.Get()});
+        account->Currency = RefOf(Server::RawAccount_Currency{*account->Currency});
+        account->Currency->Starpoint = 2500;
+        account->Currency->Exclusivecurrency = 4321;
+        account->StarpointExpireAt = DateTime::Utc(test.StarPointExpiryYear, 6, 1);
+        Stores().Dispatch(AccountUpdatedAction{account});
+        Settle();
+
+        const char* slots[] = {"first", "second"};
+        EXPECT_EQ(IsShown("second"), test.Items.size() > 1);
+        for (std::size_t index = 0; index < test.Items.size(); ++index) {
+            const Item& item = test.Items[index];
+            const std::string slot = slots[index];
+            EXPECT_EQ(Find(slot + "/iconImage").GetComponent<UI::CurrencyIcon>()->SelectedCurrency(), item.Currency)
+                << slot;
+            EXPECT_EQ(TextOf(slot + "/currencyValue"), item.Balance) << slot;
+            EXPECT_EQ(IsShown(slot + "/infoMark"), item.HasMark) << slot;
+
+            Tap(slot);
+            Advance(300_ms);
+            const bool hinted = !Find("Hints").Children().empty() && Find("Hints").Children().front().IsActive();
+            EXPECT_EQ(hinted, item.HasMark) << slot;
+            if (item.HasMark && item.Currency == MobileCash) {
+                for (int entry = 1; entry <= 7; ++entry)
+                    EXPECT_EQ(ShowsText(std::to_string(100 + entry)), entry <= 5) << entry;
+                EXPECT_FALSE(ShowsText("900"));
+            }
+            if (item.HasMark && item.Currency == Starpoint)
+                EXPECT_TRUE(ShowsText("2,500"));
+            TapAt({10, Stage::CanvasSize().Y - 10});
+            Advance(300_ms);
+        }
+    }
+}
+
 TEST_F(ShopJourney, ABannerOpensItsProductAndOneWithoutIsOnlyAPicture) {
     OpenShop();
     OpenTab("hotNewTabButton", "ShopHotNewTabScreen");
@@ -626,6 +721,84 @@ TEST_F(ShopJourney, ABannerOpensItsProductAndOneWithoutIsOnlyAPicture) {
     Settle();
     EXPECT_FALSE(Screens().IsAnyPopupOpened());
     EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
+}
+
+TEST_F(ShopJourney, TheBannersTakeTurnsByPriorityOnTheirOwnAndBySwipeAndDot) {
+    OpenShop();
+    OpenTab("hotNewTabButton", "ShopHotNewTabScreen");
+    const auto shown = [&] {
+        const std::string path = Find("currentImage").GetComponent<UI::CdnImage>()->RelativePath();
+        return path.substr(path.rfind('/') + 1);
+    };
+    const auto selectedDot = [&] {
+        const auto dots = Find("carouselDotsBar/dotsParent").Children();
+        const auto lit = std::ranges::find_if(dots, [](const Node& dot) { return dot.Get("selected").ToBool(); });
+        return lit == dots.end() ? -1 : static_cast<int>(lit - dots.begin());
+    };
+    const auto swipe = [&](float by) {
+        const Vector2 middle = Find("bannerArea").Rect().WorldBounds().Center();
+        Drag(middle, middle + Vector2{by, 0});
+        Advance(1_s);
+    };
+    const auto display = [&](std::vector<std::pair<std::int64_t, const char*>> banners) {
+        auto record = MakeRef<Server::ShopDisplay>();
+        for (const auto& [priority, picture] : banners)
+            record->Banner.push_back(RefOf(Server::ShopDisplayItem{1003, priority, picture}));
+        Stores().Dispatch(ShopDisplayUpdatedAction{record});
+        Step(3);
+    };
+
+    // By priority, the two of priority 1 in the display's order.
+    display({{3, "banner_gold_bundle"}, {1, "banner_comeback"}, {2, "banner_gold_three"}, {1, "banner_season"}});
+    EXPECT_EQ(shown(), "banner_comeback.png");
+    EXPECT_EQ(Find("carouselDotsBar/dotsParent").Children().size(), 4u);
+    EXPECT_EQ(selectedDot(), 0);
+    Advance(4_s);
+    EXPECT_EQ(shown(), "banner_comeback.png");
+    Advance(1500_ms);
+    EXPECT_EQ(shown(), "banner_season.png");
+    EXPECT_EQ(selectedDot(), 1);
+
+    // A change of the shop that leaves the banners as they were starts the five seconds again.
+    Advance(3_s);
+    Stores().Dispatch(ShopTargetedInfoUpdatedAction{RefOf(Server::ShopTargetedInfo{*Shop().ShopTargetedInfo})});
+    Advance(4_s);
+    EXPECT_EQ(shown(), "banner_season.png");
+    Advance(1500_ms);
+    EXPECT_EQ(shown(), "banner_gold_three.png");
+
+    // Both ways round, from the last banner to the first and back.
+    swipe(-300);
+    EXPECT_EQ(shown(), "banner_gold_bundle.png");
+    swipe(-300);
+    EXPECT_EQ(shown(), "banner_comeback.png");
+    EXPECT_EQ(selectedDot(), 0);
+    swipe(300);
+    EXPECT_EQ(shown(), "banner_gold_bundle.png");
+    EXPECT_EQ(selectedDot(), 3);
+    // A dot brings its banner, backwards or forwards; the one already shown stays.
+    for (const auto& [dot, picture] : {std::pair(1, "banner_season.png"), std::pair(2, "banner_gold_three.png"),
+                                       std::pair(2, "banner_gold_three.png")}) {
+        Tap(Find("carouselDotsBar/dotsParent").Children().at(dot));
+        Advance(1_s);
+        EXPECT_EQ(shown(), picture) << dot;
+        EXPECT_EQ(selectedDot(), dot);
+    }
+
+    // A new record starts from the first banner, even when it says the same.
+    display({{3, "banner_gold_bundle"}, {1, "banner_comeback"}, {2, "banner_gold_three"}, {1, "banner_season"}});
+    EXPECT_EQ(shown(), "banner_comeback.png");
+    EXPECT_EQ(selectedDot(), 0);
+
+    // One banner stays, without dots, whatever the finger or the clock does; none leaves nothing to see.
+    display({{1, "banner_season"}});
+    EXPECT_FALSE(IsShown("carouselDotsBar"));
+    swipe(-300);
+    Advance(6_s);
+    EXPECT_EQ(shown(), "banner_season.png");
+    display({});
+    EXPECT_FALSE(IsShown("images"));
+    EXPECT_FALSE(IsShown("carouselDotsBar"));
 }
 
 TEST_F(ShopJourney, ARepeatedConfirmBuysOnceAndAProductWithoutAPriceBuysNothing) {
@@ -787,6 +960,9 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
         EXPECT_TRUE(IsShown("packages/step" + std::to_string(index) + "/unlockBg"));
         EXPECT_TRUE(IsShown("packages/step" + std::to_string(index) + "/price"));
         EXPECT_TRUE(IsShown(std::string("packages/step2/") + step.LastBackground));
+        // A step beyond the current one is shut, whether its art shows or not; it is not always the next revealed.
+        if (index < 2)
+            EXPECT_EQ(TextOf("packages/step2/progressLabel"), "Locked");
         if (index == 1)
             Screenshot("ShopChainSecondStep");
         if (index == 0) {
@@ -840,14 +1016,14 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
 TEST_F(ShopJourney, ABuyTheServerRefusesClosesItsPopupAndAPersistentOfferComesBackAfterTheMessage) {
     // The shop opens on the targeted offers.
     OpenShop();
-    // The refusal's message is read and closed.
-    const auto confirmRefused = [this] {
+    // The refusal's message is read and closed, and what it uncovers is the shop: the popup went under the message.
+    const auto confirmRefused = [this](const std::string& popup) {
         LocalServer.Refuse(BuyRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_MONEY), 1);
         Tap("confirmButton");
         ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
         Settle();
         EXPECT_EQ(Screens().GetTopScreenName(), "GenericInfoPopup");
-        Tap("confirmButton");
+        ConfirmTheNoticeOverClosed(popup);
     };
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
         {nullptr, nullptr, "grid/product6001", "ShopPurchasePopup"},
@@ -864,7 +1040,7 @@ TEST_F(ShopJourney, ABuyTheServerRefusesClosesItsPopupAndAPersistentOfferComesBa
         WaitForScreen(popup);
         Settle();
         const BigInteger before = Bp();
-        confirmRefused();
+        confirmRefused(popup);
         ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); })) << Screens().GetTopScreenName();
         EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
         EXPECT_EQ(Bp(), before);
@@ -881,7 +1057,7 @@ TEST_F(ShopJourney, ABuyTheServerRefusesClosesItsPopupAndAPersistentOfferComesBa
         ShopProductSelectedAction{Shop().GetShopProducts({6004, 6001}), CashShopSource::TargetShopPopup, true});
     WaitForScreen("ShopPurchasePopup");
     Settle();
-    confirmRefused();
+    confirmRefused("ShopPurchasePopup");
     WaitForScreen("ShopPurchasePopup");
     Settle();
     EXPECT_EQ(TextOf("title"), "Just for you");
@@ -911,6 +1087,55 @@ TEST_F(ShopJourney, ANewChainWithoutCountersShowsNothingOfTheRowBefore) {
     EXPECT_FALSE(IsShown("chain5009/packages"));
     EXPECT_FALSE(IsShown("chain5009/price"));
     EXPECT_EQ(TextOf("chain5002/productName"), "Path I");
+}
+
+TEST_F(ShopJourney, AStepWhoseProductIsUnknownShowsNoArtOfTheStepItReplaced) {
+    OpenShop();
+    Tap("chainedPackagesTabButton");
+    WaitForScreen("ShopChainedPackagesTabScreen");
+    Settle();
+    ASSERT_TRUE(IsShown("chain5001/packages/step1/icon"));
+
+    // A catalogue patch gives the chain a second step that no product of the shop answers to.
+    PatchChain(5001, [](Server::ShopProduct& chain) {
+        chain.Products.at(1) = RefOf(Server::ShopProductChain{.ProductId = 5999, .Hidden = false});
+    });
+    Settle();
+    EXPECT_TRUE(IsShown("chain5001/packages/step0/icon"));
+    EXPECT_FALSE(IsShown("chain5001/packages/step1/icon"));
+}
+
+TEST_F(ShopJourney, AChainsStripStartsAtTheCurrentStepAndAShortChainSharesItsWidth) {
+    OpenShop();
+    Tap("chainedPackagesTabButton");
+    WaitForScreen("ShopChainedPackagesTabScreen");
+    Settle();
+    // Three steps share the strip's width.
+    const Bounds shortStrip = Find("chain5002/packages/scroll").Rect().WorldBounds();
+    EXPECT_NEAR(Find("chain5002/packages/step0").Rect().WorldBounds().Min.X, shortStrip.Min.X, 1);
+    EXPECT_NEAR(Find("chain5002/packages/step2").Rect().WorldBounds().Max.X, shortStrip.Max.X, 1);
+
+    // Six steps overflow it, each at its own width.
+    PatchChain(5001, [](Server::ShopProduct& chain) {
+        for (const std::int64_t step : {5101, 5102, 5103})
+            chain.Products.push_back(RefOf(Server::ShopProductChain{.ProductId = step, .Hidden = false}));
+    });
+    // The strip goes no further than its end: from the third step on, the last one stands at its right edge.
+    const auto stepAt = [&](int index) {
+        return Find("chain5001/packages/step" + std::to_string(index)).Rect().WorldBounds();
+    };
+    for (const std::int64_t current : {1, 4, 0, 1}) {
+        SCOPED_TRACE(current);
+        Stores().Dispatch(ShopPurchaseInfosUpdatedAction{
+            {RefOf(Server::ShopPurchaseInfo{.Productid = 5001, .Step = current, .Count = 0, .CountPerAccount = 0})}});
+        Settle();
+        const Bounds strip = Find("chain5001/packages/scroll").Rect().WorldBounds();
+        EXPECT_LT(stepAt(static_cast<int>(current)).Size().X, strip.Size().X / 3);
+        if (current < 2)
+            EXPECT_NEAR(stepAt(static_cast<int>(current)).Min.X, strip.Min.X, 1);
+        else
+            EXPECT_NEAR(stepAt(5).Max.X, strip.Max.X, 1);
+    }
 }
 
 // A desktop without a browser shows the page in the platform's web view: the odds that the sandbox's draws follow.

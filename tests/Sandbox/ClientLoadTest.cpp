@@ -1,10 +1,12 @@
 #include "Server/ResourceEnums.h"
+#include "sandbox/Endpoints/Market.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/HttpConnection.h"
 #include "tests/Support/TestSandbox.h"
 #include "tests/Support/Wire.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace VEXO::Sandbox {
@@ -112,6 +114,41 @@ TEST_F(ClientLoadTest, AListLongerThanAnyThatTheClientSendsIsRefusedUnread) {
     }
     const Json books = ResourceIn(Post("/trade/orders/bulk", pairs(50), user), ResourceEnums::OrderSummaries);
     EXPECT_EQ(books.Size(), 50U) << "the client's own groups are answered whole";
+}
+
+/// What an account keeps for its client, the banners it has seen and the players it follows, names only what the
+/// server serves, each once: names of the client's own, kept, would let one account grow without end, and each
+/// commit of it with it.
+TEST_F(ClientLoadTest, AnAccountKeepsNotesOnlyOfWhatTheServerServes) {
+    const TestUser user = sandbox.SeedAccount();
+    const std::int64_t spid = World::Cards().front().Spid;
+    const auto visit = [](const std::string& tab, Json::Array banners) {
+        return Json{{"tab_id", tab}, {"visited_banner_ids", std::move(banners)}};
+    };
+    const auto follow = [&](std::int64_t grade) {
+        return fmt::format("PUT /trade/favorite/{}/?grade={}", spid, grade);
+    };
+    constexpr auto Visit = "POST /webmall/visited/eventtab";
+    const struct {
+        std::string Request;
+        Json Body;
+        bool Kept;
+    } cases[] = {
+        {Visit, visit("cup_events", {"cup_gacha", "cup_news", "cup_gacha"}), true},
+        {Visit, visit(std::string(500, 't'), {}), false},
+        {Visit, visit("cup_events", {"cup_gacha", std::string(500, 'b')}), false},
+        {follow(Market::MaxGrade()), {}, true},
+        {follow(Market::MaxGrade() + 1), {}, false},
+        {follow(1'000'000'000), {}, false},
+    };
+    for (const auto& [request, body, kept] : cases)
+        EXPECT_EQ(sandbox.Ask(request, user, body)["result"], Json(kept)) << request << " " << body.Dump().size();
+
+    const Json seen =
+        ResourceIn(sandbox.Ask("GET /webmall/visited/eventtab", user), ResourceEnums::WebmallVisitedEventTabs);
+    EXPECT_EQ(seen["tabs"], (Json{{"cup_events", Json::Array{"cup_gacha", "cup_news"}}}));
+    const Json followed = ResourceIn(sandbox.Ask(follow(1), user), ResourceEnums::TradeFavoritePlayers);
+    EXPECT_EQ(followed["spids"], (Json{{std::to_string(spid), Json::Array{Market::MaxGrade(), 1}}}));
 }
 
 /// Signs in on a push channel and reads the answer.

@@ -815,5 +815,49 @@ TEST_F(MarketTest, NoSequenceOfTradesLosesOrMakesMoney) {
     EXPECT_EQ(Sells().size(), sells.size());
 }
 
+/// The routes that answer each order that they name take no more orders than the transfer list holds, and a preview of
+/// coupons no more codes than the account holds coupons. The same sold order, or one coupon, named thousands of times
+/// had an answer of megabytes built while nobody else was served.
+TEST_F(MarketTest, ARequestNamesNoMoreOrdersThanTheListHoldsNorCouponsThanTheAccount) {
+    constexpr std::size_t Limit = 4;
+    Sandbox.Run([&](Backend& host) { Market::SetListLimit(host, Limit); });
+    std::string card;
+    std::size_t coupons = 0;
+    Sandbox.Run([&](Backend& host) {
+        card = Cards::Grant(host, Me(host), {.Spid = Spid, .Grade = 2, .State = Cards::Reserve})->Id;
+        for (const auto& item : Me(host).Read<Items::Inventory>().Items)
+            coupons += Tables::FindItem(item->Itemcode)->Group == 20 ? 1 : 0;
+    });
+    ASSERT_GT(coupons, 0U);
+    ASSERT_TRUE(Sell(card, Market::BestBid(Spid, 2, Sandbox.Now()))["result"].AsBool());
+    const std::string sale = Sells().back().Id;
+    ASSERT_EQ(Sells().back().State, 1);
+
+    const auto times = [](std::size_t count, const Json& order) { return Json(Json::Array(count, order)); };
+    const auto withCoupons = [&](std::size_t count) {
+        return Json{{"id", sale}, {"coupon_item_codes", times(count, Json(Items::Codes::TransferCoupon))}};
+    };
+    const Json sold{{"id", sale}};
+    const Json cancelled{{"orderid", sale}, {"spid", Spid}};
+    const struct {
+        const char* Request;
+        Json Body;
+        bool Taken;
+    } cases[] = {
+        {"POST /trade/sold/preview", {{"orders", times(Limit, sold)}}, true},
+        {"POST /trade/sold/preview", {{"orders", times(Limit + 1, sold)}}, false},
+        {"POST /trade/sold/preview", {{"orders", times(10'000, sold)}}, false},
+        {"POST /trade/sold/preview/coupon", {{"orders", times(Limit, withCoupons(coupons))}}, true},
+        {"POST /trade/sold/preview/coupon", {{"orders", times(1, withCoupons(coupons + 1))}}, false},
+        {"POST /trade/sold/preview/coupon", {{"orders", times(Limit + 1, withCoupons(1))}}, false},
+        // A cancel that is taken answers each order that it could not cancel.
+        {"PUT /trade/cancel", {{"order_infos", times(Limit, cancelled)}, {"ordertype", 1}}, true},
+        {"PUT /trade/cancel", {{"order_infos", times(Limit + 1, cancelled)}, {"ordertype", 1}}, false},
+    };
+    for (const auto& [request, body, taken] : cases)
+        EXPECT_EQ(Sandbox.Ask(request, user, body)["result"], Json(taken)) << request << " " << body.Dump().size();
+    EXPECT_EQ(Sells().back().State, 1) << "the sale waits to be collected";
+}
+
 } // namespace
 } // namespace VEXO::Sandbox

@@ -142,6 +142,10 @@ TEST_F(SandboxTeamsTest, AnIllegalSquadIsRefusedAndChangesNothing) {
         [](Json& body) { body["positions"][17]["idx"] = 18; },
         [](Json& body) { body.Erase("positions"); },
         [](Json& body) { body["tactic_idx"] = 10; },
+        // A slot of figures or ids of the client's own, which the squad would keep.
+        [](Json& body) { body["positions"][17]["starting"] = Json::Array(5'000, Json(0.5)); },
+        [](Json& body) { body["positions"][3]["_id"] = std::string(5'000, 'a'); },
+        [](Json& body) { body["positions"][12]["id"] = std::string(5'000, 'a'); },
     };
     for (const auto& spoil : faults) {
         Json body = legal;

@@ -54,6 +54,9 @@ Task<ResponseContext> ScriptedServer::SendAsyncRequest(RequestContext context, C
         Answer(R"({"result":true})");
     const HttpResponse answer = _answers.front();
     _answers.pop_front();
+    // As the real transport does, once the answer is in and before anything reads it.
+    if (context.Exchanged)
+        context.Exchanged(answer.Result);
 
     std::optional<RestError> error;
     if (!answer.IsSuccessful())

@@ -45,7 +45,12 @@ Task<> QueueRequestsDecorator::Drain() {
         if (!entry.Context.IsLookup) {
             co_await Pass(std::move(entry), exchanged);
         } else {
-            entry.Context.Exchanged = [exchanged](HttpResponse::Outcome outcome) { exchanged.TrySetResult(outcome); };
+            entry.Context.Exchanged = [exchanged,
+                                       told = std::move(entry.Context.Exchanged)](HttpResponse::Outcome outcome) {
+                if (told)
+                    told(outcome);
+                exchanged.TrySetResult(outcome);
+            };
             Pass(std::move(entry), exchanged).Forget();
         }
         if (co_await exchanged.GetTask() == HttpResponse::Outcome::TimedOut)

@@ -112,6 +112,11 @@ RestRequest& RestRequest::Aside() {
     return *this;
 }
 
+RestRequest& RestRequest::WhenExchanged(std::function<void(HttpResponse::Outcome)> exchanged) {
+    _requestContext.Exchanged = std::move(exchanged);
+    return *this;
+}
+
 RestRequest& RestRequest::HoldingRecordsUntil(Task<> release, std::function<void(const ResponseContext&)> answered) {
     _requestContext.RecordsHeldUntil = std::move(release);
     _requestContext.Answered = std::move(answered);

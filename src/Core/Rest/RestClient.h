@@ -60,7 +60,8 @@ struct RequestContext {
     bool IsLookup = false;
     /// See `HttpRequest::IsAside`.
     bool IsAside = false;
-    /// Told as soon as the exchange has ended, and how, its reply in or not, before the reply is read: set by a queue.
+    /// Told as soon as the exchange has ended, and how, its reply in or not, before the reply is read: a queue, or a
+    /// caller that has the next request go meanwhile. Not told of a request that never reached the network.
     std::function<void(HttpResponse::Outcome)> Exchanged;
 };
 
@@ -125,6 +126,8 @@ public:
     RestRequest& AsLookup();
     /// See `HttpRequest::IsAside`.
     RestRequest& Aside();
+    /// See `RequestContext::Exchanged`.
+    RestRequest& WhenExchanged(std::function<void(HttpResponse::Outcome)> exchanged);
 
     /// Fails only when a decorator does.
     Task<ResponseContext> Send() const;

@@ -12,10 +12,12 @@ class ApiClientTest : public Tests::EngineTest {
 protected:
     struct Notices final : IApiErrorHandler, IItemsApiErrorHandler {
         std::vector<std::string> Seen;
+        /// While set, the user is still being told of each failure until it ends.
+        std::optional<CompletionSource<>> Telling;
 
         Task<> HandleError(ApiError error) override {
             Seen.push_back("central " + error.Reason);
-            return CompletedTask();
+            return Telling ? Telling->GetTask() : CompletedTask();
         }
         bool TryInterceptItemUseError(const ApiError& error) override {
             Seen.push_back("use " + error.Reason);

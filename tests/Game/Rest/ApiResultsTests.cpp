@@ -172,6 +172,27 @@ TEST_F(ApiResults, EachReplyOfALongListIsReadAsItComes) {
     EXPECT_EQ(TakeLogs("Server API call failure."), 1);
 }
 
+TEST_F(ApiResults, ALaneSendsItsNextBatchOnceTheLastIsAnsweredEvenWhileThatReplyIsStillHandled) {
+    // Six batches: the first five are refused, and the user is told of each refusal until released.
+    std::vector<std::int64_t> spids(300);
+    std::iota(spids.begin(), spids.end(), 0);
+    for (int batch = 0; batch < 5; ++batch)
+        Refuse();
+    AnswerWith("OrderSummaries", R"([{"spid":250,"grade":1}])");
+    _notices->Telling.emplace();
+    auto asked = TransferApi().GetOrderSummaries(spids, std::vector<std::int64_t>(300, 1));
+    Step(5);
+    EXPECT_EQ(_server->Requests.size(), 6u) << "the sixth goes while the five refusals are still being told";
+    EXPECT_EQ(_notices->Seen.size(), 5u);
+    EXPECT_FALSE(asked.IsCompleted());
+
+    _notices->Telling->TrySetResult();
+    const auto books = Await(std::move(asked));
+    ASSERT_EQ(books.size(), 1u) << "a refused batch's cards have no book";
+    EXPECT_EQ(books[0]->Spid, 250);
+    EXPECT_EQ(_server->Requests[5].Value.Get("spids")[std::size_t{0}].AsInt64(), 250);
+}
+
 TEST_F(ApiResults, YesterdaysPricesAreFetchedOnlyWhenOneIsUnknown) {
     const auto cache = [](std::int64_t spid) -> std::int64_t { return spid == 7 ? 0 : -1; };
     const auto day = RefOf(Server::DailyBasePriceInfo{"d1"});

@@ -1,6 +1,7 @@
 #include "Game/Rest/Transfer/TransferApi.h"
 
 #include "Engine/Base/Errors.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Tasks/Waits.h"
 #include "Engine/Tasks/WorkerPool.h"
@@ -116,17 +117,32 @@ struct Lookups {
     std::size_t Next = 0;
 };
 
-/// Sends the lookups that are left, one after another, until none is. Each reply is read on a worker while the next
-/// goes out, and freed there.
+/// Reads the reply of one lookup on a worker, and frees it there. `exchanged` ends once its exchange has, or once it
+/// has ended without one.
+template <class Answer>
+Task<Answer> ReadLookup(ReplyReader<Answer> read, ApiTask<Server::ExtendedBaseResponse> replied, std::size_t index,
+                        CompletionSource<> exchanged) {
+    const ScopeExit ended([exchanged] { exchanged.TrySetResult(); });
+    auto reply = co_await std::move(replied);
+    exchanged.TrySetResult();
+    co_return co_await RunOnWorker([read = std::move(read), reply = std::move(reply), index]() mutable {
+        const ResourceReply held = std::move(reply);
+        return read(held, index);
+    });
+}
+
+/// Sends the lookups that are left, one after another, until none is. The next goes as soon as the exchange of the one
+/// before has ended, so that the server has it while the client still reads and hands on that reply.
 template <class Answer>
 Task<> SendInTurn(std::shared_ptr<Lookups<Answer>> lookups) {
     while (lookups->Next < lookups->Requests.size()) {
         const std::size_t index = lookups->Next++;
-        auto reply = co_await GetResult<Server::ExtendedBaseResponse>(lookups->Requests[index]);
-        lookups->Answers[index] = RunOnWorker([read = lookups->Read, reply = std::move(reply), index]() mutable {
-            const ResourceReply held = std::move(reply);
-            return read(held, index);
-        });
+        const CompletionSource<> exchanged;
+        auto& request = lookups->Requests[index];
+        request.WhenExchanged([exchanged](HttpResponse::Outcome) { exchanged.TrySetResult(); });
+        lookups->Answers[index] =
+            ReadLookup(lookups->Read, GetResult<Server::ExtendedBaseResponse>(request), index, exchanged);
+        co_await exchanged.GetTask();
     }
 }
 

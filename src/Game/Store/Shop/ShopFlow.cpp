@@ -312,20 +312,27 @@ Task<AnyAction> ShopFlow::BuyWithGameCurrency(ShopItemProceedPurchaseAction acti
                                                 .Source = action.Source,
                                                 .Quantity = action.Quantity};
     if (check.IsEnough) {
+        // A refused purchase is delivered only once its message has been read. The popup that it was confirmed in
+        // goes as the refusal comes, so that it lies under the message and closing the message shows the shop; it is
+        // closed by its own type, since a chain's step is confirmed in the chain's popup.
+        const auto closeConfirmation = [](const ApiError&) {
+            if (Screens().OpenConfig<ShopChainPurchasePopupConfig>())
+                ClosePopup<ShopChainPurchasePopupConfig>();
+            else
+                ClosePopup<ShopPurchasePopupConfig>();
+            return false;
+        };
         const auto bought = co_await WithLoadingOverlay(
-            Api().PostBuy(action.OverrideProductId.value_or(product->Productid), action.Quantity, action.UsedStarPoints,
-                          action.Source, ShopConstants::BuyingReasonCommon));
+            Api()
+                .PostBuy(action.OverrideProductId.value_or(product->Productid), action.Quantity, action.UsedStarPoints,
+                         action.Source, ShopConstants::BuyingReasonCommon)
+                .WithInterceptor(closeConfirmation)
+                .Send());
         if (bought.IsSuccess) {
             OpenPopup(std::move(outcome), HideAndRemoveFromHistory).Forget();
             // The goods wait in the inbox, whose count no answer of the purchase brings.
             co_return InboxItemsCountRequestedAction{};
         }
-        // The error popup may lie on top, so the popup that the purchase was confirmed in is closed by its own type:
-        // a chain's step is confirmed in the chain's popup.
-        if (Screens().OpenConfig<ShopChainPurchasePopupConfig>())
-            ClosePopup<ShopChainPurchasePopupConfig>();
-        else
-            ClosePopup<ShopPurchasePopupConfig>();
         if (!GetState<ShopState>().PersistentShopPopup)
             co_return std::nullopt;
         // The selection comes back once the refusal has been read and the popup has gone: shown at once, it would take

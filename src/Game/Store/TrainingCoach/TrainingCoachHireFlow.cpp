@@ -12,17 +12,28 @@ void TrainingCoachHireFlow::OnActivated() {
 }
 
 Task<> TrainingCoachHireFlow::OnHireConfirmed(TrainingCoachHireConfirmedAction action) {
-    // A full staff is the hire popup's to explain; every other failure reaches the error popup.
+    // A full staff is the hire popup's to explain; every other failure reaches the error popup, which the failure is
+    // delivered after. The hire popup goes as the failure comes, so that it lies under the message and closing the
+    // message shows the coach screen.
     constexpr auto CoachLimit = Server::ErrorCodeGameServer::MAXIMUM_OF_TRAINERS_EXCEEDED;
+    bool isClosed = false;
+    const auto closeUnlessLimit = [&isClosed](const ApiError& error) {
+        if (error.HasCode(CoachLimit))
+            return true;
+        isClosed = true;
+        ClosePopup<TrainingCoachHirePopupConfig>({.Confirmed = true});
+        return false;
+    };
     const auto result =
         co_await Core::UI::WithLoadingOverlay(Core::ServiceLocator::Get<TrainingCoachApi>()
                                                   .HireTrainerCandidate(action.TrainerCandidateCode, action.IsReplaced)
-                                                  .WithInterceptor(InterceptCodes(CoachLimit))
+                                                  .WithInterceptor(closeUnlessLimit)
                                                   .Send());
-    ClosePopup<TrainingCoachHirePopupConfig>(
-        {.Confirmed = true,
-         .Succeeded = result.IsSuccess,
-         .IsCoachLimitReached = result.Error && result.Error->HasCode(CoachLimit)});
+    if (!isClosed)
+        ClosePopup<TrainingCoachHirePopupConfig>(
+            {.Confirmed = true,
+             .Succeeded = result.IsSuccess,
+             .IsCoachLimitReached = result.Error && result.Error->HasCode(CoachLimit)});
 }
 
 } // namespace VEXO::Game

@@ -59,9 +59,10 @@ void ShopChainPackagesScrollItem::Start() {
 }
 
 void ShopChainPackagesScrollItem::UpdateIcon() {
-    if (!_product)
-        return;
-    if (_isHidden) {
+    // Steps are reused from one strip to the next: one whose product is unknown, or that is still hidden, drops the
+    // art of the step it showed before, and stops waiting for that step's item row.
+    if (!_product || _isHidden) {
+        _productIcon = {};
         _icon->CancelCurrentAsyncTasks();
         _icon->GetNode().SetActive(false);
         return;
@@ -84,6 +85,8 @@ void ShopChainPackagesScrollItem::ShowHint() const {
                 hint.Items.push_back({item->Id, row->Name, row->Icon, item->Count});
         }
     }
+    // Below the step that was tapped rather than below the middle of the whole strip, so that the hint points at the
+    // step it tells of.
     UI::ShowHint({GetNode(), HintOnBoundsPosition::Down, HintDirection::Down}, hint);
 }
 
@@ -114,6 +117,8 @@ void ShopChainPackagesScroll::SetChain(const Server::ShopProduct& chain) {
 Task<> ShopChainPackagesScroll::ScrollToCurrentStep(std::int64_t chainStep, int length, CancellationToken token) {
     const Handle<ShopChainPackagesScroll> self = this;
     try {
+        // The row lays its new steps out by the next frame, the first time and on every rebuild alike.
+        co_await NextFrame(token);
         co_await WaitWhile([self] { return self && RectTransform(*self->_packagesContainer).Width() <= 0; }, token);
     } catch (const OperationCanceled&) {
         co_return;
@@ -121,12 +126,14 @@ Task<> ShopChainPackagesScroll::ScrollToCurrentStep(std::int64_t chainStep, int 
     if (!self)
         co_return;
     // A strip that fits its view has nowhere to move.
-    const float content = RectTransform(*_packagesContainer).Width();
-    const float overflow = content - _scroll->Viewport().Width();
+    const Bounds content = RectTransform(*_packagesContainer).WorldBounds();
+    const float overflow = content.Size().X - _scroll->Viewport().WorldBounds().Size().X;
     if (overflow <= 0)
         co_return;
-    const float stepWidth = content / static_cast<float>(length);
-    _scroll->SetNormalizedPosition(std::clamp(stepWidth * static_cast<float>(chainStep) / overflow, 0.f, 1.f));
+    // The current step's own place in the row, the gaps between the steps before it included.
+    const auto current = static_cast<std::size_t>(std::clamp<std::int64_t>(chainStep, 0, length - 1));
+    const float offset = RectTransform(_itemObjects.at(current)->GetNode()).WorldBounds().Min.X - content.Min.X;
+    _scroll->SetNormalizedPosition(std::clamp(offset / overflow, 0.f, 1.f));
 }
 
 void ShopChainItem::OnCreate() {
@@ -231,6 +238,7 @@ void ShopChainPopupItemsContainer::UpdateItems() {
         return;
     for (const auto& row : std::exchange(_itemObjects, {}))
         _itemsPool.Release(row);
+    // A product that names an item twice shows a row for each, in its order, as the step's hint does.
     for (const auto& item : _product->Items) {
         const auto row = GetState<StaticDataState>().FindItemRow(std::to_string(item->Id));
         if (!row)

@@ -40,6 +40,7 @@ class ShopChainPurchasePopup final : public Core::UI::PopupOf<ShopChainPurchaseP
         _chain = chain;
         _title->SetText(chain->Productname);
         _shopProduct = progress->Current;
+        // The odds link opens the server's odds page at the step on offer, not the strings' general address.
         SetPurchaseOddsLink(**_externalLinkButton, _shopProduct->Productid);
         _items->SetProduct(_shopProduct);
         _packages->SetChain(*_chain);
