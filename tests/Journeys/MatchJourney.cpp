@@ -919,6 +919,39 @@ TEST_F(MatchJourney, TheButtonsCountTheDaysMatchesDownToTheLimitAndTheNextDayGiv
     EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
 }
 
+/// The dashboard reads the limit of plays each time it opens. A read that fails, here unsent behind the search's
+/// requests that a silent server left unanswered, keeps the limit known before: the match squad still counts the plays
+/// and still finds an opponent, rather than waiting for the limit with its button dead.
+TEST_F(MatchJourney, AFailedReadOfThePlayLimitLeavesFindAnOpponentCountingAndLive) {
+    matches.emplace(LocalServer, 1_min);
+    OpenPreMatch();
+    WaitForText("Find an opponent (100/100)");
+    constexpr int AnyNumberHeld = 1000;
+    LocalServer.Stall("");
+    const Vector2 proceed = Find("proceedButton").Rect().WorldBounds().Center();
+    Window.PressPointer(proceed);
+    Skip(FrameLength);
+    Window.ReleasePointer(proceed);
+    RunWhileStalled(AnyNumberHeld, 2_s);
+    // The player stops waiting and goes back to the dashboard, which asks for the limit behind the search.
+    Window.PressKey(Stage::Key::Back);
+    ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 10_s, [] {
+        return Screens().GetTopScreenName() == ScreenNames::PlacementMatchDashboardScreen;
+    }));
+    ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 40_s,
+                                [] { return Screens().GetTopScreenName() == GenericInfoPopupConfig::PopupName; }));
+    LocalServer.Heal();
+    ConfirmNotices();
+    EXPECT_GE(TakeLogs("Request timeout"), 1);
+
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::PreMatchScreen);
+    WaitForText("Find an opponent (100/100)");
+    EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::MatchmakingScreen);
+}
+
 /// With no play left the button counts down to the refill in hours and minutes, then in minutes, then a moment, and
 /// gives the plays back at the refill.
 TEST_F(MatchJourney, ThePlaysCountdownReadsHoursThenMinutesThenAMomentAndEndsInTheFullAllowance) {

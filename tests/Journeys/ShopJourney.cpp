@@ -1020,14 +1020,14 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
 TEST_F(ShopJourney, ABuyTheServerRefusesClosesItsPopupAndAPersistentOfferComesBackAfterTheMessage) {
     // The shop opens on the targeted offers.
     OpenShop();
-    // The refusal's message is read and closed.
-    const auto confirmRefused = [this] {
+    // The refusal's message is read and closed, and what it uncovers is the shop: the popup went under the message.
+    const auto confirmRefused = [this](const std::string& popup) {
         LocalServer.Refuse(BuyRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_MONEY), 1);
         Tap("confirmButton");
         ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
         Settle();
         EXPECT_EQ(Screens().GetTopScreenName(), "GenericInfoPopup");
-        Tap("confirmButton");
+        ConfirmTheNoticeOverClosed(popup);
     };
     const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
         {nullptr, nullptr, "grid/product6001", "ShopPurchasePopup"},
@@ -1044,7 +1044,7 @@ TEST_F(ShopJourney, ABuyTheServerRefusesClosesItsPopupAndAPersistentOfferComesBa
         WaitForScreen(popup);
         Settle();
         const BigInteger before = Bp();
-        confirmRefused();
+        confirmRefused(popup);
         ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); })) << Screens().GetTopScreenName();
         EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
         EXPECT_EQ(Bp(), before);
@@ -1061,7 +1061,7 @@ TEST_F(ShopJourney, ABuyTheServerRefusesClosesItsPopupAndAPersistentOfferComesBa
         ShopProductSelectedAction{Shop().GetShopProducts({6004, 6001}), CashShopSource::TargetShopPopup, true});
     WaitForScreen("ShopPurchasePopup");
     Settle();
-    confirmRefused();
+    confirmRefused("ShopPurchasePopup");
     WaitForScreen("ShopPurchasePopup");
     Settle();
     EXPECT_EQ(TextOf("title"), "Just for you");

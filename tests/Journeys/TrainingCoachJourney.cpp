@@ -260,7 +260,8 @@ TEST_F(TrainingCoachJourney, OnlyAFullStaffEndsAHireInTheCoachLimitPopup) {
     WaitForScreen(TrainingCoachHirePopupConfig::PopupName);
     Tap("confirmButton");
     WaitForScreen(GenericInfoPopupConfig::PopupName);
-    Tap("confirmButton");
+    // Every other refusal's notice is the last word: what it uncovers is the coach screen.
+    ConfirmTheNoticeOverClosed(TrainingCoachHirePopupConfig::PopupName);
     WaitForScreen(ScreenNames::TrainingCoachScreen);
     EXPECT_EQ(CoachCount(), 0U);
 }

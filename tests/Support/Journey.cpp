@@ -130,6 +130,24 @@ void Journey::ConfirmNotices() {
     }
 }
 
+void Journey::ConfirmTheNoticeOverClosed(const std::string& popup) {
+    const auto isOnDisplay = [&] {
+        const auto& manager = static_cast<const Core::UI::ScreenManager&>(Screens());
+        const std::vector<Node> slices = manager.Root().Children();
+        return std::ranges::any_of(slices,
+                                   [&](const Node& slice) { return slice.Name() == popup && slice.IsActive(); });
+    };
+    if (isOnDisplay())
+        Fail(popup + " lies under the notice");
+    Tap("confirmButton");
+    for (int frame = 0; Screens().IsAnyPopupOpened() || Screens().IsNavigating(); ++frame, Step()) {
+        if (isOnDisplay())
+            Fail(fmt::format("{} shows on frame {} after the notice", popup, frame));
+        if (frame == 60)
+            Fail("The notice is still there after a second");
+    }
+}
+
 int Journey::ConfirmNoticesAndGuides() {
     int notices = 0;
     for (int second = 0; second < 6; ++second) {

@@ -47,6 +47,9 @@ protected:
     void AnswerUnderANotice(std::string_view route, const std::function<void()>& send);
     /// Confirms each notice that comes up within a moment, as a player told of a lost answer or a refusal does.
     void ConfirmNotices();
+    /// Confirms the notice on top, and fails if the popup that was closed under it is on display there, or on any frame
+    /// until the notice has gone.
+    void ConfirmTheNoticeOverClosed(const std::string& popup);
     /// As a player does for a few seconds: confirms each notice, and closes each step of a guide once it lets go.
     /// Gives how many notices it confirmed.
     int ConfirmNoticesAndGuides();

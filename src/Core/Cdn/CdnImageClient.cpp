@@ -24,7 +24,8 @@ using Fetched = CdnImageClient::Fetched;
 Task<Fetched> Fetch(std::string url, CdnWebCache cache, TimeSpan timeout, Task<> written, CancellationToken token) {
     co_await std::move(written);
     const HttpHeaders validators = co_await RunOnWorker([=] { return cache.GetCacheValidationHeaders(url); });
-    HttpResponse response = co_await Http::Send({.Url = url, .Headers = validators, .Timeout = timeout}, token);
+    HttpResponse response =
+        co_await Http::Send({.Url = url, .Headers = validators, .Timeout = timeout, .IsAside = true}, token);
     token.ThrowIfCancellationRequested();
     if (!response.IsSuccessful())
         throw std::runtime_error(response.Error);

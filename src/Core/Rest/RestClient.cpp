@@ -107,6 +107,11 @@ RestRequest& RestRequest::AsLookup() {
     return *this;
 }
 
+RestRequest& RestRequest::Aside() {
+    _requestContext.IsAside = true;
+    return *this;
+}
+
 RestRequest& RestRequest::WhenExchanged(std::function<void(HttpResponse::Outcome)> exchanged) {
     _requestContext.Exchanged = std::move(exchanged);
     return *this;
@@ -172,7 +177,8 @@ Task<ResponseContext> RestClient::SendAsyncRequest(RequestContext context, Cance
                         .Url = context.Path,
                         .Headers = context.RequestHeaders,
                         .ContentType = "application/json",
-                        .Timeout = TimeSpan::FromSeconds(std::trunc(context.Timeout.TotalSeconds()))};
+                        .Timeout = TimeSpan::FromSeconds(std::trunc(context.Timeout.TotalSeconds())),
+                        .IsAside = context.IsAside};
     if (context.Value.HasValue())
         request.Body = context.Value.Dump();
     // A large reply is read as it arrives, and its slices are parsed on workers meanwhile, from the reply's own room.

@@ -58,6 +58,8 @@ struct RequestContext {
     /// A request that changes nothing on the server, and whose reply only its caller reads: a queue lets the next
     /// request go as soon as this one's reply has arrived, while it is still read and handed on.
     bool IsLookup = false;
+    /// See `HttpRequest::IsAside`.
+    bool IsAside = false;
     /// Told as soon as the exchange has ended, and how, its reply in or not, before the reply is read: a queue, or a
     /// caller that has the next request go meanwhile. Not told of a request that never reached the network.
     std::function<void(HttpResponse::Outcome)> Exchanged;
@@ -122,6 +124,8 @@ public:
     RestRequest& HoldingRecordsUntil(Task<> release, std::function<void(const ResponseContext&)> answered = {});
     /// See `RequestContext::IsLookup`.
     RestRequest& AsLookup();
+    /// See `HttpRequest::IsAside`.
+    RestRequest& Aside();
     /// See `RequestContext::Exchanged`.
     RestRequest& WhenExchanged(std::function<void(HttpResponse::Outcome)> exchanged);
 

@@ -128,16 +128,22 @@ private:
                std::ranges::none_of(_request.Headers, breaksLine);
     }
 
-    /// Starts the waiting requests to this host for which there is a connection.
+    /// Starts the waiting requests to this host for which there is a connection, oldest first. A request aside never
+    /// takes the host's last connection: that stays for the requests that something waits for.
     void StartWaiting() const {
-        std::ptrdiff_t running = 0;
+        const QString host = _url.authority();
+        const auto isRunningHere = [&](const Exchange* exchange) {
+            return exchange->_reply && exchange->_url.authority() == host;
+        };
+        auto running = std::ranges::count_if(_line, isRunningHere);
         for (Exchange* exchange : _line) {
-            if (exchange->_url.authority() != _url.authority())
+            if (running >= ConnectionsPerHost)
+                break;
+            if (exchange->_reply || exchange->_url.authority() != host ||
+                (exchange->_request.IsAside && running >= ConnectionsPerHost - 1))
                 continue;
-            if (++running > ConnectionsPerHost)
-                return;
-            if (!exchange->_reply)
-                exchange->Start();
+            exchange->Start();
+            ++running;
         }
     }
 

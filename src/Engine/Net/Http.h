@@ -25,6 +25,9 @@ struct HttpRequest {
     /// made for its announced length, `keeper` is given too: whoever holds it keeps `body`'s bytes where they are, and
     /// they are never written again, so that a worker may read them without a copy. Otherwise it is null.
     std::function<void(std::string_view body, const std::shared_ptr<const void>& keeper)> OnArrived;
+    /// Nothing soon waits for its answer, such as a picture, a name to show or a log: it never takes the last of its
+    /// host's connections, which stays free for the requests that something waits for.
+    bool IsAside = false;
 };
 
 struct HttpResponse {
@@ -54,7 +57,8 @@ struct HttpResponse {
 namespace Http {
 
 /// One exchange, with certificate checks on and without cache or cookies. Whatever the network does, a cancellation
-/// included, is an outcome and not a failure of the task. Six requests to one host run at a time; the others wait.
+/// included, is an outcome and not a failure of the task. Six requests to one host run at a time, at most five of them
+/// aside; the others wait.
 Task<HttpResponse> Send(HttpRequest request, CancellationToken token = {});
 /// The same, with the response shared from its first byte: its body is the room that `OnArrived`'s keepers keep.
 Task<std::shared_ptr<const HttpResponse>> SendShared(HttpRequest request, CancellationToken token = {});

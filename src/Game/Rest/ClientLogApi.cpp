@@ -37,7 +37,7 @@ void ClientLogApi::SendLogOfRestoreAction(const std::string& owner, const std::s
 
 void ClientLogApi::SendLog(Json data) const {
     if (_client)
-        _client->PostAsync("/sarel/mobilelogs", std::move(data), _cancellation.Token()).Send().Forget();
+        _client->PostAsync("/sarel/mobilelogs", std::move(data), _cancellation.Token()).Aside().Send().Forget();
 }
 
 Json ClientLogApi::DescribeClient(Json::Object members) const {

@@ -344,6 +344,9 @@ TEST_F(NavigationTest, AClosingCutShortByAForcedPopupTakesThePopupOutFromUnderIt
 
         if (!notice.IsCompleted())
             Tap("accept");
+        // Nor does it show again while the notice leaves.
+        for (int frame = 0; frame < 20; ++frame, Step())
+            ASSERT_FALSE(IsShown("Sheet")) << frames << " " << frame;
         ASSERT_THAT(Settle(), ElementsAre("A", "Menu")) << frames;
         EXPECT_TRUE(notice.IsCompleted()) << frames;
         EXPECT_FALSE(Screens().IsNavigationBlocked()) << frames;

@@ -7,7 +7,9 @@
 #include <boost/asio/streambuf.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -42,6 +44,11 @@ public:
         Write("HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
     }
     void Close() { _socket.close(); }
+    /// From another thread: a read that waits there ends.
+    void ShutDown() {
+        boost::system::error_code ignored;
+        _socket.shutdown(Tcp::socket::shutdown_both, ignored);
+    }
     /// Waits until the other end has closed the connection, for at most 15 s.
     bool IsClosedByPeer() {
         _socket.non_blocking(true);
@@ -116,6 +123,88 @@ private:
     std::thread _thread;
     std::mutex _mutex;
     std::string _failure;
+};
+
+/// Serves each connection on a thread of its own and holds every answer until `Release`, so that the requests that
+/// have reached it keep their connections.
+class HoldingHttpServer {
+public:
+    HoldingHttpServer() : _acceptor(_context, {asio::ip::make_address("127.0.0.1"), 0}) {
+        _acceptor.non_blocking(true);
+        _thread = std::thread([this] {
+            while (!_isStopping) {
+                boost::system::error_code error;
+                Tcp::socket socket = _acceptor.accept(error);
+                if (error) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    continue;
+                }
+                socket.non_blocking(false);
+                const auto connection = std::make_shared<Connection>(std::move(socket));
+                {
+                    const std::lock_guard lock(_mutex);
+                    _connections.push_back(connection);
+                }
+                _served.emplace_back([this, connection] {
+                    try {
+                        for (;;) {
+                            const std::string line = connection->Read();
+                            std::unique_lock lock(_mutex);
+                            _seen.push_back(line);
+                            _changed.notify_all();
+                            _changed.wait(lock, [&] { return _isReleased || _isStopping; });
+                            lock.unlock();
+                            connection->Answer("ok");
+                        }
+                    } catch (const std::exception&) {
+                        // The connection ended.
+                    }
+                });
+            }
+        });
+    }
+    ~HoldingHttpServer() {
+        _isStopping = true;
+        Release();
+        _thread.join();
+        {
+            const std::lock_guard lock(_mutex);
+            for (const auto& connection : _connections)
+                connection->ShutDown();
+        }
+        for (std::thread& served : _served)
+            served.join();
+    }
+
+    std::string Url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(_acceptor.local_endpoint().port()) + path;
+    }
+    /// How many requests have arrived, their bodies read.
+    std::size_t SeenCount() {
+        const std::lock_guard lock(_mutex);
+        return _seen.size();
+    }
+    bool HasSeen(const std::string& line) {
+        const std::lock_guard lock(_mutex);
+        return std::ranges::find(_seen, line) != _seen.end();
+    }
+    void Release() {
+        const std::lock_guard lock(_mutex);
+        _isReleased = true;
+        _changed.notify_all();
+    }
+
+private:
+    asio::io_context _context;
+    Tcp::acceptor _acceptor;
+    std::atomic<bool> _isStopping = false;
+    std::thread _thread;
+    std::vector<std::thread> _served;
+    std::mutex _mutex;
+    std::vector<std::shared_ptr<Connection>> _connections;
+    std::condition_variable _changed;
+    std::vector<std::string> _seen;
+    bool _isReleased = false;
 };
 
 class HttpTest : public EngineTest {
@@ -208,6 +297,25 @@ TEST_F(HttpTest, AnIdleConnectionIsClosedLongBeforeAServerWould) {
     EXPECT_TRUE(verdict.get());
     EXPECT_EQ(Post(server, "/buy").Body, "bought");
     EXPECT_EQ(server.Connections(), 2);
+}
+
+// Requests aside (pictures, names, logs) may fill all but one of a host's connections: a request that the user waits
+// for then goes at once, and the last request aside waits for a connection.
+TEST_F(HttpTest, RequestsAsideNeverTakeTheLastConnectionToAHost) {
+    HoldingHttpServer server;
+    std::vector<Task<HttpResponse>> sent;
+    for (int index = 0; index < 6; ++index)
+        sent.push_back(Http::Send({.Url = server.Url("/aside/" + std::to_string(index)), .IsAside = true}));
+    sent.push_back(Http::Send({.Url = server.Url("/wanted")}));
+
+    EXPECT_TRUE(WaitFor([&] { return server.HasSeen("GET /wanted"); }));
+    EXPECT_EQ(server.SeenCount(), 6u);
+    EXPECT_FALSE(server.HasSeen("GET /aside/5"));
+
+    server.Release();
+    for (Task<HttpResponse>& each : sent)
+        EXPECT_TRUE(Await(std::move(each)).IsSuccessful());
+    EXPECT_TRUE(server.HasSeen("GET /aside/5"));
 }
 
 } // namespace

@@ -228,9 +228,9 @@ TEST_F(ApiRequests, ItemsAndShops) {
         {[] { ShopApi().GetShop(0); }, "queued GET /m/shop/info"},
         {[] { ShopApi().GetShop(5); }, "queued GET /m/shop/info?ver=5"},
         {[] { ShopApi().GetShopInfo(0); }, "queued GET /m/shop/info/?ver=0"},
-        {[] { ShopApi().PostBuy(9, 2, 0, CashShopSource::MobileCash, 0); },
+        {[] { ShopApi().PostBuy(9, 2, 0, CashShopSource::MobileCash, 0).Send(); },
          R"(queued POST /m/shop/buy/9 {"count":2,"starpoint":0,"reason":0})"},
-        {[] { ShopApi().PostBuy(9, 2, 0, CashShopSource::TargetShop, 1); },
+        {[] { ShopApi().PostBuy(9, 2, 0, CashShopSource::TargetShop, 1).Send(); },
          R"(queued POST /m/shop/buy/9 {"count":2,"starpoint":0,"reason":1,"purchase_source":9})"},
         {[] { ShopApi().PostMobileCashDelivery("p1", {"s", "-1", 990, "KRW"}).Send(); },
          R"(queued quiet POST /m/shop/mobilecash/delivery/p1 )"

@@ -55,11 +55,11 @@ ApiTask<> PlayerRoleApi::UpdatePlayerRole(const Server::PlayerRolesUpdateRequest
 }
 
 ApiTask<> LivePerformanceApi::UpdateLivePerformanceVersion() {
-    return GetResult(Provider().SendGetAsync("/liveperformance/version"));
+    return GetResult(Provider().SendGetAsync("/liveperformance/version").Aside());
 }
 
 ApiTask<> LivePerformanceApi::UpdateStaticLivePerformance(const std::string& version) {
-    return GetResult(Provider().SendGetAsync(Path("/static/LIVE_PERFORMANCE/CLIENT_{}", version)));
+    return GetResult(Provider().SendGetAsync(Path("/static/LIVE_PERFORMANCE/CLIENT_{}", version)).Aside());
 }
 
 void LivePerformanceApi::SetUserAgent(const std::string& productId, const std::string& productVersion) {

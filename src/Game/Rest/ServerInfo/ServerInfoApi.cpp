@@ -10,7 +10,7 @@ ApiTask<Server::ServerCommonInfoResponse> ServerInfoApi::GetCommonInfo() {
 }
 
 ApiTask<Server::ServerInfoLogConfigResponse> ServerInfoApi::GetInfoLogConfig() {
-    return GetResult<Server::ServerInfoLogConfigResponse>(Provider().SendGetAsync("/m/info/config/log"));
+    return GetResult<Server::ServerInfoLogConfigResponse>(Provider().SendGetAsync("/m/info/config/log").Aside());
 }
 
 ApiRequest<> ServerInfoApi::Ping() {

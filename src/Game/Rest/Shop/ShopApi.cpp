@@ -25,12 +25,12 @@ ApiTask<Server::TargetShopItemsResponse> ShopApi::GetTargetShopItems() {
     return GetResult<Server::TargetShopItemsResponse>(Provider().PushGetAsync("/shop/targeted/popup"));
 }
 
-ApiTask<> ShopApi::PostBuy(std::int64_t productId, int count, std::int64_t starPoints, CashShopSource source,
-                           int reason) {
+ApiRequest<> ShopApi::PostBuy(std::int64_t productId, int count, std::int64_t starPoints, CashShopSource source,
+                              int reason) {
     Server::ShopItemBuyRequest body{.Count = count, .StarPoints = starPoints, .Reason = reason};
     if (source != CashShopSource::MobileCash)
         body.PurchaseSource = static_cast<int>(source);
-    return GetResult(Provider().PushPostAsync(Path("/m/shop/buy/{}", productId), body));
+    return As(Provider().PushPostAsync(Path("/m/shop/buy/{}", productId), body));
 }
 
 ApiTask<> ShopApi::GetMobilecashInfo() {

@@ -17,7 +17,7 @@ public:
     /// Asks how often the user has bought these products.
     ApiTask<> PostPurchaseInfo(const std::vector<std::int64_t>& productIds);
     ApiTask<Server::TargetShopItemsResponse> GetTargetShopItems();
-    ApiTask<> PostBuy(std::int64_t productId, int count, std::int64_t starPoints, CashShopSource source, int reason);
+    ApiRequest<> PostBuy(std::int64_t productId, int count, std::int64_t starPoints, CashShopSource source, int reason);
 
     ApiTask<> GetMobilecashInfo();
     /// A refusal is the caller's to show.

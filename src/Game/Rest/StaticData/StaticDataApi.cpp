@@ -92,7 +92,8 @@ ApiTask<> StaticDataApi::FetchStaticDataBulk(CancellationToken token, std::optio
 ApiTask<> StaticDataApi::FetchStaticItems(std::vector<std::string> itemCodes, CancellationToken token) {
     return GetResult(Provider()
                          .SendPostAsync(Path("/static/ITEMS/multi/lang/{}", Culture()), {{"keys", itemCodes}})
-                         .WithCancellation(token));
+                         .WithCancellation(token)
+                         .Aside());
 }
 
 } // namespace VEXO::Game

@@ -62,11 +62,14 @@ void RankState::Store::OnActivated() {
     Register([](const ManagerModeChampionsStatusReceivedDataAction& action, RankState& state) {
         state.ManagerModeChampionsStatus = action.ManagerModeChampionsStatus;
     });
+    // A read that failed brings no data; the limit known before still holds, and the match buttons go by it.
     Register([](const ReceivedResetTimeOnManagerModeMainScreenAction& action, RankState& state) {
-        state.ManagerModeResetTime = action.ResetTimeData;
+        if (action.ResetTimeData)
+            state.ManagerModeResetTime = action.ResetTimeData;
     });
     Register([](const ReceivedResetTimeOnManagerModePlacementsScreenAction& action, RankState& state) {
-        state.ManagerModeResetTime = action.ResetTimeData;
+        if (action.ResetTimeData)
+            state.ManagerModeResetTime = action.ResetTimeData;
     });
 }
 

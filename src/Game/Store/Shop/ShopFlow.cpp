@@ -318,14 +318,27 @@ Task<AnyAction> ShopFlow::BuyWithGameCurrency(ShopItemProceedPurchaseAction acti
         };
         const BigInteger heldBefore = held();
         const BigInteger charged = price - BigInteger(action.UsedStarPoints);
+        // A refused purchase is delivered only once its message has been read. The popup that it was confirmed in
+        // goes as the refusal comes, so that it lies under the message and closing the message shows the shop; it is
+        // closed by its own type, since a chain's step is confirmed in the chain's popup.
+        const auto closeConfirmation = [](const ApiError&) {
+            if (Screens().OpenConfig<ShopChainPurchasePopupConfig>())
+                ClosePopup<ShopChainPurchasePopupConfig>();
+            else
+                ClosePopup<ShopPurchasePopupConfig>();
+            return false;
+        };
         // A chain's step is sold, and counted, under the chain's number.
         const std::int64_t soldAs = action.OverrideProductId.value_or(product->Productid);
-        const auto bought = co_await WithLoadingOverlay(Api().PostBuy(
-            soldAs, action.Quantity, action.UsedStarPoints, action.Source, ShopConstants::BuyingReasonCommon));
+        const auto bought = co_await WithLoadingOverlay(Api()
+                                                            .PostBuy(soldAs, action.Quantity, action.UsedStarPoints,
+                                                                     action.Source, ShopConstants::BuyingReasonCommon)
+                                                            .WithInterceptor(closeConfirmation)
+                                                            .Send());
         bool isBought = bought.IsSuccess;
         if (!isBought && bought.Error->MayHaveBeenCarriedOut() && charged > BigInteger()) {
             // The reloads of the account show whether the price was taken, and so whether the goods wait in the inbox.
-            // The popup stays meanwhile, and the purchase under way keeps it from buying again.
+            // The purchase under way meanwhile keeps another confirm from buying again.
             isBought = co_await FindOutWhetherCarriedOut([&] { return held() <= heldBefore - charged; },
                                                          FlowCancellationToken());
             if (isBought) {
@@ -342,12 +355,6 @@ Task<AnyAction> ShopFlow::BuyWithGameCurrency(ShopItemProceedPurchaseAction acti
             // The goods wait in the inbox, whose count no answer of the purchase brings.
             co_return InboxItemsCountRequestedAction{};
         }
-        // The error popup may lie on top, so the popup that the purchase was confirmed in is closed by its own type:
-        // a chain's step is confirmed in the chain's popup.
-        if (Screens().OpenConfig<ShopChainPurchasePopupConfig>())
-            ClosePopup<ShopChainPurchasePopupConfig>();
-        else
-            ClosePopup<ShopPurchasePopupConfig>();
         if (!GetState<ShopState>().PersistentShopPopup)
             co_return std::nullopt;
         // The selection comes back once the refusal has been read and the popup has gone: shown at once, it would take
