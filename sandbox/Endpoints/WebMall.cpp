@@ -17,10 +17,6 @@ using Codes = Items::Codes;
 using Server::ErrorCodeGameServer;
 using Server::ResourceEnums;
 
-constexpr auto TabId = "cup_events";
-constexpr auto GachaBannerId = "cup_gacha";
-constexpr auto NewsBannerId = "cup_news";
-constexpr auto RulesBannerId = "cup_rules";
 constexpr std::int64_t MobileCashCode = 6;
 constexpr std::int64_t LastCurrencyCode = 11;
 constexpr std::int64_t CurrencyCostType = 1001;
@@ -112,7 +108,7 @@ Ref<Server::WebmallEventTabBanner> BannerOf(std::string id, std::string image, i
 Server::WebmallEventTabs EventTabs() {
     const auto tab = RefOf(Server::WebmallEventTab{
         .BannerType = 1,
-        .TabId = TabId,
+        .TabId = EventTabId,
         .TabName = "CASHSHOP_WEBMALL_TAB_CUP",
         .IsEnabled = true,
         .Banners = {

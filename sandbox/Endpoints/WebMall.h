@@ -11,6 +11,12 @@
 /// The web mall's events: an event tab of banners, and a cup gacha played on a board of fourteen prizes.
 namespace VEXO::Sandbox::WebMall {
 
+/// The event tab that the mall serves, and its banners: the only ones that an account can have seen.
+inline constexpr auto EventTabId = "cup_events";
+inline constexpr auto GachaBannerId = "cup_gacha";
+inline constexpr auto NewsBannerId = "cup_news";
+inline constexpr auto RulesBannerId = "cup_rules";
+
 /// The gacha's event id, which its banner links to.
 inline constexpr auto CupGachaId = "spring_cup";
 

@@ -8,6 +8,7 @@
 #include "Game/Store/WebMall/WebMallFlow.h"
 #include "Game/Store/WebMall/WebMallState.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/WebMall.h"
 #include "tests/Support/ClubTest.h"
 
 namespace VEXO::Game {
@@ -41,8 +42,8 @@ protected:
     }
 
     void Offer(std::vector<Ref<Server::WebmallEventTabBanner>> banners) {
-        const auto tab =
-            RefOf(Server::WebmallEventTab{.TabId = "cup", .IsEnabled = true, .Banners = std::move(banners)});
+        const auto tab = RefOf(Server::WebmallEventTab{
+            .TabId = Sandbox::WebMall::EventTabId, .IsEnabled = true, .Banners = std::move(banners)});
         Do(WebMallEventTabsUpdatedAction{RefOf(Server::WebmallEventTabs{.Tabs = {tab}})});
     }
 
@@ -89,16 +90,19 @@ TEST_F(ShopStoresTest, AnExpiryIsAnnouncedAheadAndAfterwardsOnceEach) {
 }
 
 TEST_F(ShopStoresTest, AnEventTabWearsABadgeWhileItHasAValidUnseenBanner) {
-    Offer({Banner("a")});
+    // The tab and the banners that the sandbox serves, as it keeps only those as seen; the banner for VIPs is never
+    // reported seen.
+    using namespace Sandbox::WebMall;
+    Offer({Banner(GachaBannerId)});
     EXPECT_TRUE(HasBadge());
-    Do(ShopEventProductsTabOpenedAction{.TabId = "cup"});
+    Do(ShopEventProductsTabOpenedAction{.TabId = EventTabId});
     EXPECT_FALSE(HasBadge());
 
-    const auto over = Banner("over"), offDay = Banner("offDay"), forVips = Banner("forVips");
+    const auto over = Banner(NewsBannerId), offDay = Banner(RulesBannerId), forVips = Banner("forVips");
     over->EndTime = past;
     offDay->Weekdays.clear();
     forVips->Vip.back() = 1;
-    Offer({Banner("a"), over, offDay, forVips});
+    Offer({Banner(GachaBannerId), over, offDay, forVips});
     EXPECT_FALSE(HasBadge());
     Grant({}, {{"201", future}});
     EXPECT_TRUE(HasBadge());
@@ -106,17 +110,18 @@ TEST_F(ShopStoresTest, AnEventTabWearsABadgeWhileItHasAValidUnseenBanner) {
 
 // Opening an event tab reports the banners it shows as seen, once: an unknown tab or one already seen sends nothing.
 TEST_F(ShopStoresTest, AnOpenedEventTabReportsOnlyItsValidBannersAndOnlyWhileUnseen) {
-    const auto over = Banner("over");
+    using namespace Sandbox::WebMall;
+    const auto over = Banner(NewsBannerId);
     over->EndTime = past;
-    Offer({Banner("a"), over, Banner("b")});
+    Offer({Banner(GachaBannerId), over, Banner(RulesBannerId)});
     Do(ShopEventProductsTabOpenedAction{.TabId = "elsewhere"});
     EXPECT_TRUE(server.Requests("POST /webmall/visited/eventtab").empty());
-    Do(ShopEventProductsTabOpenedAction{.TabId = "cup"});
+    Do(ShopEventProductsTabOpenedAction{.TabId = EventTabId});
     ASSERT_FALSE(HasBadge());
-    Do(ShopEventProductsTabOpenedAction{.TabId = "cup"});
+    Do(ShopEventProductsTabOpenedAction{.TabId = EventTabId});
     const auto posts = server.Requests("POST /webmall/visited/eventtab");
     ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(posts[0].Body, R"({"tab_id":"cup","visited_banner_ids":["a","b"]})");
+    EXPECT_EQ(posts[0].Body, R"({"tab_id":"cup_events","visited_banner_ids":["cup_gacha","cup_rules"]})");
 }
 
 TEST_F(ShopStoresTest, OnlyTheEventTabsThatHaveButtonsWearTheBadge) {

@@ -244,9 +244,10 @@ protected:
             Tap("continueButton");
         } else if (top == ScreenNames::GameModeSelectionScreen) {
             Tap("fantasyTeamButton");
-        } else if (IsShown("mainTab")) {
+        } else if (IsShown("mainTab") && !Screens().IsAnyPopupOpened()) {
             Tap("mainTab");
         } else {
+            // What covers the tabs, such as the offers that the hub brings after a first purchase, is closed first.
             PressBack();
         }
         Advance(1_s);

@@ -24,8 +24,9 @@ using Fetched = CdnImageClient::Fetched;
 Task<Fetched> Fetch(std::string url, CdnWebCache cache, TimeSpan timeout, Task<> written, CancellationToken token) {
     co_await std::move(written);
     const HttpHeaders validators = co_await RunOnWorker([=] { return cache.GetCacheValidationHeaders(url); });
-    HttpResponse response =
-        co_await Http::Send({.Url = url, .Headers = validators, .Timeout = timeout, .IsAside = true}, token);
+    // Not aside: a picture is what a screen waits to show, and the connection that a long list of lookups leaves free
+    // is for the screen's own requests and pictures.
+    HttpResponse response = co_await Http::Send({.Url = url, .Headers = validators, .Timeout = timeout}, token);
     token.ThrowIfCancellationRequested();
     if (!response.IsSuccessful())
         throw std::runtime_error(response.Error);

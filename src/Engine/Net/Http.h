@@ -25,7 +25,7 @@ struct HttpRequest {
     /// made for its announced length, `keeper` is given too: whoever holds it keeps `body`'s bytes where they are, and
     /// they are never written again, so that a worker may read them without a copy. Otherwise it is null.
     std::function<void(std::string_view body, const std::shared_ptr<const void>& keeper)> OnArrived;
-    /// Nothing soon waits for its answer, such as a picture, a name to show or a log: it never takes the last of its
+    /// Nothing soon waits for its answer, such as a name to show or a log: it never takes the last of its
     /// host's connections, which stays free for the requests that something waits for.
     bool IsAside = false;
 };
