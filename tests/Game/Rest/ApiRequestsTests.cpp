@@ -273,6 +273,7 @@ TEST_F(ApiRequests, MatchesCoachesAndMenus) {
          R"(queued POST /m/playguide/end/1 {"av_main":"1.2.3","av_resource":"45","is_skip":false,"length":1999})"},
         {[] { SurveyApi().StartSurvey("s1").Send(); }, "POST /survey/start/s1"},
         {[] { UserInfoApi().GetUserSeasonHistory("u1", 3); }, "GET /user/profile/season/3/history/u1"},
+        {[] { UserInfoApi().SaveProfileImage(7).Send(); }, R"(PUT /user/profile/icon {"code":7})"},
     });
 }
 
