@@ -38,6 +38,14 @@ protected:
     }
 
     static std::int64_t ShownIcon() { return Stores().GetState<UserInfoState>().ShownIconId(); }
+    /// A crest that the user may wear other than the one that the profile shows.
+    static std::optional<std::int64_t> AnotherWearableCrest() {
+        const std::int64_t shown = ShownIcon();
+        const auto crests = CrestsSelectors::SelectFilteredCrestInfos(Stores(), true);
+        const auto other =
+            std::ranges::find_if(crests, [&](const CrestInfo& crest) { return crest.IsUsable && crest.Id != shown; });
+        return other == crests.end() ? std::nullopt : std::optional(other->Id);
+    }
 
     static std::string OwnName() { return Stores().GetState<AccountState>().Account->Name; }
 
@@ -65,18 +73,15 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
 
     Tap("changeProfileImageButton");
     WaitForScreen("ProfileImageSelectionPopup");
-    const std::int64_t before = ShownIcon();
-    const auto crests = CrestsSelectors::SelectFilteredCrestInfos(Stores(), true);
-    const auto other =
-        std::ranges::find_if(crests, [&](const CrestInfo& crest) { return crest.IsUsable && crest.Id != before; });
-    ASSERT_NE(other, crests.end());
+    const auto other = AnotherWearableCrest();
+    ASSERT_TRUE(other);
     EXPECT_FALSE(Selectable(Find("confirmButton")).IsInteractable());
-    Tap("item" + std::to_string(other->Id));
+    Tap("item" + std::to_string(*other));
     EXPECT_TRUE(Selectable(Find("confirmButton")).IsInteractable());
     Screenshot("ProfileImageSelectionPopup");
     Tap("confirmButton");
     WaitForScreen(ScreenNames::UserInfoScreen);
-    EXPECT_TRUE(WaitFor([&] { return ShownIcon() == other->Id; }));
+    EXPECT_TRUE(WaitFor([&] { return ShownIcon() == *other; }));
     EXPECT_FALSE(Stores().GetState<UserInfoScreenState>().IsLocked());
 
     Tap("rankingInfoTab");
@@ -136,6 +141,29 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
         [] { return static_cast<bool>(Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic); }));
     Step(30);
     Screenshot("TeamDetailsScreenClub");
+}
+
+// A crest that the server refuses is told in a notice, which uncovers the profile: the popup went under it. The
+// profile keeps the crest it had.
+TEST_F(ProfileJourney, ARefusedCrestClosesThePopupUnderTheNoticeAndLeavesTheProfileAsItWas) {
+    EnterHub();
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    Tap("changeProfileImageButton");
+    WaitForScreen("ProfileImageSelectionPopup");
+    const std::int64_t before = ShownIcon();
+    const auto other = AnotherWearableCrest();
+    ASSERT_TRUE(other);
+    Tap("item" + std::to_string(*other));
+    LocalServer.Refuse("PUT /user/profile/icon",
+                       Sandbox::Refusal::BadRequest("That crest or kit is not yours to wear."), 1);
+    Tap("confirmButton");
+    WaitForScreen("GenericInfoPopup");
+    ConfirmTheNoticeOverClosed("ProfileImageSelectionPopup");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    EXPECT_EQ(ShownIcon(), before);
+    EXPECT_FALSE(Stores().GetState<UserInfoScreenState>().IsLocked());
 }
 
 /// The hub sums the registered cards' base prices and the profile shows the server's figure: both are the club's

@@ -83,6 +83,22 @@ protected:
         const auto& filter = Stores().GetState<TacticsFilterState>();
         return UI::TacticsFilterDropdownController::TacticName(*filter.Tactics.at(index), index);
     }
+    /// Takes the only coach off every player he trains, from the management popup's fire tab, which he may then leave.
+    void TakeTheCoachOffHisPlayers() {
+        Tap("removeAllButton");
+        WaitForScreen(GenericInfoPopupConfig::PopupName);
+        Tap("confirmButton");
+        WaitForScreen(TrainingCoachManagementPopupConfig::PopupName);
+        WaitForText("Club 0/3");
+    }
+    /// Taps the button of the popup whose request the server is to refuse, and reads the refusal's notice, which must
+    /// uncover the coach screen: the popup has gone under it.
+    void ConfirmARefusalFrom(const std::string& button, const std::string& popup) {
+        Tap(button);
+        WaitForScreen(GenericInfoPopupConfig::PopupName);
+        ConfirmTheNoticeOverClosed(popup);
+        WaitForScreen(ScreenNames::TrainingCoachScreen);
+    }
     static std::int64_t CoachingPoints() { return Stores().GetState<AccountState>().Currency().CoachingPoint; }
     /// Buys a new slate at once, for the price that the confirmation names and the sandbox charges.
     void BuyASlateAtOnce(std::int64_t price) {
@@ -258,12 +274,30 @@ TEST_F(TrainingCoachJourney, OnlyAFullStaffEndsAHireInTheCoachLimitPopup) {
     });
     Tap("teamA/card0/hireButton");
     WaitForScreen(TrainingCoachHirePopupConfig::PopupName);
-    Tap("confirmButton");
-    WaitForScreen(GenericInfoPopupConfig::PopupName);
     // Every other refusal's notice is the last word: what it uncovers is the coach screen.
-    ConfirmTheNoticeOverClosed(TrainingCoachHirePopupConfig::PopupName);
-    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    ConfirmARefusalFrom("confirmButton", TrainingCoachHirePopupConfig::PopupName);
     EXPECT_EQ(CoachCount(), 0U);
+}
+
+// A refused slate or firing is told in a notice, and what the notice uncovers is the coach screen: the popup that it
+// was confirmed in went under the notice. The points and the staff stay as they were.
+TEST_F(TrainingCoachJourney, ARefusedSlateOrFiringClosesItsPopupUnderTheNotice) {
+    EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck::Dice);
+    OpenManagementPopup("fireButton");
+    TakeTheCoachOffHisPlayers();
+    LocalServer.Refuse("POST /trainer/delete", Sandbox::Refusal::BadRequest("NO_SUCH_TRAINER"), 1);
+    ConfirmARefusalFrom("fireButton", TrainingCoachManagementPopupConfig::PopupName);
+    EXPECT_EQ(CoachCount(), 1U);
+
+    Tap("recruitButton");
+    const auto pointsBefore = CoachingPoints();
+    const auto slateBefore = Stores().GetState<TrainingCoachState>().CurrentCandidate;
+    LocalServer.Refuse("POST /trainer/candidates", Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_ITEM), 1);
+    Tap("instantRecruitmentButton");
+    WaitForScreen(InstantRecruitmentConfirmationPopupConfig::PopupName);
+    ConfirmARefusalFrom("confirmButton", InstantRecruitmentConfirmationPopupConfig::PopupName);
+    EXPECT_EQ(CoachingPoints(), pointsBefore);
+    EXPECT_EQ(Stores().GetState<TrainingCoachState>().CurrentCandidate, slateBefore);
 }
 
 TEST_F(TrainingCoachJourney, ARefusedTeamUpgradeRestoresTheLevel) {
@@ -506,11 +540,7 @@ TEST_F(TrainingCoachJourney, AGrownTraitShowsItsGapAndAFiredCoachLeavesTheStaff)
     EXPECT_FALSE(Button(Find("fireButton")).IsInteractable());
     EXPECT_TRUE(ShowsText("Club 1/3"));
     Screenshot("TrainingCoachManagementPopup-Fire");
-    Tap("removeAllButton");
-    WaitForScreen(GenericInfoPopupConfig::PopupName);
-    Tap("confirmButton");
-    WaitForScreen(TrainingCoachManagementPopupConfig::PopupName);
-    WaitForText("Club 0/3");
+    TakeTheCoachOffHisPlayers();
     EXPECT_TRUE(Button(Find("fireButton")).IsInteractable());
     Tap("fireButton");
     WaitForScreen(ScreenNames::TrainingCoachScreen);

@@ -258,6 +258,10 @@ TEST_F(ApiRequests, MatchesCoachesAndMenus) {
          R"(queued POST /groupranked/managerleague/season "false")"},
         {[] { RankModeApi().Get2Vs2RankingTop100(-1).Send(); },
          "queued quiet GET /grouprankedleague/2vs2/champions/top100/-1"},
+        {[] { TrainingCoachApi().UpdateTrainerCandidates({0, 2}, 350).Send(); },
+         R"(queued POST /trainer/candidates {"ensure_level_team":[0,2],"coaching_point":350})"},
+        {[] { TrainingCoachApi().FireTrainers({"c1"}).Send(); },
+         R"(queued POST /trainer/delete {"trainerids":["c1"]})"},
         {[] { TrainingCoachApi().UnAssignAllForTrainer("c1"); }, "queued PUT /trainer/withdrawalall/c1"},
         {[] { TrainingCoachApi().SwapTrainer("c1", "c2", "s1"); },
          R"(queued PUT /trainer/exchange/c1/s1 {"targetid":"c2"})"},
@@ -269,6 +273,7 @@ TEST_F(ApiRequests, MatchesCoachesAndMenus) {
          R"(queued POST /m/playguide/end/1 {"av_main":"1.2.3","av_resource":"45","is_skip":false,"length":1999})"},
         {[] { SurveyApi().StartSurvey("s1").Send(); }, "POST /survey/start/s1"},
         {[] { UserInfoApi().GetUserSeasonHistory("u1", 3); }, "GET /user/profile/season/3/history/u1"},
+        {[] { UserInfoApi().SaveProfileImage(7).Send(); }, R"(PUT /user/profile/icon {"code":7})"},
     });
 }
 

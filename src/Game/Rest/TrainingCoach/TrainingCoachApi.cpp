@@ -4,9 +4,9 @@
 
 namespace VEXO::Game {
 
-ApiTask<> TrainingCoachApi::UpdateTrainerCandidates(const std::vector<int>& ensuredTeams, std::int64_t cpValue) {
+ApiRequest<> TrainingCoachApi::UpdateTrainerCandidates(const std::vector<int>& ensuredTeams, std::int64_t cpValue) {
     const Server::UpdateTrainerCandidatesRequest body{ensuredTeams, cpValue};
-    return GetResult(Provider().PushPostAsync("/trainer/candidates", body));
+    return As(Provider().PushPostAsync("/trainer/candidates", body));
 }
 
 ApiTask<> TrainingCoachApi::UpgradeRecruitTeamLevel(int teamIndex, int nextLevel) {
@@ -18,8 +18,8 @@ ApiRequest<> TrainingCoachApi::HireTrainerCandidate(std::int64_t coachCode, bool
     return As(Provider().PushPostAsync("/trainer", Server::HireTrainerCandidateRequest{coachCode, isReplaced}));
 }
 
-ApiTask<> TrainingCoachApi::FireTrainers(const std::vector<std::string>& trainerIds) {
-    return GetResult(Provider().PushPostAsync("/trainer/delete", Server::TrainersFireRequest{trainerIds}));
+ApiRequest<> TrainingCoachApi::FireTrainers(const std::vector<std::string>& trainerIds) {
+    return As(Provider().PushPostAsync("/trainer/delete", Server::TrainersFireRequest{trainerIds}));
 }
 
 ApiTask<> TrainingCoachApi::AssignTrainer(const std::string& trainerId, const std::string& squadId,

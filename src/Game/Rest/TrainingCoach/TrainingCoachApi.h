@@ -8,10 +8,10 @@ namespace VEXO::Game {
 class TrainingCoachApi final : public BaseApi {
 public:
     /// The listed recruitment teams are guaranteed a grade-five candidate.
-    ApiTask<> UpdateTrainerCandidates(const std::vector<int>& ensuredTeams, std::int64_t cpValue);
+    ApiRequest<> UpdateTrainerCandidates(const std::vector<int>& ensuredTeams, std::int64_t cpValue);
     ApiTask<> UpgradeRecruitTeamLevel(int teamIndex, int nextLevel);
     ApiRequest<> HireTrainerCandidate(std::int64_t coachCode, bool isReplaced);
-    ApiTask<> FireTrainers(const std::vector<std::string>& trainerIds);
+    ApiRequest<> FireTrainers(const std::vector<std::string>& trainerIds);
 
     ApiTask<> AssignTrainer(const std::string& trainerId, const std::string& squadId, const std::string& playerId);
     ApiTask<> UnAssignTrainer(const std::string& trainerId, const std::string& squadId, const std::string& playerId);

@@ -32,8 +32,8 @@ ApiTask<> UserInfoApi::GetUserTeamSquadData(const std::string& accountId, int te
     return GetResult(Provider().SendGetAsync(Path("/user/profile/team/{}/{}/{}", accountId, teamIndex, squadIndex)));
 }
 
-ApiTask<> UserInfoApi::SaveProfileImage(std::int64_t crestCode) {
-    return GetResult(Provider().SendPutAsync("/user/profile/icon", Server::SaveProfileImageRequest{crestCode}));
+ApiRequest<> UserInfoApi::SaveProfileImage(std::int64_t crestCode) {
+    return As(Provider().SendPutAsync("/user/profile/icon", Server::SaveProfileImageRequest{crestCode}));
 }
 
 void UserInfoApi::SetNewIconsAsViewed() {

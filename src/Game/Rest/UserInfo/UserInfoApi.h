@@ -17,7 +17,7 @@ public:
     ApiTask<> GetUserMatchHistory(const std::string& accountId, int teamType);
     ApiTask<> GetUserTeamSquadData(const std::string& accountId, int teamIndex, int squadIndex);
 
-    ApiTask<> SaveProfileImage(std::int64_t crestCode);
+    ApiRequest<> SaveProfileImage(std::int64_t crestCode);
     void SetNewIconsAsViewed();
 
 private:

@@ -26,6 +26,22 @@ TrainingCoachApi& Api() {
     return ServiceLocator::Get<TrainingCoachApi>();
 }
 
+/// Sends a call confirmed in a popup of `Config`, and closes the popup whatever the answer. A failure is delivered only
+/// once its message has been read, so the popup goes as the failure comes: it lies under the message, and closing the
+/// message shows the coach screen instead of the popup once more on its way out.
+template <Core::UI::IPopupConfig Config>
+Task<> SendAndClose(ApiRequest<> request) {
+    bool isClosed = false;
+    const auto close = [&isClosed](const ApiError&) {
+        isClosed = true;
+        ServiceLocator::Get<Core::UI::IScreenManager>().ClosePopup<Config>();
+        return false;
+    };
+    co_await Core::UI::WithLoadingOverlay(request.WithInterceptor(close).Send());
+    if (!isClosed)
+        ServiceLocator::Get<Core::UI::IScreenManager>().ClosePopup<Config>();
+}
+
 } // namespace
 
 void TrainingCoachState::Store::ExchangeCandidates(TrainingCoachState& state) {
@@ -169,22 +185,20 @@ void TrainingCoachFlow::OnActivated() {
 }
 
 void TrainingCoachFlow::OnTrainerCandidatesUpdateRequested(const TrainerCandidatesUpdateRequestedAction& action) {
-    Api().UpdateTrainerCandidates(action.FiveGradeTrainerEnsuredTeamList, action.CpValue).Forget();
+    Api().UpdateTrainerCandidates(action.FiveGradeTrainerEnsuredTeamList, action.CpValue).Send().Forget();
 }
 
 Task<> TrainingCoachFlow::OnInstantRecruitmentConfirmed(InstantRecruitmentConfirmedAction action) {
     // Only the base cost is the server's to check; it prices the guarantees itself.
-    co_await Core::UI::WithLoadingOverlay(
+    co_await SendAndClose<InstantRecruitmentConfirmationPopupConfig>(
         Api().UpdateTrainerCandidates(action.FiveGradeGuaranteeTeamList, action.BaseCostCp));
-    ClosePopup<InstantRecruitmentConfirmationPopupConfig>();
 }
 
 Task<> TrainingCoachFlow::OnFireTrainingCoach(FireTrainingCoachAction action) {
     const auto& coaches = GetState<TrainingCoachState>().TrainingCoaches;
     if (!coaches || std::ranges::none_of(*coaches, [&](const auto& coach) { return coach->Id == action.CoachId; }))
         co_return;
-    co_await Core::UI::WithLoadingOverlay(Api().FireTrainers({action.CoachId}));
-    ClosePopup<TrainingCoachManagementPopupConfig>();
+    co_await SendAndClose<TrainingCoachManagementPopupConfig>(Api().FireTrainers({action.CoachId}));
 }
 
 Task<> TrainingCoachFlow::OnGrowTrainingCoach(GrowTrainingCoachAction action) {

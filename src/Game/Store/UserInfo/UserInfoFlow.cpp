@@ -113,10 +113,20 @@ Task<CrestsFilterTeamsUpdatedAction> UserInfoFlow::OnProfileImageSelectionOpened
 }
 
 /// The popup closes whatever the server answers, but the profile takes the chosen crest only when the save
-/// succeeded: a refused crest (one the user may not wear) would otherwise show as worn until the next read.
+/// succeeded: a refused crest (one the user may not wear) would otherwise show as worn until the next read. A failure
+/// is delivered only once its message has been read, so the popup goes as the failure comes: it lies under the
+/// message, and closing the message shows the profile instead of the popup once more on its way out.
 Task<ProfileImageSelectionPopupClosedAction> UserInfoFlow::OnConfirmed(ProfileImageSelectionConfirmedAction action) {
-    const auto saved = co_await Api().SaveProfileImage(GetState<UserInfoState>().SelectedProfileImage);
-    ClosePopup<ProfileImageSelectionPopupConfig>();
+    bool isClosed = false;
+    const auto close = [&isClosed](const ApiError&) {
+        isClosed = true;
+        ClosePopup<ProfileImageSelectionPopupConfig>();
+        return false;
+    };
+    const auto saved =
+        co_await Api().SaveProfileImage(GetState<UserInfoState>().SelectedProfileImage).WithInterceptor(close).Send();
+    if (!isClosed)
+        ClosePopup<ProfileImageSelectionPopupConfig>();
     co_return ProfileImageSelectionPopupClosedAction{std::move(action.CrestInfos), saved.IsSuccess};
 }
 
