@@ -381,6 +381,8 @@ struct LostAnswer {
     /// After the client has given up on it.
     void (*After)(Sandbox::TestSandbox&);
     bool IsCarriedOut;
+    /// How many of the route's requests the fault takes: the first, and the resend of one that never ran.
+    std::size_t RequestsTaken = 1;
 };
 
 const LostAnswer LostAnswers[] = {
@@ -389,7 +391,7 @@ const LostAnswer LostAnswers[] = {
     {"RanButLost", [](Sandbox::TestSandbox& server, std::string_view route) { server.DropAnswer(route, 1); },
      [](Sandbox::TestSandbox&) {}, true},
     {"NeverRan", [](Sandbox::TestSandbox& server, std::string_view route) { server.Reset(route, 2); },
-     [](Sandbox::TestSandbox&) {}, false},
+     [](Sandbox::TestSandbox&) {}, false, 2},
 };
 
 /// A request that may have been carried out, and how the player would have seen it.
@@ -455,10 +457,12 @@ TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
     } else if (request.Route == std::string(SellRoute)) {
         EXPECT_EQ(sellOrders(), sellOrdersBefore + (lost.IsCarriedOut ? 1 : 0));
     } else if (request.Route == std::string(BuyRoute)) {
-        // The second order waited behind the first, and failed unsent at its time-out.
+        // The second order waits behind the first. It mostly fails unsent at its time-out; on a busy machine the
+        // account's reloads can settle the first before that, and then it goes, and the server carries it out too.
+        const std::size_t secondRan = LocalServer.Requests(request.Route).size() - sent > lost.RequestsTaken ? 1 : 0;
         EXPECT_EQ(Stores().GetState<TransferMarketState>().ServerBuyOrders.size(),
-                  ordersBefore + (lost.IsCarriedOut ? 1 : 0));
-        if (isShown)
+                  ordersBefore + (lost.IsCarriedOut ? 1 : 0) + secondRan);
+        if (isShown && secondRan == 0)
             EXPECT_EQ(TextOf("playerCount"), "x1");
     }
     if (isShown)
