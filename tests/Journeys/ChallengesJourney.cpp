@@ -406,12 +406,12 @@ TEST_F(ChallengesJourney, ALostGuideReportLeavesTheMatchSquadUsable) {
     }
 }
 
-// The guide's start report refused at once, and its resend too, brings a notice over the guide as it opens: once that
+// The guide's start report refused at once, and never sent again, brings a notice over the guide as it opens: once that
 // is confirmed, nothing of the guide is left over the screen.
 TEST_F(ChallengesJourney, AGuideReportResetAtOnceLeavesTheMatchSquadUsable) {
-    OpenMatchSquadWithUnseenGuide(4, [&] { LocalServer.Reset("POST /m/playguide/start/4", 2); });
+    OpenMatchSquadWithUnseenGuide(4, [&] { LocalServer.ResetEverySending("POST /m/playguide/start/4"); });
     EXPECT_EQ(ConfirmNoticesAndGuides(), 1);
-    EXPECT_EQ(LocalServer.Requests("POST /m/playguide/start/4").size(), 2u) << "sent once and once more";
+    EXPECT_EQ(LocalServer.Requests("POST /m/playguide/start/4").size(), 1u) << "a change goes once";
     ExpectTheMatchSquadUsable();
     ExpectAWayHome();
     (void)TakeLogs("");

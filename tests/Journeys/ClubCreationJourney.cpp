@@ -51,21 +51,20 @@ protected:
         WaitForText("yours for the taking");
     }
 
-    /// The name's creation, answered only after its time-out or reset at once with its resend, is told; Continue then
+    /// The name's creation, answered only after its time-out or reset at once, is told; Continue then
     /// takes the same name on, whether the server took it meanwhile or never had it.
     void ExpectTheNameSentAgainAfterItsLoss(bool late) {
         LaunchWithoutAName("Robin Hale");
         if (late)
             LocalServer.Stall("POST /account", 1);
         else
-            LocalServer.Reset("POST /account", 2);
+            LocalServer.ResetEverySending("POST /account");
         // A held call keeps the game from being idle, so the tap cannot wait for that.
         const Vector2 at = Find("createButton").Rect().WorldBounds().Center();
         Window.PressPointer(at);
         Step();
         Window.ReleasePointer(at);
-        const std::size_t sent = late ? 1 : 2;
-        ASSERT_TRUE(RunWhileStalled(late, 5_s, [&] { return LocalServer.Requests("POST /account").size() == sent; }));
+        ASSERT_TRUE(RunWhileStalled(late, 5_s, [&] { return LocalServer.Requests("POST /account").size() == 1; }));
         if (late) {
             // The stalled request holds the clock, so it is moved by hand; the account reloaded at the time-out has
             // no name yet, and the server then serves the request.
@@ -80,7 +79,7 @@ protected:
         Tap("createButton");
         WaitForScreen(ScreenNames::ClubTeamCreationScreen);
         EXPECT_EQ(Stores().GetState<AccountState>().Account->Name, "Robin Hale");
-        EXPECT_EQ(LocalServer.Requests("POST /account").size(), late ? 2u : 3u) << "the player's second try is sent";
+        EXPECT_EQ(LocalServer.Requests("POST /account").size(), 2u) << "the player's second try is sent";
         (void)TakeLogs("");
     }
 
@@ -230,7 +229,7 @@ TEST_F(ClubCreationJourney, TheFirstHubsGuideReportResetAtOnceLeavesTheHubUsable
     LaunchWithoutAClub();
     Tap("createButton");
     WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
-    LocalServer.Reset("POST /m/playguide/start/3", 2);
+    LocalServer.ResetEverySending("POST /m/playguide/start/3");
     Tap("continueButton");
     ExpectAWayHomeAfterTheResetOf("POST /m/playguide/start/3", ScreenNames::FantasyTeamMainScreen);
 }

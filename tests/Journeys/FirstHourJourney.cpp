@@ -93,7 +93,7 @@ protected:
             if (late)
                 LocalServer.Stall(route, 1);
             else
-                LocalServer.Reset(route, 2);
+                LocalServer.ResetEverySending(route);
         };
         try {
             if (leg == 0)
@@ -483,7 +483,7 @@ TEST_F(FirstHourJourney, ALostSaleGuideEndReportLeavesTheSalePopupToTheBackKey) 
         if (late)
             LocalServer.Stall(end, 1);
         else
-            LocalServer.Reset(end, 2);
+            LocalServer.ResetEverySending(end);
         OpenASale();
         Find("gotItButton");
         Advance(1_s);
@@ -508,8 +508,8 @@ TEST_F(FirstHourJourney, ALostSaleGuideEndReportLeavesTheSalePopupToTheBackKey) 
 // to the back key.
 TEST_F(FirstHourJourney, ALostSaleAfterALostGuideReportLeavesTheSalePopupToTheBackKey) {
     SignUp();
-    LocalServer.Reset("POST /m/playguide/start/6", 2);
-    LocalServer.Reset("POST /trade/sell", 2);
+    LocalServer.ResetEverySending("POST /m/playguide/start/6");
+    LocalServer.ResetEverySending("POST /trade/sell");
     OpenASale();
     WaitForText("can't reach the server");
     Tap("confirmButton");

@@ -248,7 +248,7 @@ TEST_F(MarketBuyingJourney, ABuyGuideReportResetAtOnceLeavesTheMarketUsable) {
     LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Guides::Forget(host.Accounts().At(user.Id), 5); });
     Await(Core::ServiceLocator::Get<TutorialApi>().RequestTutorialStateRefresh());
     SelectAMostSearchedRow();
-    LocalServer.Reset("POST /m/playguide/start/5", 2);
+    LocalServer.ResetEverySending("POST /m/playguide/start/5");
     Tap("player2/buyButton");
     ExpectAWayHomeAfterTheResetOf("POST /m/playguide/start/5", "TransferMarketPopUpBuy");
 }

@@ -700,7 +700,7 @@ TEST_F(PlayersJourney, ARegistrationGuideReportResetAtOnceLeavesTheListUsable) {
     EnterHub();
     LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Guides::Forget(host.Accounts().At(user.Id), 1); });
     Await(Core::ServiceLocator::Get<TutorialApi>().RequestTutorialStateRefresh());
-    LocalServer.Reset("POST /m/playguide/start/1", 2);
+    LocalServer.ResetEverySending("POST /m/playguide/start/1");
     Tap("managementTab");
     WaitForScreen(ScreenNames::FantasyManagementScreen);
     Tap("playersButton");

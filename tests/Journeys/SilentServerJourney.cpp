@@ -14,8 +14,8 @@
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/World/World.h"
+#include "tests/Support/DoubtfulJourney.h"
 #include "tests/Support/Holdings.h"
-#include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/ShopOffers.h"
 
@@ -35,22 +35,11 @@ constexpr const char* DrawRoute = "POST /webmall/roll/single";
 constexpr int AnyNumberHeld = 1000;
 
 /// A server that answers late or not at all, and a player who goes on meanwhile.
-class SilentServerJourney : public Journey {
+class SilentServerJourney : public DoubtfulJourney {
 public:
-    /// A tap that does not wait for the answers that the server holds back, as `Tap` does.
-    void PressNow(const std::string& path) {
-        ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 10_s, [&] { return IsShown(path) && IsReadyForInput(); }))
-            << path << " is not there to be pressed";
-        const Vector2 center = Find(path).Rect().WorldBounds().Center();
-        Window.PressPointer(center);
-        Skip(FrameLength);
-        Window.ReleasePointer(center);
-        Skip(FrameLength);
-    }
     static bool IsOverlayUp() {
         return Core::ServiceLocator::Get<Core::UI::LoadingOverlayService>().IsOverlayActive().Value();
     }
-    static bool IsNoticeUp() { return Screens().GetTopScreenName() == "GenericInfoPopup"; }
 
     void ComeHome() { EnterHub(); }
     void TapMarketShopAndItems() {
@@ -156,8 +145,6 @@ public:
         const std::int64_t before = balance();
         const std::size_t waiting = WaitingInInbox();
         ExpectOnTheAccount = [=, this](bool isCarriedOut) {
-            const std::string apart = HoldingsApartAfter(User.Id);
-            EXPECT_TRUE(apart.empty()) << apart;
             EXPECT_EQ(balance(), before - (isCarriedOut ? price : 0));
             EXPECT_EQ(WaitingInInbox() > waiting, isCarriedOut);
             if (isCarriedOut) {
@@ -166,7 +153,6 @@ public:
             }
             if (!line.Path.empty())
                 EXPECT_EQ(TextOf(line.Path), isCarriedOut ? line.After : line.Before);
-            ExpectAWayHome();
         };
     }
     static std::int64_t Gems() { return Stores().GetState<AccountState>().Currency().Mobilecash; }
@@ -223,10 +209,7 @@ public:
         Follow({{"singleRollButton", "GachaDrawConfirmationPopup"}});
         const std::int64_t before = TicketsOnServer();
         ExpectOnTheAccount = [=, this](bool isCarriedOut) {
-            const std::string apart = HoldingsApartAfter(User.Id);
-            EXPECT_TRUE(apart.empty()) << apart;
             EXPECT_EQ(TicketsOnServer(), before - (isCarriedOut ? 1 : 0));
-            ExpectAWayHome();
         };
     }
     /// In the hire popup of the first candidate, on an account that has let its coaches go.
@@ -240,8 +223,6 @@ public:
         const auto points = [] { return Stores().GetState<AccountState>().Currency().CoachingPoint; };
         const std::int64_t before = points();
         ExpectOnTheAccount = [=, this](bool isCarriedOut) {
-            const std::string apart = HoldingsApartAfter(User.Id);
-            EXPECT_TRUE(apart.empty()) << apart;
             std::size_t coaches = 0;
             LocalServer.Run([&](Sandbox::Backend& host) {
                 coaches = Sandbox::Coaches::TrainersOf(host.Accounts().At(User.Id)).size();
@@ -250,7 +231,6 @@ public:
             const auto& held = Stores().GetState<TrainingCoachState>().TrainingCoaches;
             EXPECT_EQ(held ? held->size() : 0, coaches) << "the staff shown is not the server's";
             EXPECT_EQ(points() < before, isCarriedOut);
-            ExpectAWayHome();
         };
     }
     /// On the preparation of a craft of a reserve card rated 92 to 96 at grade 5, for which the club holds materials,
@@ -306,10 +286,6 @@ public:
             [&](Sandbox::Backend& host) { cards = Sandbox::Cards::All(host.Accounts().At(User.Id)).size(); });
         return cards;
     }
-
-    Sandbox::TestUser User;
-    /// Of a request whose step sets it: what the account must hold once the client has found out what came of it.
-    std::function<void(bool isCarriedOut)> ExpectOnTheAccount;
 };
 
 /// Where the player meets the silent server, and what the player does there.
@@ -373,110 +349,85 @@ INSTANTIATE_TEST_SUITE_P(
                     SilentStep{"Craft", &SilentServerJourney::ComeToCraft, &SilentServerJourney::Craft}),
     [](const testing::TestParamInfo<SilentStep>& info) { return std::string(info.param.Name); });
 
-/// What becomes of a request whose answer the client never gets.
-struct LostAnswer {
+/// A request that may have been carried out, where the journey sends it.
+struct DoubtfulStep {
     const char* Name;
-    /// Before the request: how the server will take it.
-    void (*Before)(Sandbox::TestSandbox&, std::string_view route);
-    /// After the client has given up on it.
-    void (*After)(Sandbox::TestSandbox&);
-    bool IsCarriedOut;
-    /// How many of the route's requests the fault takes: the first, and the resend of one that never ran.
-    std::size_t RequestsTaken = 1;
-};
-
-const LostAnswer LostAnswers[] = {
-    {"ServedLate", [](Sandbox::TestSandbox& server, std::string_view route) { server.Stall(route, 1); },
-     [](Sandbox::TestSandbox& server) { server.Heal(); }, true},
-    {"RanButLost", [](Sandbox::TestSandbox& server, std::string_view route) { server.DropAnswer(route, 1); },
-     [](Sandbox::TestSandbox&) {}, true},
-    {"NeverRan", [](Sandbox::TestSandbox& server, std::string_view route) { server.Reset(route, 2); },
-     [](Sandbox::TestSandbox&) {}, false, 2},
-};
-
-/// A request that may have been carried out, and how the player would have seen it.
-struct DoubtfulRequest {
-    const char* Name;
-    const char* Route;
     void (SilentServerJourney::*ComeThere)();
-    const char* Button;
-    /// The screen or popup that shows what was done.
-    const char* Shown;
+    DoubtfulRequest Request;
+
+    friend void PrintTo(const DoubtfulStep& step, std::ostream* out) { *out << step.Name; }
 };
 
-const DoubtfulRequest DoubtfulRequests[] = {
-    {"OpenTen", OpeningRoute, &SilentServerJourney::ComeToOpenTen, "mainButton", ScreenNames::PlayerPackResultScreen},
-    {"MarketBuy", BuyRoute, &SilentServerJourney::ComeToBuy, "buyButton", "TransferMarketBuyCompletePopup"},
-    {"Sale", SellRoute, &SilentServerJourney::ComeToSell, "confirmOrderButton", "Your card is on the market."},
-    {"InboxClaim", ClaimRoute, &SilentServerJourney::ComeToClaim, "confirmButton", "You have received the items."},
-    {"ShopGems", ShopBuyRoute, &SilentServerJourney::ComeToBuyWithGems, "confirmButton",
-     "ShopPurchaseConfirmationPopup"},
-    {"ShopCoins", ShopBuyRoute, &SilentServerJourney::ComeToBuyWithCoins, "confirmButton",
-     "ShopPurchaseConfirmationPopup"},
-    {"ChainStep", ShopBuyRoute, &SilentServerJourney::ComeToChainStep, "confirmButton",
-     "ShopPurchaseConfirmationPopup"},
-    {"VipGrade", ShopBuyRoute, &SilentServerJourney::ComeToVipGrade, "confirmButton", "ShopPurchaseConfirmationPopup"},
-    {"CoachHire", "POST /trainer", &SilentServerJourney::ComeToHire, "confirmButton",
-     TrainingCoachHireSuccessPopupConfig::PopupName},
+const DoubtfulStep DoubtfulSteps[] = {
+    {"OpenTen", &SilentServerJourney::ComeToOpenTen, {OpeningRoute, "mainButton", ScreenNames::PlayerPackResultScreen}},
+    {"MarketBuy", &SilentServerJourney::ComeToBuy, {BuyRoute, "buyButton", "TransferMarketBuyCompletePopup"}},
+    {"Sale", &SilentServerJourney::ComeToSell, {SellRoute, "confirmOrderButton", "Your card is on the market."}},
+    {"InboxClaim", &SilentServerJourney::ComeToClaim, {ClaimRoute, "confirmButton", "You have received the items."}},
+    {"ShopGems",
+     &SilentServerJourney::ComeToBuyWithGems,
+     {ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"}},
+    {"ShopCoins",
+     &SilentServerJourney::ComeToBuyWithCoins,
+     {ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"}},
+    {"ChainStep",
+     &SilentServerJourney::ComeToChainStep,
+     {ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"}},
+    {"VipGrade",
+     &SilentServerJourney::ComeToVipGrade,
+     {ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"}},
+    {"CoachHire",
+     &SilentServerJourney::ComeToHire,
+     {"POST /trainer", "confirmButton", TrainingCoachHireSuccessPopupConfig::PopupName}},
     // The prizes drawn come only with the answer: what is left to draw tells of a draw made.
-    {"PrizeDraw", DrawRoute, &SilentServerJourney::ComeToDraw, "confirmButton", "29 of 30"},
+    {"PrizeDraw", &SilentServerJourney::ComeToDraw, {DrawRoute, "confirmButton", "29 of 30"}},
 };
 
 class DoubtfulCases : public SilentServerJourney,
-                      public testing::WithParamInterface<std::tuple<DoubtfulRequest, LostAnswer>> {};
+                      public testing::WithParamInterface<std::tuple<DoubtfulStep, LostAnswer>> {};
 
 /// The client finds out from what the server holds whether it did what was asked, and then shows it as the lost answer
 /// would have; of a request never carried out it shows nothing.
 TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
-    const auto& [request, lost] = GetParam();
-    (this->*request.ComeThere)();
+    const auto& [step, lost] = GetParam();
+    (this->*step.ComeThere)();
+    const DoubtfulRequest& request = step.Request;
     const std::size_t cardsBefore = CardsOnServer();
     const std::size_t ordersBefore = Stores().GetState<TransferMarketState>().ServerBuyOrders.size();
     const auto sellOrders = [] { return Stores().GetState<TransferMarketState>().ServerSellOrders.size(); };
     const std::size_t sellOrdersBefore = sellOrders();
     const std::size_t waitingBefore = WaitingInInbox();
     const std::size_t sent = LocalServer.Requests(request.Route).size();
-    lost.Before(LocalServer, request.Route);
-    PressNow(request.Button);
-    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] { return LocalServer.Requests(request.Route).size() > sent; }));
-    Skip(31_s);
-    lost.After(LocalServer);
-    ConfirmNotices();
-
-    const bool isShown =
-        RunUntil([&] { return Screens().GetTopScreenName() == request.Shown || ShowsText(request.Shown); }, 60_s);
-    EXPECT_EQ(isShown, lost.IsCarriedOut) << "the top screen is " << Screens().GetTopScreenName();
-    if (request.Shown == std::string(ScreenNames::PlayerPackResultScreen)) {
-        EXPECT_EQ(CardsOnServer(), cardsBefore + (lost.IsCarriedOut ? 10 : 0));
-        if (isShown) {
-            Advance(2_s);
-            EXPECT_EQ(TextOf("cardCounter"), "1 / 10");
+    const auto onTheAccount = ExpectOnTheAccount;
+    ExpectOnTheAccount = [&, onTheAccount](bool isCarriedOut) {
+        const bool isShown = Screens().GetTopScreenName() == request.Shown || ShowsText(request.Shown);
+        if (request.Shown == std::string(ScreenNames::PlayerPackResultScreen)) {
+            EXPECT_EQ(CardsOnServer(), cardsBefore + (isCarriedOut ? 10 : 0));
+            if (isShown) {
+                Advance(2_s);
+                EXPECT_EQ(TextOf("cardCounter"), "1 / 10");
+            }
+        } else if (request.Route == std::string(ClaimRoute)) {
+            EXPECT_EQ(WaitingInInbox(), waitingBefore - (isCarriedOut ? 1 : 0));
+        } else if (request.Route == std::string(SellRoute)) {
+            EXPECT_EQ(sellOrders(), sellOrdersBefore + (isCarriedOut ? 1 : 0));
+        } else if (request.Route == std::string(BuyRoute)) {
+            // The second order waits behind the first. It mostly fails unsent at its time-out; on a busy machine the
+            // account's reloads can settle the first before that, and then it goes, and the server carries it out too.
+            const std::size_t secondRan = LocalServer.Requests(request.Route).size() - sent > 1 ? 1 : 0;
+            EXPECT_EQ(Stores().GetState<TransferMarketState>().ServerBuyOrders.size(),
+                      ordersBefore + (isCarriedOut ? 1 : 0) + secondRan);
+            if (isShown && secondRan == 0)
+                EXPECT_EQ(TextOf("playerCount"), "x1");
         }
-    } else if (request.Route == std::string(ClaimRoute)) {
-        EXPECT_EQ(WaitingInInbox(), waitingBefore - (lost.IsCarriedOut ? 1 : 0));
-    } else if (request.Route == std::string(SellRoute)) {
-        EXPECT_EQ(sellOrders(), sellOrdersBefore + (lost.IsCarriedOut ? 1 : 0));
-    } else if (request.Route == std::string(BuyRoute)) {
-        // The second order waits behind the first. It mostly fails unsent at its time-out; on a busy machine the
-        // account's reloads can settle the first before that, and then it goes, and the server carries it out too.
-        const std::size_t secondRan = LocalServer.Requests(request.Route).size() - sent > lost.RequestsTaken ? 1 : 0;
-        EXPECT_EQ(Stores().GetState<TransferMarketState>().ServerBuyOrders.size(),
-                  ordersBefore + (lost.IsCarriedOut ? 1 : 0) + secondRan);
-        if (isShown && secondRan == 0)
-            EXPECT_EQ(TextOf("playerCount"), "x1");
-    }
-    if (isShown)
-        Screenshot(std::string("AfterALostAnswer-") + request.Name + "-" + lost.Name);
-    if (ExpectOnTheAccount)
-        ExpectOnTheAccount(lost.IsCarriedOut);
-    TakeLogs("");
+        if (onTheAccount)
+            onTheAccount(isCarriedOut);
+    };
+    TryLosing(request, lost);
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, DoubtfulCases,
-                         testing::Combine(testing::ValuesIn(DoubtfulRequests), testing::ValuesIn(LostAnswers)),
-                         [](const testing::TestParamInfo<std::tuple<DoubtfulRequest, LostAnswer>>& info) {
-                             return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
-                         });
+                         testing::Combine(testing::ValuesIn(DoubtfulSteps), testing::ValuesIn(LostAnswers)),
+                         DoubtfulCaseName<DoubtfulStep>);
 
 } // namespace
 } // namespace VEXO::Tests

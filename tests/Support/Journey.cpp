@@ -183,7 +183,8 @@ void Journey::ExpectAWayHome() {
         stayIfAsked();
     }
     const std::string before = Screens().GetTopScreenName();
-    Tap("itemTab");
+    // The tab of the screen on top is the one that leads nowhere.
+    Tap(before == Game::ScreenNames::ItemScreen ? "managementTab" : "itemTab");
     EXPECT_TRUE(hasLeft(before)) << "The bottom menu leaves " << before << " where it is.";
     Tap("mainTab");
     EXPECT_TRUE(RunUntil([&] {
@@ -198,7 +199,8 @@ void Journey::ExpectAWayHome() {
 void Journey::ExpectAWayHomeAfterTheResetOf(std::string_view route, const std::string& screen) {
     ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests(route).empty(); }));
     EXPECT_EQ(ConfirmNoticesAndGuides(), 1);
-    EXPECT_EQ(LocalServer.Requests(route).size(), 2u) << "sent once and once more";
+    // A read lost unanswered is sent once more; a change never is.
+    EXPECT_EQ(LocalServer.Requests(route).size(), route.starts_with("GET ") ? 2u : 1u);
     EXPECT_EQ(Screens().GetTopScreenName(), screen);
     ExpectAWayHome();
     // The failures have been logged as they came.

@@ -56,7 +56,7 @@ protected:
     /// Once the notices are confirmed, the screen lets the player go: the back key leads to another screen, and so
     /// does a tab of the bottom menu (reached by going back), and its main tab leads home.
     void ExpectAWayHome();
-    /// For a request that `LocalServer.Reset(route, 2)` refuses, with its resend: once it has been sent, the player
+    /// For a request that `LocalServer.ResetEverySending(route)` refuses: once it has been sent, the player
     /// confirms the one notice (and any guide), finds the screen on top again, and has `ExpectAWayHome`.
     void ExpectAWayHomeAfterTheResetOf(std::string_view route, const std::string& screen);
 

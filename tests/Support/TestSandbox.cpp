@@ -137,9 +137,19 @@ void TestSandbox::Reset(std::string_view route, int times) {
     AddFault(route, times, [](Backend&, const HttpRequest&, const Responder& respond) { respond(std::nullopt); });
 }
 
+void TestSandbox::ResetEverySending(std::string_view route) {
+    Reset(route, route.starts_with("GET ") ? 2 : 1);
+}
+
 void TestSandbox::DropAnswer(std::string_view route, int times) {
     AddFault(route, times, [](Backend& backend, const HttpRequest& request, const Responder& respond) {
         backend.Serve(request, [respond](const std::optional<HttpReply>&) { respond(BrokenOff()); });
+    });
+}
+
+void TestSandbox::LoseAnswer(std::string_view route, int times) {
+    AddFault(route, times, [](Backend& backend, const HttpRequest& request, const Responder& respond) {
+        backend.Serve(request, [respond](const std::optional<HttpReply>&) { respond(std::nullopt); });
     });
 }
 

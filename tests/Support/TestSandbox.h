@@ -65,11 +65,17 @@ public:
     void Answer(std::string_view route, HttpReply reply, int times = Always);
     /// Breaks the answer off after its head: the request is lost, and the client cannot tell that it never ran.
     void Drop(std::string_view route, int times = Always);
-    /// Closes the connection as the request arrives, with no answer at all: the request never ran, and a client may
-    /// send it again on a fresh connection (give `times` 2 to lose that one too).
+    /// Closes the connection as the request arrives, with no answer at all: the request never ran. A client may send a
+    /// read again on a fresh connection (give `times` 2 to lose that one too), never a change.
     void Reset(std::string_view route, int times = Always);
-    /// Runs the route, then breaks its answer off: the client cannot tell whether the request took effect.
+    /// Resets the request, and a read's one sending again too: the request is lost for good.
+    void ResetEverySending(std::string_view route);
+    /// Runs the route, then breaks its answer off after its head: the client cannot tell whether the request took
+    /// effect, but knows that an answer began.
     void DropAnswer(std::string_view route, int times = Always);
+    /// Runs the route, then closes the connection without a byte of its answer, as a connection that dies on the way
+    /// back: to the client, the same as a request that never ran.
+    void LoseAnswer(std::string_view route, int times = Always);
     /// Holds the requests until `Heal`.
     void Stall(std::string_view route, int times = Always);
     /// Ends every fault, and serves what was stalled.

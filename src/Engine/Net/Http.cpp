@@ -62,7 +62,7 @@ QNetworkAccessManager& Manager(bool onFreshConnection) {
 }
 
 /// Qt silently sends a request again when its connection drops before the answer, which could buy a thing twice.
-/// It cannot when the body can be read only once.
+/// It cannot when the body can be read only once, so every request but a read carries such a body, an empty one too.
 class OneTimeBody final : public QIODevice {
 public:
     explicit OneTimeBody(std::string bytes) : _bytes(std::move(bytes)) { open(ReadOnly | Unbuffered); }
@@ -267,7 +267,7 @@ private:
             End(Outcome::Answered, "HTTP " + std::to_string(status));
         else if (error == QNetworkReply::NoError)
             End(Outcome::Answered, "");
-        else if (IsLostOnAKeptConnection(error))
+        else if (IsRead() && IsLostOnAKeptConnection(error))
             SendAgain();
         else
             End(Outcome::Failed, _reply->errorString().toStdString());
@@ -283,6 +283,11 @@ private:
         return !_isResent && _wasHostKeptOpen && nothingArrived &&
                (error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ContentReSendError);
     }
+
+    /// Only a read may go twice. A server that closes the connection before a byte of its answer may have carried the
+    /// request out all the same, and nothing tells the client which: a change is sent once, whatever its connection
+    /// does, and its outcome is then unknown.
+    bool IsRead() const { return _request.Method == "GET" || _request.Method == "HEAD"; }
 
     /// Once, on a fresh connection, in its place in the line and within the time-out of the first sending.
     void SendAgain() {

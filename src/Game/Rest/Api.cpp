@@ -100,6 +100,17 @@ Task<bool> FindOutWhetherCarriedOut(std::function<bool()> isCarriedOut, Cancella
     co_return isCarriedOut();
 }
 
+Task<bool> FindOutWhetherCarriedOut(std::function<bool()> isCarriedOut, std::function<Task<>()> reread,
+                                    CancellationToken token) {
+    co_await reread();
+    if (isCarriedOut())
+        co_return true;
+    if (co_await FindOutWhetherCarriedOut(isCarriedOut, token))
+        co_return true;
+    co_await reread();
+    co_return isCarriedOut();
+}
+
 Core::Rest::RestRequest& BaseApi::HoldAhead(Core::Rest::RestRequest& request, const ReadAhead& ahead) {
     return request.HoldingRecordsUntil(
         ahead.RecordsHeldUntil, [answered = ahead.Answered](const ResponseContext& reply) {

@@ -100,6 +100,12 @@ using ApiTask = Task<ApiResult<T>>;
 /// will be told by no reload.
 Task<bool> FindOutWhetherCarriedOut(std::function<bool()> isCarriedOut, CancellationToken token);
 
+/// The same for a call whose work the account's reloads do not bring, such as prizes drawn from a board: `reread` asks
+/// the feature's own reads, whose answers the stores then hold. It goes once at once and, where that did not find the
+/// work, once more when the reloads have settled, for a server that carried the call out late.
+Task<bool> FindOutWhetherCarriedOut(std::function<bool()> isCarriedOut, std::function<Task<>()> reread,
+                                    CancellationToken token);
+
 /// Offers the error to the interceptor and then to the registered `IApiErrorHandler`.
 Task<> ProcessError(Ref<ApiError> error, ApiErrorInterceptor errorInterceptor = {});
 

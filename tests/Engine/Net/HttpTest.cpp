@@ -215,27 +215,32 @@ protected:
     }
 };
 
-// A server closes a connection that it kept open whenever it likes, and a request written on it just then is lost
-// unread: that one is sent again, once, on a connection of its own. One that may have been carried out is not: its
-// answer had begun, or its connection was fresh.
-TEST_F(HttpTest, ARequestLostUnansweredOnAKeptConnectionIsSentAgainOnceAndNoOtherIs) {
+// A server closes a connection that it kept open whenever it likes, and a read written on it just then is lost unread:
+// that one is sent again, once, on a connection of its own. A change never is: the server may have carried it out
+// before it closed, and nothing in the closing tells. Nor is a read whose answer had begun.
+TEST_F(HttpTest, OnlyAReadLostUnansweredOnAKeptConnectionIsSentAgainAndOnlyOnce) {
     struct Case {
         std::string Name;
+        std::string Method;
         /// The second request's fate on the first connection, which answered the first request and was kept.
         std::function<void(Connection&)> OnKeptConnection;
         bool IsAnswered;
         int Connections;
     };
-    const std::vector<Case> cases{
-        {"closed as it arrives", [](Connection& kept) { kept.Close(); }, true, 2},
-        {"closed after its answer began",
-         [](Connection& kept) {
-             kept.Write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nbu");
-             kept.Close();
-         },
-         false, 1},
+    const auto closeAsItArrives = [](Connection& kept) { kept.Close(); };
+    const auto closeAfterTheAnswerBegan = [](Connection& kept) {
+        kept.Write("HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nbu");
+        kept.Close();
     };
-    for (const auto& [name, onKept, isAnswered, connections] : cases) {
+    const std::vector<Case> cases{
+        {"a read closed as it arrives", "GET", closeAsItArrives, true, 2},
+        {"a read closed after its answer began", "GET", closeAfterTheAnswerBegan, false, 1},
+        {"a change closed as it arrives", "POST", closeAsItArrives, false, 1},
+        {"a change closed after its answer began", "POST", closeAfterTheAnswerBegan, false, 1},
+        {"a change with no body closed as it arrives", "DELETE", closeAsItArrives, false, 1},
+        {"a change put closed as it arrives", "PUT", closeAsItArrives, false, 1},
+    };
+    for (const auto& [name, method, onKept, isAnswered, connections] : cases) {
         SCOPED_TRACE(name);
         std::vector<std::string> seen;
         std::mutex seenMutex;
@@ -257,13 +262,19 @@ TEST_F(HttpTest, ARequestLostUnansweredOnAKeptConnectionIsSentAgainOnceAndNoOthe
             },
         });
         ASSERT_TRUE(Post(server, "/list").IsSuccessful());
-        const HttpResponse second = Post(server, "/buy");
+        HttpRequest request{.Method = method, .Url = server.Url("/buy")};
+        if (method != "GET" && method != "DELETE")
+            request.Body = "order";
+        const HttpResponse second = Await(Http::Send(request));
         EXPECT_EQ(second.IsSuccessful(), isAnswered) << second.Error;
         if (isAnswered)
             EXPECT_EQ(second.Body, "bought");
+        // A connection that Qt opened to send it again would come after the answer, if at all.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_EQ(server.Connections(), connections);
         const std::lock_guard lock(seenMutex);
         EXPECT_EQ(seen.size(), connections + 1u);
+        EXPECT_EQ(std::ranges::count(seen, method + " /buy"), connections);
         EXPECT_EQ(server.Failure(), "");
     }
 

@@ -1,0 +1,84 @@
+#include "tests/Support/DoubtfulJourney.h"
+
+#include "Game/Navigation/GenericPopups.h"
+
+namespace VEXO::Tests {
+
+namespace {
+
+/// However many requests a server that answers nothing holds at once.
+constexpr int AnyNumberHeld = 1000;
+/// Past the client's time-out of 30 s.
+constexpr TimeSpan PastTheTimeOut = 31_s;
+/// The account's late reloads come 10 s and 30 s after the first: by then, whatever the server did is known.
+constexpr TimeSpan FindingOut = 60_s;
+
+} // namespace
+
+const std::array<LostAnswer, 4> LostAnswers{{
+    {"ResetAtOnce", [](Sandbox::TestSandbox& server, std::string_view route) { server.Reset(route, 1); },
+     [](Sandbox::TestSandbox&) {}, false},
+    {"RanAndClosedUnanswered",
+     [](Sandbox::TestSandbox& server, std::string_view route) { server.LoseAnswer(route, 1); },
+     [](Sandbox::TestSandbox&) {}, true},
+    {"RanAndBrokenOff", [](Sandbox::TestSandbox& server, std::string_view route) { server.DropAnswer(route, 1); },
+     [](Sandbox::TestSandbox&) {}, true},
+    {"RanPastTheTimeOut", [](Sandbox::TestSandbox& server, std::string_view route) { server.Stall(route, 1); },
+     [](Sandbox::TestSandbox& server) { server.Heal(); }, true},
+}};
+
+void DoubtfulJourney::PressNow(const std::string& path) {
+    ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 10_s, [&] { return IsShown(path) && IsReadyForInput(); }))
+        << path << " is not there to be pressed";
+    const Vector2 center = Find(path).Rect().WorldBounds().Center();
+    Window.PressPointer(center);
+    Skip(FrameLength);
+    Window.ReleasePointer(center);
+    Skip(FrameLength);
+}
+
+bool DoubtfulJourney::IsNoticeUp() {
+    return Screens().GetTopScreenName() == Game::GenericInfoPopupConfig::PopupName;
+}
+
+void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer& lost) {
+    const std::size_t sent = LocalServer.Requests(request.Route).size();
+    lost.Before(LocalServer, request.Route);
+    PressNow(request.Button);
+    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] { return LocalServer.Requests(request.Route).size() > sent; }))
+        << request.Route << " was never sent";
+    Skip(PastTheTimeOut);
+    lost.After(LocalServer);
+
+    const auto isShown = [&] {
+        return !request.Shown.empty() && (Screens().GetTopScreenName() == request.Shown || ShowsText(request.Shown));
+    };
+    int notices = 0;
+    bool wasShown = false;
+    for (const TimeSpan end = Time::RealtimeSinceStartup() + FindingOut; Time::RealtimeSinceStartup() < end;) {
+        Step();
+        if (isShown()) {
+            wasShown = true;
+            break;
+        }
+        if (IsNoticeUp() && IsReadyForInput()) {
+            ++notices;
+            Tap("confirmButton");
+            ASSERT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
+        }
+    }
+    if (!request.Shown.empty())
+        EXPECT_EQ(wasShown, lost.IsCarriedOut) << "the top screen is " << Screens().GetTopScreenName();
+    EXPECT_LE(notices, MostNotices) << "the player was told of one request " << notices << " times";
+    EXPECT_EQ(LocalServer.Requests(request.Route).size() - sent, 1u) << request.Route << " went out more than once";
+    const std::string apart = HoldingsApartAfter(User.Id);
+    EXPECT_TRUE(apart.empty()) << apart;
+    if (wasShown)
+        Screenshot(std::string("AfterALostAnswer-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    if (ExpectOnTheAccount)
+        ExpectOnTheAccount(lost.IsCarriedOut);
+    ExpectAWayHome();
+    TakeLogs("");
+}
+
+} // namespace VEXO::Tests

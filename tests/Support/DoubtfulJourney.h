@@ -1,0 +1,61 @@
+#pragma once
+
+#include "tests/Support/Journey.h"
+
+#include <array>
+
+namespace VEXO::Tests {
+
+/// How a request that changes something fails to bring back its answer, and whether the server carried it out.
+struct LostAnswer {
+    const char* Name;
+    /// Before the request: how the server will take it.
+    void (*Before)(Sandbox::TestSandbox&, std::string_view route);
+    /// After the client has given up on it.
+    void (*After)(Sandbox::TestSandbox&);
+    bool IsCarriedOut;
+
+    friend void PrintTo(const LostAnswer& lost, std::ostream* out) { *out << lost.Name; }
+};
+
+/// The connection reset as the request arrives; the request run and its connection closed before a byte of the answer;
+/// run and its answer broken off after the head; held past the client's time-out and then run.
+extern const std::array<LostAnswer, 4> LostAnswers;
+
+/// A request that changes something, and how the player would have seen its answer.
+struct DoubtfulRequest {
+    const char* Route;
+    /// The control whose tap sends it, once the journey has come to it.
+    const char* Button;
+    /// The screen or popup, or a text, that shows what was done; empty where nothing shows it but the counts.
+    std::string Shown;
+};
+
+/// Plays a request that changes something under each `LostAnswers`, and holds the client to one rule: the request goes
+/// out once, whatever its connection does; the player sees one notice at most, and then what the server did, as its
+/// answer would have shown it; the client's holdings are the server's; and the screen can be left.
+class DoubtfulJourney : public Journey {
+protected:
+    /// A tap that does not wait for the answers that the server holds back, as `Tap` does.
+    void PressNow(const std::string& path);
+    static bool IsNoticeUp();
+
+    /// From where the journey has come to, sends the request and checks all of the above; then `ExpectOnTheAccount`,
+    /// when a step has set it.
+    void TryLosing(const DoubtfulRequest& request, const LostAnswer& lost);
+
+    Sandbox::TestUser User;
+    /// Of a request whose step sets it: what the account must hold once the client has found out what came of it.
+    std::function<void(bool isCarriedOut)> ExpectOnTheAccount;
+    /// How many notices the player is told at most; a step that opens a notice of its own as the outcome adds one.
+    int MostNotices = 1;
+};
+
+/// The name of a case of `testing::Combine(testing::ValuesIn(ROWS), testing::ValuesIn(LostAnswers))`, for rows with a
+/// `Name`.
+template <class Row>
+std::string DoubtfulCaseName(const testing::TestParamInfo<std::tuple<Row, LostAnswer>>& info) {
+    return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
+}
+
+} // namespace VEXO::Tests
