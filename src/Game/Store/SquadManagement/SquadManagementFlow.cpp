@@ -14,6 +14,8 @@
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Game/Teams/SquadSnapshot.h"
 
 namespace VEXO::Game {
 
@@ -77,7 +79,16 @@ Task<bool> SquadManagementFlow::TrySavingFormation(std::string tid) {
     const auto copy = GetState<ModifiedTeamSquadDataState>().CopyOfTeam(tid);
     if (!copy)
         co_return false;
-    co_return (co_await WithLoadingOverlay(_teamRestApi->UpdatePreset(TeamsHandler::SnapshotOf(*copy)))).IsSuccess;
+    const SquadSnapshot sent = TeamsHandler::SnapshotOf(*copy);
+    const auto result = co_await WithLoadingOverlay(_teamRestApi->UpdatePreset(sent));
+    co_return result.IsSuccess ||
+        (result.Error->MayHaveBeenCarriedOut() &&
+         co_await FindOutWhetherCarriedOut([this, sent] { return IsSaved(sent); }, FlowCancellationToken()));
+}
+
+bool SquadManagementFlow::IsSaved(const SquadSnapshot& sent) const {
+    const auto saved = GetState<TeamState>().FindSquad(sent.TeamId, sent.SquadIndex);
+    return saved && TeamsHandler::Holds(*saved, sent);
 }
 
 void SquadManagementFlow::ShowSaveOutcome(bool isSuccess) {
