@@ -16,6 +16,7 @@ using namespace Game::UI;
 constexpr auto SquadSaveRoute = "POST /teamsquadlist/{tid}/{squad}";
 constexpr auto PresetRoute = "PUT /teamsquadlist/{tid}/{squad}";
 constexpr auto TacticRoute = "PUT /team/{tid}/tactic/{slot}";
+constexpr auto RenameRoute = "PUT /teamsquadlist/{tid}/{squad}/{slot}/name";
 constexpr auto InstructionsRoute = "POST /teamsquadlist/{tid}/{squad}/instructions";
 constexpr auto MatchChoiceRoute = "PUT /team/{tid}/tacticidx/{matchType}";
 constexpr auto RegisterRoute = "POST /m/match/register/rank";
@@ -84,6 +85,18 @@ public:
                 std::ranges::any_of(
                     slots, [](const auto& slot) { return !slot->Starting.empty() && slot->Starting.front() == 3; }),
                 isCarriedOut);
+        });
+    }
+    /// Renaming the tactic in use, with the new name typed.
+    void ComeToARename() {
+        ComeToTheTactics();
+        const std::string before = TextOf("tacticsDropdown");
+        Tap("renameButton");
+        Tap("eraseButton");
+        Type("nameField", "Wide");
+        ExpectSquad([this, before](bool isCarriedOut) {
+            EXPECT_EQ(Stored()->LatestTactic()->Name == "Wide", isCarriedOut);
+            EXPECT_EQ(TextOf("tacticsDropdown"), isCarriedOut ? "Wide" : before);
         });
     }
     void ComeToThePreMatch() {
@@ -179,6 +192,7 @@ const DoubtfulMatchStep DoubtfulMatchSteps[] = {
     {"Preset", &DoubtfulMatchJourney::ComeToThePresets, {PresetRoute, "presetB", ""}},
     {"TeamTactic", &DoubtfulMatchJourney::ComeToAWiderDefence, {TacticRoute, "backButton", ""}, true},
     {"Instruction", &DoubtfulMatchJourney::ComeToAnInstruction, {InstructionsRoute, "teamTacticsTab", ""}},
+    {"TacticName", &DoubtfulMatchJourney::ComeToARename, {RenameRoute, "renameButton", ""}},
     {"MatchChoice",
      &DoubtfulMatchJourney::ComeToAnotherChoice,
      {MatchChoiceRoute, "proceedButton", ScreenNames::MatchmakingScreen}},

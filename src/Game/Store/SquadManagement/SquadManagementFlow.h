@@ -33,8 +33,10 @@ class SquadManagementFlow final : public Core::Store::BaseFlow {
 
     Task<AnyAction> OnSaveFormationAndChangeTacticRequested(SaveFormationAndChangeTacticRequestedAction action);
     void OnLatestTacticIdUpdated(const LatestTacticIdUpdatedAction& action);
+    /// A name whose answer was lost counts as saved once the stores hold the server's tactic with it.
     Task<AnyAction> OnSaveTacticName(SaveTacticNameAction action);
-    void OnSaveTacticNameFailed();
+    bool IsRenamed(const SaveTacticNameAction& action) const;
+    void OnSaveTacticNameFailed(const SaveTacticNameFailedAction& action);
     Task<> OnSaveTeamPreset(SavePresetAction action);
 
     Core::Inject<TeamApi> _teamRestApi;
