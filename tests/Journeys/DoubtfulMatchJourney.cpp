@@ -18,7 +18,9 @@ constexpr auto PresetRoute = "PUT /teamsquadlist/{tid}/{squad}";
 constexpr auto TacticRoute = "PUT /team/{tid}/tactic/{slot}";
 constexpr auto RenameRoute = "PUT /teamsquadlist/{tid}/{squad}/{slot}/name";
 constexpr auto InstructionsRoute = "POST /teamsquadlist/{tid}/{squad}/instructions";
-constexpr auto MatchChoiceRoute = "PUT /team/{tid}/tacticidx/{matchType}";
+/// The slot chosen outside a match, and the squad and slot chosen for the ranked match.
+constexpr auto SlotChoiceRoute = "PUT /team/{tid}/tacticidx/{matchType}";
+constexpr auto MatchChoiceRoute = SlotChoiceRoute;
 constexpr auto RegisterRoute = "POST /m/match/register/rank";
 constexpr auto CancelRoute = "POST /match/cancel";
 
@@ -86,6 +88,13 @@ public:
                     slots, [](const auto& slot) { return !slot->Starting.empty() && slot->Starting.front() == 3; }),
                 isCarriedOut);
         });
+    }
+    /// With the list of tactic slots open, whose fifth is to be chosen.
+    void ComeToTheSlots() {
+        ComeToTheTactics();
+        Tap("tacticsDropdown");
+        Advance(500_ms);
+        ExpectSquad([](bool isCarriedOut) { EXPECT_EQ(Stored()->LatestTacticId(), isCarriedOut ? 4 : 0); });
     }
     /// Renaming the tactic in use, with the new name typed.
     void ComeToARename() {
@@ -192,6 +201,7 @@ const DoubtfulMatchStep DoubtfulMatchSteps[] = {
     {"Preset", &DoubtfulMatchJourney::ComeToThePresets, {PresetRoute, "presetB", ""}},
     {"TeamTactic", &DoubtfulMatchJourney::ComeToAWiderDefence, {TacticRoute, "backButton", ""}, true},
     {"Instruction", &DoubtfulMatchJourney::ComeToAnInstruction, {InstructionsRoute, "teamTacticsTab", ""}},
+    {"TacticSlot", &DoubtfulMatchJourney::ComeToTheSlots, {SlotChoiceRoute, "Long ball TacticButton", ""}},
     {"TacticName", &DoubtfulMatchJourney::ComeToARename, {RenameRoute, "renameButton", ""}},
     {"MatchChoice",
      &DoubtfulMatchJourney::ComeToAnotherChoice,
