@@ -50,7 +50,11 @@ void SandboxCardsOnSale(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(sandbox.Ask(request));
 }
-BENCHMARK(SandboxCardsOnSale)->Arg(0)->Arg(2000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SandboxCardsOnSale)
+    ->Apply(Bench::SizesOf<0, 2000>)
+    ->Iterations(Bench::Rounds(20))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /// The least client: one connection that sends each request once the answer to the one before has been read, as the
 /// game's queued channel does, and reads nothing of the answer but its status and its body's bytes.
