@@ -149,6 +149,10 @@ public:
             ASSERT_EQ(TextOf(line.Path), line.Before);
         Tap(cell);
         WaitForScreen(popup);
+        ExpectPurchase(std::move(balance), price, std::move(line));
+    }
+    /// In the purchase popup of a product: what came of it is held against the sandbox as above.
+    void ExpectPurchase(std::function<std::int64_t()> balance, std::int64_t price, CounterLine line) {
         Advance(500_ms);
         const std::int64_t before = balance();
         const std::size_t waiting = WaitingInInbox();
@@ -196,6 +200,40 @@ public:
         Follow({{"vipBoostPageButton", "VipBoostPage"}, {"vipShopTabButton", "ShopVipTabScreen"}});
         ComeToShopProduct("grid/product7102", "ShopPurchasePopup", Gems, 600, {});
     }
+    /// In the purchase popup of a package sold for coins, five to an account.
+    void ComeToPackage() {
+        OpenShop();
+        Follow({{"packagesTabButton", "ShopPackagesTabScreen"}});
+        ComeToShopProduct("grid/product1002", "ShopPurchasePopup", Coins, 2000000,
+                          {"grid/product1002/accountCountLimitText", "5 left for you", "4 left for you"});
+    }
+    /// In the purchase popup of the prize board's tickets, which the board offers to a player who has none left.
+    void ComeToTicketsForTheBoard() {
+        ComeToPrizeBoard([](Sandbox::Account& account) {
+            std::erase_if(account.Edit<Sandbox::Items::Inventory>().Items,
+                          [](const auto& item) { return item->Itemcode == Codes::CupDrawTicket; });
+        });
+        Follow({{"singleRollButton", GachaInsufficientResourcesPopupConfig::PopupName},
+                {"chargeButton", "ShopPurchasePopup"}});
+        ExpectPurchase(Coins, 1050000, {});
+    }
+    /// On the platform's payment sheet of 550 gems, opened from the shop's gems tab.
+    void ComeToGemsPaidOnThePlatform() {
+        User = SeedClub(LocalServer);
+        EnterHub();
+        Tap("shopTab");
+        WaitForScreen("ShopEvent0TabScreen");
+        Follow({{"currencyTabButton", "ShopCurrencyTabScreen"}});
+        ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product9002"); }));
+        Advance(1_s);
+        Tap("grid/product9002");
+        Find("PlatformPaymentSheet");
+        Advance(300_ms);
+        const std::int64_t before = GemsOnServer();
+        ExpectOnTheAccount = [=, this](bool isCarriedOut) {
+            EXPECT_EQ(GemsOnServer(), before + (isCarriedOut ? 550 : 0));
+        };
+    }
     /// In the chain's popup, on its first step.
     void ComeToChainStep() {
         OpenShop();
@@ -205,13 +243,11 @@ public:
     }
     void Confirm() { PressNow("confirmButton"); }
     void Craft() { PressNow("craftButton"); }
-    /// On the cup event's prize board, with that many gems or as many as an account starts with.
-    void ComeToPrizeBoard(std::optional<std::int64_t> gems = {}) {
+    /// On the cup event's prize board, with the account as `edit` leaves it.
+    void ComeToPrizeBoard(const std::function<void(Sandbox::Account&)>& edit = {}) {
         User = SeedClub(LocalServer);
-        if (gems)
-            LocalServer.Edit(User.Id, [&](Sandbox::Account& account) {
-                account.Edit<Sandbox::Profile>().Record.Currency->Mobilecash = *gems;
-            });
+        if (edit)
+            LocalServer.Edit(User.Id, edit);
         EnterHub();
         Tap("shopTab");
         WaitForScreen("ShopEvent0TabScreen");
@@ -251,6 +287,10 @@ public:
             EXPECT_EQ(TextOf("rollLimitInfoCount"), fmt::format("{} of 30", 30 - (isCarriedOut ? slots.size() : 0)));
         };
     }
+    static std::function<void(Sandbox::Account&)> WithGems(std::int64_t gems) {
+        return
+            [gems](Sandbox::Account& account) { account.Edit<Sandbox::Profile>().Record.Currency->Mobilecash = gems; };
+    }
     /// A single draw, paid with one of two tickets, that lands on a pack.
     void ComeToDraw() {
         ComeToPrizeBoard();
@@ -258,7 +298,7 @@ public:
     }
     /// Ten draws for 900 gems, four of them currencies and one a gem prize that pays part of the price back.
     void ComeToDrawTen() {
-        ComeToPrizeBoard(1000);
+        ComeToPrizeBoard(WithGems(1000));
         // The reveal of ten prizes plays for half a minute before they are listed.
         FindingOut += 40_s;
         ComeToDrawOn("multiRollButton", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, [this] { return GemsOnServer(); }, 900 - 30);
@@ -267,7 +307,7 @@ public:
     /// receipt is held against the sandbox: its prizes in the inbox or not, and the panel's counts those of the
     /// server.
     void ComeToAdditionalReward(std::string count, std::string before, std::string after) {
-        ComeToPrizeBoard(1000);
+        ComeToPrizeBoard(WithGems(1000));
         Follow({{"multiRollButton", GachaDrawConfirmationPopupConfig::PopupName}});
         Tap("confirmButton");
         ASSERT_TRUE(RunUntil([] { return Stores().GetState<WebMallState>().WebMallRewards == std::nullopt; }));
@@ -446,23 +486,23 @@ struct DoubtfulStep {
     friend void PrintTo(const DoubtfulStep& step, std::ostream* out) { *out << step.Name; }
 };
 
+/// A purchase in the shop, confirmed in its popup and reported by the confirmation.
+const DoubtfulRequest ShopPurchase{ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"};
+
 const DoubtfulStep DoubtfulSteps[] = {
     {"OpenTen", &SilentServerJourney::ComeToOpenTen, {OpeningRoute, "mainButton", ScreenNames::PlayerPackResultScreen}},
     {"MarketBuy", &SilentServerJourney::ComeToBuy, {BuyRoute, "buyButton", "TransferMarketBuyCompletePopup"}},
     {"Sale", &SilentServerJourney::ComeToSell, {SellRoute, "confirmOrderButton", "Your card is on the market."}},
     {"InboxClaim", &SilentServerJourney::ComeToClaim, {ClaimRoute, "confirmButton", "You have received the items."}},
-    {"ShopGems",
-     &SilentServerJourney::ComeToBuyWithGems,
-     {ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"}},
-    {"ShopCoins",
-     &SilentServerJourney::ComeToBuyWithCoins,
-     {ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"}},
-    {"ChainStep",
-     &SilentServerJourney::ComeToChainStep,
-     {ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"}},
-    {"VipGrade",
-     &SilentServerJourney::ComeToVipGrade,
-     {ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"}},
+    {"ShopGems", &SilentServerJourney::ComeToBuyWithGems, ShopPurchase},
+    {"ShopCoins", &SilentServerJourney::ComeToBuyWithCoins, ShopPurchase},
+    {"ChainStep", &SilentServerJourney::ComeToChainStep, ShopPurchase},
+    {"VipGrade", &SilentServerJourney::ComeToVipGrade, ShopPurchase},
+    {"Package", &SilentServerJourney::ComeToPackage, ShopPurchase},
+    {"TicketsForTheBoard", &SilentServerJourney::ComeToTicketsForTheBoard, ShopPurchase},
+    {"GemsPaidOnThePlatform",
+     &SilentServerJourney::ComeToGemsPaidOnThePlatform,
+     {"POST /m/shop/mobilecash/delivery/{product}", "PlatformPaymentSheet/payButton", "550 gems have been added"}},
     {"CoachHire",
      &SilentServerJourney::ComeToHire,
      {"POST /trainer", "confirmButton", TrainingCoachHireSuccessPopupConfig::PopupName}},

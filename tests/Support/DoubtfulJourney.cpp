@@ -26,7 +26,10 @@ const std::array<LostAnswer, 4> LostAnswers{{
 }};
 
 void DoubtfulJourney::PressNow(const std::string& path) {
-    ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 10_s, [&] { return IsShown(path) && IsReadyForInput(); }))
+    // The platform's own sheets lie over the game's loading overlay, which waits for them.
+    const bool isOverTheGame = path.starts_with("PlatformPaymentSheet/");
+    ASSERT_TRUE(
+        RunWhileStalled(AnyNumberHeld, 10_s, [&] { return IsShown(path) && (isOverTheGame || IsReadyForInput()); }))
         << path << " is not there to be pressed";
     ScrollIntoView(Find(path));
     Skip(FrameLength);

@@ -3,6 +3,7 @@
 #include "Core/UI/ApplicationActions.h"
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/Utils/PlatformUtil.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Rest/Account/AccountApi.h"
@@ -128,9 +129,23 @@ Task<PurchaseResult> PublisherFlow::Pay(Ref<Server::Account> account, std::strin
 }
 
 Task<bool> PublisherFlow::Deliver(std::string productId, std::string pid, BillingTransaction paid) {
+    const auto cash = [this] { return GetState<AccountState>().Currency().Mobilecash; };
+    const std::int64_t cashBefore = cash();
     const auto reply =
         co_await ServiceLocator::Get<ShopApi>().PostMobileCashDelivery(productId, DeliveryOf(paid)).Send();
-    if (!reply.IsSuccess) {
+    if (!reply.IsSuccess && reply.Error->MayHaveBeenCarriedOut()) {
+        // The reloads of the account show whether the gems came. Undelivered, the payment waits for a restore, and
+        // the notice of the lost answer has said all there is: a charge error after it would tell of a refusal.
+        const bool isDelivered =
+            co_await FindOutWhetherCarriedOut([&] { return cash() > cashBefore; }, FlowCancellationToken());
+        if (!isDelivered) {
+            LogPurchase(ActionPurchaseError, pid, reply.Error->Code, reply.Error->Reason);
+            co_return false;
+        }
+        // Told after the notice, as the answer would have been.
+        co_await WaitUntil([] { return !Screens().OpenConfig<GenericInfoPopupConfig>() && !Screens().IsNavigating(); },
+                           FlowCancellationToken());
+    } else if (!reply.IsSuccess) {
         // The payment stays unfinished in the store, and a later restore delivers it.
         LogPurchase(ActionPurchaseError, pid, reply.Error->Code, reply.Error->Reason);
         co_await CreateChargeErrorDialog(reply.Error, ChargeErrorKey);
