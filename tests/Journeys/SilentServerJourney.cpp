@@ -35,6 +35,7 @@ constexpr const char* BuyRoute = "POST /trade/buy";
 constexpr const char* SellRoute = "POST /trade/sell";
 constexpr const char* ClaimRoute = "POST /inbox/open/{id}";
 constexpr const char* ShopBuyRoute = ShopOffers::BuyRoute;
+constexpr const char* DeliveryRoute = "POST /m/shop/mobilecash/delivery/{product}";
 constexpr const char* DrawRoute = "POST /webmall/roll/single";
 constexpr const char* DrawTenRoute = "POST /webmall/roll/multi";
 /// What tells the player that an additional reward of the prize board was received.
@@ -218,7 +219,7 @@ public:
         ExpectPurchase(Coins, 1050000, {});
     }
     /// On the platform's payment sheet of 550 gems, opened from the shop's gems tab.
-    void ComeToGemsPaidOnThePlatform() {
+    void OpenPaymentSheet() {
         User = SeedClub(LocalServer);
         EnterHub();
         Tap("shopTab");
@@ -229,10 +230,30 @@ public:
         Tap("grid/product9002");
         Find("PlatformPaymentSheet");
         Advance(300_ms);
+    }
+    /// Of a step that delivers the 550 gems paid for: the server's gems grow by them once, or not at all.
+    void ExpectGemsDelivered() {
         const std::int64_t before = GemsOnServer();
         ExpectOnTheAccount = [=, this](bool isCarriedOut) {
             EXPECT_EQ(GemsOnServer(), before + (isCarriedOut ? 550 : 0));
         };
+    }
+    void ComeToGemsPaidOnThePlatform() {
+        OpenPaymentSheet();
+        ExpectGemsDelivered();
+    }
+    /// In the settings, whose restore delivers 550 gems paid for while the server refused their delivery.
+    void ComeToRestore() {
+        OpenPaymentSheet();
+        LocalServer.Refuse(DeliveryRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND), 1);
+        TapAt(Find("PlatformPaymentSheet/payButton").Rect().WorldBounds().Center());
+        WaitForText("could not be delivered");
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+        Follow({{"mainTab", ScreenNames::FantasyTeamMainScreen}});
+        Tap("settingsButton");
+        WaitForScreen("SettingsPopup");
+        ExpectGemsDelivered();
     }
     /// In the chain's popup, on its first step.
     void ComeToChainStep() {
@@ -502,7 +523,10 @@ const DoubtfulStep DoubtfulSteps[] = {
     {"TicketsForTheBoard", &SilentServerJourney::ComeToTicketsForTheBoard, ShopPurchase},
     {"GemsPaidOnThePlatform",
      &SilentServerJourney::ComeToGemsPaidOnThePlatform,
-     {"POST /m/shop/mobilecash/delivery/{product}", "PlatformPaymentSheet/payButton", "550 gems have been added"}},
+     {DeliveryRoute, "PlatformPaymentSheet/payButton", "550 gems have been added"}},
+    {"Restore",
+     &SilentServerJourney::ComeToRestore,
+     {"POST /m/shop/mobilecash/restore/{product}", "restorePurchaseButton", "have been restored"}},
     {"CoachHire",
      &SilentServerJourney::ComeToHire,
      {"POST /trainer", "confirmButton", TrainingCoachHireSuccessPopupConfig::PopupName}},

@@ -143,8 +143,7 @@ Task<bool> PublisherFlow::Deliver(std::string productId, std::string pid, Billin
             co_return false;
         }
         // Told after the notice, as the answer would have been.
-        co_await WaitUntil([] { return !Screens().OpenConfig<GenericInfoPopupConfig>() && !Screens().IsNavigating(); },
-                           FlowCancellationToken());
+        co_await WaitUntil(IsNoMessageUp, FlowCancellationToken());
     } else if (!reply.IsSuccess) {
         // The payment stays unfinished in the store, and a later restore delivers it.
         LogPurchase(ActionPurchaseError, pid, reply.Error->Code, reply.Error->Reason);
@@ -193,7 +192,9 @@ Task<> PublisherFlow::OnPubRestorePurchaseRequest(PubRestorePurchaseAction actio
 }
 
 Task<> PublisherFlow::DeliverRestored(Restore restore, std::vector<BillingTransaction> transactions) {
+    const auto cash = [this] { return GetState<AccountState>().Currency().Mobilecash; };
     bool isExistRestoreItem = false;
+    bool isAnyUnknown = false;
     std::string mismatchSku;
     Ref<ApiError> failure;
     for (const BillingTransaction& paid : transactions) {
@@ -203,13 +204,20 @@ Task<> PublisherFlow::DeliverRestored(Restore restore, std::vector<BillingTransa
             continue;
         }
         const std::string productId = std::to_string(product->Productid);
+        const std::int64_t cashBefore = cash();
         const auto reply = co_await ServiceLocator::Get<ShopApi>().PostMobileCashRestore(productId, DeliveryOf(paid));
-        if (reply.IsSuccess) {
+        // A delivery whose answer was lost counts once the reloads of the account bring its gems.
+        const bool isLost = !reply.IsSuccess && reply.Error->MayHaveBeenCarriedOut();
+        if (reply.IsSuccess || (isLost && co_await FindOutWhetherCarriedOut([&] { return cash() > cashBefore; },
+                                                                            FlowCancellationToken()))) {
             isExistRestoreItem = true;
             LogRestore(restore, ActionRestoreDone, {}, {}, productId);
         } else {
-            failure = reply.Error;
-            LogRestore(restore, ActionRestoreError, failure->Code, failure->Reason);
+            LogRestore(restore, ActionRestoreError, reply.Error->Code, reply.Error->Reason);
+            if (isLost)
+                isAnyUnknown = true;
+            else
+                failure = reply.Error;
         }
     }
     if (!mismatchSku.empty())
@@ -219,11 +227,15 @@ Task<> PublisherFlow::DeliverRestored(Restore restore, std::vector<BillingTransa
 
     if (!restore.IsNeedRestoreResultPopup)
         co_return;
-    // Saying that there was nothing to restore when a delivery failed would hide a payment that the server refused.
-    if (failure && !isExistRestoreItem)
+    // Saying that there was nothing to restore when a delivery failed would hide a payment that the server refused. A
+    // lost answer has had its notice, and the payment waits for the next restore: nothing more is said of it.
+    if (failure && !isExistRestoreItem) {
         CreateChargeErrorDialog(failure, ChargeErrorKey).Forget();
-    else
+    } else if (isExistRestoreItem || !isAnyUnknown) {
+        // After the notice of a lost answer, as the answer would have been told.
+        co_await WaitUntil(IsNoMessageUp, FlowCancellationToken());
         ShowGenericPopup("", isExistRestoreItem ? "$M_OPTION_RESTORE_RESULT_DONE" : NothingRestored).Forget();
+    }
 }
 
 std::string PublisherFlow::ParseProductId(const PubPurchaseRequestAction& action) const {

@@ -336,8 +336,7 @@ Task<> WebMallFlow::ShowDrawOfUnknownOutcome(Ref<Server::WebmallEventGachaBluema
     for (const auto& prize : prizes)
         won.push_back(RefOf(prize));
     // Played after the notice of the lost answer, as the answer would have been: a tap on the notice would skip them.
-    co_await WaitUntil([] { return !Screens().OpenConfig<GenericInfoPopupConfig>() && !Screens().IsNavigating(); },
-                       FlowCancellationToken());
+    co_await WaitUntil(IsNoMessageUp, FlowCancellationToken());
     Dispatch(WebMallEventGachaRewardsReceivedAction{std::move(won)});
 }
 
@@ -397,8 +396,7 @@ Task<AnyAction> WebMallFlow::HandleGachaRewardReceiveResult(ApiResult<> result, 
                 isReceived, [this, eventId] { return RereadUser(eventId); }, FlowCancellationToken()))
             co_return std::nullopt;
         // Told after the notice of the lost answer, as the answer would have been.
-        co_await WaitUntil([] { return !Screens().OpenConfig<GenericInfoPopupConfig>() && !Screens().IsNavigating(); },
-                           FlowCancellationToken());
+        co_await WaitUntil(IsNoMessageUp, FlowCancellationToken());
         result.IsSuccess = true;
     }
     if (!result.IsSuccess) {
