@@ -264,6 +264,19 @@ public:
     }
     void Confirm() { PressNow("confirmButton"); }
     void Craft() { PressNow("craftButton"); }
+    /// In the hub of an account that has seen none of the event tab's banners; the shop opens on that tab, which then
+    /// counts as seen, on the server and in its mark, or on neither.
+    void ComeToTheUnseenEventTab() {
+        User = SeedClub(LocalServer);
+        EnterHub();
+        ExpectOnTheAccount = [this](bool isCarriedOut) {
+            const Json visited = Sandbox::ResourceIn(LocalServer.Ask("GET /webmall/visited/eventtab", User),
+                                                     Server::ResourceEnums::WebmallVisitedEventTabs);
+            EXPECT_EQ(visited["tabs"].Contains(Sandbox::WebMall::EventTabId), isCarriedOut);
+            EXPECT_EQ(Find("event0TabButton").Get("marked").ToBool(), !isCarriedOut)
+                << "the tab's mark is not the server's";
+        };
+    }
     /// On the cup event's prize board, with the account as `edit` leaves it.
     void ComeToPrizeBoard(const std::function<void(Sandbox::Account&)>& edit = {}) {
         User = SeedClub(LocalServer);
@@ -530,6 +543,8 @@ const DoubtfulStep DoubtfulSteps[] = {
     {"CoachHire",
      &SilentServerJourney::ComeToHire,
      {"POST /trainer", "confirmButton", TrainingCoachHireSuccessPopupConfig::PopupName}},
+    // Nothing shows it but the tab's mark.
+    {"SeenBanners", &SilentServerJourney::ComeToTheUnseenEventTab, {"POST /webmall/visited/eventtab", "shopTab", ""}},
     {"PrizeDraw", &SilentServerJourney::ComeToDraw, {DrawRoute, "confirmButton", GachaRewardPopupConfig::PopupName}},
     {"PrizeDrawTen",
      &SilentServerJourney::ComeToDrawTen,

@@ -116,7 +116,25 @@ void WebMallFlow::OnWebMallEventTabVisited(const ShopEventProductsTabOpenedActio
         return;
     const auto seen = WebMallHandler::ValidBannerIds(**tab, GetStore<SyncTimeState::Store>().SynchronizedDate(),
                                                      GetState<VipSystemState>().Current.MobileVipLevel);
-    Api().PostVisitedEventTabs(action.TabId, seen).Forget();
+    MarkVisited(action.TabId, seen).Forget();
+}
+
+Task<> WebMallFlow::MarkVisited(std::string tabId, std::vector<std::string> bannerIds) {
+    const ApiResult<> result = co_await Api().PostVisitedEventTabs(tabId, bannerIds);
+    if (result.IsSuccess || !result.Error->MayHaveBeenCarriedOut())
+        co_return;
+    // The seen banners are not part of the account: they are read again, so that the tab's mark is the server's.
+    const auto isSeen = [this, tabId, bannerIds] {
+        const auto& visited = GetState<WebMallState>().VisitedTabs;
+        const auto* seen = visited ? visited->Tabs.TryGet(tabId) : nullptr;
+        return seen &&
+               std::ranges::all_of(bannerIds, [&](const auto& id) { return std::ranges::count(*seen, id) > 0; });
+    };
+    co_await FindOutWhetherCarriedOut(isSeen, [this] { return RereadVisitedTabs(); }, FlowCancellationToken());
+}
+
+Task<> WebMallFlow::RereadVisitedTabs() {
+    co_await Api().GetVisitedEventTabs();
 }
 
 void WebMallFlow::OnWebMallEventGachasUpdated(const WebMallEventGachasUpdatedAction& action) {

@@ -17,6 +17,9 @@ class WebMallFlow final : public Core::Store::BaseFlow {
     void OnActivated() override;
 
     void OnWebMallEventTabVisited(const ShopEventProductsTabOpenedAction& action);
+    /// Tells the server which banners of the tab were seen; when its answer is lost, the seen banners are read again.
+    Task<> MarkVisited(std::string tabId, std::vector<std::string> bannerIds);
+    Task<> RereadVisitedTabs();
     void OnWebMallEventGachasUpdated(const WebMallEventGachasUpdatedAction& action);
     void OnWebMallEventGachaBluemarblesUpdated(const WebMallEventGachaBluemarblesUpdatedAction& action);
     void FetchAhead(const std::vector<std::int64_t>& itemCodes) const;
