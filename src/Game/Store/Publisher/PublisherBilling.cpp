@@ -1,5 +1,6 @@
 #include "Game/Store/Publisher/PublisherFlow.h"
 
+#include "Core/Store/StoreRegistry.h"
 #include "Core/UI/ApplicationActions.h"
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/Utils/PlatformUtil.h"
@@ -31,6 +32,24 @@ constexpr auto NothingRestored = "$M_OPTION_RESTORE_RESULT_NONE";
 Server::ShopMobileCashDeliveryRequest DeliveryOf(const BillingTransaction& paid) {
     return {.StampToken = paid.StampToken, .UiId = "-1", .Price = paid.LogPrice, .CurrencyUnit = paid.CurrencyCode};
 }
+
+/// What a delivery adds to: the gems, or the mobile VIP grades that a pack may give in their place.
+struct Deliverables {
+    std::int64_t Gems = 0;
+    OrderedMap<std::string, DateTime> MobileVip;
+
+    static Deliverables Held() {
+        const auto account = ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<AccountState>().Account.Get();
+        if (!account)
+            return {};
+        return {.Gems = account->Currency ? account->Currency->Mobilecash : 0, .MobileVip = account->Mvip};
+    }
+    /// Whether the account now holds what a delivery since `before` gave.
+    static bool AreDeliveredSince(const Deliverables& before) {
+        const Deliverables now = Held();
+        return now.Gems > before.Gems || !(now.MobileVip == before.MobileVip);
+    }
+};
 
 std::string DescribeProblem(std::string_view problem) {
     return fmt::format("{}\n({})", LocalizeKey("COMMON_ERROR_INFO"), problem);
@@ -129,15 +148,14 @@ Task<PurchaseResult> PublisherFlow::Pay(Ref<Server::Account> account, std::strin
 }
 
 Task<bool> PublisherFlow::Deliver(std::string productId, std::string pid, BillingTransaction paid) {
-    const auto cash = [this] { return GetState<AccountState>().Currency().Mobilecash; };
-    const std::int64_t cashBefore = cash();
+    const Deliverables before = Deliverables::Held();
     const auto reply =
         co_await ServiceLocator::Get<ShopApi>().PostMobileCashDelivery(productId, DeliveryOf(paid)).Send();
     if (!reply.IsSuccess && reply.Error->MayHaveBeenCarriedOut()) {
-        // The reloads of the account show whether the gems came. Undelivered, the payment waits for a restore, and
+        // The reloads of the account show whether the goods came. Undelivered, the payment waits for a restore, and
         // the notice of the lost answer has said all there is: a charge error after it would tell of a refusal.
-        const bool isDelivered =
-            co_await FindOutWhetherCarriedOut([&] { return cash() > cashBefore; }, FlowCancellationToken());
+        const bool isDelivered = co_await FindOutWhetherCarriedOut(
+            [&] { return Deliverables::AreDeliveredSince(before); }, FlowCancellationToken());
         if (!isDelivered) {
             LogPurchase(ActionPurchaseError, pid, reply.Error->Code, reply.Error->Reason);
             co_return false;
@@ -192,7 +210,6 @@ Task<> PublisherFlow::OnPubRestorePurchaseRequest(PubRestorePurchaseAction actio
 }
 
 Task<> PublisherFlow::DeliverRestored(Restore restore, std::vector<BillingTransaction> transactions) {
-    const auto cash = [this] { return GetState<AccountState>().Currency().Mobilecash; };
     bool isExistRestoreItem = false;
     bool isAnyUnknown = false;
     std::string mismatchSku;
@@ -204,12 +221,13 @@ Task<> PublisherFlow::DeliverRestored(Restore restore, std::vector<BillingTransa
             continue;
         }
         const std::string productId = std::to_string(product->Productid);
-        const std::int64_t cashBefore = cash();
+        const Deliverables before = Deliverables::Held();
         const auto reply = co_await ServiceLocator::Get<ShopApi>().PostMobileCashRestore(productId, DeliveryOf(paid));
-        // A delivery whose answer was lost counts once the reloads of the account bring its gems.
+        // A delivery whose answer was lost counts once the reloads of the account bring its goods.
         const bool isLost = !reply.IsSuccess && reply.Error->MayHaveBeenCarriedOut();
-        if (reply.IsSuccess || (isLost && co_await FindOutWhetherCarriedOut([&] { return cash() > cashBefore; },
-                                                                            FlowCancellationToken()))) {
+        if (reply.IsSuccess ||
+            (isLost && co_await FindOutWhetherCarriedOut([&] { return Deliverables::AreDeliveredSince(before); },
+                                                         FlowCancellationToken()))) {
             isExistRestoreItem = true;
             LogRestore(restore, ActionRestoreDone, {}, {}, productId);
         } else {
