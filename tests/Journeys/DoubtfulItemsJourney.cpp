@@ -1,0 +1,163 @@
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Crafting/CraftingState.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Crafting.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/DoubtfulJourney.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+using Sandbox::Crafting::Outcome;
+
+constexpr int TargetGrade = 5;
+
+/// Upgrades, coupons and openings whose answers are lost, and what the player is shown of them.
+class DoubtfulItemsJourney : public DoubtfulJourney {
+public:
+    static const CraftingPreparationState& Preparation() { return Stores().GetState<CraftingPreparationState>(); }
+    static bool Owns(const std::string& cardId) {
+        return FindPlayer(Stores().GetState<PlayersState>().Cards(), cardId) != nullptr;
+    }
+    /// The outcome at rest, in place of the picture of the frame on which it came up.
+    void PictureTheOutcome() {
+        Screenshot(std::string("AfterALostAnswer-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void ForceCrafts(Outcome outcome) {
+        LocalServer.Edit(User.Id, [&](Sandbox::Account& account) { Sandbox::Crafting::Force(account, outcome); });
+    }
+
+    /// On the preparation of a craft whose outcome the server is told, of a reserve card at grade 5 with two reserve
+    /// cards of lower players as its materials.
+    void PrepareACraft(Outcome outcome) {
+        User = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(User.Id);
+            const auto grant = [&](const Sandbox::World::Card* card, int grade) {
+                return Sandbox::Cards::Grant(host, account,
+                                             {.Spid = card->Spid, .Grade = grade, .State = Sandbox::Cards::Reserve})
+                    ->Id;
+            };
+            _target = grant(Sandbox::World::CardsRated(92, 96).front(), TargetGrade);
+            const auto lower = Sandbox::World::CardsRated(80, 84);
+            _materials = {grant(lower.at(0), 1), grant(lower.at(1), 1)};
+        });
+        ForceCrafts(outcome);
+        SignIn();
+        for (const auto& [button, screen] : {std::pair{"clubTeamButton", ScreenNames::ClubTeamMainScreen},
+                                             std::pair{"playersButton", ScreenNames::PlayerManagementScreen}}) {
+            Tap(button);
+            WaitForScreen(screen);
+        }
+        Tap("reserveTabButton");
+        Advance(1_s);
+        Tap(CardRowOf("reserveTab", _target));
+        Advance(500_ms);
+        Tap("reserveTab/craftButton");
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        ASSERT_TRUE(RunUntil([&] { return !Preparation().MaterialPoints->IsEmpty(); }));
+        for (const auto& material : _materials) {
+            Stores().Dispatch(CraftingMaterialPlayerSelectedAction{material});
+            Advance(300_ms);
+        }
+        ASSERT_EQ(Preparation().MaterialPlayersInformation.size(), 2u);
+        ASSERT_TRUE(RunUntil([&] { return Button(Find("craftButton")).IsInteractable(); }));
+    }
+
+    /// A craft carried out shows its result screen, with what the cards tell of it; one never carried out leaves the
+    /// preparation as it was, ready to craft again.
+    void ComeToCraft() {
+        PrepareACraft(Outcome::Success);
+        ExpectOnTheAccount = [this](bool isCarriedOut) {
+            for (const auto& material : _materials)
+                EXPECT_EQ(Owns(material), !isCarriedOut) << "a spent material is still offered";
+            if (!isCarriedOut) {
+                EXPECT_FALSE(Preparation().CraftingProcessStarted);
+                EXPECT_EQ(Preparation().MaterialPlayersInformation.size(), 2u);
+                return;
+            }
+            ASSERT_TRUE(RunUntil([&] { return IsShown("resultStageSkipButton"); }));
+            EXPECT_EQ(TextOf("resultText"), "Upgrade successful!");
+            EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), _target)->Grade(), TargetGrade + 1);
+            PictureTheOutcome();
+        };
+    }
+
+    /// Over the confirmation of a retry ticket after a failed craft, which the server will let succeed.
+    void ComeToRetry() {
+        PrepareACraft(Outcome::Failure);
+        Tap("craftButton");
+        WaitForScreen(ScreenNames::CraftingResultScreen);
+        ASSERT_TRUE(RunUntil([&] { return IsShown("resultStageSkipButton"); }));
+        ASSERT_EQ(TextOf("resultText"), "Upgrade failed");
+        ForceCrafts(Outcome::Success);
+        Tap("restoreButton");
+        WaitForScreen("AdditionalCraftingItemSelectionHalfPopup");
+        Advance(300_ms);
+        const auto rows = Find("list").GetComponent<UI::AdaptiveScroll>()->GetCreatedItems();
+        const auto ticket = std::ranges::find_if(rows, [&](const auto& created) {
+            return TextOf(created.second->GetNode().Find("nameLabel")) == "Upgrade Retry Ticket";
+        });
+        ASSERT_NE(ticket, rows.end());
+        Tap(ticket->second->GetNode());
+        Advance(300_ms);
+        Tap(ticket->second->GetNode().Find("protectButton"));
+        WaitForScreen("CraftLevelProtectionPopup");
+        Advance(300_ms);
+        const std::int64_t ticketsBefore = HeldCount(Sandbox::Crafting::RetryItem);
+        ExpectOnTheAccount = [=, this](bool isCarriedOut) {
+            EXPECT_EQ(HeldCount(Sandbox::Crafting::RetryItem), ticketsBefore - (isCarriedOut ? 1 : 0));
+            EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), _target)->Grade(),
+                      isCarriedOut ? TargetGrade + 1 : TargetGrade - 1);
+            if (isCarriedOut) {
+                ASSERT_TRUE(RunUntil([&] { return IsShown("resultStageSkipButton"); }));
+                EXPECT_FALSE(IsShown("additionalInfoSection")) << "no second retry offer";
+                PictureTheOutcome();
+            }
+        };
+    }
+
+private:
+    std::string _target;
+    std::vector<std::string> _materials;
+};
+
+/// A request that changes something, where the journey sends it.
+struct DoubtfulStep {
+    const char* Name;
+    void (DoubtfulItemsJourney::*ComeThere)();
+    DoubtfulRequest Request;
+
+    friend void PrintTo(const DoubtfulStep& step, std::ostream* out) { *out << step.Name; }
+};
+
+const DoubtfulStep DoubtfulSteps[] = {
+    {"Craft",
+     &DoubtfulItemsJourney::ComeToCraft,
+     {"POST /player/craft/{version}", "craftButton", ScreenNames::CraftingResultScreen}},
+    {"CraftRetry",
+     &DoubtfulItemsJourney::ComeToRetry,
+     {"POST /player/craft/retry/{version}", "confirmButton", "Upgrade successful!"}},
+};
+
+class DoubtfulItemCases : public DoubtfulItemsJourney,
+                          public testing::WithParamInterface<std::tuple<DoubtfulStep, LostAnswer>> {};
+
+/// The client finds out from what the server holds whether it did what was asked, and then shows it as the lost answer
+/// would have; of a request never carried out it shows nothing but the one notice.
+TEST_P(DoubtfulItemCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
+    const auto& [step, lost] = GetParam();
+    (this->*step.ComeThere)();
+    TryLosing(step.Request, lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, DoubtfulItemCases,
+                         testing::Combine(testing::ValuesIn(DoubtfulSteps), testing::ValuesIn(LostAnswers)),
+                         DoubtfulCaseName<DoubtfulStep>);
+
+} // namespace
+} // namespace VEXO::Tests
