@@ -4,6 +4,7 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Crafting.h"
+#include "sandbox/Endpoints/Items.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/DoubtfulJourney.h"
 #include "tests/Support/SeedClub.h"
@@ -13,8 +14,11 @@ namespace {
 
 using namespace Game;
 using Sandbox::Crafting::Outcome;
+using Codes = Sandbox::Items::Codes;
 
 constexpr int TargetGrade = 5;
+constexpr const char* UseRoute = "POST /item/{id}/use/{count}";
+constexpr const char* PackUseRoute = "POST /item/{id}/use/{count}/lp/{version}";
 
 /// Upgrades, coupons and openings whose answers are lost, and what the player is shown of them.
 class DoubtfulItemsJourney : public DoubtfulJourney {
@@ -121,6 +125,56 @@ public:
         };
     }
 
+    /// On the screen of an item that opens, with three of it held; what it gave is then held against the stack.
+    void ComeToOpen(std::int64_t code, const char* screen) {
+        User = SeedClub(LocalServer);
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { Sandbox::Items::Give(host, host.Accounts().At(User.Id), code, 3); });
+        EnterItems();
+        const std::int64_t held = HeldCount(code);
+        SelectItem(code);
+        WaitForScreen(screen);
+        ExpectOnTheAccount = [=, this](bool isCarriedOut) {
+            EXPECT_EQ(HeldCount(code) < held, isCarriedOut);
+            if (isCarriedOut) {
+                ASSERT_TRUE(RunUntil([&] { return IsReadyForInput(); }));
+                Advance(2_s);
+                PictureTheOutcome();
+            }
+        };
+    }
+    void ComeToOpenALoanPack() { ComeToOpen(Codes::LoanPlayerPack, ScreenNames::PlayerPackPreOpenScreen); }
+    void ComeToOpenABpCard() { ComeToOpen(Codes::BronzeBpCard, ScreenNames::DefaultPreOpenScreen); }
+    void ComeToOpenACoachPack() { ComeToOpen(Codes::SpecialCoachPack, ScreenNames::CoachPackPreOpenScreen); }
+    void ComeToOpenAPackage() { ComeToOpen(Codes::StarterPackage, ScreenNames::BoxRandomPreOpenScreen); }
+    void ComeToOpenADraftPack() { ComeToOpen(Codes::DraftPlayerPack, ScreenNames::DraftPlayersPackPreOpenScreen); }
+    /// Over the question of a multi-open of four random BP cards.
+    void ComeToOpenMany() {
+        User = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Items::Give(host, host.Accounts().At(User.Id), Codes::RandomBpCard, 4);
+        });
+        EnterItems();
+        Tap("inventoryTabButton");
+        Advance(1_s);
+        Tap("inventoryPanel/multiOpenToggleButton");
+        Tap("inventoryPanel/filterDropdown/dropdownButton");
+        Tap("filter3");
+        Advance(1_s);
+        Tap("inventoryPanel/grid/item" + std::to_string(Codes::RandomBpCard));
+        Tap("inventoryPanel/openButton");
+        WaitForScreen("GenericInfoPopup");
+        const std::int64_t held = HeldCount(Codes::RandomBpCard);
+        ExpectOnTheAccount = [=, this](bool isCarriedOut) {
+            EXPECT_EQ(HeldCount(Codes::RandomBpCard), isCarriedOut ? 0 : held);
+            if (isCarriedOut) {
+                ASSERT_TRUE(RunUntil([&] { return IsReadyForInput(); }));
+                Advance(2_s);
+                PictureTheOutcome();
+            }
+        };
+    }
+
 private:
     std::string _target;
     std::vector<std::string> _materials;
@@ -142,6 +196,19 @@ const DoubtfulStep DoubtfulSteps[] = {
     {"CraftRetry",
      &DoubtfulItemsJourney::ComeToRetry,
      {"POST /player/craft/retry/{version}", "confirmButton", "Upgrade successful!"}},
+    {"LoanPack",
+     &DoubtfulItemsJourney::ComeToOpenALoanPack,
+     {PackUseRoute, "whiteButton", ScreenNames::PlayerPackResultScreen}},
+    {"BpCard",
+     &DoubtfulItemsJourney::ComeToOpenABpCard,
+     {UseRoute, "whiteButton", ScreenNames::CurrencyPackResultScreen}},
+    {"CoachPack",
+     &DoubtfulItemsJourney::ComeToOpenACoachPack,
+     {UseRoute, "whiteButton", ScreenNames::CoachPackResultScreen}},
+    {"Package", &DoubtfulItemsJourney::ComeToOpenAPackage, {UseRoute, "mainButton", ScreenNames::PackageResultScreen}},
+    {"DraftPack",
+     &DoubtfulItemsJourney::ComeToOpenADraftPack,
+     {PackUseRoute, "mainButton", ScreenNames::PlayerPackResultScreen}},
 };
 
 class DoubtfulItemCases : public DoubtfulItemsJourney,

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Game/ConstantData/CurrencyItemID.h"
+#include "Server/AccountRecords.h"
+#include "Server/ItemRecords.h"
+#include "Server/PlayerRecords.h"
+#include "Server/TrainerRecords.h"
+
+#include <map>
+#include <set>
+
+namespace VEXO::Game {
+
+/// What the account held before an opening. Once the stores hold the server's books again, what the account holds more
+/// of than this is what the opening gave: all that is left to tell of an opening whose answer was lost.
+struct HeldBeforeOpening {
+    std::set<std::string> Cards;
+    std::set<std::string> Coaches;
+    /// By item code.
+    std::map<std::int64_t, std::int64_t> Items;
+    Server::RawAccount_Currency Balances;
+
+    /// As the stores hold it now.
+    static HeldBeforeOpening Now();
+    /// How many the stores hold of the stack with that id.
+    static std::int64_t StackOf(const std::string& itemId);
+
+    std::vector<Ref<Server::Player>> NewCards() const;
+    std::vector<Ref<Server::Trainer>> NewCoaches() const;
+    /// The items and currencies that the account holds more of, one grant for each code, leaving out the item opened.
+    std::vector<Ref<Server::ItemUseResult>> Gains(std::int64_t openedCode) const;
+    BigInteger Gain(CurrencyItemID currency) const;
+};
+
+} // namespace VEXO::Game
