@@ -209,6 +209,9 @@ const DoubtfulStep DoubtfulSteps[] = {
     {"DraftPack",
      &DoubtfulItemsJourney::ComeToOpenADraftPack,
      {PackUseRoute, "mainButton", ScreenNames::PlayerPackResultScreen}},
+    {"MultiOpen",
+     &DoubtfulItemsJourney::ComeToOpenMany,
+     {"POST /item/use/multi/{lp}", "confirmButton", ScreenNames::RandomCurrencyPackResultScreen}},
 };
 
 class DoubtfulItemCases : public DoubtfulItemsJourney,

@@ -38,8 +38,10 @@ HeldBeforeOpening HeldBeforeOpening::Now() {
         held.Cards.insert(card->ServerPlayerId());
     for (const auto& coach : CoachesHeld())
         held.Coaches.insert(coach->Id);
-    for (const auto& item : Held<ItemsState>().ExpandedItems.Get())
+    for (const auto& item : Held<ItemsState>().ExpandedItems.Get()) {
         held.Items[item->ItemCode()] += item->Count();
+        held.Stacks.insert_or_assign(item->Id(), item);
+    }
     held.Balances = Held<AccountState>().Currency();
     return held;
 }
@@ -87,6 +89,17 @@ std::vector<Ref<Server::ItemUseResult>> HeldBeforeOpening::Gains(std::int64_t op
 BigInteger HeldBeforeOpening::Gain(CurrencyItemID currency) const {
     return ShopHandler::GetCurrentCurrency(currency, Held<AccountState>().Currency()) -
            ShopHandler::GetCurrentCurrency(currency, Balances);
+}
+
+std::vector<BigInteger> HeldBeforeOpening::PaidPerPack(CurrencyItemID currency, std::int64_t opened,
+                                                       ItemSortingType sorting) const {
+    const BigInteger gain = Gain(currency);
+    if (gain <= BigInteger() || opened < 1)
+        return {};
+    const BigInteger packs(opened);
+    if (sorting != ItemSortingType::Fixed || gain % packs != BigInteger())
+        return {gain};
+    return std::vector<BigInteger>(static_cast<std::size_t>(opened), gain / packs);
 }
 
 } // namespace VEXO::Game

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Game/ConstantData/CurrencyItemID.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
 #include "Server/AccountRecords.h"
 #include "Server/ItemRecords.h"
 #include "Server/PlayerRecords.h"
@@ -18,6 +19,8 @@ struct HeldBeforeOpening {
     std::set<std::string> Coaches;
     /// By item code.
     std::map<std::int64_t, std::int64_t> Items;
+    /// By item id, as they were.
+    std::map<std::string, Ref<ItemExpanded>> Stacks;
     Server::RawAccount_Currency Balances;
 
     /// As the stores hold it now.
@@ -30,6 +33,9 @@ struct HeldBeforeOpening {
     /// The items and currencies that the account holds more of, one grant for each code, leaving out the item opened.
     std::vector<Ref<Server::ItemUseResult>> Gains(std::int64_t openedCode) const;
     BigInteger Gain(CurrencyItemID currency) const;
+    /// What each of `opened` packs of the currency paid, as far as the gain tells it: packs of a fixed amount that
+    /// share the gain evenly are told as such, any others as one sum. Empty without a gain.
+    std::vector<BigInteger> PaidPerPack(CurrencyItemID currency, std::int64_t opened, ItemSortingType sorting) const;
 };
 
 } // namespace VEXO::Game

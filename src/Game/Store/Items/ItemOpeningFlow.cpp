@@ -280,15 +280,11 @@ AnyAction ItemOpeningFlow::OpenedAfterAll(const ItemExpanded& item, std::int64_t
         break;
     }
     const auto currency = CurrencyOf(item.ItemType);
-    const BigInteger gain = currency ? before.Gain(*currency) : BigInteger();
-    if (gain <= BigInteger())
+    const auto paid = currency ? before.PaidPerPack(*currency, opened, item.SortingType) : std::vector<BigInteger>{};
+    if (paid.empty())
         return AnyAction();
-    // Only the sum is known: packs of one amount are told as such, any others as one amount.
-    const BigInteger packs(opened);
-    const bool isEven = gain % packs == BigInteger();
-    std::vector<CurrencyPackContent> contents{{.SourceItemCode = code,
-                                               .Amount = isEven ? gain / packs : gain,
-                                               .Occurrences = isEven ? static_cast<int>(opened) : 1}};
+    std::vector<CurrencyPackContent> contents{
+        {.SourceItemCode = code, .Amount = paid.front(), .Occurrences = static_cast<int>(paid.size())}};
     return CurrencyPackOpenSuccessfulAction{MakeRef<CurrencyPackOpenedResult>(*currency, std::move(contents)),
                                             item.SortingType};
 }
