@@ -1,5 +1,6 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crafting/CraftingState.h"
+#include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -175,6 +176,35 @@ public:
         };
     }
 
+    /// In the coupon popup, a code typed that the account has not redeemed.
+    void ComeToRedeem() {
+        User = EnterHub();
+        Tap("settingsButton");
+        WaitForScreen("SettingsPopup");
+        Tap("couponButton");
+        WaitForScreen("CouponPopup");
+        Type("couponInput", "KICKOFF-2027");
+        ExpectOnTheAccount = [this](bool isCarriedOut) {
+            if (isCarriedOut) {
+                ASSERT_TRUE(RunUntil([&] { return IsReadyForInput(); }));
+                Advance(1_s);
+                EXPECT_FALSE(IsShown("emptyState")) << "the goods that the coupon gave are not listed";
+                PictureTheOutcome();
+            } else {
+                EXPECT_TRUE(IsShown("errorMessage"));
+            }
+            const auto counted = [] { return Stores().GetState<ItemsState>().InboxItemsCount->value_or(-1); };
+            EXPECT_TRUE(RunUntil([&] { return std::cmp_equal(counted(), WaitingInInbox()); }))
+                << counted() << " counted in the inbox, where the server holds " << WaitingInInbox();
+        };
+    }
+    std::size_t WaitingInInbox() {
+        std::size_t waiting = 0;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { waiting = Sandbox::Items::WaitingInInbox(host.Accounts().At(User.Id)); });
+        return waiting;
+    }
+
 private:
     std::string _target;
     std::vector<std::string> _materials;
@@ -196,6 +226,7 @@ const DoubtfulStep DoubtfulSteps[] = {
     {"CraftRetry",
      &DoubtfulItemsJourney::ComeToRetry,
      {"POST /player/craft/retry/{version}", "confirmButton", "Upgrade successful!"}},
+    {"Coupon", &DoubtfulItemsJourney::ComeToRedeem, {"PUT /m/coupon/use", "confirmButton", "CouponResultPopup"}},
     {"LoanPack",
      &DoubtfulItemsJourney::ComeToOpenALoanPack,
      {PackUseRoute, "whiteButton", ScreenNames::PlayerPackResultScreen}},
