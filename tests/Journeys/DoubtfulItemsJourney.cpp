@@ -58,12 +58,7 @@ public:
             Tap(button);
             WaitForScreen(screen);
         }
-        Tap("reserveTabButton");
-        Advance(1_s);
-        Tap(CardRowOf("reserveTab", _target));
-        Advance(500_ms);
-        Tap("reserveTab/craftButton");
-        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        OpenCraftingOf(_target);
         ASSERT_TRUE(RunUntil([&] { return !Preparation().MaterialPoints->IsEmpty(); }));
         for (const auto& material : _materials) {
             Stores().Dispatch(CraftingMaterialPlayerSelectedAction{material});
@@ -158,13 +153,7 @@ public:
         EnterItems();
         Tap("inventoryTabButton");
         Advance(1_s);
-        Tap("inventoryPanel/multiOpenToggleButton");
-        Tap("inventoryPanel/filterDropdown/dropdownButton");
-        Tap("filter3");
-        Advance(1_s);
-        Tap("inventoryPanel/grid/item" + std::to_string(Codes::RandomBpCard));
-        Tap("inventoryPanel/openButton");
-        WaitForScreen("GenericInfoPopup");
+        AskToOpenTogether("filter3", Codes::RandomBpCard);
         const std::int64_t held = HeldCount(Codes::RandomBpCard);
         ExpectOnTheAccount = [=, this](bool isCarriedOut) {
             EXPECT_EQ(HeldCount(Codes::RandomBpCard), isCarriedOut ? 0 : held);
