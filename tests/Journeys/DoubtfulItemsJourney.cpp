@@ -1,3 +1,4 @@
+#include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crafting/CraftingState.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -194,6 +195,8 @@ public:
         return waiting;
     }
 
+    const std::string& Target() const { return _target; }
+
 private:
     std::string _target;
     std::vector<std::string> _materials;
@@ -248,6 +251,48 @@ TEST_P(DoubtfulItemCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
 INSTANTIATE_TEST_SUITE_P(Requests, DoubtfulItemCases,
                          testing::Combine(testing::ValuesIn(DoubtfulSteps), testing::ValuesIn(LostAnswers)),
                          DoubtfulCaseName<DoubtfulStep>);
+
+/// A craft's outcome, and how its result screen names it.
+struct CraftOutcome {
+    const char* Name;
+    Outcome Forced;
+    bool IsShielded;
+    int GradeAfter;
+    const char* Told;
+
+    friend void PrintTo(const CraftOutcome& outcome, std::ostream* out) { *out << outcome.Name; }
+};
+
+class LostCraftOutcomes : public DoubtfulItemsJourney, public testing::WithParamInterface<CraftOutcome> {};
+
+/// Of a craft whose answer was lost, only the cards tell the outcome: the target's grade, and the copy or shield that
+/// kept it.
+TEST_P(LostCraftOutcomes, AreToldByTheTargetsGrade) {
+    const CraftOutcome& outcome = GetParam();
+    PrepareACraft(outcome.Forced);
+    if (outcome.IsShielded) {
+        const auto items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+        const auto shield = std::ranges::find(items, ItemType::ItemTypePlayerCraftProtect, &ItemExpanded::ItemType);
+        ASSERT_NE(shield, items.end());
+        Stores().Dispatch(CraftLevelProtectionItemSelectedAction{*shield});
+        Advance(300_ms);
+    }
+    ExpectOnTheAccount = [&](bool) {
+        ASSERT_TRUE(RunUntil([&] { return IsShown("resultStageSkipButton"); }));
+        EXPECT_EQ(TextOf("resultText"), outcome.Told);
+        EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), Target())->Grade(), outcome.GradeAfter);
+        EXPECT_FALSE(IsShown("restoreSectionTransform")) << "a retry is offered that the client cannot send";
+        PictureTheOutcome();
+    };
+    TryLosing({"POST /player/craft/{version}", "craftButton", ScreenNames::CraftingResultScreen}, LostAnswers.at(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Crafts, LostCraftOutcomes,
+    testing::Values(CraftOutcome{"Failure", Outcome::Failure, false, TargetGrade - 1, "Upgrade failed"},
+                    CraftOutcome{"Shielded", Outcome::Failure, true, TargetGrade, "Grade protected"},
+                    CraftOutcome{"Critical", Outcome::Critical, false, TargetGrade + 2, "Critical success!"}),
+    [](const testing::TestParamInfo<CraftOutcome>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace VEXO::Tests
