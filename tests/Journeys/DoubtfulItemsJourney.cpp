@@ -19,6 +19,8 @@ using Sandbox::Crafting::Outcome;
 using Codes = Sandbox::Items::Codes;
 
 constexpr int TargetGrade = 5;
+/// The edition of the players whom the loan pack lends.
+constexpr Sandbox::World::Id LoanEdition = 260;
 constexpr const char* UseRoute = "POST /item/{id}/use/{count}";
 constexpr const char* PackUseRoute = "POST /item/{id}/use/{count}/lp/{version}";
 
@@ -123,8 +125,9 @@ public:
     }
 
     /// On the screen of an item that opens, with three of it held; what it gave is then held against the stack.
-    void ComeToOpen(std::int64_t code, const char* screen) {
-        User = SeedClub(LocalServer);
+    void ComeToOpen(std::int64_t code, const char* screen, bool isNewClub = true) {
+        if (isNewClub)
+            User = SeedClub(LocalServer);
         LocalServer.Run(
             [&](Sandbox::Backend& host) { Sandbox::Items::Give(host, host.Accounts().At(User.Id), code, 3); });
         EnterItems();
@@ -141,6 +144,25 @@ public:
         };
     }
     void ComeToOpenALoanPack() { ComeToOpen(Codes::LoanPlayerPack, ScreenNames::PlayerPackPreOpenScreen); }
+    /// The same, on a club that has on loan already every player whom the pack can give, so that it lengthens a loan.
+    void ComeToLengthenALoan() {
+        User = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(User.Id);
+            for (const auto* card : Sandbox::World::CardsRated(80, 200, LoanEdition)) {
+                const auto owned =
+                    Sandbox::Cards::Grant(host, account, {.Spid = card->Spid, .State = Sandbox::Cards::Registered});
+                Sandbox::Cards::MakeLoan(host, *owned);
+            }
+        });
+        ComeToOpen(Codes::LoanPlayerPack, ScreenNames::PlayerPackPreOpenScreen, false);
+        const std::size_t cards = Stores().GetState<PlayersState>().Cards().size();
+        const auto onTheAccount = ExpectOnTheAccount;
+        ExpectOnTheAccount = [=](bool isCarriedOut) {
+            EXPECT_EQ(Stores().GetState<PlayersState>().Cards().size(), cards) << "no second card of a loan";
+            onTheAccount(isCarriedOut);
+        };
+    }
     void ComeToOpenABpCard() { ComeToOpen(Codes::BronzeBpCard, ScreenNames::DefaultPreOpenScreen); }
     void ComeToOpenACoachPack() { ComeToOpen(Codes::SpecialCoachPack, ScreenNames::CoachPackPreOpenScreen); }
     void ComeToOpenAPackage() { ComeToOpen(Codes::StarterPackage, ScreenNames::BoxRandomPreOpenScreen); }
@@ -222,6 +244,10 @@ const DoubtfulStep DoubtfulSteps[] = {
     {"LoanPack",
      &DoubtfulItemsJourney::ComeToOpenALoanPack,
      {PackUseRoute, "whiteButton", ScreenNames::PlayerPackResultScreen}},
+    // The lengthened loan is told over the result screen.
+    {"LoanLengthened",
+     &DoubtfulItemsJourney::ComeToLengthenALoan,
+     {PackUseRoute, "whiteButton", "TimeLimitedExtendedPlayerTransferConfirmPopup"}},
     {"BpCard",
      &DoubtfulItemsJourney::ComeToOpenABpCard,
      {UseRoute, "whiteButton", ScreenNames::CurrencyPackResultScreen}},

@@ -34,8 +34,11 @@ const TrainerList& CoachesHeld() {
 
 HeldBeforeOpening HeldBeforeOpening::Now() {
     HeldBeforeOpening held;
-    for (const auto& card : Held<PlayersState>().Cards())
+    for (const auto& card : Held<PlayersState>().Cards()) {
         held.Cards.insert(card->ServerPlayerId());
+        if (const auto& limits = card->ServerPlayer->TimeLimitedInfo; card->ServerPlayer->IsTimeLimited && limits)
+            held.Loans.emplace(card->ServerPlayerId(), *limits);
+    }
     for (const auto& coach : CoachesHeld())
         held.Coaches.insert(coach->Id);
     for (const auto& item : Held<ItemsState>().ExpandedItems.Get()) {
@@ -59,6 +62,23 @@ std::vector<Ref<Server::Player>> HeldBeforeOpening::NewCards() const {
         if (!Cards.contains(card->ServerPlayerId()))
             cards.push_back(card->ServerPlayer);
     return cards;
+}
+
+std::vector<std::pair<Ref<Server::Player>, Server::OverlappedTimeLimitedInfoElement>>
+HeldBeforeOpening::LengthenedLoans() const {
+    std::vector<std::pair<Ref<Server::Player>, Server::OverlappedTimeLimitedInfoElement>> lengthened;
+    for (const auto& card : Held<PlayersState>().Cards()) {
+        const auto before = Loans.find(card->ServerPlayerId());
+        const auto& limits = card->ServerPlayer->TimeLimitedInfo;
+        if (before == Loans.end() || !limits)
+            continue;
+        const auto& was = before->second;
+        if (limits->MatchCount.value_or(0) > was.MatchCount.value_or(0) || limits->EndDate > was.EndDate)
+            lengthened.emplace_back(card->ServerPlayer,
+                                    Server::OverlappedTimeLimitedInfoElement{
+                                        .OverlappedCount = 1, .MatchCount = was.MatchCount, .EndDate = was.EndDate});
+    }
+    return lengthened;
 }
 
 std::vector<Ref<Server::Trainer>> HeldBeforeOpening::NewCoaches() const {

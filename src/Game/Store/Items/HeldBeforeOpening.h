@@ -21,6 +21,8 @@ struct HeldBeforeOpening {
     std::map<std::int64_t, std::int64_t> Items;
     /// By item id, as they were.
     std::map<std::string, Ref<ItemExpanded>> Stacks;
+    /// The limits of the cards on loan, by card id.
+    std::map<std::string, Server::TimeLimitedInfo> Loans;
     Server::RawAccount_Currency Balances;
 
     /// As the stores hold it now.
@@ -29,6 +31,9 @@ struct HeldBeforeOpening {
     static std::int64_t StackOf(const std::string& itemId);
 
     std::vector<Ref<Server::Player>> NewCards() const;
+    /// The cards on loan whose loan has been lengthened, each with its limits before. How many times an answer would
+    /// have counted is not known: once.
+    std::vector<std::pair<Ref<Server::Player>, Server::OverlappedTimeLimitedInfoElement>> LengthenedLoans() const;
     std::vector<Ref<Server::Trainer>> NewCoaches() const;
     /// The items and currencies that the account holds more of, one grant for each code, leaving out the item opened.
     std::vector<Ref<Server::ItemUseResult>> Gains(std::int64_t openedCode) const;

@@ -261,6 +261,10 @@ AnyAction ItemOpeningFlow::OpenedAfterAll(const ItemExpanded& item, std::int64_t
         PlayerPackOpenSuccessfulAction players{.Type = item.ItemType};
         for (const auto& card : before.NewCards())
             players.Players.push_back(MakeRef<PlayerOpenedResult>(card, code));
+        for (const auto& [card, limits] : before.LengthenedLoans()) {
+            players.Players.push_back(MakeRef<PlayerOpenedResult>(card, code));
+            players.TimedData.insert_or_assign(card->Id, RefOf(limits));
+        }
         return players.Players.empty() ? AnyAction() : AnyAction(std::move(players));
     }
     case ItemType::ItemTypePackage:

@@ -91,7 +91,12 @@ class PlayerPackMultiItemOpener final : public MultiOpenerBase<Ref<TeamPackPlaye
         co_return true;
     }
     bool CollectGains(const HeldBeforeOpening& before, std::int64_t source, std::int64_t) override {
-        const auto cards = before.NewCards();
+        auto cards = before.NewCards();
+        for (const auto& [card, limits] : before.LengthenedLoans()) {
+            cards.push_back(card);
+            if (!_extended.TryGet(card->Id))
+                _extended.insert_or_assign(card->Id, RefOf(limits));
+        }
         for (const auto& card : cards)
             _results.push_back(
                 MakeRef<TeamPackPlayerOpenedResult>(RefOf(Server::ItemUseResult_PlayerPack{.Bound = card->Bound,
