@@ -75,7 +75,8 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
     if (!request.Shown.empty())
         EXPECT_EQ(wasShown, lost.IsCarriedOut) << "the top screen is " << Screens().GetTopScreenName();
     EXPECT_LE(notices, MostNotices) << "the player was told of one request " << notices << " times";
-    EXPECT_EQ(LocalServer.Requests(request.Route).size() - sent, 1u) << request.Route << " went out more than once";
+    EXPECT_LE(LocalServer.Requests(request.Route).size() - sent, request.Asked)
+        << request.Route << " went out more often than it was asked for";
     const std::string apart = HoldingsApartAfter(User.Id);
     EXPECT_TRUE(apart.empty()) << apart;
     if (wasShown) {

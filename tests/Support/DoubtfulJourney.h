@@ -29,6 +29,9 @@ struct DoubtfulRequest {
     const char* Button;
     /// The screen or popup, or a text, that shows what was done; empty where nothing shows it but the counts.
     std::string Shown;
+    /// How many requests of the route the tap asks for, one after another, such as two orders of a card: the first
+    /// meets the fault, and those behind it may go or fail unsent. None of them goes twice.
+    std::size_t Asked = 1;
 };
 
 /// Plays a request that changes something under each `LostAnswers`, and holds the client to one rule: the request goes
