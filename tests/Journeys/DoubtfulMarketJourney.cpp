@@ -1,0 +1,202 @@
+#include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Server/TransferMarketRecords.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Market.h"
+#include "sandbox/Endpoints/Profile.h"
+#include "sandbox/World/World.h"
+#include "tests/Support/DoubtfulJourney.h"
+#include "tests/Support/SeedClub.h"
+
+namespace VEXO::Tests {
+namespace {
+
+using namespace Game;
+
+/// The transfer market's own orders, and the other changes of a club's cards, with an answer lost on its way.
+class DoubtfulMarketJourney : public DoubtfulJourney {
+public:
+    static std::int64_t TradedSpid(std::size_t index) { return Sandbox::World::Cards().at(index * 89 + 11).Spid; }
+    static const TransferMarketState& Market() { return Stores().GetState<TransferMarketState>(); }
+
+    std::vector<Server::TradeSellOrder> SellsOnServer() {
+        std::vector<Server::TradeSellOrder> orders;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { orders = Sandbox::Market::SellOrders(host.Accounts().At(User.Id)); });
+        return orders;
+    }
+    std::vector<Server::TradeBuyOrder> BuysOnServer() {
+        std::vector<Server::TradeBuyOrder> orders;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { orders = Sandbox::Market::BuyOrders(host.Accounts().At(User.Id)); });
+        return orders;
+    }
+    void PlaceBuy(std::int64_t spid, std::int64_t grade, std::int64_t price) {
+        const Json reply = LocalServer.Ask("POST /trade/buy", User,
+                                           {{"spid", spid}, {"grade", grade}, {"price", std::to_string(price)}});
+        ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    }
+    void PlaceSale(std::int64_t spid, std::int64_t price) {
+        std::string cardId;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            cardId = Sandbox::Cards::Grant(host, host.Accounts().At(User.Id),
+                                           {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve})
+                         ->Id;
+        });
+        const Json reply =
+            LocalServer.Ask("POST /trade/sell", User,
+                            Json(Server::TransferMarketPlayerSellRequest{
+                                .Players = {{cardId, std::to_string(price)}}, .SellType = 1, .PriceType = 2}));
+        ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    }
+    void OpenOrders() {
+        EnterHub();
+        Tap("transferTab");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        Tap("ordersTabButton");
+        Advance(1_s);
+    }
+    /// The count of orders that the tab shows is the server's.
+    void ExpectTheOrdersShownToBeTheServers() {
+        Advance(2_s);
+        EXPECT_EQ(TextOf("ordersTab/ordersCount"), std::to_string(SellsOnServer().size() + BuysOnServer().size()));
+    }
+
+    /// The row of a buy order that nobody meets, selected.
+    void ComeToCancel() {
+        User = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(User.Id), 900'000'000); });
+        const std::int64_t spid = TradedSpid(0);
+        PlaceBuy(spid, 1, Sandbox::Market::Limits(spid, 1).first);
+        OpenOrders();
+        ASSERT_TRUE(RunUntil([] { return Market().GroupedExpandedBuyOrders->size() == 1; }));
+        Tap("ordersTab/list/order0/rowButton");
+        Advance(500_ms);
+        const std::string name = Market().GroupedExpandedBuyOrders->front()->Player()->Name;
+        Asked = {"PUT /trade/cancel", "ordersTab/list/order0/cancelOrderButton", "Cancel order " + name};
+        ExpectOnTheAccount = [this](bool isCarriedOut) {
+            EXPECT_EQ(BuysOnServer().size(), isCarriedOut ? 0u : 1u);
+            EXPECT_EQ(Market().ServerBuyOrders.size(), BuysOnServer().size());
+            ExpectTheOrdersShownToBeTheServers();
+        };
+    }
+
+    /// The sale popup of an expired sale listed again.
+    void ComeToRelist() {
+        User = SeedClub(LocalServer);
+        const std::int64_t spid = TradedSpid(3);
+        PlaceSale(spid, Sandbox::Market::Limits(spid, 1).second);
+        OpenOrders();
+        ASSERT_TRUE(RunUntil([] { return Market().GroupedExpandedSellOrders->size() == 1; }));
+        Skip(25_h);
+        Advance(2_s);
+        Tap("ordersTab/list/order0/rowButton");
+        Advance(500_ms);
+        Tap("ordersTab/list/order0/restartOrderButton");
+        WaitForScreen("TransferMarketPopUpSale");
+        Advance(1_s);
+        Asked = {"PUT /trade/reorder", "individualSellTab/confirmOrderButton", "Your card is on the market."};
+        const DateTime expiry = SellsOnServer().at(0).ExpireAt;
+        ExpectOnTheAccount = [this, expiry](bool isCarriedOut) {
+            const auto orders = SellsOnServer();
+            ASSERT_EQ(orders.size(), 1u);
+            EXPECT_EQ(orders.front().ExpireAt > expiry, isCarriedOut);
+            ASSERT_EQ(Market().ServerSellOrders.size(), 1u);
+            EXPECT_EQ(Market().ServerSellOrders.front()->ExpireAt, orders.front().ExpireAt);
+            Advance(2_s);
+            EXPECT_EQ(TextOf("ordersTab/list/order0/orderStatus"), isCarriedOut ? "Selling" : "Expired");
+        };
+    }
+
+    /// The collection popup of a card that the traders bought at once, with a fee coupon applied or not.
+    void ComeToCollect(bool withACoupon) {
+        User = SeedClub(LocalServer);
+        const std::int64_t spid = TradedSpid(1);
+        PlaceSale(spid, Sandbox::Market::Limits(spid, 1).first);
+        ASSERT_EQ(SellsOnServer().at(0).State, 1) << "the traders met the sale";
+        OpenOrders();
+        ASSERT_TRUE(RunUntil([] { return Market().ExpandedSellOrders.size() == 1; }));
+        Tap("ordersTab/list/order0/receiveBpButton");
+        WaitForScreen("TransferMarketPopUpReceiveBp");
+        Advance(500_ms);
+        if (withACoupon) {
+            Tap("applyCouponButton");
+            WaitForScreen("TransferMarketPopUpSelectCoupon");
+            Advance(500_ms);
+            Tap("couponsScroll/applyButton");
+            WaitForScreen("TransferMarketPopUpReceiveBp");
+            Advance(500_ms);
+        }
+        // The proceeds show only in the balance, which `TryLosing` holds against the server's.
+        Asked = {"PUT /trade/sold", "confirmButton", ""};
+        ExpectOnTheAccount = [this](bool isCarriedOut) {
+            EXPECT_EQ(SellsOnServer().size(), isCarriedOut ? 0u : 1u);
+            EXPECT_EQ(Market().ServerSellOrders.size(), SellsOnServer().size());
+            ExpectTheOrdersShownToBeTheServers();
+        };
+    }
+    void ComeToCollect() { ComeToCollect(false); }
+    void ComeToCollectWithACoupon() { ComeToCollect(true); }
+
+    /// The orders tab with two cards bought at once, to be received.
+    void ComeToReceive() {
+        User = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(User.Id), 900'000'000); });
+        const std::int64_t spid = TradedSpid(2);
+        for (int order = 0; order < 2; ++order)
+            PlaceBuy(spid, 2, Sandbox::Market::Limits(spid, 2).second);
+        OpenOrders();
+        ASSERT_TRUE(RunUntil([] { return Market().ExpandedBuyOrders.size() == 2; }));
+        Asked = {"PUT /trade/bought", "ordersTab/acceptAllPlayersButton", "TransferMarketPopupReceivePlayers"};
+        ExpectOnTheAccount = [this](bool isCarriedOut) {
+            EXPECT_EQ(BuysOnServer().size(), isCarriedOut ? 0u : 2u);
+            EXPECT_EQ(Market().ServerBuyOrders.size(), BuysOnServer().size());
+            if (isCarriedOut) {
+                Advance(1_s);
+                Screenshot("DoubtfulMarketReceivedAfterALostAnswer");
+                EXPECT_EQ(Find("playersScroll").GetComponent<UI::AdaptiveScroll>()->GetCreatedItems().size(), 2u);
+                Tap("confirmButton");
+                WaitForScreen(ScreenNames::TransferMarketScreen);
+            }
+            ExpectTheOrdersShownToBeTheServers();
+        };
+    }
+
+    DoubtfulRequest Asked;
+};
+
+/// A request that may have been carried out, and where the journey sends it.
+struct DoubtfulMarketStep {
+    const char* Name;
+    void (DoubtfulMarketJourney::*ComeThere)();
+
+    friend void PrintTo(const DoubtfulMarketStep& step, std::ostream* out) { *out << step.Name; }
+};
+
+const DoubtfulMarketStep DoubtfulMarketSteps[] = {
+    {"Cancel", &DoubtfulMarketJourney::ComeToCancel},
+    {"Relist", &DoubtfulMarketJourney::ComeToRelist},
+    {"CollectProceeds", &DoubtfulMarketJourney::ComeToCollect},
+    {"CollectProceedsWithACoupon", &DoubtfulMarketJourney::ComeToCollectWithACoupon},
+    {"ReceiveBought", &DoubtfulMarketJourney::ComeToReceive},
+};
+
+class DoubtfulMarketCases : public DoubtfulMarketJourney,
+                            public testing::WithParamInterface<std::tuple<DoubtfulMarketStep, LostAnswer>> {};
+
+/// The client finds out from what the server holds whether it did what was asked, and then shows it as the lost answer
+/// would have; of a request never carried out it shows nothing but the notice.
+TEST_P(DoubtfulMarketCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
+    const auto& [step, lost] = GetParam();
+    (this->*step.ComeThere)();
+    TryLosing(Asked, lost);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, DoubtfulMarketCases,
+                         testing::Combine(testing::ValuesIn(DoubtfulMarketSteps), testing::ValuesIn(LostAnswers)),
+                         DoubtfulCaseName<DoubtfulMarketStep>);
+
+} // namespace
+} // namespace VEXO::Tests
