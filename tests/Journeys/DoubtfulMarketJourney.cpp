@@ -1,5 +1,6 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/TransferMarket/FavoritePlayersState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/TransferMarketRecords.h"
@@ -164,6 +165,38 @@ public:
         };
     }
 
+    /// In the list of the most searched players, the first one selected; starred already or not.
+    void ComeToStar(bool isStarred) {
+        User = SeedClub(LocalServer);
+        EnterHub();
+        Tap("transferMarketButton");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        Tap("popularPlayersTabButton");
+        Advance(2_s);
+        const auto& popular = Market().TradePopularPlayersExpanded.Get();
+        ASSERT_TRUE(popular);
+        const std::int64_t spid = popular->SearchPopularPlayers.at(0).Player->SpId();
+        if (isStarred) {
+            Stores().Dispatch(SetFavoritePlayerAction{spid, 1});
+            ASSERT_TRUE(RunUntil([&] { return Favorites().IsFavorite(spid, 1); }));
+            Advance(3_s);
+        }
+        Tap("searchTile");
+        WaitForScreen("SearchPopularPlayersPopup");
+        Tap("player1/rowButton");
+        Advance(500_ms);
+        Asked =
+            isStarred
+                ? DoubtfulRequest{"DELETE /trade/favorite/{spid}/", "player1/favorite", "Removed from your favourites."}
+                : DoubtfulRequest{"PUT /trade/favorite/{spid}/", "player1/favorite", "Added to your favourites."};
+        ExpectOnTheAccount = [spid, isStarred](bool isCarriedOut) {
+            EXPECT_EQ(Favorites().IsFavorite(spid, 1), isStarred != isCarriedOut);
+        };
+    }
+    void ComeToStar() { ComeToStar(false); }
+    void ComeToUnstar() { ComeToStar(true); }
+    static const FavoritePlayersState& Favorites() { return Stores().GetState<FavoritePlayersState>(); }
+
     DoubtfulRequest Asked;
 };
 
@@ -181,6 +214,8 @@ const DoubtfulMarketStep DoubtfulMarketSteps[] = {
     {"CollectProceeds", &DoubtfulMarketJourney::ComeToCollect},
     {"CollectProceedsWithACoupon", &DoubtfulMarketJourney::ComeToCollectWithACoupon},
     {"ReceiveBought", &DoubtfulMarketJourney::ComeToReceive},
+    {"Star", &DoubtfulMarketJourney::ComeToStar},
+    {"Unstar", &DoubtfulMarketJourney::ComeToUnstar},
 };
 
 class DoubtfulMarketCases : public DoubtfulMarketJourney,
