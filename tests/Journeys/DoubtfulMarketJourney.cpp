@@ -197,6 +197,63 @@ public:
     void ComeToUnstar() { ComeToStar(true); }
     static const FavoritePlayersState& Favorites() { return Stores().GetState<FavoritePlayersState>(); }
 
+    /// The state of the card on the server.
+    std::string StateOnServer(const std::string& cardId) {
+        std::string state;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { state = Sandbox::Cards::Find(host.Accounts().At(User.Id), cardId)->State; });
+        return state;
+    }
+    static std::string StateOnClient(const std::string& cardId) {
+        for (const auto& card : Stores().GetState<PlayersState>().Cards())
+            if (card->ServerPlayerId() == cardId)
+                return card->ServerPlayer->State;
+        return {};
+    }
+    /// The players' list of the club, a card of its own in the tab of its state selected: a reserve card to register,
+    /// or a registered one in no squad to take out.
+    void ComeToMove(bool isRegistered) {
+        User = SeedClub(LocalServer);
+        std::string cardId;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            const Sandbox::Cards::NewCard card{.Spid = TradedSpid(4),
+                                               .Grade = 1,
+                                               .State =
+                                                   isRegistered ? Sandbox::Cards::Registered : Sandbox::Cards::Reserve};
+            cardId = Sandbox::Cards::Grant(host, host.Accounts().At(User.Id), card)->Id;
+        });
+        SignIn();
+        const std::string tab = isRegistered ? "registeredTab" : "reserveTab";
+        Tap("clubTeamButton");
+        WaitForScreen(ScreenNames::ClubTeamMainScreen);
+        Tap("playersButton");
+        WaitForScreen(ScreenNames::PlayerManagementScreen);
+        // The list opens on the registered cards.
+        if (!isRegistered)
+            Tap(tab + "Button");
+        Advance(1_s);
+        Tap(CardRowOf(tab, cardId));
+        Advance(500_ms);
+        std::string name;
+        for (const auto& card : Stores().GetState<PlayersState>().Cards())
+            if (card->ServerPlayerId() == cardId)
+                name = card->Name;
+        Asked = isRegistered ? DoubtfulRequest{"DELETE /players/registry/{card}", "registeredTab/unregisterButton",
+                                               name + " has been unregistered."}
+                             : DoubtfulRequest{"PUT /players/registry/{card}", "reserveTab/registerButton",
+                                               name + " has been registered."};
+        ExpectOnTheAccount = [this, cardId, isRegistered](bool isCarriedOut) {
+            const std::string moved = isRegistered ? Sandbox::Cards::Reserve : Sandbox::Cards::Registered;
+            const std::string stayed = isRegistered ? Sandbox::Cards::Registered : Sandbox::Cards::Reserve;
+            EXPECT_EQ(StateOnServer(cardId), isCarriedOut ? moved : stayed);
+            EXPECT_EQ(StateOnClient(cardId), StateOnServer(cardId));
+            EXPECT_EQ(LocalServer.Requests("PUT /players/registry/replace").size(), 0u)
+                << "a second change for one tap";
+        };
+    }
+    void ComeToRegister() { ComeToMove(false); }
+    void ComeToUnregister() { ComeToMove(true); }
+
     DoubtfulRequest Asked;
 };
 
@@ -216,6 +273,8 @@ const DoubtfulMarketStep DoubtfulMarketSteps[] = {
     {"ReceiveBought", &DoubtfulMarketJourney::ComeToReceive},
     {"Star", &DoubtfulMarketJourney::ComeToStar},
     {"Unstar", &DoubtfulMarketJourney::ComeToUnstar},
+    {"Register", &DoubtfulMarketJourney::ComeToRegister},
+    {"Unregister", &DoubtfulMarketJourney::ComeToUnregister},
 };
 
 class DoubtfulMarketCases : public DoubtfulMarketJourney,

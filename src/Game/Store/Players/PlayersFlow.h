@@ -2,6 +2,7 @@
 
 #include "Core/Store/BaseFlow.h"
 #include "Core/Utils/TaskLock.h"
+#include "Game/Rest/Api.h"
 #include "Game/Store/Players/PlayersState.h"
 
 #include <variant>
@@ -42,6 +43,9 @@ class PlayersFlow final : public Core::Store::BaseFlow {
     Task<AnyAction> OnRegisterRequested(RegisterPlayerRequestedAction action);
     Task<AnyAction> OnUnregisterRequested(UnregisterPlayerRequestedAction action);
     Task<AnyAction> OnUnregisterConfirmed(UnregisterPlayerConfirmedAction action);
+    /// After a failed move of a card between the registered and the reserve: whether the server made it all the same,
+    /// its answer lost, as the reloads show.
+    Task<bool> IsMovedAfterAll(ApiResult<> result, std::string cardId, std::string state);
     Task<AnyAction> ReplaceInSquads(Ref<PlayerExpanded> player, std::string currentSquadId);
 
     const PlayersState& Players() const { return GetState<PlayersState>(); }
