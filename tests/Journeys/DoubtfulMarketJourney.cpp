@@ -1,7 +1,9 @@
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Crests/CrestsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/Store/UserInfo/UserInfoState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/TransferMarketRecords.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -254,6 +256,39 @@ public:
     void ComeToRegister() { ComeToMove(false); }
     void ComeToUnregister() { ComeToMove(true); }
 
+    /// The choice of the profile's crest, another that the user may wear picked.
+    void ComeToChooseACrest() {
+        User = SeedClub(LocalServer);
+        EnterHub();
+        Tap("userInfoButton");
+        WaitForScreen(ScreenNames::UserInfoScreen);
+        ASSERT_TRUE(RunUntil([] { return Stores().GetState<UserInfoState>().UserProfile != nullptr; }));
+        Advance(1_s);
+        const std::int64_t before = Stores().GetState<UserInfoState>().ShownIconId();
+        Tap("changeProfileImageButton");
+        WaitForScreen("ProfileImageSelectionPopup");
+        Advance(500_ms);
+        const auto crests = CrestsSelectors::SelectFilteredCrestInfos(Stores(), true);
+        const auto other =
+            std::ranges::find_if(crests, [&](const CrestInfo& crest) { return crest.IsUsable && crest.Id != before; });
+        ASSERT_NE(other, crests.end());
+        const std::int64_t chosen = other->Id;
+        Tap("item" + std::to_string(chosen));
+        // The profile shows the crest, and nothing else tells of it.
+        Asked = {"PUT /user/profile/icon", "confirmButton", ""};
+        ExpectOnTheAccount = [this, before, chosen](bool isCarriedOut) {
+            std::int64_t worn = -1;
+            LocalServer.Run([&](Sandbox::Backend& host) {
+                const auto& record = host.Accounts().At(User.Id).Read<Sandbox::Profile>().Record;
+                worn = record.Profile && record.Profile->Iconid ? *record.Profile->Iconid : 0;
+            });
+            EXPECT_EQ(worn, isCarriedOut ? chosen : before);
+            EXPECT_EQ(Stores().GetState<UserInfoState>().ShownIconId(), worn);
+            if (isCarriedOut)
+                Screenshot("DoubtfulMarketCrestAfterALostAnswer");
+        };
+    }
+
     DoubtfulRequest Asked;
 };
 
@@ -275,6 +310,7 @@ const DoubtfulMarketStep DoubtfulMarketSteps[] = {
     {"Unstar", &DoubtfulMarketJourney::ComeToUnstar},
     {"Register", &DoubtfulMarketJourney::ComeToRegister},
     {"Unregister", &DoubtfulMarketJourney::ComeToUnregister},
+    {"ProfileCrest", &DoubtfulMarketJourney::ComeToChooseACrest},
 };
 
 class DoubtfulMarketCases : public DoubtfulMarketJourney,
