@@ -328,5 +328,54 @@ INSTANTIATE_TEST_SUITE_P(Requests, DoubtfulMarketCases,
                          testing::Combine(testing::ValuesIn(DoubtfulMarketSteps), testing::ValuesIn(LostAnswers)),
                          DoubtfulCaseName<DoubtfulMarketStep>);
 
+constexpr const char* TrainingReportRoute = "POST /clubhouse/intensivetraining/complete";
+
+class DoubtfulTrainingReports : public DoubtfulMarketJourney, public testing::WithParamInterface<LostAnswer> {};
+
+/// The client tells the server when a training's time is up. A report whose answer was lost goes again only when the
+/// reloads show the training still running: one that the server ended is not reported twice.
+TEST_P(DoubtfulTrainingReports, AFinishedTrainingIsReportedOnceWhateverBecameOfItsAnswer) {
+    const LostAnswer& lost = GetParam();
+    User = SeedClub(LocalServer);
+    std::string cardId;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(User.Id);
+        cardId = Sandbox::Cards::Grant(host, account, {.Spid = TradedSpid(5)})->Id;
+        auto& card = Sandbox::Cards::Edit(account, cardId);
+        card.IntensiveTraining = MakeRef<Server::IntensiveTraining>();
+        card.IntensiveTraining->Stat["curve"] =
+            RefOf(Server::IntensiveTrainingStat{.Count = 1, .StartDateList = {LocalServer.Now() - 59_min}});
+    });
+    lost.Before(LocalServer, TrainingReportRoute);
+    EnterHub();
+    ASSERT_TRUE(RunWhileStalled(1, 2_min, [this] { return !LocalServer.Requests(TrainingReportRoute).empty(); }));
+    Skip(31_s);
+    lost.After(LocalServer);
+    int notices = 0;
+    for (const TimeSpan end = Time::RealtimeSinceStartup() + 3_min; Time::RealtimeSinceStartup() < end;) {
+        Step();
+        if (IsNoticeUp() && IsReadyForInput()) {
+            ++notices;
+            Tap("confirmButton");
+            ASSERT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
+        }
+    }
+    EXPECT_LE(notices, lost.IsCarriedOut ? 1 : 2);
+    EXPECT_EQ(LocalServer.Requests(TrainingReportRoute).size(), lost.IsCarriedOut ? 1u : 2u);
+    std::int64_t completed = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        completed = Sandbox::Cards::Find(host.Accounts().At(User.Id), cardId)
+                        ->IntensiveTraining->Stat.ValueOr("curve")
+                        ->CompletedCount;
+    });
+    EXPECT_EQ(completed, 1) << "the training is ended once";
+    const std::string apart = HoldingsApartAfter(User.Id);
+    EXPECT_TRUE(apart.empty()) << apart;
+    TakeLogs("");
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, DoubtfulTrainingReports, testing::ValuesIn(LostAnswers),
+                         [](const testing::TestParamInfo<LostAnswer>& info) { return std::string(info.param.Name); });
+
 } // namespace
 } // namespace VEXO::Tests
