@@ -1,3 +1,4 @@
+#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crests/CrestsState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -289,6 +290,51 @@ public:
         };
     }
 
+    /// The question before the sale of a reserve card whose intensive training has boosted it, which the sale resets.
+    void ComeToSellATrainedCard() {
+        User = SeedClub(LocalServer);
+        std::string cardId;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(User.Id);
+            cardId =
+                Sandbox::Cards::Grant(host, account, {.Spid = TradedSpid(6), .State = Sandbox::Cards::Reserve})->Id;
+            auto& card = Sandbox::Cards::Edit(account, cardId);
+            card.IntensiveTraining = MakeRef<Server::IntensiveTraining>();
+            card.IntensiveTraining->Stat["curve"] =
+                RefOf(Server::IntensiveTrainingStat{.Boost = 2, .CompletedCount = 2});
+        });
+        EnterHub();
+        Tap("transferTab");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        Tap("ownedPlayersTabButton");
+        Advance(500_ms);
+        Tap("ownedPlayersTab/reserveTabButton");
+        Advance(500_ms);
+        Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
+        Advance(500_ms);
+        Tap("ownedPlayersTab/reserveTab/sellButton");
+        WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
+        Advance(500_ms);
+        // Once the training is reset, the sale goes on to its popup.
+        Asked = {"POST /clubhouse/intensivetraining/reset", "confirmButton", "TransferMarketPopUpSale"};
+        ExpectOnTheAccount = [this, cardId](bool isCarriedOut) {
+            bool isTrained = false;
+            LocalServer.Run([&](Sandbox::Backend& host) {
+                const auto& training = Sandbox::Cards::Find(host.Accounts().At(User.Id), cardId)->IntensiveTraining;
+                isTrained = training && !training->Stat.empty();
+            });
+            EXPECT_EQ(isTrained, !isCarriedOut);
+            for (const auto& card : Stores().GetState<PlayersState>().Cards())
+                if (card->ServerPlayerId() == cardId)
+                    EXPECT_EQ(PlayersHandler::IsPlayerHasIntensiveTrainingBoost(*card), isTrained);
+            if (isCarriedOut) {
+                EXPECT_EQ(Screens().GetTopScreenName(), "TransferMarketPopUpSale") << "the sale went on";
+                Advance(1_s);
+                Screenshot("DoubtfulMarketSaleAfterALostReset");
+            }
+        };
+    }
+
     DoubtfulRequest Asked;
 };
 
@@ -311,6 +357,7 @@ const DoubtfulMarketStep DoubtfulMarketSteps[] = {
     {"Register", &DoubtfulMarketJourney::ComeToRegister},
     {"Unregister", &DoubtfulMarketJourney::ComeToUnregister},
     {"ProfileCrest", &DoubtfulMarketJourney::ComeToChooseACrest},
+    {"TrainedCardSale", &DoubtfulMarketJourney::ComeToSellATrainedCard},
 };
 
 class DoubtfulMarketCases : public DoubtfulMarketJourney,

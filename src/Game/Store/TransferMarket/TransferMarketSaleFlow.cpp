@@ -14,6 +14,7 @@
 #include "Game/Rest/Club/ClubApi.h"
 #include "Game/Rest/ReplyResources.h"
 #include "Game/Rest/Transfer/TransferApi.h"
+#include "Game/Store/Players/IntensiveTrainingReset.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TransferMarket/MarketCards.h"
@@ -71,9 +72,7 @@ TransferMarketFlow::OnPlayerScrollItemSellButtonClicked(PlayerScrollItemSellButt
         constexpr auto reason = IntensiveMarketResetReason::TeamManagement;
         if (!(co_await OpenPopup(ClubHouseSaleTrainedPlayerPopupConfig{player, reason})).Confirm)
             co_return std::nullopt;
-        const auto reset =
-            ServiceLocator::Get<ClubHouseApi>().ResetPlayerIntensiveTraining(player->ServerPlayerId(), reason);
-        if (!(co_await WithLoadingOverlay(reset.Send())).IsSuccess)
+        if (!co_await ResetIntensiveTraining(player, reason, FlowCancellationToken()))
             co_return std::nullopt;
     }
 
