@@ -335,6 +335,47 @@ public:
         };
     }
 
+    /// The bulk tab of the sale popup, with three copies of a player ticked: one batch. The club's other reserve cards
+    /// are locked, which keeps them off the tab.
+    void ComeToSellInBulk() {
+        User = SeedClub(LocalServer);
+        std::vector<std::string> copies;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(User.Id);
+            for (const auto& card : Sandbox::Cards::All(account))
+                if (card->State == std::string(Sandbox::Cards::Reserve))
+                    card->Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now()});
+            for (int copy = 0; copy < 3; ++copy)
+                copies.push_back(
+                    Sandbox::Cards::Grant(host, account,
+                                          {.Spid = TradedSpid(7), .Grade = 1, .State = Sandbox::Cards::Reserve})
+                        ->Id);
+        });
+        EnterHub();
+        Tap("transferTab");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        Tap("ownedPlayersTabButton");
+        Advance(500_ms);
+        Tap("ownedPlayersTab/reserveTabButton");
+        Advance(500_ms);
+        Tap(CardRowOf("ownedPlayersTab/reserveTab", copies.front()));
+        Advance(500_ms);
+        Tap("ownedPlayersTab/reserveTab/sellButton");
+        WaitForScreen("TransferMarketPopUpSale");
+        Advance(1_s);
+        Tap("bulkTabButton");
+        ASSERT_TRUE(RunUntil([this] { return IsShown("bulkSellTab/scroll"); }));
+        Advance(1_s);
+        Tap("allCheckbox");
+        Advance(500_ms);
+        ASSERT_EQ(Market().BulkSellSelectedPlayers.size(), 3u);
+        Asked = {"POST /trade/sell", "confirmOrderButton", "Your cards are on the market."};
+        ExpectOnTheAccount = [this](bool isCarriedOut) {
+            EXPECT_EQ(SellsOnServer().size(), isCarriedOut ? 3u : 0u);
+            EXPECT_EQ(Market().ServerSellOrders.size(), SellsOnServer().size());
+        };
+    }
+
     DoubtfulRequest Asked;
 };
 
@@ -358,6 +399,7 @@ const DoubtfulMarketStep DoubtfulMarketSteps[] = {
     {"Unregister", &DoubtfulMarketJourney::ComeToUnregister},
     {"ProfileCrest", &DoubtfulMarketJourney::ComeToChooseACrest},
     {"TrainedCardSale", &DoubtfulMarketJourney::ComeToSellATrainedCard},
+    {"BulkSale", &DoubtfulMarketJourney::ComeToSellInBulk},
 };
 
 class DoubtfulMarketCases : public DoubtfulMarketJourney,
