@@ -1,5 +1,9 @@
+#include "Game/AgentSystem/AgentSystemModels.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
+#include "Game/Store/AgentSystem/AgentSystemActions.h"
+#include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Crests/CrestsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
@@ -7,6 +11,7 @@
 #include "Game/Store/UserInfo/UserInfoState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/TransferMarketRecords.h"
+#include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -376,6 +381,47 @@ public:
         };
     }
 
+    /// The confirmation of a bulk purchase of one defender, from the first player slot of the defenders' request.
+    void ComeToBuyInBulk() {
+        User = SeedClub(LocalServer);
+        EnterHub();
+        Tap("managementTab");
+        Tap("agentButton");
+        WaitForScreen("AgentSystemQuestListScreen");
+        const auto& agents = Stores().GetState<AgentSystemState>();
+        const auto request = [&] {
+            const auto found =
+                std::ranges::find(agents.Summaries, Sandbox::Agents::DefendersRequest, &Server::AgentSummary::Id);
+            return found == agents.Summaries.end() ? nullptr : *found;
+        };
+        ASSERT_TRUE(RunUntil([&] { return request() != nullptr; }));
+        Stores().Dispatch(AgentSummarySelectedAction{Sandbox::Agents::DefendersRequest});
+        Advance(500_ms);
+        Stores().Dispatch(QuestConditionProgressionScreenPlayerMaterialCardClickedAction{
+            .AgentSummaryId = request()->Id,
+            .CurrentMaterialPlayers = PlayerList{},
+            .SelectedExpandedPlayers = OrderedMap<int, Ref<PlayerExpanded>>{},
+            .PlayerCondition = request()->Subrequests.at(0)->PlayerCondition->at(0),
+            .ConditionIndex = 0,
+            .SelectedPlayerSlotIndex = -1,
+            .AgentCategoryType = AgentCategoryType::Normal});
+        WaitForScreen("AgentPlayerSelectHalfPopup");
+        Tap("bulkPurchaseButton");
+        const auto& select = Stores().GetState<AgentPlayerSelectPopupState>();
+        ASSERT_TRUE(RunUntil([&] { return select.RefreshedPlayers && !select.Players.empty(); }));
+        Advance(500_ms);
+        Tap("bulkPurchasePlayersTab/bulkPurchaseButton");
+        WaitForScreen("AgentBulkPurchaseConfirmPopup");
+        const std::size_t cardsBefore = Stores().GetState<PlayersState>().Cards().size();
+        // The deal is received as its answer would have had it, and shown.
+        Asked = {"POST /trade/buy/bulk", "confirmButton", "TransferMarketPopupReceivePlayers"};
+        ExpectOnTheAccount = [this, cardsBefore](bool isCarriedOut) {
+            EXPECT_EQ(Stores().GetState<PlayersState>().Cards().size(), cardsBefore + (isCarriedOut ? 1 : 0));
+            EXPECT_TRUE(BuysOnServer().empty()) << "a deal is left uncollected";
+            EXPECT_EQ(LocalServer.Requests("PUT /trade/bought").size(), isCarriedOut ? 1u : 0u);
+        };
+    }
+
     DoubtfulRequest Asked;
 };
 
@@ -400,6 +446,7 @@ const DoubtfulMarketStep DoubtfulMarketSteps[] = {
     {"ProfileCrest", &DoubtfulMarketJourney::ComeToChooseACrest},
     {"TrainedCardSale", &DoubtfulMarketJourney::ComeToSellATrainedCard},
     {"BulkSale", &DoubtfulMarketJourney::ComeToSellInBulk},
+    {"BulkBuy", &DoubtfulMarketJourney::ComeToBuyInBulk},
 };
 
 class DoubtfulMarketCases : public DoubtfulMarketJourney,
