@@ -5,6 +5,7 @@
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Crests/CrestsState.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
@@ -15,6 +16,7 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/DoubtfulJourney.h"
 #include "tests/Support/SeedClub.h"
@@ -422,7 +424,51 @@ public:
         };
     }
 
+    /// The captain's popup, over the roles of the club's squad: a tap on a candidate who is not the captain saves him.
+    void ComeToPickACaptain() {
+        User = SeedClub(LocalServer);
+        SignIn();
+        Tap("clubTeamButton");
+        WaitForScreen(ScreenNames::ClubTeamMainScreen);
+        Tap("rolesButton");
+        WaitForScreen(ScreenNames::PlayerRoleScreen);
+        Advance(500_ms);
+        const auto squad = [] { return Stores().GetState<CurrentTeamDerivativeState>().Squad; };
+        const std::string captain = squad()->Captain();
+        Tap(Find("list").GetComponent<UI::AdaptiveScroll>()->GetCreatedItems().at(0)->GetNode());
+        WaitForScreen("PlayerRolePopup");
+        Advance(500_ms);
+        // The first candidate who is not the captain.
+        const auto& rows = Find("PlayerRolePopup/list").GetComponent<UI::AdaptiveScroll>()->GetCreatedItems();
+        const auto other = std::ranges::find_if(rows, [&](const auto& row) {
+            return TextOf(row.second->GetNode().Find("nameDisplay")).find(NameOf(captain)) == std::string::npos;
+        });
+        ASSERT_NE(other, rows.end());
+        _candidate = "PlayerRolePopup/list/candidate" + std::to_string(other->first);
+        Asked = {"PUT /teamsquadlist/{tid}/{squad}/role", _candidate.c_str(), ""};
+        ExpectOnTheAccount = [this, squad, captain](bool isCarriedOut) {
+            std::string held;
+            LocalServer.Run([&](Sandbox::Backend& host) {
+                held = Sandbox::Teams::GetSquad(host.Accounts().At(User.Id), Sandbox::Teams::TeamType::Club, 0).Captain;
+            });
+            EXPECT_EQ(held != captain, isCarriedOut);
+            EXPECT_EQ(squad()->Captain(), held);
+            // The pick stands only when it was made; the roles screen shows the captain that the server holds.
+            EXPECT_EQ(Screens().GetTopScreenName(),
+                      isCarriedOut ? std::string("PlayerRolePopup") : std::string(ScreenNames::PlayerRoleScreen));
+            if (!isCarriedOut)
+                EXPECT_TRUE(ShowsText(NameOf(captain)));
+        };
+    }
+    static std::string NameOf(const std::string& cardId) {
+        for (const auto& card : Stores().GetState<PlayersState>().Cards())
+            if (card->ServerPlayerId() == cardId)
+                return card->Name;
+        return {};
+    }
+
     DoubtfulRequest Asked;
+    std::string _candidate;
 };
 
 /// A request that may have been carried out, and where the journey sends it.
@@ -447,6 +493,7 @@ const DoubtfulMarketStep DoubtfulMarketSteps[] = {
     {"TrainedCardSale", &DoubtfulMarketJourney::ComeToSellATrainedCard},
     {"BulkSale", &DoubtfulMarketJourney::ComeToSellInBulk},
     {"BulkBuy", &DoubtfulMarketJourney::ComeToBuyInBulk},
+    {"Captain", &DoubtfulMarketJourney::ComeToPickACaptain},
 };
 
 class DoubtfulMarketCases : public DoubtfulMarketJourney,
