@@ -16,9 +16,11 @@
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/Roster.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/DoubtfulJourney.h"
+#include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
 
 namespace VEXO::Tests {
@@ -467,6 +469,20 @@ public:
         return {};
     }
 
+    /// Runs for that long, confirming each notice as it comes; gives how many came.
+    int ConfirmNoticesFor(TimeSpan span) {
+        int notices = 0;
+        for (const TimeSpan end = Time::RealtimeSinceStartup() + span; Time::RealtimeSinceStartup() < end;) {
+            Step();
+            if (IsNoticeUp() && IsReadyForInput()) {
+                ++notices;
+                Tap("confirmButton");
+                EXPECT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
+            }
+        }
+        return notices;
+    }
+
     DoubtfulRequest Asked;
     std::string _candidate;
 };
@@ -534,16 +550,7 @@ TEST_P(DoubtfulTrainingReports, AFinishedTrainingIsReportedOnceWhateverBecameOfI
     ASSERT_TRUE(RunWhileStalled(1, 2_min, [this] { return !LocalServer.Requests(TrainingReportRoute).empty(); }));
     Skip(31_s);
     lost.After(LocalServer);
-    int notices = 0;
-    for (const TimeSpan end = Time::RealtimeSinceStartup() + 3_min; Time::RealtimeSinceStartup() < end;) {
-        Step();
-        if (IsNoticeUp() && IsReadyForInput()) {
-            ++notices;
-            Tap("confirmButton");
-            ASSERT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
-        }
-    }
-    EXPECT_LE(notices, lost.IsCarriedOut ? 1 : 2);
+    EXPECT_LE(ConfirmNoticesFor(3_min), lost.IsCarriedOut ? 1 : 2);
     EXPECT_EQ(LocalServer.Requests(TrainingReportRoute).size(), lost.IsCarriedOut ? 1u : 2u);
     std::int64_t completed = 0;
     LocalServer.Run([&](Sandbox::Backend& host) {
@@ -559,6 +566,62 @@ TEST_P(DoubtfulTrainingReports, AFinishedTrainingIsReportedOnceWhateverBecameOfI
 
 INSTANTIATE_TEST_SUITE_P(Answers, DoubtfulTrainingReports, testing::ValuesIn(LostAnswers),
                          [](const testing::TestParamInfo<LostAnswer>& info) { return std::string(info.param.Name); });
+
+/// A step of the roster update that the wizard reports by itself, the step that the server keeps once it is done, and
+/// the screen that shows it done.
+struct RosterStep {
+    const char* Name;
+    const char* Route;
+    /// The step that the account has reached before it.
+    std::int64_t From;
+    const char* Shown;
+
+    friend void PrintTo(const RosterStep& step, std::ostream* out) { *out << step.Name; }
+};
+
+const RosterStep RosterSteps[] = {
+    {"Update", "PUT /account/roster/update", 0, ScreenNames::RosterUpdatePlayerScreen},
+    {"Confirm", "PUT /account/roster/confirm", 3, ScreenNames::RosterUpdateFinalScreen},
+};
+
+class DoubtfulRosterSteps : public DoubtfulMarketJourney,
+                            public testing::WithParamInterface<std::tuple<RosterStep, LostAnswer>> {};
+
+/// A step whose answer was lost is found done or not from the step that the reloads bring: the wizard goes on from a
+/// step done, as its answer would have let it, and offers again one that was not; none is reported twice.
+TEST_P(DoubtfulRosterSteps, TheWizardGoesOnFromTheStepThatTheServerKeeps) {
+    const auto& [step, lost] = GetParam();
+    User = SeedClub(LocalServer);
+    LocalServer.Edit(User.Id, [&](Sandbox::Account& account) {
+        Sandbox::Roster::Outdate(account);
+        account.Edit<Sandbox::Profile>().Record.Roster->Step = step.From;
+    });
+    RememberMember(LocalServer, 1001);
+    lost.Before(LocalServer, step.Route);
+    Launch();
+    // The wizard reports its steps once the intro is on.
+    WaitForScreen(ScreenNames::RosterUpdateIntroScreen);
+    ASSERT_TRUE(RunWhileStalled(1, 1_min, [&] { return !LocalServer.Requests(step.Route).empty(); }));
+    Skip(31_s);
+    lost.After(LocalServer);
+    EXPECT_LE(ConfirmNoticesFor(1_min), 1);
+    EXPECT_EQ(LocalServer.Requests(step.Route).size(), 1u) << step.Route << " went out more than once";
+    std::int64_t reached = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        reached = host.Accounts().At(User.Id).Read<Sandbox::Profile>().Record.Roster->Step;
+    });
+    EXPECT_EQ(reached > step.From, lost.IsCarriedOut);
+    EXPECT_EQ(Screens().GetTopScreenName() == step.Shown, lost.IsCarriedOut) << Screens().GetTopScreenName();
+    if (lost.IsCarriedOut)
+        Screenshot(std::string("DoubtfulRosterStep-") + step.Name);
+    const std::string apart = HoldingsApartAfter(User.Id);
+    EXPECT_TRUE(apart.empty()) << apart;
+    TakeLogs("");
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, DoubtfulRosterSteps,
+                         testing::Combine(testing::ValuesIn(RosterSteps), testing::ValuesIn(LostAnswers)),
+                         DoubtfulCaseName<RosterStep>);
 
 } // namespace
 } // namespace VEXO::Tests
