@@ -469,6 +469,41 @@ public:
         return {};
     }
 
+    /// A newcomer with a name and no club, on the creation screen with its first suggested club.
+    void ComeToFoundAClub() {
+        User = LocalServer.SeedAccount();
+        LocalServer.Edit(User.Id, [](Sandbox::Account& account) { Sandbox::SetOwnerName(account, "Robin Hale"); });
+        RememberMember(LocalServer, 1001);
+        Launch();
+        WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+        Advance(1_s);
+        Asked = {"POST /team/0", "createButton", ScreenNames::TeamCreationSuccessScreen};
+        // A club never created is told as such, and the newcomer signed out to begin again.
+        MostNotices = 2;
+        LeadsHome = false;
+        ExpectOnTheAccount = [this](bool isCarriedOut) {
+            std::int64_t club = 0;
+            LocalServer.Run([&](Sandbox::Backend& host) {
+                club =
+                    Sandbox::Teams::Get(host.Accounts().At(User.Id), Sandbox::Teams::TeamType::Club).Teamid.value_or(0);
+            });
+            EXPECT_EQ(club != 0, isCarriedOut);
+            if (!isCarriedOut) {
+                // Signed in again, the newcomer chooses once more, and the club is created.
+                WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+                Tap("createButton");
+            } else {
+                Advance(1_s);
+                Screenshot("DoubtfulClubFoundedAfterALostAnswer");
+            }
+            WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
+            Tap("continueButton");
+            ConfirmNoticesAndGuides();
+            EXPECT_TRUE(RunUntil([this] { return IsShown("mainTab"); })) << "the hub is not reached";
+            EXPECT_EQ(LocalServer.Requests("POST /team/0").size(), isCarriedOut ? 1u : 2u);
+        };
+    }
+
     /// Runs for that long, confirming each notice as it comes; gives how many came.
     int ConfirmNoticesFor(TimeSpan span) {
         int notices = 0;
@@ -510,6 +545,7 @@ const DoubtfulMarketStep DoubtfulMarketSteps[] = {
     {"BulkSale", &DoubtfulMarketJourney::ComeToSellInBulk},
     {"BulkBuy", &DoubtfulMarketJourney::ComeToBuyInBulk},
     {"Captain", &DoubtfulMarketJourney::ComeToPickACaptain},
+    {"ClubCreation", &DoubtfulMarketJourney::ComeToFoundAClub},
 };
 
 class DoubtfulMarketCases : public DoubtfulMarketJourney,

@@ -49,6 +49,8 @@ protected:
     std::function<void(bool isCarriedOut)> ExpectOnTheAccount;
     /// How many notices the player is told at most; a step that opens a notice of its own as the outcome adds one.
     int MostNotices = 1;
+    /// Off for a step before the hub, such as the founding of a club, whose `ExpectOnTheAccount` finds its own way on.
+    bool LeadsHome = true;
 };
 
 /// The name of a case of `testing::Combine(testing::ValuesIn(ROWS), testing::ValuesIn(LostAnswers))`, for rows with a
