@@ -563,6 +563,32 @@ INSTANTIATE_TEST_SUITE_P(Requests, DoubtfulMarketCases,
                          testing::Combine(testing::ValuesIn(DoubtfulMarketSteps), testing::ValuesIn(LostAnswers)),
                          DoubtfulCaseName<DoubtfulMarketStep>);
 
+/// A second tap on Cancel after the notice of the first's lost answer, while the reloads have yet to tell what came of
+/// it, does nothing: the server has cancelled the order meanwhile.
+TEST_F(DoubtfulMarketJourney, ASecondCancelWhileTheFirstIsInDoubtIsNotSent) {
+    ComeToCancel();
+    LocalServer.Stall(Asked.Route, 1);
+    PressNow(Asked.Button);
+    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] { return LocalServer.Requests(Asked.Route).size() == 1; }));
+    Skip(31_s);
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, [this] { return IsNoticeUp() && IsReadyForInput(); }));
+    // The server cancels the order after the reload at the time-out, which still found it.
+    LocalServer.Heal();
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
+    ASSERT_FALSE(Market().ServerBuyOrders.empty()) << "the reloads told too soon for the second tap";
+    if (!IsShown(Asked.Button)) {
+        Tap("ordersTab/list/order0/rowButton");
+        Advance(300_ms);
+    }
+    PressNow(Asked.Button);
+    EXPECT_LE(ConfirmNoticesFor(1_min), 0);
+    EXPECT_EQ(LocalServer.Requests(Asked.Route).size(), 1u) << "the second tap was sent";
+    EXPECT_TRUE(BuysOnServer().empty());
+    EXPECT_TRUE(Market().ServerBuyOrders.empty());
+    TakeLogs("");
+}
+
 constexpr const char* TrainingReportRoute = "POST /clubhouse/intensivetraining/complete";
 
 class DoubtfulTrainingReports : public DoubtfulMarketJourney, public testing::WithParamInterface<LostAnswer> {};
