@@ -299,6 +299,20 @@ public:
         };
     }
 
+    /// From the start, a tap on Sell of the reserve card on the market's owned tab.
+    void SellFromTheReserve(const std::string& cardId) {
+        EnterHub();
+        Tap("transferTab");
+        WaitForScreen(ScreenNames::TransferMarketScreen);
+        Tap("ownedPlayersTabButton");
+        Advance(500_ms);
+        Tap("ownedPlayersTab/reserveTabButton");
+        Advance(500_ms);
+        Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
+        Advance(500_ms);
+        Tap("ownedPlayersTab/reserveTab/sellButton");
+    }
+
     /// The question before the sale of a reserve card whose intensive training has boosted it, which the sale resets.
     void ComeToSellATrainedCard() {
         User = SeedClub(LocalServer);
@@ -312,16 +326,7 @@ public:
             card.IntensiveTraining->Stat["curve"] =
                 RefOf(Server::IntensiveTrainingStat{.Boost = 2, .CompletedCount = 2});
         });
-        EnterHub();
-        Tap("transferTab");
-        WaitForScreen(ScreenNames::TransferMarketScreen);
-        Tap("ownedPlayersTabButton");
-        Advance(500_ms);
-        Tap("ownedPlayersTab/reserveTabButton");
-        Advance(500_ms);
-        Tap(CardRowOf("ownedPlayersTab/reserveTab", cardId));
-        Advance(500_ms);
-        Tap("ownedPlayersTab/reserveTab/sellButton");
+        SellFromTheReserve(cardId);
         WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
         Advance(500_ms);
         // Once the training is reset, the sale goes on to its popup.
@@ -360,16 +365,7 @@ public:
                                           {.Spid = TradedSpid(7), .Grade = 1, .State = Sandbox::Cards::Reserve})
                         ->Id);
         });
-        EnterHub();
-        Tap("transferTab");
-        WaitForScreen(ScreenNames::TransferMarketScreen);
-        Tap("ownedPlayersTabButton");
-        Advance(500_ms);
-        Tap("ownedPlayersTab/reserveTabButton");
-        Advance(500_ms);
-        Tap(CardRowOf("ownedPlayersTab/reserveTab", copies.front()));
-        Advance(500_ms);
-        Tap("ownedPlayersTab/reserveTab/sellButton");
+        SellFromTheReserve(copies.front());
         WaitForScreen("TransferMarketPopUpSale");
         Advance(1_s);
         Tap("bulkTabButton");
