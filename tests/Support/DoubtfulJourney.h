@@ -51,6 +51,9 @@ protected:
     int MostNotices = 1;
     /// Off for a step before the hub, such as the founding of a club, whose `ExpectOnTheAccount` finds its own way on.
     bool LeadsHome = true;
+    /// How long the player may wait for the outcome once the client has given up: long enough for the account's late
+    /// reloads; a step whose outcome plays for a while before it shows adds that.
+    TimeSpan FindingOut = 60_s;
 };
 
 /// The name of a case of `testing::Combine(testing::ValuesIn(ROWS), testing::ValuesIn(LostAnswers))`, for rows with a
