@@ -1,6 +1,7 @@
 #include "Game/Store/Players/PlayersFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Tasks/WorkerPool.h"
 #include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
@@ -249,8 +250,12 @@ void PlayersFlow::CheckIntensiveTraining() {
 
 Task<AnyAction> PlayersFlow::OnRegisterRequested(RegisterPlayerRequestedAction action) {
     const auto limit = GetStore<StaticDataState::Store>().GetRegisteredMaxPlayers();
+    const std::string cardId = action.Player->ServerPlayerId();
+    if (_cardsMoving.contains(cardId))
+        co_return std::nullopt;
     if (std::ssize(PlayersHandler::GetRegisteredPlayers(Players().Cards())) < limit) {
-        const std::string cardId = action.Player->ServerPlayerId();
+        _cardsMoving.insert(cardId);
+        const ScopeExit moved([this, cardId] { _cardsMoving.erase(cardId); });
         const auto result = co_await WithLoadingOverlay(_playerApi->RegisterPlayer(cardId));
         if (result.IsSuccess || co_await IsMovedAfterAll(result, cardId, PlayerStates::Registered)) {
             _notifications->ShowNotification(Localize("$M_GROUPMGT_REGIST_SUCCESS", {action.Player->Name}), true);
@@ -279,8 +284,11 @@ Task<AnyAction> PlayersFlow::OnUnregisterRequested(UnregisterPlayerRequestedActi
 }
 
 Task<AnyAction> PlayersFlow::OnUnregisterConfirmed(UnregisterPlayerConfirmedAction action) {
+    const std::string cardId = action.Player->ServerPlayerId();
+    if (!_cardsMoving.insert(cardId).second)
+        co_return std::nullopt;
+    const ScopeExit moved([this, cardId] { _cardsMoving.erase(cardId); });
     if (action.Player->Squads().empty()) {
-        const std::string cardId = action.Player->ServerPlayerId();
         const auto result = co_await WithLoadingOverlay(_playerApi->UnregisterPlayer(cardId));
         if (result.IsSuccess || co_await IsMovedAfterAll(result, cardId, PlayerStates::Reserve)) {
             _notifications->ShowNotification(Localize(UnregisteredMessage, {action.Player->Name}), true);

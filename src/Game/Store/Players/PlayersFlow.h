@@ -5,6 +5,7 @@
 #include "Game/Rest/Api.h"
 #include "Game/Store/Players/PlayersState.h"
 
+#include <set>
 #include <variant>
 
 namespace VEXO::Game {
@@ -59,6 +60,9 @@ class PlayersFlow final : public Core::Store::BaseFlow {
     Core::Inject<TeamApi> _teamApi;
     Core::Inject<TransferApi> _transferApi;
     Core::Inject<INotificationManager> _notifications;
+    /// The cards whose move between the registered and the reserve is under way or in doubt: another tap on one of
+    /// them meanwhile does nothing.
+    std::set<std::string> _cardsMoving;
 };
 
 } // namespace VEXO::Game
