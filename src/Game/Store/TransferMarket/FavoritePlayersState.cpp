@@ -1,6 +1,7 @@
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Scene/Markup.h"
 #include "Game/ConstantData/TransferMarketConstants.h"
 #include "Game/Localization/Localization.h"
@@ -100,12 +101,12 @@ Task<std::optional<TradeFavoritePlayersExpandedAction>> FavoritePlayersFlow::OnT
 Task<> FavoritePlayersFlow::SetFavoritePlayer(SetFavoritePlayerAction action) {
     if (!_changing.insert({action.SpId, action.Grade}).second)
         co_return;
+    const ScopeExit changed([this, action] { _changing.erase({action.SpId, action.Grade}); });
     auto& api = ServiceLocator::Get<TransferApi>();
     const auto result = co_await WithLoadingOverlay(api.SetFavoritePlayer(action.SpId, action.Grade));
     if (!result.IsSuccess && result.Error->HasCode(Server::ErrorCodeGameServer::FAVORITE_PLAYERS_FULL))
         ShowError("$TRADE_MAX_FAVORITE_PLAYERS");
     const bool isStarred = co_await IsDoneAfterAll(result, action.SpId, action.Grade, true);
-    _changing.erase({action.SpId, action.Grade});
     if (isStarred)
         Notify("M_TRADE_FAVORITE_PLAYERS_CONFIRM", true);
 }
@@ -113,10 +114,10 @@ Task<> FavoritePlayersFlow::SetFavoritePlayer(SetFavoritePlayerAction action) {
 Task<> FavoritePlayersFlow::RemoveFavoritePlayer(RemoveFavoritePlayerAction action) {
     if (!_changing.insert({action.SpId, action.Grade}).second)
         co_return;
+    const ScopeExit changed([this, action] { _changing.erase({action.SpId, action.Grade}); });
     auto& api = ServiceLocator::Get<TransferApi>();
     const auto result = co_await WithLoadingOverlay(api.RemoveFavoritePlayer(action.SpId, action.Grade));
     const bool isUnstarred = co_await IsDoneAfterAll(result, action.SpId, action.Grade, false);
-    _changing.erase({action.SpId, action.Grade});
     if (isUnstarred)
         Notify("M_TRADE_FAVORITE_PLAYERS_CANCEL", false);
 }
