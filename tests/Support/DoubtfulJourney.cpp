@@ -87,7 +87,8 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
     }
     if (ExpectOnTheAccount)
         ExpectOnTheAccount(lost.IsCarriedOut);
-    ExpectAWayHome();
+    if (LeadsHome)
+        ExpectAWayHome();
     TakeLogs("");
 }
 
