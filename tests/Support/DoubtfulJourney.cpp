@@ -77,6 +77,8 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
         Screenshot(std::string("AfterALostAnswer-") + testing::UnitTest::GetInstance()->current_test_info()->name());
     if (ExpectOnTheAccount)
         ExpectOnTheAccount(lost.IsCarriedOut);
+    if (LeaveTheOutcome)
+        LeaveTheOutcome(lost.IsCarriedOut);
     ExpectAWayHome();
     TakeLogs("");
 }
