@@ -3,12 +3,15 @@
 
 #include "Game/AgentSystem/AgentSystemModels.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Navigation/TransferMarketSalePopups.h"
+#include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Trade/TradeState.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/AgentExchange.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -27,6 +30,8 @@ using Codes = Sandbox::Items::Codes;
 constexpr const char* SubmitRoute = "POST /agent/submit/{request}";
 constexpr const char* UseRoute = "POST /recycle/scouter/use/{scouter}";
 constexpr const char* ClaimRoute = "POST /recycle/reward/{result}";
+constexpr const char* BuyRoute = "POST /trade/buy";
+constexpr const char* BulkBuyRoute = "POST /trade/buy/bulk";
 constexpr const char* ConditionScreen = "AgentSystemQuestConditionProgressionScreen";
 constexpr const char* ResultScreen = "AgentSystemQuestResultScreen";
 constexpr const char* SureOffer = "ExchangePair: 6500000000000000000000e1";
@@ -299,6 +304,62 @@ public:
         };
     }
 
+    /// On the buy popup of the first player whom the buy tab offers for the keeper's gamble, at the best seller's
+    /// price, which buys at once; the card bought fills the slot.
+    void ComeToAgentBuy() {
+        User = SeedClub(LocalServer);
+        OpenConditions(Sandbox::Agents::KeeperRequest, "AgentSystemTmAcqInfoScreen");
+        Tap("materialCardsListView/card1");
+        WaitForScreen("AgentPlayerSelectHalfPopup");
+        Tap("buyPlayersTabButton");
+        const auto scroll = Find("buyPlayersTab/scroll").GetComponent<UI::AdaptiveScroll>();
+        ASSERT_TRUE(RunUntil([&] { return scroll->GetCreatedItems().contains(0); }));
+        Tap(scroll->GetCreatedItems().at(0)->GetNode());
+        WaitForScreen("TransferMarketPopUpBuy");
+        Advance(1_s);
+        Tap("ordersList/sell0");
+        const Holdings before = OnServer();
+        ExpectOnTheAccount = [this, before](bool isCarriedOut) {
+            EXPECT_EQ(OnServer().Balances != before.Balances, isCarriedOut) << "the BP paid";
+        };
+        // The card bought is received and placed in the slot once its report is read.
+        LeaveTheOutcome = [this](bool isCarriedOut) {
+            if (!isCarriedOut)
+                return;
+            Tap("confirmButton");
+            ASSERT_TRUE(RunUntil([] {
+                const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::KeeperRequest);
+                return slots && !slots->ValueOr(0).empty();
+            })) << "the card bought fills the slot";
+        };
+    }
+
+    /// The bulk purchase of one defender for the defenders' chain, confirmed by its popup's next tap.
+    void ComeToBulkBuy() {
+        User = SeedClub(LocalServer);
+        OpenConditions(Sandbox::Agents::DefendersRequest);
+        const auto& request = *Agents().SelectedSummary()->Record();
+        Stores().Dispatch(QuestConditionProgressionScreenPlayerMaterialCardClickedAction{
+            .AgentSummaryId = request.Id,
+            .CurrentMaterialPlayers = PlayerList{},
+            .SelectedExpandedPlayers = OrderedMap<int, Ref<PlayerExpanded>>{},
+            .PlayerCondition = request.Subrequests.at(0)->PlayerCondition->at(0),
+            .ConditionIndex = 0,
+            .SelectedPlayerSlotIndex = -1,
+            .AgentCategoryType = AgentCategoryType::Normal});
+        WaitForScreen("AgentPlayerSelectHalfPopup");
+        Tap("bulkPurchaseButton");
+        const auto& offered = Stores().GetState<AgentPlayerSelectPopupState>();
+        ASSERT_TRUE(RunUntil([&] { return offered.RefreshedPlayers && !offered.Players.empty(); }));
+        Advance(500_ms);
+        Tap("bulkPurchasePlayersTab/bulkPurchaseButton");
+        WaitForScreen("AgentBulkPurchaseConfirmPopup");
+        const std::size_t cards = OnServer().Cards.size();
+        ExpectOnTheAccount = [this, cards](bool isCarriedOut) {
+            EXPECT_EQ(OnServer().Cards.size(), cards + (isCarriedOut ? 1 : 0));
+        };
+    }
+
     /// Once the result's animation has settled, its title.
     void ExpectTitle(const std::string& title) {
         if (IsShown("skipAnimationButton"))
@@ -329,6 +390,10 @@ const AgentsStep AgentsSteps[] = {
      &DoubtfulAgentsJourney::ComeToTrade,
      {UseRoute, "confirmButton", ScreenNames::TradeRewardSelectionScreen}},
     {"TradeClaim", &DoubtfulAgentsJourney::ComeToClaim, {ClaimRoute, "nextButton", "Your reward"}},
+    {"AgentBuy", &DoubtfulAgentsJourney::ComeToAgentBuy, {BuyRoute, "buyButton", "TransferMarketBuyCompletePopup"}},
+    {"BulkBuy",
+     &DoubtfulAgentsJourney::ComeToBulkBuy,
+     {BulkBuyRoute, "confirmButton", TransferMarketPopUpReceivePlayersConfig::PopupName}},
 };
 
 class DoubtfulAgentsCases : public DoubtfulAgentsJourney,
