@@ -31,6 +31,8 @@ constexpr const char* SubmitRoute = "POST /agent/submit/{request}";
 constexpr const char* UseRoute = "POST /recycle/scouter/use/{scouter}";
 constexpr const char* ClaimRoute = "POST /recycle/reward/{result}";
 constexpr const char* BuyRoute = "POST /trade/buy";
+constexpr const char* PinRoute = "POST /agent/pin";
+constexpr const char* TrainingResetRoute = "POST /clubhouse/intensivetraining/reset";
 constexpr const char* BulkBuyRoute = "POST /trade/buy/bulk";
 constexpr const char* ConditionScreen = "AgentSystemQuestConditionProgressionScreen";
 constexpr const char* ResultScreen = "AgentSystemQuestResultScreen";
@@ -360,6 +362,91 @@ public:
         };
     }
 
+    /// The bronze request's information, its pin switched on: leaving the screen saves it.
+    void ComeToPin() {
+        User = SeedClub(LocalServer);
+        EnterHub();
+        Tap("managementTab");
+        Tap("agentButton");
+        WaitForScreen("AgentSystemQuestListScreen");
+        ASSERT_TRUE(RunUntil([] { return Agents().SummariesExpanded.Get().size() == 6; }));
+        Stores().Dispatch(AgentSummarySelectedAction{Sandbox::Agents::BronzeRequest});
+        WaitForScreen("AgentSystemQuestInfoScreen");
+        Tap("pinToggle");
+        ExpectOnTheAccount = [this](bool isCarriedOut) {
+            const Json listed = Sandbox::ResourceIn(LocalServer.Ask("GET /agent?types[]=0", User),
+                                                    Server::ResourceEnums::AgentSummaries);
+            bool isPinnedThere = false;
+            for (const Json& summary : listed.Items()) {
+                if (summary["_id"] == Json(Sandbox::Agents::BronzeRequest))
+                    isPinnedThere = summary["pin"].AsBool();
+            }
+            EXPECT_EQ(isPinnedThere, isCarriedOut);
+            const auto& summaries = Agents().SummariesExpanded.Get();
+            const auto shown = std::ranges::find(summaries, Sandbox::Agents::BronzeRequest, &AgentSummaryExpanded::Id);
+            ASSERT_NE(shown, summaries.end());
+            EXPECT_EQ((*shown)->Pin().value_or(false), isPinnedThere)
+                << "the list shows the pin as the server keeps it";
+        };
+    }
+
+    /// The striker's player slot, its trained forward chosen: the confirmation ends the training, and the card fills
+    /// the slot.
+    void ComeToAgentTrainedCard() {
+        User = SeedClub(LocalServer);
+        const std::string striker = Seed(86, Sandbox::Agents::Forwards);
+        LocalServer.Edit(User.Id,
+                         [&](Sandbox::Account& account) { TrainIntensively(Sandbox::Cards::Edit(account, striker)); });
+        OpenConditions(Sandbox::Agents::StrikerRequest);
+        Tap("materialCardsListView/card1");
+        WaitForScreen("AgentPlayerSelectHalfPopup");
+        const auto scroll = Find("ownedPlayersTab/scroll").GetComponent<UI::AdaptiveScroll>();
+        ASSERT_TRUE(RunUntil([&] { return scroll->GetCreatedItems().contains(0); }));
+        Tap(scroll->GetCreatedItems().at(0)->GetNode());
+        WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
+        ExpectOnTheAccount = [this, striker](bool isCarriedOut) {
+            EXPECT_EQ(IsTrainedIntensively(User.Id, striker), !isCarriedOut);
+            const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::StrikerRequest);
+            EXPECT_EQ(slots && slots->ValueOr(0) == striker, isCarriedOut) << "the card fills the slot";
+        };
+    }
+
+    /// The youth scout's materials, a trained card ticked: the confirmation ends its training, and the card joins.
+    void ComeToTradeTrainedCard() {
+        User = LocalServer.SeedAccount();
+        std::string trained;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            const auto card = std::ranges::max_element(Sandbox::World::Cards(), {}, [](const auto& card) {
+                const auto price = Sandbox::World::PriceOf(card, 8);
+                return price < 20'000'000'000 ? price : 0;
+            });
+            const auto granted = Sandbox::Cards::Grant(
+                host, host.Accounts().At(User.Id), {.Spid = card->Spid, .Grade = 8, .State = Sandbox::Cards::Reserve});
+            TrainIntensively(*granted);
+            trained = granted->Id;
+        });
+        EnterHub();
+        Tap("managementTab");
+        Tap("tradeButton");
+        WaitForScreen(ScreenNames::TradeScoutScreen);
+        WaitForText("Youth scout");
+        TapText("Youth scout");
+        WaitForScreen(ScreenNames::TradeMaterialScreen);
+        Tap("slot0");
+        WaitForScreen("MaterialPlayersTradeSelectionHalfPopup");
+        // Dearest first: the trained card heads the list.
+        Tap("byPrice");
+        Tap("byPrice");
+        Advance(500_ms);
+        Tap("checkboxToggleView");
+        WaitForScreen("ClubHouseSaleTrainedPlayerPopup");
+        ExpectOnTheAccount = [this, trained](bool isCarriedOut) {
+            EXPECT_EQ(IsTrainedIntensively(User.Id, trained), !isCarriedOut);
+            const auto& chosen = Stores().GetState<TradeState>().SelectedMaterials.Get();
+            EXPECT_EQ(std::ranges::find(chosen, trained) != chosen.end(), isCarriedOut) << "the card joins";
+        };
+    }
+
     /// Once the result's animation has settled, its title.
     void ExpectTitle(const std::string& title) {
         if (IsShown("skipAnimationButton"))
@@ -391,6 +478,10 @@ const AgentsStep AgentsSteps[] = {
      {UseRoute, "confirmButton", ScreenNames::TradeRewardSelectionScreen}},
     {"TradeClaim", &DoubtfulAgentsJourney::ComeToClaim, {ClaimRoute, "nextButton", "Your reward"}},
     {"AgentBuy", &DoubtfulAgentsJourney::ComeToAgentBuy, {BuyRoute, "buyButton", "TransferMarketBuyCompletePopup"}},
+    // Nothing shows a pin saved but the list, and a training ended but the card placed: the account's checks tell.
+    {"Pin", &DoubtfulAgentsJourney::ComeToPin, {PinRoute, "backButton", ""}},
+    {"AgentTrainedCard", &DoubtfulAgentsJourney::ComeToAgentTrainedCard, {TrainingResetRoute, "confirmButton", ""}},
+    {"TradeTrainedCard", &DoubtfulAgentsJourney::ComeToTradeTrainedCard, {TrainingResetRoute, "confirmButton", ""}},
     {"BulkBuy",
      &DoubtfulAgentsJourney::ComeToBulkBuy,
      {BulkBuyRoute, "confirmButton", TransferMarketPopUpReceivePlayersConfig::PopupName}},

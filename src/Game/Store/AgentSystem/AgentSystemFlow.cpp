@@ -20,6 +20,7 @@
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
+#include "Game/Store/Players/IntensiveTrainingReset.h"
 #include "Game/Store/Players/PlayerExpansion.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -278,10 +279,26 @@ Task<Core::Store::AnyAction> AgentSystemFlow::ProcessQuestPinCache() {
     }
     const auto result = co_await ServiceLocator::Get<AgentApi>().SavePinInfo(
         {{.RequestId = cached.PinRequestId, .Pin = cached.IsPinned, .Order = order}});
-    if (!result.IsSuccess)
+    if (!result.IsSuccess) {
+        if (result.Error && result.Error->MayHaveBeenCarriedOut())
+            ShowPinAsSaved(cached.PinRequestId, cached.IsPinned).Forget();
         co_return AgentQuestPinCacheProcessedAction{};
+    }
     co_return AgentQuestPinCacheProcessedAction{AgentQuestPinCacheProcessedAction::UpdatedPinData{
         cached.PinRequestId, cached.IsPinned, cached.IsPinned ? std::optional(order) : std::nullopt}};
+}
+
+Task<> AgentSystemFlow::ShowPinAsSaved(std::string requestId, bool isPinned) {
+    const auto isSaved = [this, &requestId, isPinned] {
+        const auto& summaries = GetState<AgentSystemState>().SummariesExpanded.Get();
+        const auto summary = std::ranges::find(summaries, requestId, &AgentSummaryExpanded::Id);
+        return summary != summaries.end() && (*summary)->Pin().value_or(false) == isPinned;
+    };
+    co_await FindOutWhetherCarriedOut(isSaved, [this] { return RereadRequests(); }, FlowCancellationToken());
+}
+
+Task<> AgentSystemFlow::RereadRequests() const {
+    co_await ServiceLocator::Get<AgentApi>().GetRequests();
 }
 
 Task<Core::Store::AnyAction>
@@ -480,9 +497,7 @@ Task<Core::Store::AnyAction> AgentSystemFlow::OnQuestConditionProgressionScreenP
         const ClubHouseSaleTrainedPlayerPopupConfig warning{card, IntensiveMarketResetReason::TeamManagement};
         if (!(co_await OpenPopup(warning)).Confirm)
             co_return Core::Store::AnyAction{};
-        const auto reset = ServiceLocator::Get<ClubHouseApi>().ResetPlayerIntensiveTraining(
-            card->ServerPlayerId(), IntensiveMarketResetReason::Agent);
-        if (!(co_await Core::UI::WithLoadingOverlay(reset.Send())).IsSuccess)
+        if (!co_await EndIntensiveTraining(card, IntensiveMarketResetReason::Agent, FlowCancellationToken()))
             co_return Core::Store::AnyAction{};
     }
     co_return AgentMaterialPlayerSelectedAction{action.AgentSummaryId, action.ConditionIndex, card};

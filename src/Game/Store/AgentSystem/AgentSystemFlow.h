@@ -25,6 +25,9 @@ class AgentSystemFlow final : public Core::Store::BaseFlow {
     /// Opens the request's information, and forgets its materials when one of them has gone.
     Core::Store::AnyAction OnAgentSummarySelectedAction(const AgentSummarySelectedAction& action) const;
     Task<Core::Store::AnyAction> ProcessQuestPinCache();
+    /// A pin whose answer was lost shows as the server keeps it, saved or not, once the list has been read again.
+    Task<> ShowPinAsSaved(std::string requestId, bool isPinned);
+    Task<> RereadRequests() const;
 
     Task<Core::Store::AnyAction>
     OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSubmissionRequestedAction action);

@@ -15,6 +15,7 @@
 #include "Game/SQL/Team/TeamSqlApi.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
+#include "Game/Store/Players/IntensiveTrainingReset.h"
 #include "Game/Store/Players/PlayerExpansion.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Server/ResourceEnums.h"
@@ -98,8 +99,7 @@ Task<Core::Store::AnyAction> TradeFlow::OnTradeMaterialPlayerHalfPopupPlayerItem
     if (PlayersHandler::IsPlayerHasIntensiveTrainingBoost(*player)) {
         if (!(co_await OpenPopup(ClubHouseSaleTrainedPlayerPopupConfig{player, Reason})).Confirm)
             co_return {};
-        const auto reset = _clubHouseApi->ResetPlayerIntensiveTraining(player->ServerPlayerId(), Reason);
-        if (!(co_await Core::UI::WithLoadingOverlay(reset.Send())).IsSuccess)
+        if (!co_await EndIntensiveTraining(player, Reason, FlowCancellationToken()))
             co_return {};
     }
     co_return TradeMaterialSingleAddedAction{player->ServerPlayerId()};
