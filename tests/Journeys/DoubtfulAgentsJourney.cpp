@@ -114,13 +114,13 @@ public:
     /// The striker's request, with a forward over 85 and a bronze card: the card goes when it is carried out.
     void ComeToRequest() {
         User = SeedClub(LocalServer);
-        const std::string striker = Seed(86, Sandbox::Agents::Forwards);
+        Striker = Seed(86, Sandbox::Agents::Forwards);
         OpenConditions(Sandbox::Agents::StrikerRequest);
-        Place(Sandbox::Agents::StrikerRequest, 0, striker);
+        Place(Sandbox::Agents::StrikerRequest, 0, Striker);
         PlaceItem(Sandbox::Agents::StrikerRequest, Codes::BronzeBpCard, 1);
         ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
         AskToSend();
-        ExpectOnTheAccount = [this, striker](bool isCarriedOut) {
+        ExpectOnTheAccount = [this, striker = Striker](bool isCarriedOut) {
             EXPECT_EQ(OnServer().Cards.contains(striker), !isCarriedOut);
             if (isCarriedOut)
                 ExpectTitle("Request complete");
@@ -452,7 +452,14 @@ public:
         if (IsShown("skipAnimationButton"))
             Tap("skipAnimationButton");
         EXPECT_TRUE(RunUntil([&] { return TextOf("title") == title; })) << TextOf("title");
+        EXPECT_TRUE(RunUntil([&] { return !IsShown("animationPlayer/animationScreenParentTransform"); }));
+        Advance(1_s);
+        Screenshot(std::string("AgentResultAfterALostAnswer-") +
+                   testing::UnitTest::GetInstance()->current_test_info()->name());
     }
+
+    /// The card that `ComeToRequest` sends.
+    std::string Striker;
 
 private:
     std::size_t _seeded = 0;
@@ -501,6 +508,78 @@ TEST_P(DoubtfulAgentsCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
 INSTANTIATE_TEST_SUITE_P(Requests, DoubtfulAgentsCases,
                          testing::Combine(testing::ValuesIn(AgentsSteps), testing::ValuesIn(LostAnswers)),
                          DoubtfulCaseName<AgentsStep>);
+
+/// A notice of an answer that never came, where the journey meets it.
+struct NoticeCase {
+    const char* Name;
+    void (DoubtfulAgentsJourney::*ComeThere)();
+    const char* Route;
+    const char* Title;
+    const char* Says;
+
+    friend void PrintTo(const NoticeCase& notice, std::ostream* out) { *out << notice.Name; }
+};
+
+const NoticeCase NoticeCases[] = {
+    {"Request", &DoubtfulAgentsJourney::ComeToRequest, SubmitRoute, "No answer from the agent",
+     "If not, nothing was spent and you can send it again."},
+    {"Exchange", &DoubtfulAgentsJourney::ComeToExchange, SubmitRoute, "No answer from the agent",
+     "If not, your card and items are untouched and you can try again."},
+    {"Trade", &DoubtfulAgentsJourney::ComeToTrade, UseRoute, "No answer from the scouter",
+     "If not, your players are still yours and you can trade again."},
+};
+
+class LostAnswerNotices : public DoubtfulAgentsJourney, public testing::WithParamInterface<NoticeCase> {};
+
+/// The notice says what may not have happened and what the player can do; it never repeats the feature's name as its
+/// description, nor says only that something went wrong.
+TEST_P(LostAnswerNotices, SayWhatMayNotHaveHappenedAndWhatToDo) {
+    const NoticeCase& notice = GetParam();
+    (this->*notice.ComeThere)();
+    LocalServer.LoseAnswer(notice.Route, 1);
+    Tap("confirmButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText(notice.Title));
+    EXPECT_TRUE(ShowsText(notice.Says));
+    EXPECT_FALSE(ShowsText("Something went wrong."));
+    Screenshot(std::string("LostAnswerNotice-") + notice.Name);
+    TakeLogs("");
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, LostAnswerNotices, testing::ValuesIn(NoticeCases),
+                         [](const testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.Name); });
+
+/// While the client finds out what became of a request, another one is not sent: it could spend what the first spent.
+TEST_F(DoubtfulAgentsJourney, NoRequestGoesWhileTheOutcomeOfALostOneIsFoundOut) {
+    ComeToRequest();
+    LocalServer.Stall(SubmitRoute, 1);
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(SubmitRoute).size() == 1; }));
+    Skip(AgentSystemState::RequestTimeoutSeconds + 1_s);
+    WaitForText("No answer from the agent");
+    Tap("confirmButton");
+    WaitForScreen("AgentSystemQuestListScreen");
+
+    // The player fills the request again with the card, which is still held, and sends it.
+    Stores().Dispatch(AgentSummarySelectedAction{Sandbox::Agents::StrikerRequest});
+    WaitForScreen("AgentSystemQuestInfoScreen");
+    Tap("proceedButton");
+    WaitForScreen(ConditionScreen);
+    Place(Sandbox::Agents::StrikerRequest, 0, Striker);
+    PlaceItem(Sandbox::Agents::StrikerRequest, Codes::BronzeBpCard, 1);
+    ASSERT_TRUE(RunUntil([&] { return TextOf("conditions/playersCount") == "1/1"; }));
+    AskToSend();
+    Tap("confirmButton");
+    WaitForText("We're still finding out whether your last request went through");
+    EXPECT_EQ(LocalServer.Requests(SubmitRoute).size(), 1U) << "nothing was sent";
+    Tap("confirmButton");
+
+    // The first is carried out late, and then shown.
+    LocalServer.Heal();
+    WaitForScreen(ResultScreen, 2_min);
+    EXPECT_EQ(LocalServer.Requests(SubmitRoute).size(), 1U);
+    TakeLogs("");
+}
 
 } // namespace
 } // namespace VEXO::Tests

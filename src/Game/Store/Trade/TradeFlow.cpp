@@ -126,7 +126,7 @@ Task<Core::Store::AnyAction> TradeFlow::OnTradeScouterUsed(TradeScouterUsedActio
     if (result.Error && result.Error->MayHaveBeenCarriedOut()) {
         _isFindingOut = true;
         OfferWhatWasTradedAfterAll(offeredBefore ? offeredBefore->ResultId : std::string()).Forget();
-        co_await ShowErrorPopup("$M_TRADE_SCOUTER_ERROR_UNANSWERED");
+        co_await ShowErrorPopup("$M_TRADE_SCOUTER_ERROR_UNANSWERED", "$M_TRADE_SCOUTER_ERROR_UNANSWERED_TITLE");
         co_return {};
     }
     const int code = result.Error ? result.Error->Code : 0;
@@ -252,9 +252,9 @@ Task<Core::Store::AnyAction> TradeFlow::FindOutWhetherClaimed(Ref<Server::Recycl
     co_return TradeRewardClaimSucceededAction{reward->Spid ? newCard() : nullptr};
 }
 
-Task<> TradeFlow::ShowErrorPopup(std::string description) {
+Task<> TradeFlow::ShowErrorPopup(std::string description, std::string title) {
     auto popup = GenericInfoPopupConfig::Message(std::move(description));
-    popup.PopupTitle = "$M_TRADE_PLAYERLIST_TRADE_LIMIT_TITLE";
+    popup.PopupTitle = std::move(title);
     co_await OpenPopup(std::move(popup), PopupStrategy::Keep, false);
 }
 

@@ -37,7 +37,7 @@ private:
     Task<AnyAction> FindOutWhetherClaimed(Ref<Server::RecycleReward> reward, std::set<std::string> cardsBefore,
                                           std::string bpBefore) const;
 
-    static Task<> ShowErrorPopup(std::string description);
+    static Task<> ShowErrorPopup(std::string description, std::string title = "$M_TRADE_PLAYERLIST_TRADE_LIMIT_TITLE");
 
     Core::Inject<TradeApi> _tradeApi;
     /// The teams whose crests stand for BP rewards. Read once, and kept.
