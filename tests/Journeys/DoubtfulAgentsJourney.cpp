@@ -45,11 +45,7 @@ public:
     static const AgentSystemState& Agents() { return Stores().GetState<AgentSystemState>(); }
 
     static Ref<PlayerExpanded> Card(const std::string& id) {
-        for (const auto& card : Stores().GetState<PlayersState>().Cards()) {
-            if (card->ServerPlayerId() == id)
-                return card;
-        }
-        return nullptr;
+        return FindPlayer(Stores().GetState<PlayersState>().Cards(), id);
     }
 
     /// The stack of the code that may serve as material.
@@ -224,10 +220,8 @@ public:
         };
     }
 
-    /// The youth scout's materials, ten cards chosen, whose confirmation trades them: a new club's cards are worth too
-    /// little for the price alert.
-    void ComeToTrade() {
-        User = LocalServer.SeedAccount();
+    /// From the hub to the cards that the youth scout may take.
+    void OpenTheYouthScoutsCards() {
         EnterHub();
         Tap("managementTab");
         Tap("tradeButton");
@@ -237,6 +231,13 @@ public:
         WaitForScreen(ScreenNames::TradeMaterialScreen);
         Tap("slot0");
         WaitForScreen("MaterialPlayersTradeSelectionHalfPopup");
+    }
+
+    /// The youth scout's materials, ten cards chosen, whose confirmation trades them: a new club's cards are worth too
+    /// little for the price alert.
+    void ComeToTrade() {
+        User = LocalServer.SeedAccount();
+        OpenTheYouthScoutsCards();
         Tap("autoSelectToggle");
         const auto& trade = Stores().GetState<TradeState>();
         ASSERT_TRUE(RunUntil([&] { return trade.SelectedMaterials->size() == 10; }));
@@ -425,15 +426,7 @@ public:
             TrainIntensively(*granted);
             trained = granted->Id;
         });
-        EnterHub();
-        Tap("managementTab");
-        Tap("tradeButton");
-        WaitForScreen(ScreenNames::TradeScoutScreen);
-        WaitForText("Youth scout");
-        TapText("Youth scout");
-        WaitForScreen(ScreenNames::TradeMaterialScreen);
-        Tap("slot0");
-        WaitForScreen("MaterialPlayersTradeSelectionHalfPopup");
+        OpenTheYouthScoutsCards();
         // Dearest first: the trained card heads the list.
         Tap("byPrice");
         Tap("byPrice");
