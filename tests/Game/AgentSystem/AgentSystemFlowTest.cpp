@@ -296,7 +296,7 @@ TEST_F(AgentSystemFlowTest, ARefusedOrUnansweredSubmissionShowsOnePopupAndEmptie
         std::string Title = "$M_AGENT_MAIN_POPUP_TITLE";
     };
     // A refusal gives its reason; an answer that never came says that the outcome is being found out, and one that
-    // came unreadable that the request was not sent. None shows the agents' title in place of a description.
+    // came unreadable where to see what came of it. None shows the agents' title in place of a description.
     const Case cases[] = {
         {"no materials", [] {}, "$M_AGENT_CONDITION_NOT_MATCHED"},
         {"cooling down", [&] { CoolDown(StrikerRequest, 1_h); }, "$M_AGENT_REQUEST_ON_COOLDOWN"},
@@ -311,14 +311,14 @@ TEST_F(AgentSystemFlowTest, ARefusedOrUnansweredSubmissionShowsOnePopupAndEmptie
                  "POST /agent/submit/{request}",
                  {.Body = R"({"result": true, "timestamp": 1, "resources": [{"resource": "AgentSubmitResult"}]})"}, 1);
          },
-         "$M_AGENT_SUBMIT_ERROR"},
+         "$M_AGENT_SUBMIT_UNREADABLE"},
         {"a result that cannot be read",
          [&] {
              server.Answer("POST /agent/submit/{request}", {.Body = R"({"result": true, "timestamp": 1,
                                         "resources": [{"resource": "AgentSubmitResult", "body": {"success": "yes"}}]})"},
                            1);
          },
-         "$M_AGENT_SUBMIT_ERROR"},
+         "$M_AGENT_SUBMIT_UNREADABLE"},
     };
     Open();
     for (const auto& [name, arrange, description, title] : cases) {

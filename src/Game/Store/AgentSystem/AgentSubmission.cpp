@@ -38,12 +38,12 @@ AgentSubmissionOutcome ReadAgentSubmission(const ApiResult<Server::ExtendedBaseR
         return {.Refusal = AgentMessagePopup(text.value_or(""))};
     }
     if (response.Resources.empty())
-        return refused("response has no resources", AgentMessagePopup(AgentSubmitErrorText));
+        return refused("response has no resources", AgentMessagePopup(AgentUnreadableText));
     // The result is the first record, whatever its name.
     auto submitted =
         Core::ResourceSerializer::DeserializeResourceBody<Server::AgentSubmitResult>(response.Resources.front());
     if (!submitted)
-        return refused("response's result has no body", AgentMessagePopup(AgentSubmitErrorText));
+        return refused("response's result has no body", AgentMessagePopup(AgentUnreadableText));
     return {.Submitted = std::move(submitted)};
 }
 

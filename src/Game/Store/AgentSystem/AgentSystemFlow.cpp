@@ -349,8 +349,8 @@ AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSub
     } catch (const std::exception& error) {
         LogError(std::string("AgentSystemFlow: ") + error.what());
     }
-    // An answer that cannot be read ends like one that never came, under the agents' own title.
-    co_await OpenPopup(AgentMessagePopup(AgentSubmitErrorText), PopupStrategy::Keep, false);
+    // An answer that cannot be read ends in the request list, which shows what the server made of it.
+    co_await OpenPopup(AgentMessagePopup(AgentUnreadableText), PopupStrategy::Keep, false);
     Screens().RemoveCurrentFromHistory();
     Screens().Navigate(ScreenNames::AgentSystemQuestListScreen, false, PopupStrategy::Keep, false);
     co_return reset;

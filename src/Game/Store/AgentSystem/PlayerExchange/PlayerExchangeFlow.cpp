@@ -275,7 +275,7 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
         co_return PlayerExchangeAllMaterialsClearAction{};
     }
 
-    const auto generic = AgentMessagePopup(AgentSubmitErrorText);
+    const auto generic = AgentMessagePopup(AgentUnreadableText);
     try {
         const auto outcome = ReadAgentSubmission(result, "Player exchange flow");
         if (!outcome.Submitted) {
