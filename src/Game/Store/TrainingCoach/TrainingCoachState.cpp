@@ -1,12 +1,14 @@
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Rest/TrainingCoach/TrainingCoachApi.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Server/ResourceEnums.h"
 
@@ -30,16 +32,21 @@ TrainingCoachApi& Api() {
 /// once its message has been read, so the popup goes as the failure comes: it lies under the message, and closing the
 /// message shows the coach screen instead of the popup once more on its way out.
 template <Core::UI::IPopupConfig Config>
-Task<> SendAndClose(ApiRequest<> request) {
+ApiTask<> SendAndClose(ApiRequest<> request) {
     bool isClosed = false;
     const auto close = [&isClosed](const ApiError&) {
         isClosed = true;
         ServiceLocator::Get<Core::UI::IScreenManager>().ClosePopup<Config>();
         return false;
     };
-    co_await Core::UI::WithLoadingOverlay(request.WithInterceptor(close).Send());
+    auto result = co_await Core::UI::WithLoadingOverlay(request.WithInterceptor(close).Send());
     if (!isClosed)
         ServiceLocator::Get<Core::UI::IScreenManager>().ClosePopup<Config>();
+    co_return result;
+}
+
+std::int64_t CoachingPoints(const Core::Store::StoreRegistry& stores) {
+    return stores.GetState<AccountState>().Currency().CoachingPoint;
 }
 
 } // namespace
@@ -194,17 +201,36 @@ Task<> TrainingCoachFlow::OnInstantRecruitmentConfirmed(InstantRecruitmentConfir
         Api().UpdateTrainerCandidates(action.FiveGradeGuaranteeTeamList, action.BaseCostCp));
 }
 
-Task<> TrainingCoachFlow::OnFireTrainingCoach(FireTrainingCoachAction action) {
+bool TrainingCoachFlow::IsOnStaff(const std::string& coachId) const {
     const auto& coaches = GetState<TrainingCoachState>().TrainingCoaches;
-    if (!coaches || std::ranges::none_of(*coaches, [&](const auto& coach) { return coach->Id == action.CoachId; }))
+    return coaches && std::ranges::any_of(*coaches, [&](const auto& coach) { return coach->Id == coachId; });
+}
+
+Task<> TrainingCoachFlow::OnFireTrainingCoach(FireTrainingCoachAction action) {
+    // While a dismissal whose answer was lost is looked into, the coach may still be listed; a second one is not sent.
+    if (_isFiring || !IsOnStaff(action.CoachId))
         co_return;
-    co_await SendAndClose<TrainingCoachManagementPopupConfig>(Api().FireTrainers({action.CoachId}));
+    _isFiring = true;
+    const ScopeExit done([this] { _isFiring = false; });
+    const auto result = co_await SendAndClose<TrainingCoachManagementPopupConfig>(Api().FireTrainers({action.CoachId}));
+    // The staff that the reloads bring shows the outcome, as the answer's would have.
+    if (!result.IsSuccess && result.Error->MayHaveBeenCarriedOut())
+        co_await FindOutWhetherCarriedOut([&] { return !IsOnStaff(action.CoachId); }, FlowCancellationToken());
 }
 
 Task<> TrainingCoachFlow::OnGrowTrainingCoach(GrowTrainingCoachAction action) {
+    if (_isGrowing)
+        co_return;
+    _isGrowing = true;
+    const ScopeExit done([this] { _isGrowing = false; });
+    const std::int64_t pointsBefore = CoachingPoints(Registry());
     const auto result =
         co_await Core::UI::WithLoadingOverlay(Api().LevelUpTrainer(action.CoachId, action.DesiredTraitLevels));
-    if (result.IsSuccess)
+    // A growth is paid for whether or not a trait grows: the points spent tell of one whose answer was lost, and the
+    // result popup then reads the coach that the reloads brought.
+    const auto isPaid = [&] { return CoachingPoints(Registry()) < pointsBefore; };
+    if (result.IsSuccess ||
+        (result.Error->MayHaveBeenCarriedOut() && co_await FindOutWhetherCarriedOut(isPaid, FlowCancellationToken())))
         OpenPopup(TrainingCoachGrowthResultPopupConfig{}, PreviousPopupHandlingStrategy::HideAndRemoveFromHistory)
             .Forget();
 }

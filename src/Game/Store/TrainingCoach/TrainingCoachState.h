@@ -131,6 +131,11 @@ private:
     Task<std::optional<RecruitmentTeamUpgradeFailedAction>>
     OnRecruitmentTeamUpgradeConfirmed(RecruitmentTeamUpgradeConfirmedAction action);
     void OnTrainingCoachTabOpened();
+    bool IsOnStaff(const std::string& coachId) const;
+
+    /// A dismissal or growth is under way, or its lost answer is being looked into: another is not sent meanwhile.
+    bool _isFiring = false;
+    bool _isGrowing = false;
 };
 
 } // namespace VEXO::Game
