@@ -54,6 +54,13 @@ public:
     void ComeToFire() {
         EnterWithOneCoach(true);
         OpenCoachPopup("fireButton");
+        ExpectOnTheAccount = [this](bool isCarriedOut) {
+            EXPECT_EQ(CoachesOnServer(), CoachesHeld());
+            // Under the notice, the popup has gone, and the staff's count is the server's.
+            ConfirmNotices();
+            ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::TrainingCoachScreen; }));
+            EXPECT_TRUE(ShowsText(isCarriedOut ? "0 / 50" : "1 / 50"));
+        };
     }
     void ComeToGrow() {
         EnterWithOneCoach(false);
@@ -133,6 +140,10 @@ public:
             });
             EXPECT_EQ(LockOf(cardId), isCarriedOut ? changed : unchanged);
             EXPECT_EQ(isLockedOnServer, LockOf(cardId) == PlayerLockState::Locked);
+            // A change that was made leaves the PIN pad, as its answer would have; one that was not leaves it for
+            // another try.
+            if (isCarriedOut)
+                EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != "PlayerLockCertificationPopup"; }));
         };
     }
     /// On the second entry of a first lock PIN, for a new reserve card.
