@@ -2,6 +2,7 @@
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Crests/CrestsState.h"
 #include "Game/Store/Jerseys/JerseysState.h"
 #include "Game/Store/PlayerInfo/PreviewPlayerInfoState.h"
@@ -11,6 +12,7 @@
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
+#include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/DoubtfulJourney.h"
@@ -96,6 +98,45 @@ public:
             ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::TrainingCoachScreen; }));
             EXPECT_EQ(TextOf("assignedCoachesCounter"), isCarriedOut ? "1" : "0");
         };
+    }
+
+    /// In the upgrade of the second recruitment team, on an account whose teams are all at the first level.
+    void ComeToUpgradeATeam() {
+        EnterWithOneCoach(true);
+        Tap("recruitButton");
+        Tap("teamB/upgradeButton");
+        WaitForScreen(RecruitmentTeamUpgradePopupConfig::PopupName);
+        const BigInteger before = BpOnServer();
+        ExpectOnTheAccount = [=, this](bool isCarriedOut) {
+            EXPECT_EQ(BpOnServer() < before, isCarriedOut);
+            ConfirmNotices();
+            ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::TrainingCoachScreen; }));
+            EXPECT_EQ(TextOf("teamB/recruitmentLevelLabel"), isCarriedOut ? "2" : "1");
+        };
+    }
+    /// In the confirmation of a new slate bought at once.
+    void ComeToBuyASlate() {
+        EnterWithOneCoach(true);
+        Tap("recruitButton");
+        Tap("instantRecruitmentButton");
+        WaitForScreen(InstantRecruitmentConfirmationPopupConfig::PopupName);
+        const std::int64_t before = CoachingPointsOnServer();
+        ExpectOnTheAccount = [=, this](bool isCarriedOut) {
+            EXPECT_EQ(CoachingPointsOnServer() < before, isCarriedOut);
+            EXPECT_EQ(Stores().GetState<AccountState>().Currency().CoachingPoint, CoachingPointsOnServer());
+        };
+    }
+    BigInteger BpOnServer() {
+        BigInteger bp;
+        LocalServer.Run([&](Sandbox::Backend& host) { bp = Sandbox::BpOf(host.Accounts().At(User.Id)); });
+        return bp;
+    }
+    std::int64_t CoachingPointsOnServer() {
+        std::int64_t points = 0;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            points = host.Accounts().At(User.Id).Read<Sandbox::Profile>().Record.Currency->CoachingPoint;
+        });
+        return points;
     }
 
     static PlayerList Cards() { return *Stores().GetState<PlayersState>().ExpandedPlayers.Get(); }
@@ -298,6 +339,10 @@ const ClubRequest ClubRequests[] = {
     {"CoachAssignment",
      &DoubtfulClubJourney::ComeToAssign,
      {"PUT /trainer/appointment/{trainer}/{squad}", "coachList/rowButton", ""}},
+    {"TeamUpgrade",
+     &DoubtfulClubJourney::ComeToUpgradeATeam,
+     {"PUT /trainer/recruit/growth/{team}", "upgradeButton", ""}},
+    {"SlateBought", &DoubtfulClubJourney::ComeToBuyASlate, {"POST /trainer/candidates", "confirmButton", ""}},
     {"LockPin", &DoubtfulClubJourney::ComeToChooseAPin, {"POST /player/lock/password", "singleButton", "PIN saved"}},
     {"Lock", &DoubtfulClubJourney::ComeToLock, {"PUT /player/lock", "rightButton", ""}},
     {"Unlock", &DoubtfulClubJourney::ComeToUnlock, {"PUT /player/unlock", "rightButton", "Unlocking"}},

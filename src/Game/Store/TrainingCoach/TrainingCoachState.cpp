@@ -196,9 +196,18 @@ void TrainingCoachFlow::OnTrainerCandidatesUpdateRequested(const TrainerCandidat
 }
 
 Task<> TrainingCoachFlow::OnInstantRecruitmentConfirmed(InstantRecruitmentConfirmedAction action) {
+    if (_isRecruiting)
+        co_return;
+    _isRecruiting = true;
+    const ScopeExit done([this] { _isRecruiting = false; });
+    const std::int64_t pointsBefore = CoachingPoints(Registry());
     // Only the base cost is the server's to check; it prices the guarantees itself.
-    co_await SendAndClose<InstantRecruitmentConfirmationPopupConfig>(
+    const auto result = co_await SendAndClose<InstantRecruitmentConfirmationPopupConfig>(
         Api().UpdateTrainerCandidates(action.FiveGradeGuaranteeTeamList, action.BaseCostCp));
+    // The slate that the reloads bring shows the outcome; the points spent tell that it was bought.
+    if (!result.IsSuccess && result.Error->MayHaveBeenCarriedOut())
+        co_await FindOutWhetherCarriedOut([&] { return CoachingPoints(Registry()) < pointsBefore; },
+                                          FlowCancellationToken());
 }
 
 bool TrainingCoachFlow::IsOnStaff(const std::string& coachId) const {
@@ -237,12 +246,29 @@ Task<> TrainingCoachFlow::OnGrowTrainingCoach(GrowTrainingCoachAction action) {
 
 Task<std::optional<RecruitmentTeamUpgradeFailedAction>>
 TrainingCoachFlow::OnRecruitmentTeamUpgradeConfirmed(RecruitmentTeamUpgradeConfirmedAction action) {
+    // The popup raises a team by one level at a time.
+    const RecruitmentTeamUpgradeFailedAction failed{action.TeamIndex, action.NextLevel, action.NextLevel - 1};
+    // The level has been raised in place: one that is not sent, while an earlier upgrade is looked into, is taken back.
+    if (_isUpgrading)
+        co_return failed;
+    _isUpgrading = true;
+    const ScopeExit done([this] { _isUpgrading = false; });
     const auto result =
         co_await Core::UI::WithLoadingOverlay(Api().UpgradeRecruitTeamLevel(action.TeamIndex, action.NextLevel));
     if (result.IsSuccess)
         co_return std::nullopt;
-    // The popup raises a team by one level at a time.
-    co_return RecruitmentTeamUpgradeFailedAction{action.TeamIndex, action.NextLevel, action.NextLevel - 1};
+    if (!result.Error->MayHaveBeenCarriedOut())
+        co_return failed;
+    // Of an upgrade whose answer was lost, the level shown is taken back too, and the team records that the reloads
+    // bring then show whether the server made it.
+    Dispatch(failed);
+    const auto isRaised = [&] {
+        const auto& levels = GetState<TrainingCoachState>().TrainerTeamInfos->RecruiterTeamLevels;
+        return action.TeamIndex >= 0 && action.TeamIndex < std::ssize(levels) &&
+               levels.at(action.TeamIndex) == action.NextLevel;
+    };
+    co_await FindOutWhetherCarriedOut(isRaised, FlowCancellationToken());
+    co_return std::nullopt;
 }
 
 void TrainingCoachFlow::OnTrainingCoachTabOpened() {
