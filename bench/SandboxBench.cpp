@@ -38,6 +38,19 @@ void SandboxAccountReply(benchmark::State& state) {
 }
 BENCHMARK(SandboxAccountReply)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// A page of the cards on sale as an agent's buyer asks for it, at the list's start (0) and deep in it (2000).
+void SandboxCardsOnSale(benchmark::State& state) {
+    Sandbox::TestSandbox sandbox;
+    const Sandbox::TestUser user = sandbox.SeedAccount();
+    Sandbox::HttpRequest request{
+        .Method = "GET",
+        .Target = fmt::format("/trade/orders?ovr_min=70&grade_min=1&grade_max=10&limit=100&offset={}", state.range(0))};
+    request.Headers["authorization"] = user.Authorization();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(sandbox.Ask(request));
+}
+BENCHMARK(SandboxCardsOnSale)->Arg(0)->Arg(2000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 /// The least client: one connection that sends each request once the answer to the one before has been read, as the
 /// game's queued channel does, and reads nothing of the answer but its status and its body's bytes.
 class BareClient {

@@ -3,7 +3,15 @@ option(VEXO_FUZZ "Instrument for libFuzzer and build the targets in fuzz/" OFF)
 set(VEXO_LOG_SWITCH VEXO_LOG_WARNING CACHE STRING "VEXO_LOG_ERROR, VEXO_LOG_WARNING, VEXO_LOG_INFO or VEXO_LOG")
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    message(FATAL_ERROR "g++ ${CMAKE_CXX_COMPILER_VERSION} miscompiles our coroutines. Run tools/setup to get clang 19.")
+    message(FATAL_ERROR "g++ ${CMAKE_CXX_COMPILER_VERSION} miscompiles our coroutines. Run tools/setup to get clang 19, "
+                        "then remove the build folder ${CMAKE_BINARY_DIR}: it keeps the compiler that it first found.")
+endif()
+# A configure run before tools/setup has installed clang 19 finds the system's older clang, which fails deep in our
+# templates, and keeps it in the cache for every run after.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "clang ${CMAKE_CXX_COMPILER_VERSION} (${CMAKE_CXX_COMPILER}) is too old for Vexo, which needs "
+                        "clang 19. Run tools/setup, then remove the build folder ${CMAKE_BINARY_DIR}: it keeps the "
+                        "compiler that it first found.")
 endif()
 
 set(CMAKE_CXX_STANDARD 20)

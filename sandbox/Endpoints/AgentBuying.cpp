@@ -11,6 +11,8 @@
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <queue>
+#include <tuple>
 
 namespace VEXO::Sandbox {
 namespace {
@@ -21,6 +23,20 @@ using Server::ResourceEnums;
 constexpr std::int64_t BulkPurchaseFloor = 100'000'000;
 constexpr int BulkPurchaseMaxCount = 10;
 constexpr std::int64_t MaxPageSize = 100;
+
+/// Every card of the world, the weakest first and then by spid.
+const std::vector<const World::Card*>& CardsByOverall() {
+    static const std::vector<const World::Card*> cards = [] {
+        std::vector<const World::Card*> sorted;
+        for (const World::Card& card : World::Cards())
+            sorted.push_back(&card);
+        std::ranges::sort(sorted, [](const World::Card* left, const World::Card* right) {
+            return std::tie(left->Overall, left->Spid) < std::tie(right->Overall, right->Spid);
+        });
+        return sorted;
+    }();
+    return cards;
+}
 
 std::int64_t NumberIn(std::string_view text, std::string_view key) {
     const auto number = Strings::TryParseInt64(text);
@@ -60,40 +76,52 @@ void SendCardsOnSale(Call& call) {
     const std::int64_t limit =
         std::clamp<std::int64_t>(NumberQuery(call, "limit").value_or(MaxPageSize), 0, MaxPageSize);
 
-    // What each grade adds to a rating, read once: every card of the world is weighed at every grade.
+    // What each grade adds to a rating, read once.
     std::vector<std::int64_t> gradeOverall(static_cast<std::size_t>(maxGrade) + 1, 0);
     for (std::int64_t grade = 1; grade <= maxGrade; ++grade) {
         const auto reward = Tables::Rows().Staticplayercraftreward.ValueOr(std::to_string(grade));
         gradeOverall[static_cast<std::size_t>(grade)] = reward ? reward->Ovr : 0;
     }
-    struct Offer {
+    // Each grade's offers, read off the cards in order of rating, are already in the list's order; merging the grades
+    // walks the list from its start, and stops at the page's end, so that only the cards up to there are weighed.
+    const std::vector<const World::Card*>& cards = CardsByOverall();
+    struct Cursor {
         std::int64_t Overall = 0;
         std::int64_t Spid = 0;
         std::int64_t Grade = 0;
-    };
-    std::vector<Offer> offers;
-    for (const World::Card& card : World::Cards()) {
-        if (!classes.empty() && std::ranges::find(classes, card.ClassId()) == classes.end())
-            continue;
-        for (std::int64_t grade = std::max<std::int64_t>(gradeMin, 1); grade <= std::min(gradeMax, maxGrade); ++grade) {
-            const std::int64_t overall = card.Overall + gradeOverall[static_cast<std::size_t>(grade)];
-            if (overall < ovrMin || overall > ovrMax || !Market::TradersSell(card.Spid, grade))
-                continue;
-            offers.push_back({overall, card.Spid, grade});
+        std::size_t Index = 0;
+        auto operator<=>(const Cursor& other) const {
+            return std::tie(Overall, Spid, Grade) <=> std::tie(other.Overall, other.Spid, other.Grade);
         }
+    };
+    std::priority_queue<Cursor, std::vector<Cursor>, std::greater<>> next;
+    const auto push = [&](std::int64_t grade, std::size_t index) {
+        if (index >= cards.size())
+            return;
+        const std::int64_t overall = cards[index]->Overall + gradeOverall[static_cast<std::size_t>(grade)];
+        if (overall <= ovrMax)
+            next.push({overall, cards[index]->Spid, grade, index});
+    };
+    for (std::int64_t grade = std::max<std::int64_t>(gradeMin, 1); grade <= std::min(gradeMax, maxGrade); ++grade) {
+        const std::int64_t added = gradeOverall[static_cast<std::size_t>(grade)];
+        const auto first = std::ranges::partition_point(
+            cards, [&](const World::Card* card) { return card->Overall + added < ovrMin; });
+        push(grade, static_cast<std::size_t>(first - cards.begin()));
     }
-    // Only the offers up to the page's end are put in order, and only the page's are priced.
-    const std::int64_t count = std::ssize(offers);
-    const auto pageEnd = offers.begin() + std::min(std::min(offset, count) + limit, count);
-    std::partial_sort(offers.begin(), pageEnd, offers.end(), [](const Offer& left, const Offer& right) {
-        if (left.Overall != right.Overall)
-            return left.Overall < right.Overall;
-        return left.Spid != right.Spid ? left.Spid < right.Spid : left.Grade < right.Grade;
-    });
     const DateTime now = call.Host.Now();
     std::vector<Server::PlayerBasePrice> page;
-    for (std::int64_t index = offset; index < std::ssize(offers) && std::ssize(page) < limit; ++index) {
-        const Offer& offer = offers[static_cast<std::size_t>(index)];
+    for (std::int64_t skipped = 0; !next.empty() && std::ssize(page) < limit;) {
+        const Cursor offer = next.top();
+        next.pop();
+        push(offer.Grade, offer.Index + 1);
+        const World::Card& card = *cards[offer.Index];
+        if ((!classes.empty() && std::ranges::find(classes, card.ClassId()) == classes.end()) ||
+            !Market::TradersSell(offer.Spid, offer.Grade))
+            continue;
+        if (skipped < offset) {
+            ++skipped;
+            continue;
+        }
         page.push_back({.Spid = offer.Spid,
                         .Grade = offer.Grade,
                         .Price = Market::BestAsk(offer.Spid, offer.Grade, now),

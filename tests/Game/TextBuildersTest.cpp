@@ -92,6 +92,10 @@ TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
         {CraftingLocalization::GetExpirationTimeString(DateTime::UtcNow() + 30_h), "1 d left"},
         {ShopLocalization::CalculateLeftTime(server.Now() + 51_h, server.Now()), "2d 3h"},
         {ShopLocalization::GetTimeString(0_s), ""},
+        // A unit's text carries the blank before the next number, which the text's end does not keep.
+        {ShopLocalization::GetTimeString(51_h + 20_min), "2d 3h"},
+        {ShopLocalization::GetTimeString(3_h + 20_min), "3h 20min"},
+        {EventsLocalization::GetEventRemainingTimeString({}, 99_h, true, true, 26_h), "26h"},
         {ShopLocalization::GetChainTimeLimit(DateTime::Utc(2027, 1, 9, 5, 0)), "On sale until 1/9/2027 at 5:00"},
         {EventsLocalization::GetEventRemainingTimeString({}, 99_h, true, true, 26_h + 10_min), "26h 10m left"},
         {EventsLocalization::GetEventRemainingTimeString({}, 99_h, true, true, 1_h + 5_min), "1h 5m left"},

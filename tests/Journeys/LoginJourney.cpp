@@ -298,8 +298,16 @@ TEST_F(LoginJourney, OtherEditionsHaveLoginScreensOfTheirOwn) {
     Type("username", "tester");
     EXPECT_FALSE(Button(Find("loginButton")).IsInteractable());
     Type("password", "secret");
-    LocalServer.Refuse("POST /m/login", Refusal(ErrorCodeGameServer::PROFILE_NOT_FOUND));
-    Tap("loginButton");
+    LocalServer.Stall("POST /m/login");
+    const Vector2 login = Find("loginButton").Rect().WorldBounds().Center();
+    Window.PressPointer(login);
+    Skip(FrameLength);
+    Window.ReleasePointer(login);
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] { return LocalServer.Requests("POST /m/login").size() == 1; }));
+    // A login without a check raises no flag: the fields stay open, and only the pressed button is off.
+    EXPECT_TRUE(InputField(Find("username")).IsInteractable());
+    EXPECT_FALSE(Button(Find("loginButton")).IsInteractable());
+    LocalServer.Heal(Refusal(ErrorCodeGameServer::PROFILE_NOT_FOUND));
     Confirm("30000105");
     EXPECT_EQ(Json::Parse(LocalServer.Requests("POST /m/login").at(0).Body)["owner"], Json("tester"));
 

@@ -46,6 +46,10 @@ void LogCauseAndRemoveOverlays(const ApiError& apiError) {
 } // namespace
 
 Task<> ApiErrorHandler::HandleError(ApiError apiError) {
+    // Not enough BP (30000292) and not enough gems (30000790) are left out of the codes that start the wait for the
+    // connection on purpose: a player short of money is not offline, and pinging until the server answers would
+    // never tell them why the purchase failed. They get the server's message, as any other refusal
+    // (`ErrorHandlingTest.EachFailureGetsItsNoticeAndThenItsEnding` pins it).
     if (apiError.Type == ApiErrorType::Network ||
         apiError.HasCode(ErrorCodeIsland::GATEWAY_REMOTE_IP_NOT_ALLOWED, ErrorCodeGameServer::ACCOUNT_ALREADY_EXISTS,
                          ErrorCodeGameServer::BLOCK_CASHOUT))

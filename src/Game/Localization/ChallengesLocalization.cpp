@@ -49,14 +49,15 @@ std::string FromTable(LocalizationTables table, const std::string& key) {
     return Core::ServiceLocator::Get<Localization>().GetStringFromTable(table, key).value_or("");
 }
 
-/// A burning spell counts its whole hours, days included: a spell with 26 hours left says 26, never 2.
+/// A burning spell counts its whole hours, days included: a spell with 26 hours left says 26, never 2. The hour's
+/// text ends with the blank before the minutes, which whole hours do not keep.
 std::string BurningTimeText(TimeSpan remain) {
     std::string text;
     if (const auto hours = static_cast<std::int64_t>(remain.TotalHours()); hours >= 1)
         text += std::to_string(hours) + LocalizeKey("EVENT_LIST_HOUR");
     if (remain.Minutes() >= 1)
         text += std::to_string(remain.Minutes()) + LocalizeKey("EVENT_LIST_MIN") + LocalizeKey("EVENT_LIST_TIME_COUNT");
-    return text;
+    return Strings::Trim(text);
 }
 
 std::string ResetDayText(const Server::MissionGauges& gauge) {

@@ -1,5 +1,6 @@
 #include "Game/Handlers/Shop/ShopLocalization.h"
 
+#include "Engine/Base/Strings.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/KeyTable.h"
 #include "Game/Localization/Localization.h"
@@ -13,7 +14,8 @@ using CurrencyFormatHandler::FormatCurrency;
 
 namespace {
 
-/// The span in its largest unit and the next.
+/// The span in its largest unit and the next. A unit's text may end with the blank that parts it from the next
+/// number, which the last part does not keep.
 std::string TimeLeft(TimeSpan left, const std::string& keyPrefix, const char* separator) {
     const auto part = [&](int count, const char* unit) {
         return std::to_string(count) + LocalizeKey(keyPrefix + unit);
@@ -21,9 +23,9 @@ std::string TimeLeft(TimeSpan left, const std::string& keyPrefix, const char* se
     if (left <= 0_s)
         return {};
     if (left.Days() >= 1)
-        return part(left.Days(), "DAY") + separator + part(left.Hours(), "HOUR");
+        return Strings::Trim(part(left.Days(), "DAY") + separator + part(left.Hours(), "HOUR"));
     if (left.Hours() >= 1)
-        return part(left.Hours(), "HOUR") + separator + part(left.Minutes(), "MINUTE");
+        return Strings::Trim(part(left.Hours(), "HOUR") + separator + part(left.Minutes(), "MINUTE"));
     return left.Minutes() >= 1 ? part(left.Minutes(), "MINUTE") : LocalizeKey(keyPrefix + "LESS1MINUTE");
 }
 

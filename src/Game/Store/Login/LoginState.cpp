@@ -18,7 +18,9 @@ void EndAttempt(LoginState& state) {
 } // namespace
 
 void LoginState::Store::OnActivated() {
-    Register<PubLoginRequestAction, LoginRequestedAction>([](LoginState& state) { state.LoggingInProgress = true; });
+    // A login without a check (the developer screen's, a guest's) does not raise the flag itself: a publisher login has
+    // raised it already, and the developer screen turns its own button off.
+    Register<PubLoginRequestAction>([](LoginState& state) { state.LoggingInProgress = true; });
     Register<PubLoginFailAction>([](LoginState& state) { state.LoggingInProgress = false; });
     Register([](const LoginCheckRequestedAction& action, LoginState& state) {
         state.LoggingInProgress = true;

@@ -17,23 +17,32 @@ using Server::SecondPassStatus;
 class LoginScreen final : public Core::UI::Slice {
     void Start() override {
         using namespace Core::PlatformUtil;
-        _username->OnValueChanged([this](const std::string&) { Refresh(); });
-        _password->OnValueChanged([this](const std::string&) { Refresh(); });
+        _username->OnValueChanged([this](const std::string&) { OnCredentialsValueChanged(); });
+        _password->OnValueChanged([this](const std::string&) { OnCredentialsValueChanged(); });
+        _loginButton->SetInteractable(false);
         _loginButton->OnClick([this] { OnLoginButtonPressed(); });
         _guestButton->SetActive(GetTargetPlatform() == TargetPlatform::IOS);
         _guestButton->OnClick([] { Dispatch(LoginCheckSuccessfulAction{SecondPassStatus::Disabled, "guest"}); });
-        Subscribe<LoginState>(&LoginScreen::Refresh);
+        Observe(GetStore<LoginState::Store>().SelectLoginProgress(), &LoginScreen::OnLoginStatusChange);
     }
 
-    void Refresh() {
-        const bool isIdle = !GetState<LoginState>().LoggingInProgress;
-        _username->SetInteractable(isIdle);
-        _password->SetInteractable(isIdle);
-        _guestButton->SetInteractable(isIdle);
-        _loginButton->SetInteractable(isIdle && !_username->GetText().empty() && !_password->GetText().empty());
+    /// The login button is left alone: a press turns it off, and only a change of the credentials turns it on again,
+    /// so that a login without a check, which never raises the flag, cannot be sent twice.
+    void OnLoginStatusChange(bool inProgress) {
+        _isLoginInProgress = inProgress;
+        _username->SetInteractable(!inProgress);
+        _password->SetInteractable(!inProgress);
+        _guestButton->SetInteractable(!inProgress);
+    }
+
+    void OnCredentialsValueChanged() {
+        _loginButton->SetInteractable(!_isLoginInProgress && !_username->GetText().empty() &&
+                                      !_password->GetText().empty());
     }
 
     void OnLoginButtonPressed() {
+        if (!_loginButton->IsInteractable())
+            return;
         _loginButton->SetInteractable(false);
         if (_gameConfig->SDK == SDK::None)
             Dispatch(LoginCheckSuccessfulAction{SecondPassStatus::Disabled, _username->GetText()});
@@ -46,6 +55,7 @@ class LoginScreen final : public Core::UI::Slice {
     Bound<InputField> _password{this, "password"};
     Bound<Button> _loginButton{this, "loginButton"};
     Bound<Button> _guestButton{this, "guestLoginButton"};
+    bool _isLoginInProgress = false;
 };
 
 class ServerButton final : public Core::UI::ComponentEx {
