@@ -187,16 +187,19 @@ public:
                 EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != "PlayerLockCertificationPopup"; }));
         };
     }
-    /// On the second entry of a first lock PIN, for a new reserve card.
-    void ComeToChooseAPin() {
-        User = SeedClub(LocalServer);
-        const std::string cardId = GrantReserveCard();
-        EnterHub();
+    /// Types the account's first lock PIN, twice, on the pad that the card's lock opens; the second is yet to be sent.
+    void TypeAFirstPin(const std::string& cardId) {
         ComeToThePad(cardId);
         EnterPin("2580");
         Tap("singleButton");
         WaitForText("Type the same PIN once more.");
         EnterPin("2580");
+    }
+    void ComeToChooseAPin() {
+        User = SeedClub(LocalServer);
+        const std::string cardId = GrantReserveCard();
+        EnterHub();
+        TypeAFirstPin(cardId);
         ExpectTheLock(cardId, PlayerLockState::Locked, PlayerLockState::Unlocked);
     }
     /// Locks one reserve card with a new PIN, and returns another one, which is not locked.
@@ -205,18 +208,14 @@ public:
         const std::string first = GrantReserveCard();
         const std::string second = GrantReserveCard();
         EnterHub();
-        ComeToThePad(first);
-        EnterPin("2580");
-        Tap("singleButton");
-        WaitForText("Type the same PIN once more.");
-        EnterPin("2580");
+        TypeAFirstPin(first);
         Tap("singleButton");
         WaitForText("PIN saved");
         Tap("confirmButton");
         WaitForScreen("PlayerInfoPopup");
         PressBack();
         Advance(500_ms);
-        lockedCard = first;
+        LockedCard = first;
         return second;
     }
     void ComeToLock() {
@@ -227,9 +226,9 @@ public:
     }
     void ComeToUnlock() {
         LockAFirstCard();
-        ComeToThePad(lockedCard);
+        ComeToThePad(LockedCard);
         EnterPin("2580");
-        ExpectTheLock(lockedCard, PlayerLockState::UnlockWaiting, PlayerLockState::Locked);
+        ExpectTheLock(LockedCard, PlayerLockState::UnlockWaiting, PlayerLockState::Locked);
     }
     /// In the release list of a reserve card, its agreement ticked.
     void ComeToRelease() {
@@ -316,7 +315,8 @@ public:
         return coaches ? coaches->size() : 0;
     }
 
-    std::string lockedCard;
+    /// The card that `LockAFirstCard` locked.
+    std::string LockedCard;
 };
 
 /// A request that changes the club, where the journey sends it.
