@@ -10,6 +10,7 @@
 #include "Game/Store/Settings/SettingsState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
+#include "Game/UI/TrainingCoach/TrainingCoachAssignmentScrollItem.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -100,6 +101,26 @@ public:
         };
     }
 
+    /// On the assignments, the row of the player whom the only coach trains chosen.
+    void ComeToTakeOff() {
+        EnterWithOneCoach(false);
+        ASSERT_TRUE(RunUntil([&] { return IsShown("assignPanel/coachInfoDisplay"); }));
+        const auto rows = Find("assignPanel/scroll").GetComponentsInChildren<UI::TrainingCoachAssignmentScrollItem>();
+        const auto coached = std::ranges::find_if(rows, [](const auto& row) {
+            return row->GetNode().IsActive() && row->GetNode().Find("coachInfoDisplay").IsActive();
+        });
+        ASSERT_NE(coached, rows.end());
+        Tap((*coached)->GetNode().Find("rowButton"));
+        Find("assignPanel/unAssignButton");
+        Step(30);
+        ASSERT_EQ(TextOf("assignedCoachesCounter"), "1");
+        ExpectOnTheAccount = [this](bool isCarriedOut) {
+            EXPECT_EQ(CoachesOnServer(), CoachesHeld());
+            ConfirmNotices();
+            EXPECT_TRUE(RunUntil([&] { return TextOf("assignedCoachesCounter") == (isCarriedOut ? "0" : "1"); }))
+                << TextOf("assignedCoachesCounter");
+        };
+    }
     /// In the upgrade of the second recruitment team, on an account whose teams are all at the first level.
     void ComeToUpgradeATeam() {
         EnterWithOneCoach(true);
@@ -339,6 +360,9 @@ const ClubRequest ClubRequests[] = {
     {"CoachAssignment",
      &DoubtfulClubJourney::ComeToAssign,
      {"PUT /trainer/appointment/{trainer}/{squad}", "coachList/rowButton", ""}},
+    {"CoachTakenOff",
+     &DoubtfulClubJourney::ComeToTakeOff,
+     {"PUT /trainer/withdrawal/{trainer}/{squad}", "assignPanel/unAssignButton", ""}},
     {"TeamUpgrade",
      &DoubtfulClubJourney::ComeToUpgradeATeam,
      {"PUT /trainer/recruit/growth/{team}", "upgradeButton", ""}},
@@ -365,6 +389,34 @@ TEST_P(DoubtfulClubCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
     const auto& [row, lost] = GetParam();
     (this->*row.ComeThere)();
     TryLosing(row.Request, lost);
+}
+
+/// While a dismissal whose answer did not come is looked into, the coach is still listed; firing him again sends
+/// nothing, so that no refusal of the second is told as the outcome of the first.
+TEST_F(DoubtfulClubJourney, AnotherDismissalWaitsForWhatCameOfALostOne) {
+    constexpr auto Route = "POST /trainer/delete";
+    ComeToFire();
+    LocalServer.Stall(Route, 1);
+    PressNow("fireButton");
+    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] { return LocalServer.Requests(Route).size() == 1; }));
+    Skip(31_s);
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, [this] { return IsNoticeUp() && IsReadyForInput(); }));
+    PressNow("confirmButton");
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, [] { return !IsNoticeUp(); }));
+    ASSERT_TRUE(ShowsText("1 / 50")) << "the coach is gone before the server let him go";
+
+    // The coach's card is still open under the popup that has gone.
+    PressNow("managePanel/fireButton");
+    ASSERT_TRUE(RunWhileStalled(
+        1, 5_s, [] { return Screens().GetTopScreenName() == TrainingCoachManagementPopupConfig::PopupName; }));
+    PressNow("fireButton");
+    RunWhileStalled(1, 2_s);
+    LocalServer.Heal();
+    ASSERT_TRUE(RunUntil([&] { return ShowsText("0 / 50"); }, 60_s));
+    EXPECT_EQ(LocalServer.Requests(Route).size(), 1u);
+    EXPECT_FALSE(IsNoticeUp());
+    EXPECT_EQ(CoachesHeld(), 0u);
+    TakeLogs("");
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, DoubtfulClubCases,
