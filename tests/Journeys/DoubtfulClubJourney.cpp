@@ -222,6 +222,15 @@ public:
         EnterHub();
         TypeAFirstPin(cardId);
         ExpectTheLock(cardId, PlayerLockState::Locked, PlayerLockState::Unlocked);
+        const auto lock = ExpectOnTheAccount;
+        ExpectOnTheAccount = [this, lock](bool isCarriedOut) {
+            lock(isCarriedOut);
+            if (!isCarriedOut)
+                return;
+            // As after its answer, the report leads back to the card.
+            Tap("confirmButton");
+            WaitForScreen("PlayerInfoPopup");
+        };
     }
     /// Locks one reserve card with a new PIN, and returns another one, which is not locked.
     std::string LockAFirstCard() {

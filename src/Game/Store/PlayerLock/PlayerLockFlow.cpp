@@ -134,7 +134,10 @@ Task<AnyAction> PlayerLockFlow::ApplyNewPassword(ApiTask<> saving, std::string p
                 co_return std::nullopt;
         }
     }
-    co_return co_await ChangeLockStatus(password, InPlaceOfPad(Info::LockCreateSuccessInfo));
+    // The report takes the pad's place; where a notice has closed the pad, it opens over the card.
+    const bool isPadUp = IsOnTop({PlayerLockCertificationPopupConfig::PopupName});
+    co_return co_await ChangeLockStatus(
+        password, PlayerLockInfoAction{.Config = {Info::LockCreateSuccessInfo}, .ForgetPreviousScreen = isPadUp});
 }
 
 Task<AnyAction> PlayerLockFlow::ChangeLockStatus(std::string password, AnyAction onSuccess) {
