@@ -101,9 +101,48 @@ public:
         };
     }
 
-    /// On the assignments, the row of the player whom the only coach trains chosen.
-    void ComeToTakeOff() {
-        EnterWithOneCoach(false);
+    /// In the free coaches offered for the player whom the first coach trains, on an account that has a second coach,
+    /// who trains nobody and may train anyone.
+    void ComeToSwap() {
+        User = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(User.Id);
+            auto& trainers = Sandbox::Coaches::EditTrainers(account);
+            for (std::size_t index = 1; index < trainers.size(); ++index) {
+                for (const auto& [squad, card] : trainers[index]->Train->Players)
+                    Sandbox::Cards::Edit(account, card).TrainersInfo.erase(squad);
+                trainers[index]->Train->Players.clear();
+            }
+            trainers.resize(2);
+            trainers[1]->Class.clear();
+        });
+        EnterHub();
+        Tap("managementTab");
+        Tap("coachButton");
+        WaitForScreen(ScreenNames::TrainingCoachScreen);
+        ChooseTheCoachedRow();
+        Tap("assignPanel/swapButton");
+        Tap("unAssignedCoachesButton");
+        WaitForScreen(UnAssignedCoachesPopupConfig::PopupName);
+        ExpectOnTheAccount = [this](bool isCarriedOut) {
+            EXPECT_EQ(CoachesOnServer(), CoachesHeld());
+            // The second coach has taken the player over in the squad shown.
+            EXPECT_EQ(CoachesOnTheServer().at(1)->Train->Players.empty(), !isCarriedOut);
+            const auto& held = Stores().GetState<TrainingCoachState>().UnfilteredTrainers;
+            ASSERT_EQ(held.size(), 2u);
+            EXPECT_EQ(held.at(1)->Train->Players.empty(), !isCarriedOut) << "the staff shown is not the server's";
+        };
+    }
+    std::vector<Ref<Server::Trainer>> CoachesOnTheServer() {
+        std::vector<Ref<Server::Trainer>> coaches;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            for (const auto& coach : Sandbox::Coaches::TrainersOf(host.Accounts().At(User.Id)))
+                coaches.push_back(MakeRef<Server::Trainer>(*coach));
+        });
+        return coaches;
+    }
+    /// Chooses, on the assignments, the row of the player whom a coach trains.
+    void ChooseTheCoachedRow() {
         ASSERT_TRUE(RunUntil([&] { return IsShown("assignPanel/coachInfoDisplay"); }));
         const auto rows = Find("assignPanel/scroll").GetComponentsInChildren<UI::TrainingCoachAssignmentScrollItem>();
         const auto coached = std::ranges::find_if(rows, [](const auto& row) {
@@ -113,6 +152,11 @@ public:
         Tap((*coached)->GetNode().Find("rowButton"));
         Find("assignPanel/unAssignButton");
         Step(30);
+    }
+    /// On the assignments, the row of the player whom the only coach trains chosen.
+    void ComeToTakeOff() {
+        EnterWithOneCoach(false);
+        ChooseTheCoachedRow();
         ASSERT_EQ(TextOf("assignedCoachesCounter"), "1");
         ExpectOnTheAccount = [this](bool isCarriedOut) {
             EXPECT_EQ(CoachesOnServer(), CoachesHeld());
@@ -372,6 +416,9 @@ const ClubRequest ClubRequests[] = {
     {"CoachTakenOff",
      &DoubtfulClubJourney::ComeToTakeOff,
      {"PUT /trainer/withdrawal/{trainer}/{squad}", "assignPanel/unAssignButton", ""}},
+    {"CoachSwap",
+     &DoubtfulClubJourney::ComeToSwap,
+     {"PUT /trainer/exchange/{trainer}/{squad}", "coachList/rowButton", ""}},
     {"TeamUpgrade",
      &DoubtfulClubJourney::ComeToUpgradeATeam,
      {"PUT /trainer/recruit/growth/{team}", "upgradeButton", ""}},
