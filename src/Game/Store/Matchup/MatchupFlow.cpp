@@ -99,6 +99,7 @@ void MatchupFlow::OnActivated() {
 
 Task<MatchupFlow::AnyAction> MatchupFlow::OnNewMatchRequested(RankedManagerModeMatchRequested action) {
     _lastMatchData = action.MatchData;
+    const std::string from = Screens().GetTopScreenName();
     const std::string tid = GetState<CurrentTeamDerivativeState>().Team->Tid();
     const Server::MatchSquadAndTacticSaveRequest choice{.SquadId = action.MatchData->SquadId,
                                                         .TacticId = action.MatchData->TacticId};
@@ -106,9 +107,16 @@ Task<MatchupFlow::AnyAction> MatchupFlow::OnNewMatchRequested(RankedManagerModeM
         tid, std::to_string(MatchupConstants::ManagerModeMatchType), choice);
     const auto isChosen = [this, tid, choice] { return IsChosenForTheMatch(GetState<TeamState>(), tid, choice); };
     const auto isEntered = [this] { return IsEntered(GetState<MatchupState>()); };
-    if (!saved.IsSuccess &&
-        !(saved.Error->MayHaveBeenCarriedOut() && co_await FindOutWhetherCarriedOut(isChosen, FlowCancellationToken())))
-        co_return NewFantasyManagerModeRankedMatchRequestFailedAction{IsTold(*saved.Error)};
+    if (!saved.IsSuccess) {
+        const bool isFound = saved.Error->MayHaveBeenCarriedOut() &&
+                             co_await FindOutWhetherCarriedOut(isChosen, FlowCancellationToken());
+        // A choice found made after a lost answer leads on to the search only for a player who is still where the tap
+        // was, once the notice is answered: one who has gone elsewhere meanwhile did not ask for a match now.
+        if (isFound)
+            co_await WaitUntil([] { return !Screens().IsAnyPopupOpened(); }, FlowCancellationToken());
+        if (!isFound || Screens().GetTopScreenName() != from)
+            co_return NewFantasyManagerModeRankedMatchRequestFailedAction{IsTold(*saved.Error)};
+    }
 
     LogMatchState(FeMatchStateRequest);
     const auto registered = co_await _matchupApi->StartManagerModeMatchup(*action.MatchData);
