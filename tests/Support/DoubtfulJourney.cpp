@@ -78,8 +78,11 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
     EXPECT_EQ(LocalServer.Requests(request.Route).size() - sent, 1u) << request.Route << " went out more than once";
     const std::string apart = HoldingsApartAfter(User.Id);
     EXPECT_TRUE(apart.empty()) << apart;
-    if (wasShown)
+    if (wasShown) {
+        // Once its transition is over.
+        Advance(300_ms);
         Screenshot(std::string("AfterALostAnswer-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
     if (ExpectOnTheAccount)
         ExpectOnTheAccount(lost.IsCarriedOut);
     ExpectAWayHome();
