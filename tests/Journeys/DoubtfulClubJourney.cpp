@@ -461,10 +461,18 @@ TEST_F(DoubtfulClubJourney, AnotherDismissalWaitsForWhatCameOfALostOne) {
     ASSERT_TRUE(RunWhileStalled(1, 5_s, [] { return !IsNoticeUp(); }));
     ASSERT_TRUE(ShowsText("1 / 50")) << "the coach is gone before the server let him go";
 
-    // The coach's card is still open under the popup that has gone.
-    PressNow("managePanel/fireButton");
-    ASSERT_TRUE(RunWhileStalled(
-        1, 5_s, [] { return Screens().GetTopScreenName() == TrainingCoachManagementPopupConfig::PopupName; }));
+    // The staff that the reloads bring rebuild the list under the player's taps: the card may close, or move.
+    const auto isPopupUp = [] { return Screens().GetTopScreenName() == TrainingCoachManagementPopupConfig::PopupName; };
+    for (int attempt = 0; attempt < 3 && !isPopupUp(); ++attempt) {
+        RunWhileStalled(1, 1_s);
+        if (!IsShown("managePanel/fireButton")) {
+            PressNow("managePanel/cardButton");
+            RunWhileStalled(1, 1_s);
+        }
+        PressNow("managePanel/fireButton");
+        RunWhileStalled(1, 2_s, isPopupUp);
+    }
+    ASSERT_TRUE(isPopupUp());
     PressNow("fireButton");
     RunWhileStalled(1, 2_s);
     LocalServer.Heal();
