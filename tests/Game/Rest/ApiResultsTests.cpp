@@ -245,7 +245,10 @@ TEST_F(ApiResults, AnAgentSubmissionGivesUpAtItsOwnTimeOut) {
     Skip(9_s);
     EXPECT_FALSE(submission.IsCompleted());
     Skip(1_s);
-    EXPECT_TRUE(IsCancellation(Await(submission, 1_s).Error->Cause));
+    // It went out, so its outcome is unknown, as at any time-out.
+    const auto error = Await(submission, 1_s).Error;
+    EXPECT_FALSE(IsCancellation(error->Cause));
+    EXPECT_TRUE(error->MayHaveBeenCarriedOut());
 }
 
 } // namespace
