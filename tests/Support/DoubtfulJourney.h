@@ -25,7 +25,8 @@ extern const std::array<LostAnswer, 4> LostAnswers;
 /// A request that changes something, and how the player would have seen its answer.
 struct DoubtfulRequest {
     const char* Route;
-    /// The control whose tap sends it, once the journey has come to it.
+    /// The control whose tap sends it, once the journey has come to it; null for one that no path names (a row of a
+    /// list), which the journey's `Pressed` finds.
     const char* Button;
     /// The screen or popup, or a text, that shows what was done; empty where nothing shows it but the counts.
     std::string Shown;
@@ -38,13 +39,18 @@ class DoubtfulJourney : public Journey {
 protected:
     /// A tap that does not wait for the answers that the server holds back, as `Tap` does.
     void PressNow(const std::string& path);
+    void PressNow(const Node& control);
     static bool IsNoticeUp();
+    /// The first squad of the client whose record is not the server's, or nothing.
+    std::string SquadsApart();
 
     /// From where the journey has come to, sends the request and checks all of the above; then `ExpectOnTheAccount`,
     /// when a step has set it.
     void TryLosing(const DoubtfulRequest& request, const LostAnswer& lost);
 
     Sandbox::TestUser User;
+    /// Of a request whose `Button` is null: the control whose tap sends it.
+    std::function<Node()> Pressed;
     /// Of a request whose step sets it: what the account must hold once the client has found out what came of it.
     std::function<void(bool isCarriedOut)> ExpectOnTheAccount;
     /// How many notices the player is told at most; a step that opens a notice of its own as the outcome adds one.
