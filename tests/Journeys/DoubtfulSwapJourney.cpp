@@ -38,8 +38,8 @@ public:
     void ComeToASwapOnTheBench() {
         OpenPlayers();
         const auto squad = Stores().GetState<CurrentTeamDerivativeState>().Squad;
-        const std::string starter = OutfieldCard(squad->PlayerIds(), 1, 11);
-        const std::string substitute = OutfieldCard(squad->PlayerIds(), 11, 18);
+        const std::string starter = Starter = OutfieldCard(squad->PlayerIds(), 1, 11);
+        const std::string substitute = Substitute = OutfieldCard(squad->PlayerIds(), 11, 18);
         const PlayerPosition slot = PositionOf(starter);
         Tap(CardRowOf("registeredTab", substitute));
         Advance(500_ms);
@@ -109,6 +109,9 @@ public:
     }
 
 protected:
+    /// The starter whose place the bench swap is to give, and the substitute who is to take it.
+    std::string Starter, Substitute;
+
     void OpenPlayers() {
         SignIn();
         Tap("clubTeamButton");
@@ -219,6 +222,39 @@ TEST_P(DoubtfulSwapCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
     (this->*step.ComeThere)();
     ASSERT_FALSE(HasFatalFailure());
     TryLosing(step.Request, lost);
+}
+
+/// While the client finds out what came of a swap whose answer was lost, a swap tried again is no second request: it
+/// would start from squads that may no longer be the server's.
+TEST_F(DoubtfulSwapJourney, NoOtherSwapIsSentWhileALostSwapsOutcomeIsLookedInto) {
+    ComeToASwapOnTheBench();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto ids = Stores().GetState<CurrentTeamDerivativeState>().Squad->PlayerIds();
+    const auto next = std::ranges::find(ids, Starter) + 1;
+    const std::string other = OutfieldCard(ids, static_cast<int>(next - ids.begin()), 11);
+
+    LocalServer.Stall(SquadSaveRoute, 1);
+    PressNow(Pressed());
+    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] { return LocalServer.Requests(SquadSaveRoute).size() == 1; }));
+    Skip(31_s);
+    ASSERT_TRUE(RunUntil([&] { return IsNoticeUp() && IsReadyForInput(); }));
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
+    Tap(CardRowOf("registeredTab", Substitute));
+    Advance(500_ms);
+    Tap("registeredTab/swapButton");
+    Advance(1_s);
+    Tap(CardRowOf("registeredTab", other));
+    Advance(1_s);
+    EXPECT_EQ(LocalServer.Requests(SquadSaveRoute).size(), 1u);
+    EXPECT_FALSE(IsNoticeUp());
+
+    // The server makes the first swap late, and the list shows it once the reloads bring it.
+    LocalServer.Heal();
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<PlayerSwapState>().IsSwapSuccessful; }, 60_s));
+    EXPECT_TRUE(RunUntil([&] { return SquadsApart().empty(); }, 5_s)) << SquadsApart();
+    EXPECT_EQ(LocalServer.Requests(SquadSaveRoute).size(), 1u);
+    TakeLogs("");
 }
 
 INSTANTIATE_TEST_SUITE_P(Requests, DoubtfulSwapCases,
