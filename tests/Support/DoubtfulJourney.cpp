@@ -72,7 +72,9 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
         PressNow(request.Button);
     else
         PressNow(Pressed());
-    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] { return LocalServer.Requests(request.Route).size() > sent; }))
+    // Until the request has come, each frame waits for all the work before it, such as a request that goes first: on
+    // a busy machine the clock must not run on past that.
+    ASSERT_TRUE(RunWhileStalled(0, 10_s, [&] { return LocalServer.Requests(request.Route).size() > sent; }))
         << request.Route << " was never sent";
     Skip(PastTheTimeOut);
     lost.After(LocalServer);
@@ -100,8 +102,11 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
     EXPECT_EQ(LocalServer.Requests(request.Route).size() - sent, 1u) << request.Route << " went out more than once";
     const std::string apart = HoldingsApartAfter(User.Id);
     EXPECT_TRUE(apart.empty()) << apart;
-    if (wasShown)
+    if (wasShown) {
+        // Once its transition is over.
+        Advance(300_ms);
         Screenshot(std::string("AfterALostAnswer-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
     if (ExpectOnTheAccount)
         ExpectOnTheAccount(lost.IsCarriedOut);
     ExpectAWayHome();
