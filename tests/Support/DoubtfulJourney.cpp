@@ -34,11 +34,15 @@ void DoubtfulJourney::PressNow(const std::string& path) {
     ASSERT_TRUE(
         RunWhileStalled(AnyNumberHeld, 10_s, [&] { return IsShown(path) && (isOverTheGame || IsReadyForInput()); }))
         << path << " is not there to be pressed";
-    PressNow(Find(path));
+    Press(Find(path));
 }
 
 void DoubtfulJourney::PressNow(const Node& control) {
     ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 10_s, [this] { return IsReadyForInput(); }));
+    Press(control);
+}
+
+void DoubtfulJourney::Press(const Node& control) {
     ScrollIntoView(control);
     Skip(FrameLength);
     const Vector2 center = control.Rect().WorldBounds().Center();

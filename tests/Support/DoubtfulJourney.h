@@ -58,6 +58,9 @@ protected:
     /// How long the player may wait for the outcome once the client has given up: long enough for the account's late
     /// reloads; a step whose outcome plays for a while before it shows adds that.
     TimeSpan FindingOut = 60_s;
+
+private:
+    void Press(const Node& control);
 };
 
 /// The name of a case of `testing::Combine(testing::ValuesIn(ROWS), testing::ValuesIn(LostAnswers))`, for rows with a
