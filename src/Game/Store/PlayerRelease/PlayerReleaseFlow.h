@@ -8,7 +8,6 @@
 
 namespace VEXO::Game {
 
-class ClubHouseApi;
 class INotificationManager;
 class PlayerApi;
 
@@ -41,8 +40,9 @@ class PlayerReleaseFlow final : public Core::Store::BaseFlow {
     Task<bool> IsAskedOverHeldList() const;
 
     Core::Inject<PlayerApi> _playerApi;
-    Core::Inject<ClubHouseApi> _clubHouseApi;
     Core::Inject<INotificationManager> _notifications;
+    /// A release is under way, or its lost answer is being looked into.
+    bool _isReleasing = false;
 };
 
 } // namespace VEXO::Game
