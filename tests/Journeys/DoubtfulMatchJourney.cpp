@@ -165,20 +165,6 @@ protected:
         };
     }
 
-    /// The first squad of the client whose record is not the server's, or nothing.
-    std::string SquadsApart() {
-        std::string apart;
-        LocalServer.Run([&](Sandbox::Backend& host) {
-            for (const auto& served : Sandbox::Teams::Squads(host.Accounts().At(User.Id))) {
-                const auto& held = *Stores().GetState<TeamState>().TeamSquadLists;
-                const auto kept = std::ranges::find(held, served->Id, [](const auto& squad) { return squad->Id; });
-                if (kept == held.end() || ToJson(**kept) != ToJson(*served))
-                    apart = "squad " + served->Id + " differs from the server's";
-            }
-        });
-        return apart;
-    }
-
     bool IsSearching() {
         const Json state = Sandbox::ResourceIn(LocalServer.Ask("GET /match/state", User),
                                                Server::ResourceEnums::MobileManagerMatchState);

@@ -1,6 +1,9 @@
 #include "tests/Support/DoubtfulJourney.h"
 
+#include "Engine/Json/Record.h"
 #include "Game/Navigation/GenericPopups.h"
+#include "Game/Store/Team/TeamState.h"
+#include "sandbox/Endpoints/Teams.h"
 
 namespace VEXO::Tests {
 
@@ -31,9 +34,18 @@ void DoubtfulJourney::PressNow(const std::string& path) {
     ASSERT_TRUE(
         RunWhileStalled(AnyNumberHeld, 10_s, [&] { return IsShown(path) && (isOverTheGame || IsReadyForInput()); }))
         << path << " is not there to be pressed";
-    ScrollIntoView(Find(path));
+    Press(Find(path));
+}
+
+void DoubtfulJourney::PressNow(const Node& control) {
+    ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 10_s, [this] { return IsReadyForInput(); }));
+    Press(control);
+}
+
+void DoubtfulJourney::Press(const Node& control) {
+    ScrollIntoView(control);
     Skip(FrameLength);
-    const Vector2 center = Find(path).Rect().WorldBounds().Center();
+    const Vector2 center = control.Rect().WorldBounds().Center();
     Window.PressPointer(center);
     Skip(FrameLength);
     Window.ReleasePointer(center);
@@ -44,10 +56,26 @@ bool DoubtfulJourney::IsNoticeUp() {
     return Screens().GetTopScreenName() == Game::GenericInfoPopupConfig::PopupName;
 }
 
+std::string DoubtfulJourney::SquadsApart() {
+    std::string apart;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (const auto& served : Sandbox::Teams::Squads(host.Accounts().At(User.Id))) {
+            const auto& held = *Stores().GetState<Game::TeamState>().TeamSquadLists;
+            const auto kept = std::ranges::find(held, served->Id, [](const auto& squad) { return squad->Id; });
+            if (kept == held.end() || ToJson(**kept) != ToJson(*served))
+                apart = "squad " + served->Id + " differs from the server's";
+        }
+    });
+    return apart;
+}
+
 void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer& lost) {
     const std::size_t sent = LocalServer.Requests(request.Route).size();
     lost.Before(LocalServer, request.Route);
-    PressNow(request.Button);
+    if (request.Button)
+        PressNow(request.Button);
+    else
+        PressNow(Pressed());
     // Until the request has come, each frame waits for all the work before it, such as a request that goes first: on
     // a busy machine the clock must not run on past that.
     ASSERT_TRUE(RunWhileStalled(0, 10_s, [&] { return LocalServer.Requests(request.Route).size() > sent; }))

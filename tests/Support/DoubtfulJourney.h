@@ -25,7 +25,8 @@ extern const std::array<LostAnswer, 4> LostAnswers;
 /// A request that changes something, and how the player would have seen its answer.
 struct DoubtfulRequest {
     const char* Route;
-    /// The control whose tap sends it, once the journey has come to it.
+    /// The control whose tap sends it, once the journey has come to it; null for one that no path names (a row of a
+    /// list), which the journey's `Pressed` finds.
     const char* Button;
     /// The screen or popup, or a text, that shows what was done; empty where nothing shows it but the counts.
     std::string Shown;
@@ -41,13 +42,18 @@ class DoubtfulJourney : public Journey {
 protected:
     /// A tap that does not wait for the answers that the server holds back, as `Tap` does.
     void PressNow(const std::string& path);
+    void PressNow(const Node& control);
     static bool IsNoticeUp();
+    /// The first squad of the client whose record is not the server's, or nothing.
+    std::string SquadsApart();
 
     /// From where the journey has come to, sends the request and checks all of the above; then `ExpectOnTheAccount`,
     /// when a step has set it.
     void TryLosing(const DoubtfulRequest& request, const LostAnswer& lost);
 
     Sandbox::TestUser User;
+    /// Of a request whose `Button` is null: the control whose tap sends it.
+    std::function<Node()> Pressed;
     /// Of a request whose step sets it: what the account must hold once the client has found out what came of it.
     std::function<void(bool isCarriedOut)> ExpectOnTheAccount;
     /// Of an outcome that holds the player until it is dealt with, such as rewards still to be chosen: how the player
@@ -60,6 +66,9 @@ protected:
     /// How long the player may wait for the outcome once the client has given up: long enough for the account's late
     /// reloads; a step whose outcome plays for a while before it shows adds that.
     TimeSpan FindingOut = 60_s;
+
+private:
+    void Press(const Node& control);
 };
 
 /// The name of a case of `testing::Combine(testing::ValuesIn(ROWS), testing::ValuesIn(LostAnswers))`, for rows with a

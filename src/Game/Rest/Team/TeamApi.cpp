@@ -1,5 +1,6 @@
 #include "Game/Rest/Team/TeamApi.h"
 
+#include "Engine/Json/Record.h"
 #include "Game/ConstantData/TeamConstants.h"
 #include "Server/CommonRecords.h"
 #include "Server/CosmeticRecords.h"
@@ -43,6 +44,8 @@ void Exchange(std::string& id, const SwappedPlayer& first, const SwappedPlayer& 
         id = first.Id;
 }
 
+} // namespace
+
 /// The roles pass to the other player only when one of the two is off the pitch.
 SquadSnapshot AfterSwap(SquadSnapshot squad, const SwappedPlayer& source, const SwappedPlayer& destination) {
     if (IsOffThePitch(source) || IsOffThePitch(destination)) {
@@ -59,7 +62,14 @@ SquadSnapshot AfterSwap(SquadSnapshot squad, const SwappedPlayer& source, const 
     return squad;
 }
 
-} // namespace
+Ref<Server::Tactic> AfterCopy(const Server::Tactic& source, const Server::Tactic& destination) {
+    auto copy = RefOf(Server::Tactic{destination});
+    std::vector<Ref<Server::Position>> positions;
+    for (const auto& position : CopyLayout(source, destination))
+        positions.push_back(RefOf(FromJson<Server::Position>(ToJson(position))));
+    copy->Positions = std::move(positions);
+    return copy;
+}
 
 ApiTask<> TeamApi::RegisterClubTeam(const Server::ClubTeamSaveRequest& data) {
     return GetResult(Provider().SendPostAsync("/team/0", data));

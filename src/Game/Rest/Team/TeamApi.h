@@ -14,6 +14,11 @@ struct SwappedPlayer {
     PlayerPosition Position{};
 };
 
+/// The squad as a save of the swap leaves it, from the squad as it is before the swap.
+SquadSnapshot AfterSwap(SquadSnapshot squad, const SwappedPlayer& source, const SwappedPlayer& destination);
+/// The destination's tactic as a copy of the source's layout saves it.
+Ref<Server::Tactic> AfterCopy(const Server::Tactic& source, const Server::Tactic& destination);
+
 /// Saves teams, squads and tactics. The changes come back as resources, and are queued, so they keep their order.
 class TeamApi final : public BaseApi {
 public:

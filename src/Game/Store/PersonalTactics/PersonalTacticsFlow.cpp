@@ -39,10 +39,7 @@ Task<AnyAction> PersonalTacticsFlow::OnSaveRequested(PersonalTacticsSaveRequeste
     // Of a save whose answer was lost: made once the stores hold the server's squad with the slots sent.
     squad.Tactic = RefOf(Server::Tactic{*squad.Tactic});
     squad.Tactic->Positions = positions;
-    const auto isSaved = [this, squad] {
-        const auto saved = GetState<TeamState>().FindSquad(squad.TeamId, squad.SquadIndex);
-        return saved && TeamsHandler::Holds(*saved, squad);
-    };
+    const auto isSaved = [this, squad] { return GetState<TeamState>().HoldsSquad(squad); };
     if (result.IsSuccess ||
         (result.Error->MayHaveBeenCarriedOut() && co_await FindOutWhetherCarriedOut(isSaved, FlowCancellationToken())))
         co_return PersonalTacticsSaveSuccessfulAction{};

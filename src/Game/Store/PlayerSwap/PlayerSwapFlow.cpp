@@ -7,6 +7,8 @@
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Rest/Team/TeamApi.h"
 #include "Game/Store/PlayerSwap/Unregistering.h"
+#include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/Team/TeamState.h"
 
 #include <algorithm>
 
@@ -26,8 +28,8 @@ bool IsStarter(const PlayerExpanded& player, const Ref<TeamSquadData>& squad) {
 }
 
 template <class Swap>
-AnyAction OutcomeOf(const ApiResult<>& result, const Swap& swap, const Ref<TeamSquadData>& squad) {
-    if (!result.IsSuccess)
+AnyAction OutcomeOf(bool isSaved, const Swap& swap, const Ref<TeamSquadData>& squad) {
+    if (!isSaved)
         return PlayerSwapCanceledAction{};
     return PlayerSwapSucceededAction{IsStarter(*swap.FirstPlayer, squad) || IsStarter(*swap.SecondPlayer, squad)};
 }
@@ -56,6 +58,9 @@ void PlayerSwapFlow::OnActivated() {
 
 Task<AnyAction> PlayerSwapFlow::OnPlayerSwapRequested(PlayerSwapRequestedAction action) {
     const auto& [first, second, team, squad, registeredPlayers] = action;
+    // The last swap's outcome is not known yet: a swap now would start from squads that may be the server's no longer.
+    if (_isFindingOut)
+        co_return PlayerSwapRefusedAction{};
     if (PlayerSwapHandler::IsSamePlayerInSquad(*first, *second, registeredPlayers, squad)) {
         co_await OpenPopup(Unregistering::FailureNotice("$PLAYERLIST_CHANGEPLAYER_FAIL_POPUP_INFO_DUPLICATIONPLAYER"));
         co_return PlayerSwapRefusedAction{};
@@ -79,9 +84,25 @@ Task<AnyAction> PlayerSwapFlow::OnPlayerSwapRequested(PlayerSwapRequestedAction 
 
 Task<AnyAction> PlayerSwapFlow::OnPlayerSimpleSwapConfirmed(PlayerSimpleSwapConfirmedAction action) {
     const auto& squad = action.SquadData;
-    const auto result = co_await WithLoadingOverlay(_teamApi->SwapPlayers(
-        TeamsHandler::SnapshotOf(*squad), Placed(*action.FirstPlayer, squad), Placed(*action.SecondPlayer, squad)));
-    co_return OutcomeOf(result, action, squad);
+    const SquadSnapshot before = TeamsHandler::SnapshotOf(*squad);
+    const SwappedPlayer first = Placed(*action.FirstPlayer, squad);
+    const SwappedPlayer second = Placed(*action.SecondPlayer, squad);
+    const auto result = co_await WithLoadingOverlay(_teamApi->SwapPlayers(before, first, second));
+    // Of a save whose answer was lost: made once the stores hold the squad as the swap leaves it.
+    const auto isSaved = [this, sent = AfterSwap(before, first, second)] {
+        return GetState<TeamState>().HoldsSquad(sent);
+    };
+    co_return OutcomeOf(co_await IsCarriedOut(result, isSaved), action, squad);
+}
+
+Task<bool> PlayerSwapFlow::IsCarriedOut(ApiResult<> result, std::function<bool()> isCarriedOut) {
+    if (result.IsSuccess)
+        co_return true;
+    if (!result.Error->MayHaveBeenCarriedOut())
+        co_return false;
+    _isFindingOut = true;
+    const ScopeExit done([this] { _isFindingOut = false; });
+    co_return co_await FindOutWhetherCarriedOut(std::move(isCarriedOut), FlowCancellationToken());
 }
 
 Task<AnyAction> PlayerSwapFlow::OnPlayerSwapConfirmed(PlayerSwapConfirmedAction action) {
@@ -100,7 +121,15 @@ Task<AnyAction> PlayerSwapFlow::OnPlayerSwapConfirmed(PlayerSwapConfirmedAction 
         throw KeyNotFoundError("There is no squad " + currentSquadId);
     const auto result = co_await WithLoadingOverlay(
         _teamApi->SwapOutRegisteredPlayer(currentSquadId, leaving->ServerPlayerId(), *replacements));
-    co_return OutcomeOf(result, action, *currentSquad);
+    // Of a swap whose answer was lost: made once the stores hold the leaving card in the reserve and the joining one
+    // registered.
+    const auto isSwapped = [this, leavingId = leaving->ServerPlayerId(), joiningId = joining->ServerPlayerId()] {
+        const auto& cards = GetState<PlayersState>().Cards();
+        const auto left = FindPlayer(cards, leavingId);
+        const auto joined = FindPlayer(cards, joiningId);
+        return left && joined && left->IsReserve() && !joined->IsReserve();
+    };
+    co_return OutcomeOf(co_await IsCarriedOut(result, isSwapped), action, *currentSquad);
 }
 
 } // namespace VEXO::Game

@@ -87,8 +87,7 @@ Task<bool> SquadManagementFlow::TrySavingFormation(std::string tid) {
 }
 
 bool SquadManagementFlow::IsSaved(const SquadSnapshot& sent) const {
-    const auto saved = GetState<TeamState>().FindSquad(sent.TeamId, sent.SquadIndex);
-    return saved && TeamsHandler::Holds(*saved, sent);
+    return GetState<TeamState>().HoldsSquad(sent);
 }
 
 void SquadManagementFlow::ShowSaveOutcome(bool isSuccess) {
@@ -201,8 +200,13 @@ Task<> SquadManagementFlow::OnSaveTeamPreset(SavePresetAction action) {
 
     const auto result = co_await _teamRestApi->CopyPreset(action.SrcAccountId, *source, destination,
                                                           FormationsHandler::GetFormationNameFromTactic(*source));
-    const auto key = result.IsSuccess ? "M_USERINFO_FOMATIONSAVE_MSG_SUCCESS" : "M_USERINFO_FOMATIONSAVE_MSG_FAIL";
-    _notificationManager->ShowNotification(LocalizeKey(key), result.IsSuccess);
+    // Of a copy whose answer was lost: made once the stores hold the destination with the source's layout.
+    destination.Tactic = AfterCopy(*source, *destination.Tactic);
+    const auto isCopied = [this, destination] { return GetState<TeamState>().HoldsSquad(destination); };
+    const bool isSucceeded = result.IsSuccess || (result.Error->MayHaveBeenCarriedOut() &&
+                                                  co_await FindOutWhetherCarriedOut(isCopied, FlowCancellationToken()));
+    const auto key = isSucceeded ? "M_USERINFO_FOMATIONSAVE_MSG_SUCCESS" : "M_USERINFO_FOMATIONSAVE_MSG_FAIL";
+    _notificationManager->ShowNotification(LocalizeKey(key), isSucceeded);
 }
 
 } // namespace VEXO::Game

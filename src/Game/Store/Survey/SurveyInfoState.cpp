@@ -100,8 +100,18 @@ Task<> SurveyInfoFlow::FetchSurveys() {
 }
 
 Task<> SurveyInfoFlow::ReportStart(SurveyStartedAction action) {
-    if (IsFeatureOn(FeatureSetConstants::FeatureSetIdSurvey))
-        co_await Core::ServiceLocator::Get<SurveyApi>().StartSurvey(action.SurveyId).Send();
+    if (!IsFeatureOn(FeatureSetConstants::FeatureSetIdSurvey))
+        co_return;
+    const auto result = co_await Core::ServiceLocator::Get<SurveyApi>().StartSurvey(action.SurveyId).Send();
+    if (result.IsSuccess || !result.Error->MayHaveBeenCarriedOut())
+        co_return;
+    // The answer would have brought the list without the started survey; the account's reload does not bring it, so
+    // it is read again until it is the server's.
+    const auto isStarted = [this, id = action.SurveyId] {
+        const auto& info = GetState<SurveyInfoState>().SurveyInfo;
+        return info && std::ranges::none_of(info->Surveys, [&](const auto& survey) { return survey->Id == id; });
+    };
+    co_await FindOutWhetherCarriedOut(isStarted, [this] { return FetchSurveys(); }, FlowCancellationToken());
 }
 
 } // namespace VEXO::Game

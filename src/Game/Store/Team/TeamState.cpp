@@ -50,6 +50,11 @@ Ref<TeamSquadData> TeamState::FindSquad(const std::string& tid, std::int64_t ind
     return team ? team->FindSquad(index) : nullptr;
 }
 
+bool TeamState::HoldsSquad(const SquadSnapshot& snapshot) const {
+    const auto saved = FindSquad(snapshot.TeamId, snapshot.SquadIndex);
+    return saved && TeamsHandler::Holds(*saved, snapshot);
+}
+
 void TeamState::Store::OnActivated() {
     Register([](const ServerTeamUpdatedAction& action, TeamState& state) { state.ServerTeams = action.ServerTeam; });
     Register<ExpandedTeamsUpdatedAction, ExpandedTeamsSqlDataUpdatedAction>(

@@ -2,6 +2,7 @@
 
 #include "Core/Store/BaseStore.h"
 #include "Game/Store/Team/TeamActions.h"
+#include "Game/Teams/SquadSnapshot.h"
 
 namespace VEXO::Game {
 
@@ -32,6 +33,9 @@ struct TeamState : Core::Store::BaseState {
     Ref<TeamExpanded> FindTeam(const std::string& tid) const;
     /// The saved squad of the team of that id; null when there is none, or while the team's squads are being built.
     Ref<TeamSquadData> FindSquad(const std::string& tid, std::int64_t index) const;
+    /// Whether the saved squad of the snapshot's team and index is as the snapshot has it (`TeamsHandler::Holds`): of a
+    /// save whose answer was lost, whether the server has it.
+    bool HoldsSquad(const SquadSnapshot& snapshot) const;
 };
 
 class TeamState::Store final : public Core::Store::BaseStore<TeamState> {
