@@ -7,6 +7,7 @@
 #include "Game/UI/Popups/TransferMarket/SearchResultOrder.h"
 #include "SQLite/PlayerRows.h"
 #include "bench/CardExpansion.h"
+#include "bench/Quick.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/TestEngine.h"
@@ -72,7 +73,7 @@ void CraftRatings(benchmark::State& state) {
     }
     state.counters["cards"] = static_cast<double>(owned.Cards.size());
 }
-BENCHMARK(CraftRatings)->Arg(1000)->Arg(5000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(CraftRatings)->Apply(Bench::SizesOf<1000, 5000, 30000>)->Unit(benchmark::kMillisecond);
 
 /// The seasons' weights of crafting's points for every card: by a season's text key for each card (the second
 /// argument 0), or by its number in a table made once for the run (1).
@@ -93,7 +94,9 @@ void CraftSeasonWeights(benchmark::State& state) {
     }
     state.SetLabel(state.range(1) == 0 ? "text key per card" : "numbered once");
 }
-BENCHMARK(CraftSeasonWeights)->ArgsProduct({{1000, 5000, 30000}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(CraftSeasonWeights)
+    ->Apply([](benchmark::internal::Benchmark* each) { Bench::Sizes(each, {{1000, 5000, 30000}, {0, 1}}); })
+    ->Unit(benchmark::kMillisecond);
 
 void DisplayRatings(benchmark::State& state) {
     const OwnedCards owned(state.range(0));
@@ -104,7 +107,7 @@ void DisplayRatings(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(DisplayRatings)->Arg(1000)->Arg(5000)->Arg(30000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DisplayRatings)->Apply(Bench::SizesOf<1000, 5000, 30000>)->Unit(benchmark::kMillisecond);
 
 /// A player list's order as its sorter sets it.
 struct ListSorters final : UI::SortersGroup<Row> {
@@ -146,7 +149,9 @@ void SortPlayerList(benchmark::State& state) {
     }
     state.SetLabel(std::array{"default", "ovr", "craft", "lock", "value"}.at(state.range(1)));
 }
-BENCHMARK(SortPlayerList)->ArgsProduct({{1000, 5000, 30000}, {0, 1, 2, 3, 4}})->Unit(benchmark::kMillisecond);
+BENCHMARK(SortPlayerList)
+    ->Apply([](benchmark::internal::Benchmark* each) { Bench::Sizes(each, {{1000, 5000, 30000}, {0, 1, 2, 3, 4}}); })
+    ->Unit(benchmark::kMillisecond);
 
 /// A market search's results, as many rows as it shows at the most, sorted by one of its sorters (the argument, in the
 /// order of the sorters) in its first direction.

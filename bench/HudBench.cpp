@@ -1,5 +1,6 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "bench/Frames.h"
+#include "bench/Quick.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
@@ -37,7 +38,7 @@ void HudFrame(benchmark::State& state) {
         frames.Time([&] { hud.Step(); });
     frames.Report(state);
 }
-BENCHMARK(HudFrame)->Iterations(60 * 120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HudFrame)->Iterations(Bench::Rounds(60 * 120))->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace VEXO

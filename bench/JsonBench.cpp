@@ -6,6 +6,8 @@
 #include <boost/json/parse.hpp>
 #include <fmt/format.h>
 
+#include <chrono>
+
 namespace VEXO {
 namespace {
 
@@ -69,24 +71,32 @@ void CardsDecodeInSlices(benchmark::State& state) {
 }
 BENCHMARK(CardsDecodeInSlices)->ArgName("kept")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-/// The main thread's share of a large reply as it arrives: finding its slices, which workers parse meanwhile. It must
-/// stay a small part of the bare parse. With `kept`, the reply's room is kept for the workers, which copy nothing.
-void CardsSlicesFoundAsTheyArrive(benchmark::State& state) {
+/// A large reply read as it arrives, from its first piece to `Finish`, the workers' work included: each piece is handed
+/// on as it comes, workers scan it and parse the slices found meanwhile, and `Finish` parses what is left and puts the
+/// value together. `hand_over_ms` is the share of the thread that receives the pieces, which must stay a small part of
+/// the bare parse. With `kept`, the reply's room is kept for the workers, which copy nothing. Each iteration ends with
+/// nothing of its parse left queued or held, so that no work piles up behind the timed one.
+void CardsReadAsTheyArrive(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     constexpr std::size_t Piece = 64 * 1024;
     const auto kept = std::make_shared<const std::string>(MakeCardsText());
     const std::string& text = *kept;
     const std::shared_ptr<const void> keeper = state.range(0) != 0 ? kept : nullptr;
+    Clock::duration handOver{};
     for (auto _ : state) {
         SlicedParser parser;
-        for (std::size_t end = Piece; end < text.size() + Piece; end += Piece)
+        for (std::size_t end = Piece; end < text.size() + Piece; end += Piece) {
+            const auto handed = Clock::now();
             parser.Read(std::string_view(text).substr(0, std::min(end, text.size())), keeper);
-        state.PauseTiming();
+            handOver += Clock::now() - handed;
+        }
         benchmark::DoNotOptimize(parser.Finish(text));
-        state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["hand_over_ms"] = benchmark::Counter(std::chrono::duration<double, std::milli>(handOver).count(),
+                                                        benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(CardsSlicesFoundAsTheyArrive)->ArgName("kept")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(CardsReadAsTheyArrive)->ArgName("kept")->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// The last card, which is the slowest to find.
 void CardsPatchOne(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "Engine/Base/Paths.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Sdk/Local/LocalLog.h"
+#include "bench/Quick.h"
 #include "tests/Support/TestEngine.h"
 
 #include <benchmark/benchmark.h>
@@ -28,8 +29,8 @@ void AnalyticsLine(benchmark::State& state, bool waits) {
         state.ResumeTiming();
     }
 }
-BENCHMARK_CAPTURE(AnalyticsLine, HandedOver, false)->Unit(benchmark::kMicrosecond)->Iterations(400);
-BENCHMARK_CAPTURE(AnalyticsLine, WaitedFor, true)->Unit(benchmark::kMicrosecond)->Iterations(400);
+BENCHMARK_CAPTURE(AnalyticsLine, HandedOver, false)->Unit(benchmark::kMicrosecond)->Iterations(Bench::Rounds(400));
+BENCHMARK_CAPTURE(AnalyticsLine, WaitedFor, true)->Unit(benchmark::kMicrosecond)->Iterations(Bench::Rounds(400));
 
 } // namespace
 } // namespace VEXO

@@ -4,6 +4,7 @@
 #include "Engine/Base/Paths.h"
 #include "bench/BigAccount.h"
 #include "bench/Floor.h"
+#include "bench/Quick.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -224,7 +225,7 @@ void LoginToHub(benchmark::State& state) {
     state.counters["times_floor"] = Bench::Median(logins) / Bench::Median(floors.at("floor_ms"));
     state.counters["load"] = Bench::LoadAverage();
 }
-BENCHMARK(LoginToHub)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoginToHub)->Iterations(Bench::Rounds(5))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace VEXO

@@ -1,5 +1,6 @@
 #include "Game/Store/Players/PlayerExpansion.h"
 #include "bench/CardExpansion.h"
+#include "bench/Quick.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/TestEngine.h"
 
@@ -26,7 +27,7 @@ void CardsExpand(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(engine.Await(ExpandPlayers(players)));
 }
-BENCHMARK(CardsExpand)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(CardsExpand)->Apply(Bench::SizesOf<250, 500, 1000, 2000>)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace VEXO

@@ -11,6 +11,7 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "bench/BigAccount.h"
 #include "bench/Frames.h"
+#include "bench/Quick.h"
 
 #include <benchmark/benchmark.h>
 
@@ -223,7 +224,7 @@ void OpenCardPopups(benchmark::State& state) {
         isFirst = false;
     }
 }
-BENCHMARK(OpenCardPopups)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenCardPopups)->Iterations(Bench::Rounds(3))->Unit(benchmark::kMillisecond);
 
 /// `wait_ms` is the mean wait from the sale button of the market's reserve until the sale popup is on top, in ms of
 /// wall time, `wait_max_ms` the longest of the openings; `bulk_ms` the mean wait until the order books and the price
@@ -246,7 +247,7 @@ void SalePopupWait(benchmark::State& state) {
     state.counters["bulk_ms"] = bulk / static_cast<double>(state.iterations());
     state.counters["wait_max_ms"] = longest;
 }
-BENCHMARK(SalePopupWait)->Arg(0)->Arg(20)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(SalePopupWait)->Apply(Bench::SizesOf<0, 20>)->Iterations(Bench::Rounds(3))->Unit(benchmark::kMillisecond);
 
 /// `refresh_ms` is the mean time from asking for the base prices of every card that the account owns, as a crafting
 /// refused for a changed price does, until they are in the store, in ms of wall time; with `range(0)` ms added to each
@@ -276,7 +277,11 @@ void BasePriceRefresh(benchmark::State& state) {
     state.counters["refresh_ms"] = total / static_cast<double>(state.iterations());
     state.counters["batches"] = static_cast<double>(hub.Batches);
 }
-BENCHMARK(BasePriceRefresh)->Arg(0)->Arg(20)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BasePriceRefresh)
+    ->Apply(Bench::SizesOf<0, 20>)
+    ->Iterations(Bench::Rounds(3))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace VEXO

@@ -2,6 +2,7 @@
 #include "Server/TransferPriceRecords.h"
 #include "bench/BigAccount.h"
 #include "bench/Frames.h"
+#include "bench/Quick.h"
 
 #include <benchmark/benchmark.h>
 
@@ -77,7 +78,7 @@ void PriceGraphDraggingFrame(benchmark::State& state) {
     frames.Report(state);
     state.counters["moves"] = moves;
 }
-BENCHMARK(PriceGraphDraggingFrame)->Iterations(60 * 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PriceGraphDraggingFrame)->Iterations(Bench::Rounds(60 * 20))->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace VEXO

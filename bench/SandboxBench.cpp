@@ -1,6 +1,7 @@
 #include "bench/BigAccount.h"
 #include "bench/DelayingProxy.h"
 #include "bench/Probes/Measures.h"
+#include "bench/Quick.h"
 #include "tests/Support/TestSandbox.h"
 
 #include <benchmark/benchmark.h>
@@ -36,7 +37,7 @@ void SandboxAccountReply(benchmark::State& state) {
     }
     state.counters["reply_kb"] = static_cast<double>(bytes) / 1000;
 }
-BENCHMARK(SandboxAccountReply)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SandboxAccountReply)->Iterations(Bench::Rounds(10))->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// A page of the cards on sale as an agent's buyer asks for it, at the list's start (0) and deep in it (2000).
 void SandboxCardsOnSale(benchmark::State& state) {
@@ -49,7 +50,11 @@ void SandboxCardsOnSale(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(sandbox.Ask(request));
 }
-BENCHMARK(SandboxCardsOnSale)->Arg(0)->Arg(2000)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SandboxCardsOnSale)
+    ->Apply(Bench::SizesOf<0, 2000>)
+    ->Iterations(Bench::Rounds(20))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 /// The least client: one connection that sends each request once the answer to the one before has been read, as the
 /// game's queued channel does, and reads nothing of the answer but its status and its body's bytes.
@@ -181,7 +186,11 @@ void SandboxSaleBatches(benchmark::State& state) {
     state.counters["cards"] = static_cast<double>(cardCount);
     state.counters["pairs"] = static_cast<double>(pairs.size());
 }
-BENCHMARK(SandboxSaleBatches)->Arg(0)->Arg(20)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(SandboxSaleBatches)
+    ->Apply(Bench::SizesOf<0, 20>)
+    ->Iterations(Bench::Rounds(3))
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace VEXO

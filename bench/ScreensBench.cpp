@@ -1,6 +1,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "bench/BigAccount.h"
 #include "bench/Frames.h"
+#include "bench/Quick.h"
 #include "bench/TouredScreens.h"
 
 #include <benchmark/benchmark.h>
@@ -66,7 +67,7 @@ void OpenScreens(benchmark::State& state) {
         isFirst = false;
     }
 }
-BENCHMARK(OpenScreens)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenScreens)->Iterations(Bench::Rounds(3))->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace VEXO

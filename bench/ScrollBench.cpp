@@ -3,6 +3,7 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "bench/BigAccount.h"
 #include "bench/Frames.h"
+#include "bench/Quick.h"
 #include "tests/Support/TestStage.h"
 
 #include <benchmark/benchmark.h>
@@ -54,7 +55,7 @@ void ScrollingFrame(benchmark::State& state) {
     Tests::TestStage stage;
     Glide(state, ShowList(stage, static_cast<int>(state.range())), [&] { stage.Step(); });
 }
-BENCHMARK(ScrollingFrame)->Arg(50)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ScrollingFrame)->Apply(Bench::SizesOf<50, 5000>)->Unit(benchmark::kMicrosecond);
 
 /// A list of a screen that the hub leads to, for an account that owns `owned` cards besides its squads', opened there
 /// as a player opens it: the screen, and then the tab that holds the list.
@@ -84,7 +85,10 @@ void PlayerListScrollingFrame(benchmark::State& state) {
                         "reserveTabButton", "reserveTab/scroll");
     Glide(state, screen.Scroll(), [&] { screen.Step(); });
 }
-BENCHMARK(PlayerListScrollingFrame)->Arg(50)->Arg(500)->Arg(5000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PlayerListScrollingFrame)
+    ->Apply(Bench::SizesOf<50, 500, 5000>)
+    ->Iterations(Bench::Rounds(600))
+    ->Unit(benchmark::kMicrosecond);
 
 /// The player list's reserve shown as its tab is tapped on the open screen: `longest_ms`, the main thread's longest
 /// stretch, the tap's or that of one of the second's frames after it, and `rows_made` at its end. `openedBefore` first
@@ -134,13 +138,13 @@ void TimeReserveTabOpening(benchmark::State& state, bool openedBefore) {
 void PlayerListReserveFirstOpening(benchmark::State& state) {
     TimeReserveTabOpening(state, /*openedBefore=*/false);
 }
-BENCHMARK(PlayerListReserveFirstOpening)->Arg(30000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayerListReserveFirstOpening)->Arg(30000)->Iterations(Bench::Rounds(3))->Unit(benchmark::kMillisecond);
 
 /// The reserve's tab tapped again after the registered one, its rows kept.
 void PlayerListReserveOpenedAgain(benchmark::State& state) {
     TimeReserveTabOpening(state, /*openedBefore=*/true);
 }
-BENCHMARK(PlayerListReserveOpenedAgain)->Arg(30000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayerListReserveOpenedAgain)->Arg(30000)->Iterations(Bench::Rounds(3))->Unit(benchmark::kMillisecond);
 
 /// One frame of a glide up and down the market's list of the account's open orders (`Bench::OpenOrders`): `p99_ms`
 /// stays under 2, and `length_px` shows that the whole list is there.
@@ -149,7 +153,7 @@ void MarketOrdersScrollingFrame(benchmark::State& state) {
                         "ordersTab/list");
     Glide(state, screen.Scroll(), [&] { screen.Step(); });
 }
-BENCHMARK(MarketOrdersScrollingFrame)->Iterations(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MarketOrdersScrollingFrame)->Iterations(Bench::Rounds(600))->Unit(benchmark::kMicrosecond);
 
 /// One frame of a finger dragging a list of a thousand rows up and down, as far as a screen each way: the pointer's
 /// routing, the list's following and its rows' recycling. `p99_ms` stays under 4, and `dragged` is the distance that
@@ -181,7 +185,7 @@ void DraggingFrame(benchmark::State& state) {
     frames.Report(state);
     state.counters["dragged"] = highest - lowest;
 }
-BENCHMARK(DraggingFrame)->Iterations(60 * 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DraggingFrame)->Iterations(Bench::Rounds(60 * 20))->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace VEXO

@@ -9,6 +9,7 @@
 #include "Server/PlayerRecords.h"
 #include "bench/Floor.h"
 #include "bench/Probes/Measures.h"
+#include "bench/Quick.h"
 #include "tests/Support/TestDatabase.h"
 #include "tests/Support/TestEngine.h"
 
@@ -159,19 +160,22 @@ BENCHMARK_DEFINE_F(Search, Market)(benchmark::State& state) {
     Measure(state, "market", CardLines(Market().Execute()), Market().ToSql(),
             [this] { Engine->Await(Market().Execute()); });
 }
-BENCHMARK_REGISTER_F(Search, Market)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(Search, Market)->Iterations(Bench::Rounds(Rounds))->UseRealTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(Search, MarketScreen)(benchmark::State& state) {
     Measure(state, "screen", CardLines(Screen().Execute()), Screen().ToSql(),
             [this] { Engine->Await(Screen().Execute()); });
 }
-BENCHMARK_REGISTER_F(Search, MarketScreen)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(Search, MarketScreen)
+    ->Iterations(Bench::Rounds(Rounds))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(Search, Names)(benchmark::State& state) {
     Measure(state, "names", NameLines(), AutocompletePlayersName::LoadPlayerNamesSql("an", {}, false),
             [this] { Engine->Await(Names()); });
 }
-BENCHMARK_REGISTER_F(Search, Names)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(Search, Names)->Iterations(Bench::Rounds(Rounds))->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// With the wider page caches that the search's tab holds while it is up; `cache_kb` is what they hold after the
 /// rounds, `cache_kb_after` once the tab has gone.
@@ -183,14 +187,17 @@ BENCHMARK_DEFINE_F(Search, DraftPack)(benchmark::State& state) {
     widened.reset();
     state.counters["cache_kb_after"] = PageCacheKb();
 }
-BENCHMARK_REGISTER_F(Search, DraftPack)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(Search, DraftPack)
+    ->Iterations(Bench::Rounds(Rounds))
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(Search, Agent)(benchmark::State& state) {
     Measure(state, "agent", CardLines(AgentCandidates()),
             ServiceLocator::Get<AgentSystemSqlApi>().ConditionQuery(Agent(), 1, 50),
             [this] { Engine->Await(AgentCandidates()); });
 }
-BENCHMARK_REGISTER_F(Search, Agent)->Iterations(Rounds)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(Search, Agent)->Iterations(Bench::Rounds(Rounds))->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace VEXO

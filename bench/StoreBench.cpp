@@ -1,5 +1,6 @@
 #include "Core/Store/BaseStore.h"
 #include "Engine/Tasks/FrameLoop.h"
+#include "bench/Quick.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,7 +83,7 @@ void DispatchAmongActionTypes(benchmark::State& state) {
         dispatcher.Dispatch(NumberedAction<5>{});
     benchmark::DoNotOptimize(delivered);
 }
-BENCHMARK(DispatchAmongActionTypes)->Arg(10)->Arg(2000);
+BENCHMARK(DispatchAmongActionTypes)->Apply(Bench::SizesOf<10, 2000>);
 
 } // namespace
 } // namespace VEXO

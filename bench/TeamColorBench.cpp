@@ -1,4 +1,5 @@
 #include "Game/Handlers/TeamColor/TeamColorBoosting.h"
+#include "bench/Quick.h"
 #include "tests/Support/HandMadeSquad.h"
 
 #include <benchmark/benchmark.h>
@@ -41,7 +42,13 @@ void SimulateTeamColors(benchmark::State& state) {
     Core::ServiceLocator::ResetServices();
 }
 
-BENCHMARK(SimulateTeamColors)->Args({100, 5})->Args({1000, 5})->Args({1000, 25})->Unit(benchmark::kMicrosecond);
+BENCHMARK(SimulateTeamColors)
+    ->Apply([](benchmark::internal::Benchmark* each) {
+        each->Args({100, 5});
+        if (!Bench::IsQuick())
+            each->Args({1000, 5})->Args({1000, 25});
+    })
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace VEXO::Game

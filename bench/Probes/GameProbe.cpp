@@ -655,12 +655,13 @@ private:
                 for (int round = 0; round < _seconds; ++round) {
                     _steps.insert(
                         _steps.end(),
-                        {[this](auto now) {
-                             _tapped = now;
-                             return true;
-                         },
-                         Timed("bulk_tab", round,
-                               TapStep([] { return Within({"ownedPlayersTab", "reserveTab", "sellButton"}); })),
+                        {// The wait starts as the button is pressed, in the frame that presses it: a step of its
+                         // own before would start it a frame earlier, and when nothing moves the loop rests up to
+                         // 250 ms between two frames, which a player's tap ends at once.
+                         Timed("bulk_tab", round, TapStep([this] {
+                                   _tapped = Clock::now();
+                                   return Within({"ownedPlayersTab", "reserveTab", "sellButton"});
+                               })),
                          WaitFor("TransferMarketPopUpSale"),
                          // Tapped again until it takes the tap, as the popup may still be on its way in.
                          [this](auto) {

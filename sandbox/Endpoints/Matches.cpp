@@ -239,9 +239,8 @@ void RegisterForMatch(Call& call) {
                .Entry = TeamSheet::RequestedSide(call.Me(), request, call.Host.Now()),
                .Entered = call.Host.Now()};
     call.Host.Service<TicketOffice>().Issued.insert(fixture.Ticket);
-    call.Host.After(MatchmakingTime, [&host = call.Host, accountId = call.Me().Id(), ticket = fixture.Ticket] {
-        FindOpponent(host, accountId, ticket);
-    });
+    call.Host.After(call.Host.MatchmakingTime(), [&host = call.Host, accountId = call.Me().Id(),
+                                                  ticket = fixture.Ticket] { FindOpponent(host, accountId, ticket); });
     SendState(call, fixture);
 }
 

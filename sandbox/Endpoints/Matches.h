@@ -6,7 +6,7 @@
 /// Ranked matches against computer-run owners: matchmaking, the live match on the relay, and its result.
 namespace VEXO::Sandbox::Matches {
 
-/// How long the search for an opponent takes.
+/// How long the search for an opponent takes, unless the backend is told otherwise.
 inline constexpr TimeSpan MatchmakingTime = 3_s;
 
 /// A finished match, as the user saw it. An abandoned one is lost by at least three goals to nil.

@@ -20,6 +20,8 @@ struct BackendOptions {
     TimeSpan ClockOffset;
     /// How long a live match takes to watch.
     TimeSpan MatchLength = 3_min;
+    /// How long the search for an opponent takes.
+    TimeSpan MatchmakingTime = 3_s;
     /// When false, the match records name the relay by its port alone, as a server does whose relay runs on the
     /// player's own machine.
     bool NamesRelayHost = true;
@@ -70,6 +72,8 @@ public:
     /// Of the matches that start from now on.
     TimeSpan MatchLength() const { return _options.MatchLength; }
     void SetMatchLength(TimeSpan length) { _options.MatchLength = length; }
+    TimeSpan MatchmakingTime() const { return _options.MatchmakingTime; }
+    void SetMatchmakingTime(TimeSpan time) { _options.MatchmakingTime = time; }
     bool StartsVipTrials() const { return _options.VipTrial; }
     bool NamesRelayHost() const { return _options.NamesRelayHost; }
 

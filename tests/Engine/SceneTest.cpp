@@ -1,5 +1,6 @@
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Platform.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Base/Unicode.h"
 #include "Engine/Net/Http.h"
 #include "Engine/Scene/Component.h"
@@ -33,6 +34,7 @@
 namespace VEXO::Tests {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -176,6 +178,24 @@ TEST_F(SceneTest, OnlyAnUncoveredInteractableButtonIsClickedAndMayDestroyItself)
     TapText("Go");
     EXPECT_THAT(calls, ElementsAre("click"));
     EXPECT_FALSE(root);
+}
+
+/// While nothing moves the window's frames rest, up to a quarter of a second; a finger's press and release each wake
+/// the loop as they arrive, so that the tap is answered in the next frame, not after the rest.
+TEST_F(SceneTest, ATapOnTheWindowWakesTheFramesAsItArrives) {
+    ShowSource(R"(Item { PrimaryButton { id: button; text: "Go" } })");
+    const Button button(Find("button"));
+    const Vector2 center = button.Rect().WorldBounds().Center();
+    button.OnClick([&] { calls.emplace_back("click"); });
+    FrameLoop::OnWake([&] { calls.emplace_back("wake"); });
+    const ScopeExit unhook([] { FrameLoop::OnWake(nullptr); });
+
+    Window.PressPointer(center);
+    EXPECT_THAT(calls, Contains("wake"));
+    calls.clear();
+    Window.ReleasePointer(center);
+    ASSERT_THAT(calls, Contains("click"));
+    EXPECT_EQ(calls.front(), "wake");
 }
 
 /// The tour's check for dead ends: a control that a finger reaches and that nothing answers. One that is covered,

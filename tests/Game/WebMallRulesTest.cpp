@@ -156,6 +156,53 @@ TEST(WebMallRulesTest, TheRevealSweepsTheRingThreeTimesAndThenGoesOnFromWinToWin
     EXPECT_FALSE(WebMallHandler::IsRevealPlayable(nullptr, results(0)));
 }
 
+TEST(WebMallRulesTest, ALostDrawsPrizesAreToldByTheInboxsNewestEntriesAndTheBalancesGains) {
+    // Currencies are codes 1 (BP) and 6 (gems); the rest are items.
+    constexpr std::int64_t Bp = 1;
+    constexpr std::int64_t Gems = 6;
+    constexpr std::int64_t Pack = 9001;
+    constexpr std::int64_t Ticket = 9002;
+    Server::WebmallEventGachaBluemarble board;
+    const std::pair<std::int64_t, std::int64_t> slots[] = {{Bp, 20000}, {Pack, 1},   {Gems, 30}, {Bp, 12000},
+                                                           {Ticket, 1}, {Gems, 100}, {Bp, 50000}};
+    for (const auto& [code, count] : slots)
+        board.Rewards.push_back(RefOf(Server::WebmallEventGachaBluemarbleRewardItem{
+            .Count = count, .Itemcode = code, .Id = std::ssize(board.Rewards)}));
+    using Held = WebMallHandler::HeldPrize;
+    struct Case {
+        const char* Name;
+        int Rolls;
+        std::vector<Held> Newest;
+        std::map<std::int64_t, std::int64_t> Gained;
+        /// The slots, in the order told; empty when nothing can be told.
+        std::vector<std::int64_t> Slots;
+    };
+    const Case cases[] = {
+        {"one item", 1, {{Pack, 1}, {Ticket, 1}}, {{Bp, 0}, {Gems, 0}}, {1}},
+        {"one currency, older prizes in the inbox", 1, {{Pack, 1}}, {{Bp, 12000}, {Gems, 0}}, {3}},
+        {"items oldest first, then currencies", 4, {{Ticket, 1}, {Pack, 1}}, {{Bp, 62000}, {Gems, 0}}, {1, 4, 3, 6}},
+        {"an entry of another kind ends the draws'", 2, {{Pack, 1}, {7777, 1}, {Pack, 1}}, {{Bp, 20000}}, {1, 0}},
+        {"older items, when the gains make up every draw", 2, {{Pack, 1}, {Pack, 1}, {Pack, 1}}, {{Gems, 130}}, {2, 5}},
+        {"an item count of no slot", 1, {{Pack, 2}}, {}, {}},
+        {"gains that no prizes make up", 2, {}, {{Bp, 25000}}, {}},
+        {"a currency that the board does not give", 1, {}, {{Bp, 0}, {3, 10}}, {}},
+        {"ten, the gems' cost already left out",
+         10,
+         {{Pack, 1}, {Ticket, 1}},
+         {{Bp, 40000}, {Gems, 390}},
+         {4, 1, 0, 0, 2, 2, 2, 5, 5, 5}},
+    };
+    for (const Case& entry : cases) {
+        std::vector<std::int64_t> told;
+        for (const auto& prize : WebMallHandler::PrizesDrawn(board, entry.Rolls, entry.Newest, entry.Gained)) {
+            told.push_back(prize.Id);
+            const auto& slot = *board.Rewards.at(prize.Id);
+            EXPECT_EQ(std::pair(prize.Itemcode, prize.Count), std::pair(slot.Itemcode, slot.Count)) << entry.Name;
+        }
+        EXPECT_EQ(told, entry.Slots) << entry.Name;
+    }
+}
+
 TEST(WebMallRulesTest, AThemeColourIsItsLowSixHexDigitsOpaque) {
     const std::pair<const char*, Color> cases[] = {
         {"FF8000", {1, 128 / 255.0f, 0, 1}}, {"#00FF00", {0, 1, 0, 1}}, {"12FF8000", {1, 128 / 255.0f, 0, 1}},

@@ -114,12 +114,7 @@ protected:
     }
 
     void CraftFromThePlayerList(const std::string& target) {
-        Tap("reserveTabButton");
-        Advance(1_s);
-        Tap(CardRowOf("reserveTab", target));
-        Advance(500_ms);
-        Tap("reserveTab/craftButton");
-        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        OpenCraftingOf(target);
         ASSERT_TRUE(RunUntil([&] {
             return Preparation().TargetPlayerServerPlayerId == target && !Preparation().MaterialPoints->IsEmpty();
         }));

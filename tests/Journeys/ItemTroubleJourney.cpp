@@ -107,13 +107,7 @@ public:
     }
     void OpenManyByTaps() {
         OpenInventory();
-        Tap("inventoryPanel/multiOpenToggleButton");
-        Tap("inventoryPanel/filterDropdown/dropdownButton");
-        Tap("filter3");
-        Advance(1_s);
-        Tap("inventoryPanel/grid/item" + std::to_string(Codes::RandomBpCard));
-        Tap("inventoryPanel/openButton");
-        WaitForScreen("GenericInfoPopup");
+        AskToOpenTogether("filter3", Codes::RandomBpCard);
         Tap("confirmButton");
     }
 

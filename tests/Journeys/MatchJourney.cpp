@@ -952,9 +952,10 @@ TEST_F(MatchJourney, AFailedReadOfThePlayLimitLeavesFindAnOpponentCountingAndLiv
     WaitForScreen(ScreenNames::MatchmakingScreen);
 }
 
-/// With no play left the button counts down to the refill in hours and minutes, then in minutes, then a moment, and
-/// gives the plays back at the refill.
-TEST_F(MatchJourney, ThePlaysCountdownReadsHoursThenMinutesThenAMomentAndEndsInTheFullAllowance) {
+/// With no play left the button counts down to the refill in hours and minutes, then in minutes, then a moment. A
+/// refill that passes leads the countdown on to the next one: the plays come back with the update of the account that
+/// brings them, whatever the clock says.
+TEST_F(MatchJourney, ThePlaysCountdownReadsHoursThenMinutesThenAMomentAndThePlaysComeWithTheAccount) {
     // Refilled at ten; the clock stands 20 s after half past eight.
     const DateTime start = LocalServer.Now().Date().AddDays(1).AddHours(10) - 90_min + 20_s;
     LocalServer.AdvanceClock(start - LocalServer.Now());
@@ -976,8 +977,24 @@ TEST_F(MatchJourney, ThePlaysCountdownReadsHoursThenMinutesThenAMomentAndEndsInT
     WaitForText("More matches in a moment");
     EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
     Advance(1_min);
-    WaitForText("Play a match (5/5)");
+    WaitForText("More matches in 23 h 59 min");
+    EXPECT_FALSE(Button(Find("proceedButton")).IsInteractable());
+    EXPECT_FALSE(ShowsText("Play a match (5/5)"));
+
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        Server::Account& record = account.Edit<Sandbox::Profile>().Record;
+        record.Playlimit = RefOf(Server::RawAccount_Playlimit{host.Now(), 3});
+        record.ManagerMode = RefOf(Server::Account_ManagerMode{RefOf(Server::Account_Mobile{3, host.Now()})});
+        Sandbox::ResourceList news;
+        Sandbox::SendProfile(news, account);
+        host.Push(user.Id, news);
+    });
+    WaitForText("Play a match (3/5)");
     EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
+    // The countdown has ended with the plays, and writes over them no more.
+    Advance(2_min);
+    EXPECT_EQ(TextOf("proceedButton"), "Play a match (3/5)");
 }
 
 /// The matches are played out elsewhere while the client still counts one left: the server's refusal is the one
@@ -1120,8 +1137,8 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     Tap("playersTab");
     EXPECT_EQ(Find("names").Children().size(), 18u);
     EXPECT_EQ(TextOf("stats").find_first_not_of("- |"), std::string::npos);
-    // A match given up has no figures, but its players and sides are still named.
-    EXPECT_NE(TextOf("names").find(Sides().OurPlayers.front()->Name), std::string::npos);
+    // A match given up has no figures and its rows stand empty, but its sides are still named.
+    EXPECT_EQ(TextOf("names").find(Sides().OurPlayers.front()->Name), std::string::npos);
     EXPECT_EQ(TextOf(Sides().IsPlayerHomeTeam ? "homeTeamButton" : "awayTeamButton"),
               TextOf("homeTeamName") + (Sides().IsPlayerHomeTeam ? " · Home" : " · Away"));
     Screenshot("MatchFactsAndRewardsScreen_Abandoned");
@@ -1186,8 +1203,11 @@ TEST_F(MatchJourney, ANewLevelAndTheVerdictOnACycleComeBeforeTheFacts) {
     Advance(2500_ms);
     EXPECT_EQ(TextOf("ownerLevelGaugeText"), "2");
     EXPECT_EQ(Find("rewardItemContainer").Children().size(), 1u);
-    // The card names the item that the new level brings, as the inbox does.
+    // The card names the item that the new level brings, as the inbox does, with its large picture and no amount.
     EXPECT_EQ(TextOf("rewardItemContainer/itemName"), "Silver BP Card");
+    const std::string picture = Find("rewardItemContainer/image").GetComponent<CdnImage>()->RelativePath();
+    EXPECT_TRUE(picture.ends_with(".png") && !picture.ends_with("_s.png")) << picture;
+    EXPECT_FALSE(IsShown("rewardItemContainer/amountDisplay"));
     // The gauge has come to rest once the button takes a tap.
     ASSERT_TRUE(RunUntil([this] { return Button(Find("proceedButton")).IsInteractable(); }));
     // The gauge closes its card, with no band of nothing under it.

@@ -1,5 +1,6 @@
 #include "Core/UI/LoadingOverlayService.h"
 #include "Game/GameConfig.h"
+#include "Game/Navigation/GachaPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Store/Account/AccountState.h"
@@ -7,17 +8,21 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
+#include "Game/Store/WebMall/WebMallState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Endpoints/WebMall.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/DoubtfulJourney.h"
 #include "tests/Support/Holdings.h"
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/ShopOffers.h"
+
+#include <set>
 
 namespace VEXO::Tests {
 namespace {
@@ -30,7 +35,11 @@ constexpr const char* BuyRoute = "POST /trade/buy";
 constexpr const char* SellRoute = "POST /trade/sell";
 constexpr const char* ClaimRoute = "POST /inbox/open/{id}";
 constexpr const char* ShopBuyRoute = ShopOffers::BuyRoute;
+constexpr const char* DeliveryRoute = "POST /m/shop/mobilecash/delivery/{product}";
 constexpr const char* DrawRoute = "POST /webmall/roll/single";
+constexpr const char* DrawTenRoute = "POST /webmall/roll/multi";
+/// What tells the player that an additional reward of the prize board was received.
+constexpr const char* RewardWaiting = "Your reward is waiting in your inbox.";
 /// However many requests a server that answers nothing holds at once.
 constexpr int AnyNumberHeld = 1000;
 
@@ -141,6 +150,10 @@ public:
             ASSERT_EQ(TextOf(line.Path), line.Before);
         Tap(cell);
         WaitForScreen(popup);
+        ExpectPurchase(std::move(balance), price, std::move(line));
+    }
+    /// In the purchase popup of a product: what came of it is held against the sandbox as above.
+    void ExpectPurchase(std::function<std::int64_t()> balance, std::int64_t price, CounterLine line) {
         Advance(500_ms);
         const std::int64_t before = balance();
         const std::size_t waiting = WaitingInInbox();
@@ -188,6 +201,60 @@ public:
         Follow({{"vipBoostPageButton", "VipBoostPage"}, {"vipShopTabButton", "ShopVipTabScreen"}});
         ComeToShopProduct("grid/product7102", "ShopPurchasePopup", Gems, 600, {});
     }
+    /// In the purchase popup of a package sold for coins, five to an account.
+    void ComeToPackage() {
+        OpenShop();
+        Follow({{"packagesTabButton", "ShopPackagesTabScreen"}});
+        ComeToShopProduct("grid/product1002", "ShopPurchasePopup", Coins, 2000000,
+                          {"grid/product1002/accountCountLimitText", "5 left for you", "4 left for you"});
+    }
+    /// In the purchase popup of the prize board's tickets, which the board offers to a player who has none left.
+    void ComeToTicketsForTheBoard() {
+        ComeToPrizeBoard([](Sandbox::Account& account) {
+            std::erase_if(account.Edit<Sandbox::Items::Inventory>().Items,
+                          [](const auto& item) { return item->Itemcode == Codes::CupDrawTicket; });
+        });
+        Follow({{"singleRollButton", GachaInsufficientResourcesPopupConfig::PopupName},
+                {"chargeButton", "ShopPurchasePopup"}});
+        ExpectPurchase(Coins, 1050000, {});
+    }
+    /// On the platform's payment sheet of 550 gems, opened from the shop's gems tab.
+    void OpenPaymentSheet() {
+        User = SeedClub(LocalServer);
+        EnterHub();
+        Tap("shopTab");
+        WaitForScreen("ShopEvent0TabScreen");
+        Follow({{"currencyTabButton", "ShopCurrencyTabScreen"}});
+        ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product9002"); }));
+        Advance(1_s);
+        Tap("grid/product9002");
+        Find("PlatformPaymentSheet");
+        Advance(300_ms);
+    }
+    /// Of a step that delivers the 550 gems paid for: the server's gems grow by them once, or not at all.
+    void ExpectGemsDelivered() {
+        const std::int64_t before = GemsOnServer();
+        ExpectOnTheAccount = [=, this](bool isCarriedOut) {
+            EXPECT_EQ(GemsOnServer(), before + (isCarriedOut ? 550 : 0));
+        };
+    }
+    void ComeToGemsPaidOnThePlatform() {
+        OpenPaymentSheet();
+        ExpectGemsDelivered();
+    }
+    /// In the settings, whose restore delivers 550 gems paid for while the server refused their delivery.
+    void ComeToRestore() {
+        OpenPaymentSheet();
+        LocalServer.Refuse(DeliveryRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND), 1);
+        TapAt(Find("PlatformPaymentSheet/payButton").Rect().WorldBounds().Center());
+        WaitForText("could not be delivered");
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+        Follow({{"mainTab", ScreenNames::FantasyTeamMainScreen}});
+        Tap("settingsButton");
+        WaitForScreen("SettingsPopup");
+        ExpectGemsDelivered();
+    }
     /// In the chain's popup, on its first step.
     void ComeToChainStep() {
         OpenShop();
@@ -197,20 +264,115 @@ public:
     }
     void Confirm() { PressNow("confirmButton"); }
     void Craft() { PressNow("craftButton"); }
-    /// In the confirmation of a single draw on the cup event's prize board, paid with one of two tickets.
-    void ComeToDraw() {
+    /// In the hub of an account that has seen none of the event tab's banners; the shop opens on that tab, which then
+    /// counts as seen, on the server and in its mark, or on neither.
+    void ComeToTheUnseenEventTab() {
         User = SeedClub(LocalServer);
+        EnterHub();
+        ExpectOnTheAccount = [this](bool isCarriedOut) {
+            const Json visited = Sandbox::ResourceIn(LocalServer.Ask("GET /webmall/visited/eventtab", User),
+                                                     Server::ResourceEnums::WebmallVisitedEventTabs);
+            EXPECT_EQ(visited["tabs"].Contains(Sandbox::WebMall::EventTabId), isCarriedOut);
+            EXPECT_EQ(Find("event0TabButton").Get("marked").ToBool(), !isCarriedOut)
+                << "the tab's mark is not the server's";
+        };
+    }
+    /// On the cup event's prize board, with the account as `edit` leaves it.
+    void ComeToPrizeBoard(const std::function<void(Sandbox::Account&)>& edit = {}) {
+        User = SeedClub(LocalServer);
+        if (edit)
+            LocalServer.Edit(User.Id, edit);
         EnterHub();
         Tap("shopTab");
         WaitForScreen("ShopEvent0TabScreen");
         ASSERT_TRUE(RunUntil([&] { return IsShown("banner0"); }));
         Follow({{"banner0", ScreenNames::GachaScreen}});
         ASSERT_EQ(TextOf("rollLimitInfoCount"), "30 of 30");
-        Follow({{"singleRollButton", "GachaDrawConfirmationPopup"}});
-        const std::int64_t before = TicketsOnServer();
+    }
+    /// In the confirmation of a draw on the prize board, whose slots are set: what was drawn is then held against the
+    /// sandbox, the price paid once or not at all, the prizes listed those that the server gave, and the board's
+    /// count of draws left the server's.
+    void ComeToDrawOn(const std::string& button, std::vector<int> slots, std::function<std::int64_t()> price,
+                      std::int64_t cost) {
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            for (const int slot : slots)
+                Sandbox::WebMall::ForceDraws(host, {slot});
+        });
+        Follow({{button, GachaDrawConfirmationPopupConfig::PopupName}});
+        const std::int64_t before = price();
         ExpectOnTheAccount = [=, this](bool isCarriedOut) {
-            EXPECT_EQ(TicketsOnServer(), before - (isCarriedOut ? 1 : 0));
+            EXPECT_EQ(price(), before - (isCarriedOut ? cost : 0));
+            if (isCarriedOut) {
+                const auto shown = Screens().OpenConfig<GachaRewardPopupConfig>();
+                ASSERT_TRUE(shown) << "the prizes are not listed";
+                std::multiset<std::int64_t> listed;
+                for (const auto& prize : shown->Rewards)
+                    listed.insert(prize->Id);
+                EXPECT_EQ(listed, std::multiset<std::int64_t>(slots.begin(), slots.end()));
+                EXPECT_EQ(TextOf("rewardsCountText"), fmt::format("Prizes won: {}", slots.size()));
+                // The prizes come in one after another.
+                Advance(4_s);
+                Screenshot(std::string("PrizesAfterALostAnswer-") +
+                           testing::UnitTest::GetInstance()->current_test_info()->name());
+                Tap("confirmButton");
+                ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+                Advance(1_s);
+            }
+            EXPECT_EQ(TextOf("rollLimitInfoCount"), fmt::format("{} of 30", 30 - (isCarriedOut ? slots.size() : 0)));
         };
+    }
+    static std::function<void(Sandbox::Account&)> WithGems(std::int64_t gems) {
+        return
+            [gems](Sandbox::Account& account) { account.Edit<Sandbox::Profile>().Record.Currency->Mobilecash = gems; };
+    }
+    /// A single draw, paid with one of two tickets, that lands on a pack.
+    void ComeToDraw() {
+        ComeToPrizeBoard();
+        ComeToDrawOn("singleRollButton", {1}, [this] { return TicketsOnServer(); }, 1);
+    }
+    /// Ten draws for 900 gems, four of them currencies and one a gem prize that pays part of the price back.
+    void ComeToDrawTen() {
+        ComeToPrizeBoard(WithGems(1000));
+        // The reveal of ten prizes plays for half a minute before they are listed.
+        FindingOut += 40_s;
+        ComeToDrawOn("multiRollButton", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, [this] { return GemsOnServer(); }, 900 - 30);
+    }
+    /// On the prize board after ten draws, which have reached three milestones and earned a batch's bonus; then a
+    /// receipt is held against the sandbox: its prizes in the inbox or not, and the panel's counts those of the
+    /// server.
+    void ComeToAdditionalReward(std::string count, std::string before, std::string after) {
+        ComeToPrizeBoard(WithGems(1000));
+        Follow({{"multiRollButton", GachaDrawConfirmationPopupConfig::PopupName}});
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return Stores().GetState<WebMallState>().WebMallRewards == std::nullopt; }));
+        Advance(1_s);
+        Tap("raycastBlockOverlay");
+        WaitForScreen(GachaRewardPopupConfig::PopupName);
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+        Advance(1_s);
+        ASSERT_EQ(TextOf(count), before);
+        const std::size_t waiting = WaitingInInbox();
+        ExpectOnTheAccount = [=, this](bool isCarriedOut) {
+            EXPECT_EQ(WaitingInInbox() > waiting, isCarriedOut);
+            if (isCarriedOut) {
+                // The reward stays in the inbox.
+                Tap("cancelButton");
+                ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
+                Advance(1_s);
+            }
+            EXPECT_EQ(TextOf(count), isCarriedOut ? after : before);
+        };
+    }
+    void ComeToMilestone() { ComeToAdditionalReward("accumulateRewardPanel/rewardCountValueText", "3", "2"); }
+    void ComeToEveryMilestone() { ComeToAdditionalReward("accumulateRewardPanel/rewardCountValueText", "3", "0"); }
+    void ComeToBatchBonus() { ComeToAdditionalReward("continuousRewardPanel/rewardCountValueText", "1", "0"); }
+    std::int64_t GemsOnServer() {
+        std::int64_t gems = 0;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            gems = host.Accounts().At(User.Id).Read<Sandbox::Profile>().Record.Currency->Mobilecash;
+        });
+        return gems;
     }
     /// In the hire popup of the first candidate, on an account that has let its coaches go.
     void ComeToHire() {
@@ -358,28 +520,47 @@ struct DoubtfulStep {
     friend void PrintTo(const DoubtfulStep& step, std::ostream* out) { *out << step.Name; }
 };
 
+/// A purchase in the shop, confirmed in its popup and reported by the confirmation.
+const DoubtfulRequest ShopPurchase{ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"};
+
 const DoubtfulStep DoubtfulSteps[] = {
     {"OpenTen", &SilentServerJourney::ComeToOpenTen, {OpeningRoute, "mainButton", ScreenNames::PlayerPackResultScreen}},
     {"MarketBuy", &SilentServerJourney::ComeToBuy, {BuyRoute, "buyButton", "TransferMarketBuyCompletePopup"}},
     {"Sale", &SilentServerJourney::ComeToSell, {SellRoute, "confirmOrderButton", "Your card is on the market."}},
     {"InboxClaim", &SilentServerJourney::ComeToClaim, {ClaimRoute, "confirmButton", "You have received the items."}},
-    {"ShopGems",
-     &SilentServerJourney::ComeToBuyWithGems,
-     {ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"}},
-    {"ShopCoins",
-     &SilentServerJourney::ComeToBuyWithCoins,
-     {ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"}},
-    {"ChainStep",
-     &SilentServerJourney::ComeToChainStep,
-     {ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"}},
-    {"VipGrade",
-     &SilentServerJourney::ComeToVipGrade,
-     {ShopBuyRoute, "confirmButton", "ShopPurchaseConfirmationPopup"}},
+    {"ShopGems", &SilentServerJourney::ComeToBuyWithGems, ShopPurchase},
+    {"ShopCoins", &SilentServerJourney::ComeToBuyWithCoins, ShopPurchase},
+    {"ChainStep", &SilentServerJourney::ComeToChainStep, ShopPurchase},
+    {"VipGrade", &SilentServerJourney::ComeToVipGrade, ShopPurchase},
+    {"Package", &SilentServerJourney::ComeToPackage, ShopPurchase},
+    {"TicketsForTheBoard", &SilentServerJourney::ComeToTicketsForTheBoard, ShopPurchase},
+    {"GemsPaidOnThePlatform",
+     &SilentServerJourney::ComeToGemsPaidOnThePlatform,
+     {DeliveryRoute, "PlatformPaymentSheet/payButton", "550 gems have been added"}},
+    {"Restore",
+     &SilentServerJourney::ComeToRestore,
+     {"POST /m/shop/mobilecash/restore/{product}", "restorePurchaseButton", "have been restored"}},
     {"CoachHire",
      &SilentServerJourney::ComeToHire,
      {"POST /trainer", "confirmButton", TrainingCoachHireSuccessPopupConfig::PopupName}},
-    // The prizes drawn come only with the answer: what is left to draw tells of a draw made.
-    {"PrizeDraw", &SilentServerJourney::ComeToDraw, {DrawRoute, "confirmButton", "29 of 30"}},
+    // Nothing shows it but the tab's mark.
+    {"SeenBanners", &SilentServerJourney::ComeToTheUnseenEventTab, {"POST /webmall/visited/eventtab", "shopTab", ""}},
+    {"PrizeDraw", &SilentServerJourney::ComeToDraw, {DrawRoute, "confirmButton", GachaRewardPopupConfig::PopupName}},
+    {"PrizeDrawTen",
+     &SilentServerJourney::ComeToDrawTen,
+     {DrawTenRoute, "confirmButton", GachaRewardPopupConfig::PopupName}},
+    {"Milestone",
+     &SilentServerJourney::ComeToMilestone,
+     {"POST /webmall/accumulate/reward/receive", "accumulateReward0/receiveRewardButton", RewardWaiting}},
+    {"EveryMilestone",
+     &SilentServerJourney::ComeToEveryMilestone,
+     {"POST /webmall/accumulate/reward/all", "accumulateRewardPanel/receiveAllRewardsButton", RewardWaiting}},
+    {"BatchBonus",
+     &SilentServerJourney::ComeToBatchBonus,
+     {"POST /webmall/continuous/reward/receive", "rewardItemInstance/receiveRewardButton", RewardWaiting}},
+    {"EveryBatchBonus",
+     &SilentServerJourney::ComeToBatchBonus,
+     {"POST /webmall/continuous/reward/all", "continuousRewardPanel/receiveAllRewardsButton", RewardWaiting}},
 };
 
 class DoubtfulCases : public SilentServerJourney,

@@ -10,8 +10,6 @@ namespace {
 constexpr int AnyNumberHeld = 1000;
 /// Past the client's time-out of 30 s.
 constexpr TimeSpan PastTheTimeOut = 31_s;
-/// The account's late reloads come 10 s and 30 s after the first: by then, whatever the server did is known.
-constexpr TimeSpan FindingOut = 60_s;
 
 } // namespace
 
@@ -28,8 +26,13 @@ const std::array<LostAnswer, 4> LostAnswers{{
 }};
 
 void DoubtfulJourney::PressNow(const std::string& path) {
-    ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 10_s, [&] { return IsShown(path) && IsReadyForInput(); }))
+    // The platform's own sheets lie over the game's loading overlay, which waits for them.
+    const bool isOverTheGame = path.starts_with("PlatformPaymentSheet/");
+    ASSERT_TRUE(
+        RunWhileStalled(AnyNumberHeld, 10_s, [&] { return IsShown(path) && (isOverTheGame || IsReadyForInput()); }))
         << path << " is not there to be pressed";
+    ScrollIntoView(Find(path));
+    Skip(FrameLength);
     const Vector2 center = Find(path).Rect().WorldBounds().Center();
     Window.PressPointer(center);
     Skip(FrameLength);
@@ -45,7 +48,9 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
     const std::size_t sent = LocalServer.Requests(request.Route).size();
     lost.Before(LocalServer, request.Route);
     PressNow(request.Button);
-    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] { return LocalServer.Requests(request.Route).size() > sent; }))
+    // Until the request has come, each frame waits for all the work before it, such as a request that goes first: on
+    // a busy machine the clock must not run on past that.
+    ASSERT_TRUE(RunWhileStalled(0, 10_s, [&] { return LocalServer.Requests(request.Route).size() > sent; }))
         << request.Route << " was never sent";
     Skip(PastTheTimeOut);
     lost.After(LocalServer);
@@ -73,8 +78,11 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
     EXPECT_EQ(LocalServer.Requests(request.Route).size() - sent, 1u) << request.Route << " went out more than once";
     const std::string apart = HoldingsApartAfter(User.Id);
     EXPECT_TRUE(apart.empty()) << apart;
-    if (wasShown)
+    if (wasShown) {
+        // Once its transition is over.
+        Advance(300_ms);
         Screenshot(std::string("AfterALostAnswer-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
     if (ExpectOnTheAccount)
         ExpectOnTheAccount(lost.IsCarriedOut);
     ExpectAWayHome();

@@ -49,6 +49,9 @@ protected:
     std::function<void(bool isCarriedOut)> ExpectOnTheAccount;
     /// How many notices the player is told at most; a step that opens a notice of its own as the outcome adds one.
     int MostNotices = 1;
+    /// How long the player may wait for the outcome once the client has given up: long enough for the account's late
+    /// reloads; a step whose outcome plays for a while before it shows adds that.
+    TimeSpan FindingOut = 60_s;
 };
 
 /// The name of a case of `testing::Combine(testing::ValuesIn(ROWS), testing::ValuesIn(LostAnswers))`, for rows with a

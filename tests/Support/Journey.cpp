@@ -255,6 +255,25 @@ void Journey::SelectItem(std::int64_t code) {
     Stores().Dispatch(Game::InventoryItemSelectedAction{item});
 }
 
+void Journey::OpenCraftingOf(const std::string& cardId) {
+    Tap("reserveTabButton");
+    Advance(1_s);
+    Tap(CardRowOf("reserveTab", cardId));
+    Advance(500_ms);
+    Tap("reserveTab/craftButton");
+    WaitForScreen(Game::ScreenNames::CraftingPreparationScreen);
+}
+
+void Journey::AskToOpenTogether(const std::string& filter, std::int64_t code) {
+    Tap("inventoryPanel/multiOpenToggleButton");
+    Tap("inventoryPanel/filterDropdown/dropdownButton");
+    Tap(filter);
+    Advance(1_s);
+    Tap("inventoryPanel/grid/item" + std::to_string(code));
+    Tap("inventoryPanel/openButton");
+    WaitForScreen("GenericInfoPopup");
+}
+
 std::string Journey::HoldingsApartAfter(const std::string& accountId, TimeSpan limit) {
     std::string differences;
     (void)RunUntil(

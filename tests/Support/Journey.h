@@ -92,6 +92,8 @@ protected:
 
     /// The row of the card in the list of cards at `tabPath` (a `PlayerManagementTab`), brought into view.
     Node CardRowOf(const std::string& tabPath, const std::string& cardId);
+    /// On the club's list of players: picks the reserve card and opens the preparation of its craft.
+    void OpenCraftingOf(const std::string& cardId);
 
     /// The client's stack of the item of that code, or null.
     static Ref<Game::ItemExpanded> HeldItem(std::int64_t code);
@@ -99,6 +101,9 @@ protected:
     static std::int64_t HeldCount(std::int64_t code);
     /// Picks the stack of that code in the inventory, as a tap on its cell does.
     static void SelectItem(std::int64_t code);
+    /// On the inventory with multi-open off: turns it on, narrows the grid to the filter, ticks the item's cell and
+    /// asks to open, which the game confirms with a question.
+    void AskToOpenTogether(const std::string& filter, std::int64_t code);
 
     static Core::UI::IScreenManager& Screens() { return Core::ServiceLocator::Get<Core::UI::IScreenManager>(); }
     static Core::Store::StoreRegistry& Stores() { return Core::ServiceLocator::Get<Core::Store::StoreRegistry>(); }

@@ -49,17 +49,6 @@ Node PreferUncovered(const std::vector<Node>& nodes) {
     return uncovered != nodes.end() ? *uncovered : nodes.empty() ? Node() : nodes.back();
 }
 
-void ScrollIntoView(const Node& node) {
-    for (Node parent = node.Parent(); parent; parent = parent.Parent()) {
-        if (!parent.Has("flicking") || parent.Rect().WorldBounds().Contains(CenterOf(node)))
-            continue;
-        const ScrollRect view(parent);
-        const Vector2 distance = CenterOf(node) - CenterOf(view);
-        view.SetOffset(view.Offset() + (view.IsVertical() ? -distance.Y : distance.X));
-        view.SetNormalizedPosition(std::clamp(view.NormalizedPosition(), 0.0f, 1.0f));
-    }
-}
-
 std::string TextIn(const Node& node) {
     std::string joined;
     for (const Text& label : Stage::LabelsIn(node))
@@ -195,6 +184,17 @@ bool TestStage::ShowsText(const std::string& text) const {
 void TestStage::WaitForText(const std::string& text) {
     if (!RunUntil([&] { return ShowsText(text); }, Patience))
         Fail("No label shows '" + text + "'");
+}
+
+void TestStage::ScrollIntoView(const Node& node) {
+    for (Node parent = node.Parent(); parent; parent = parent.Parent()) {
+        if (!parent.Has("flicking") || parent.Rect().WorldBounds().Contains(CenterOf(node)))
+            continue;
+        const ScrollRect view(parent);
+        const Vector2 distance = CenterOf(node) - CenterOf(view);
+        view.SetOffset(view.Offset() + (view.IsVertical() ? -distance.Y : distance.X));
+        view.SetNormalizedPosition(std::clamp(view.NormalizedPosition(), 0.0f, 1.0f));
+    }
 }
 
 void TestStage::TapWhenReady(const std::string& name, const std::function<Node()>& find) {

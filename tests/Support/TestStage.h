@@ -51,6 +51,8 @@ public:
     bool ShowsText(const std::string& text) const;
     void WaitForText(const std::string& text);
 
+    /// Scrolls each list that holds the node until its centre shows.
+    static void ScrollIntoView(const Node& node);
     /// Scrolls the node into view, waits until a finger would reach it and it is interactable, and taps its centre.
     void Tap(const std::string& path);
     void Tap(const Node& node);

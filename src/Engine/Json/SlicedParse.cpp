@@ -1,5 +1,6 @@
 #include "Engine/Json/SlicedParse.h"
 
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Json/JsonBuilder.h"
 #include "Engine/Tasks/WorkerPool.h"
 
@@ -29,6 +30,11 @@ constexpr std::array<bool, 256> StopsScan = [] {
         stops[static_cast<unsigned char>(character)] = true;
     return stops;
 }();
+
+/// Frees a text's room: assigning an empty text would keep it.
+void Free(std::string& text) {
+    std::string().swap(text);
+}
 
 /// The offset of the quote that closes the string opened at `open`; `npos` when none does.
 std::size_t EndOfString(std::string_view text, std::size_t open) {
@@ -167,7 +173,7 @@ private:
 
     void LetGo() {
         _items = {};
-        _copy = {};
+        Free(_copy);
         _keeper = nullptr;
     }
 
@@ -242,6 +248,18 @@ struct SlicedParser::Scan {
         Arrays.clear();
         At = 0;
         IsBroken = false;
+        const std::scoped_lock guard(StartedLock);
+        Abandon(Started);
+        Started.clear();
+    }
+
+    /// Any thread: no slice starts ahead from now on, and none that has not begun will. One that a worker has begun
+    /// runs to its end and then lets go of what it read.
+    void StopAhead() {
+        const std::scoped_lock guard(StartedLock);
+        IsStopped = true;
+        Abandon(Started);
+        Started.clear();
     }
 
     /// Stops at the opening quote of a string that has not arrived whole, and goes on from there next time.
@@ -332,10 +350,16 @@ struct SlicedParser::Scan {
     }
 
     std::shared_ptr<SliceAhead> StartAhead(std::string_view items) {
-        if (!Ahead || items.size() > MostAheadSlices * SliceBytes)
+        if (!Ahead || items.size() > MostAheadSlices * SliceBytes || (IsLastRead && !Keeper))
             return nullptr;
         auto ahead = std::make_shared<SliceAhead>(items, Keeper, Levels.size(), *Ahead);
-        WorkerPool::Shared().Run([ahead] { ahead->RunIfWaiting(); }).Forget();
+        {
+            const std::scoped_lock guard(StartedLock);
+            if (IsStopped)
+                return nullptr;
+            Started.push_back(ahead);
+        }
+        WorkerPool::Shared().RunDetached([ahead] { ahead->RunIfWaiting(); });
         return ahead;
     }
 
@@ -353,6 +377,13 @@ struct SlicedParser::Scan {
     /// Keeps the text that is read where it is, so that the slices read ahead need no copy of their own; null when
     /// the text may move or go.
     std::shared_ptr<const void> Keeper;
+    /// Set for the last read, of the whole text: without a keeper, its slices are parsed with the rest, since a copy
+    /// of each for a worker would cost more than the worker saves.
+    bool IsLastRead = false;
+    /// Every slice started ahead since the last reset, so that a parse that ends or is let go leaves none to run.
+    std::mutex StartedLock;
+    Aheads Started;
+    bool IsStopped = false;
     std::vector<Level> Levels;
     /// In the text's order, none inside another.
     std::vector<LongArray> Arrays;
@@ -494,6 +525,9 @@ struct SlicedParser::Feed {
             {
                 const std::scoped_lock guard(Lock);
                 if (IsClosed || Pieces.empty()) {
+                    // A parser let go leaves nothing of its text held here.
+                    if (IsClosed)
+                        LetGo();
                     State = JobState::None;
                     break;
                 }
@@ -510,7 +544,7 @@ struct SlicedParser::Feed {
         if (piece.Keeper) {
             Text = piece.Kept;
             Scanned.Keeper = std::move(piece.Keeper);
-            Own = {};
+            Free(Own);
             return;
         }
         if (piece.Copied.empty()) {
@@ -529,7 +563,7 @@ struct SlicedParser::Feed {
 
     void LetGo() {
         Text = {};
-        Own = {};
+        Free(Own);
         Scanned.Keeper = nullptr;
     }
 
@@ -551,10 +585,13 @@ SlicedParser::SlicedParser(std::size_t sliceBytes, bool keepsText)
     : _feed(std::make_shared<Feed>(sliceBytes, keepsText)) {}
 
 SlicedParser::~SlicedParser() {
-    // A job still under way owns the feed with it, and stops at its next piece.
-    const std::scoped_lock guard(_feed->Lock);
-    _feed->IsClosed = true;
-    _feed->Pieces.clear();
+    // A job still under way owns the feed with it, and stops at its next piece; the slices it started stop too.
+    {
+        const std::scoped_lock guard(_feed->Lock);
+        _feed->IsClosed = true;
+        _feed->Pieces.clear();
+    }
+    _feed->Scanned.StopAhead();
 }
 
 void SlicedParser::Read(std::string_view text, std::shared_ptr<const void> keeper) {
@@ -577,7 +614,7 @@ void SlicedParser::Read(std::string_view text, std::shared_ptr<const void> keepe
             return;
         _feed->State = Feed::JobState::Queued;
     }
-    WorkerPool::Shared().Run([feed = _feed] { feed->ScanWhatCame(); }).Forget();
+    WorkerPool::Shared().RunDetached([feed = _feed] { feed->ScanWhatCame(); });
 }
 
 Json SlicedParser::Finish(std::string_view text, std::shared_ptr<const void> owner) {
@@ -593,10 +630,14 @@ Json SlicedParser::Finish(std::string_view text, std::shared_ptr<const void> own
     // The scan's offsets are the text's, whose first bytes are the ones it was given.
     _feed->LetGo();
     Scan& scan = _feed->Scanned;
+    // However it ends, the parse leaves no slice to run after it, nor the text held.
+    const ScopeExit ended([&scan] {
+        scan.Reset();
+        scan.Keeper = nullptr;
+    });
     scan.Keeper = owner;
+    scan.IsLastRead = true;
     const std::vector<LongArray> found = scan.Found(text);
-    scan.Reset();
-    scan.Keeper = nullptr;
     return found.empty() ? Json::Parse(text) : ParseAround(text, found, std::move(owner));
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/Tasks/WorkerPool.h"
 
+#include "Engine/Base/Console.h"
 #include "Engine/Tasks/FreedOnWorker.h"
 
 #include <QThreadPool>
@@ -71,6 +72,13 @@ WorkerPool& WorkerPool::Shared() {
         ~Farewell() { isSharedPoolGone = true; }
     } farewell;
     return shared;
+}
+
+void WorkerPool::RunDetached(std::function<void()> work) {
+    _threads->start([work = std::move(work)]() mutable {
+        Console::Guarded(work);
+        work = nullptr;
+    });
 }
 
 void WorkerPool::WaitUntilIdle() {

@@ -41,6 +41,11 @@ public:
         Run(std::move(function), HoldsClock::No).Forget();
     }
 
+    /// Runs a part of a computation that another thread finishes, such as a slice of a text parsed ahead: nothing
+    /// awaits it and nothing of it comes back to the main thread, so that its captures go as it ends, on the worker.
+    /// It holds no test clock.
+    void RunDetached(std::function<void()> work);
+
     void WaitUntilIdle();
 
     /// Calls `work(first, end)` for consecutive ranges of at most `grain` indices that together cover `[0, count)`, on

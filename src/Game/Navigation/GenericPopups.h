@@ -83,4 +83,11 @@ struct ModalOverlayConfig {
     static constexpr const char* PopupName = "ModalOverlay";
 };
 
+/// No message is up and no navigation runs: what a flow waits for before it shows what came of a call whose answer was
+/// lost, so that the outcome follows the notice of the lost answer, as the answer itself would have.
+inline bool IsNoMessageUp() {
+    const auto& screens = Core::ServiceLocator::Get<Core::UI::IScreenManager>();
+    return !screens.OpenConfig<GenericInfoPopupConfig>() && !screens.IsNavigating();
+}
+
 } // namespace VEXO::Game

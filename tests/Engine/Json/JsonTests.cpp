@@ -4,6 +4,7 @@
 #include "Engine/Json/Alike.h"
 #include "Engine/Json/Record.h"
 #include "Engine/Json/SlicedParse.h"
+#include "Engine/Tasks/FrameLoop.h"
 #include "Engine/Tasks/WorkerPool.h"
 
 #include <gmock/gmock.h>
@@ -193,6 +194,33 @@ TEST(Json, ASlicedParseGivesWhatAWholeOneGivesAndFailsAsItDoes) {
         room = nullptr;
     }
     WorkerPool::Shared().WaitUntilIdle();
+}
+
+/// A parse that has ended, or a parser let go before its end, leaves nothing of itself behind: once the workers are
+/// idle, none of its jobs waits for the main thread, whose turn a worker's parse may never come to, and nothing holds
+/// the text's room. Its slices begun ahead are either read by `Finish` or dropped with the parser.
+TEST(Json, ASlicedParseLeavesNothingBehindOnceEndedOrLetGo) {
+    const auto room = std::make_shared<const std::string>(LongReply(400));
+    const std::string& text = *room;
+    const std::string whole = Json::Parse(text).Dump();
+    FrameLoop::RunPosted();
+    for (const bool keepsText : {false, true}) {
+        for (const bool finishes : {true, false}) {
+            for (const std::size_t readUntil : {text.size() / 3, text.size()}) {
+                {
+                    SlicedParser parser(500, keepsText);
+                    for (std::size_t end = 700; end < readUntil + 700; end += 700)
+                        parser.Read(std::string_view(text).substr(0, std::min(end, readUntil)), room);
+                    if (finishes)
+                        EXPECT_EQ(parser.Finish(text).Dump(), whole);
+                }
+                WorkerPool::Shared().WaitUntilIdle();
+                EXPECT_TRUE(FrameLoop::NothingPosted()) << keepsText << finishes << readUntil;
+                EXPECT_EQ(room.use_count(), 1) << keepsText << finishes << readUntil;
+                FrameLoop::RunPosted();
+            }
+        }
+    }
 }
 
 struct Card {

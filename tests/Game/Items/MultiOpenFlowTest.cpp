@@ -3,6 +3,7 @@
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MultiOpenPopups.h"
 #include "Game/Rest/Items/IItemsApiErrorHandler.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenState.h"
 #include "Game/Store/LivePerformance/LivePerformanceActions.h"
@@ -32,7 +33,7 @@ struct NoItemNotices final : IItemsApiErrorHandler {
 class MultiOpenFlowTest : public Tests::ClubTest {
 protected:
     MultiOpenFlowTest() {
-        registry.RegisterStores<ItemsState, TrainingCoachState, MultiOpenState>();
+        registry.RegisterStores<AccountState, ItemsState, TrainingCoachState, MultiOpenState>();
         registry.RegisterFlows<MultiOpenFlow>();
         Core::ServiceLocator::Register<IItemsApiErrorHandler>(MakeRef<NoItemNotices>());
         SignIn();

@@ -15,6 +15,33 @@ bool IsFlagged(const std::vector<std::int64_t>& flags, std::size_t index) {
     return index < flags.size() && flags[index] == 1;
 }
 
+using Slot = const Server::WebmallEventGachaBluemarbleRewardItem*;
+
+/// Chooses `left` more of the slots from `from` on, in their order, so that their counts use up what is `owed` of each
+/// currency exactly. A choice in slot order stands for all of its orderings.
+bool TakeCurrencyPrizes(const std::vector<Slot>& slots, std::size_t from, int left,
+                        std::map<std::int64_t, std::int64_t>& owed, std::vector<Slot>& chosen) {
+    if (left == 0)
+        return std::ranges::all_of(owed, [](const auto& entry) { return entry.second == 0; });
+    for (std::size_t index = from; index < slots.size(); ++index) {
+        const Slot slot = slots[index];
+        std::int64_t& due = owed[slot->Itemcode];
+        if (due < slot->Count)
+            continue;
+        due -= slot->Count;
+        chosen.push_back(slot);
+        if (TakeCurrencyPrizes(slots, index, left - 1, owed, chosen))
+            return true;
+        due += slot->Count;
+        chosen.pop_back();
+    }
+    return false;
+}
+
+Server::WebmallEventGachaReward RewardOf(const Server::WebmallEventGachaBluemarbleRewardItem& slot) {
+    return {.Count = slot.Count, .Id = slot.Id, .Itemcode = slot.Itemcode};
+}
+
 } // namespace
 
 std::vector<Ref<Server::WebmallEventTab>> WebMallHandler::GetValidTabs(const Server::WebmallEventTabs& eventTabs,
@@ -85,6 +112,52 @@ bool WebMallHandler::IsRevealPlayable(const Server::WebmallEventGachaBluemarble*
     return std::ranges::all_of(results, [](const auto& result) {
         return result && result->Id >= 0 && result->Id < GachaBoardWalk::SlotsCount;
     });
+}
+
+std::vector<Server::WebmallEventGachaReward>
+WebMallHandler::PrizesDrawn(const Server::WebmallEventGachaBluemarble& board, int rolls,
+                            const std::vector<HeldPrize>& newestEntries,
+                            const std::map<std::int64_t, std::int64_t>& gained) {
+    std::vector<Slot> currencySlots;
+    const auto slotGiving = [&](const HeldPrize& prize) -> Slot {
+        for (const auto& slot : board.Rewards) {
+            if (slot && !ItemsHandler::IsCurrency(slot->Itemcode) && slot->Itemcode == prize.Itemcode &&
+                slot->Count == prize.Count)
+                return slot.Get();
+        }
+        return nullptr;
+    };
+    for (const auto& slot : board.Rewards) {
+        if (!slot || !ItemsHandler::IsCurrency(slot->Itemcode) || slot->Count <= 0)
+            continue;
+        const bool isSeen = std::ranges::any_of(
+            currencySlots, [&](Slot seen) { return seen->Itemcode == slot->Itemcode && seen->Count == slot->Count; });
+        if (!isSeen)
+            currencySlots.push_back(slot.Get());
+    }
+    // The draws' items are the newest entries: as many of them as are prizes of the board, and no more than drawn.
+    std::vector<Slot> itemSlots;
+    for (const HeldPrize& entry : newestEntries) {
+        const Slot slot = std::ssize(itemSlots) < rolls ? slotGiving(entry) : nullptr;
+        if (!slot)
+            break;
+        itemSlots.push_back(slot);
+    }
+    // An older prize of the board left in the inbox may follow the draws' own: the most items that leave the
+    // currencies to be made up exactly by the other draws are the draws'.
+    for (auto items = std::ssize(itemSlots); items >= 0; --items) {
+        std::map<std::int64_t, std::int64_t> owed = gained;
+        std::vector<Slot> currencyPrizes;
+        if (!TakeCurrencyPrizes(currencySlots, 0, rolls - static_cast<int>(items), owed, currencyPrizes))
+            continue;
+        std::vector<Server::WebmallEventGachaReward> prizes;
+        for (auto index = items; index-- > 0;)
+            prizes.push_back(RewardOf(*itemSlots[index]));
+        for (const Slot slot : currencyPrizes)
+            prizes.push_back(RewardOf(*slot));
+        return prizes;
+    }
+    return {};
 }
 
 std::vector<GachaAdditiveRewardState>

@@ -6,6 +6,8 @@
 #include "Server/AccountRecords.h"
 #include "Server/WebMallRecords.h"
 
+#include <map>
+
 namespace VEXO::Game {
 
 /// Where an additional reward of a gacha stands.
@@ -59,6 +61,21 @@ public:
     /// A reveal can stop on every result only on a whole board.
     static bool IsRevealPlayable(const Server::WebmallEventGachaBluemarble* board,
                                  const std::vector<Ref<Server::WebmallEventGachaReward>>& results);
+
+    /// An item of a prize, as the inbox holds it.
+    struct HeldPrize {
+        std::int64_t Itemcode = 0;
+        std::int64_t Count = 0;
+    };
+    /// What `rolls` draws on `board` won, told by the server's books where their answer was lost: the prizes that are
+    /// items wait in the inbox, among `newestEntries` (the newest entries of events, newest first), and those in a
+    /// currency make up `gained` (what each currency came to by the draws, their cost left out, by item code). Each
+    /// prize is told as the slot that gives it, the items first and in the order received; empty when no choice of
+    /// the board's prizes makes up what was received.
+    static std::vector<Server::WebmallEventGachaReward> PrizesDrawn(const Server::WebmallEventGachaBluemarble& board,
+                                                                    int rolls,
+                                                                    const std::vector<HeldPrize>& newestEntries,
+                                                                    const std::map<std::int64_t, std::int64_t>& gained);
 
     /// One state for each accumulate reward, in their order.
     static std::vector<GachaAdditiveRewardState>

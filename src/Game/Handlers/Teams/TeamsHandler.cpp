@@ -1,6 +1,7 @@
 #include "Game/Handlers/Teams/TeamsHandler.h"
 
 #include "Core/ServiceLocator.h"
+#include "Engine/Json/Record.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/ConstantData/TacticConstants.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
@@ -198,6 +199,18 @@ SquadSnapshot TeamsHandler::SnapshotOf(const TeamSquadData& squad, std::optional
 Ref<TeamExpanded> TeamsHandler::TryToRetrieveCurrentSelectedTeam(const TeamList& teams, GameMode gameMode) {
     const int index = TeamIndexOf(gameMode);
     return index < std::ssize(teams) && !teams[index]->TeamSquadDataList.empty() ? teams[index] : nullptr;
+}
+
+bool TeamsHandler::Holds(const TeamSquadData& saved, const SquadSnapshot& snapshot) {
+    if (saved.Captain() != snapshot.Captain || saved.Kickers() != snapshot.Kickers ||
+        saved.PlayerIds() != snapshot.PlayerIds || snapshot.TacticIndex >= std::ssize(saved.Tactics))
+        return false;
+    const auto& kept = saved.Tactics.at(snapshot.TacticIndex)->Positions;
+    const auto& sent = snapshot.Tactic->Positions;
+    return kept.has_value() == sent.has_value() &&
+           (!sent || std::ranges::equal(*kept, *sent, [](const auto& first, const auto& second) {
+               return ToJson(*first) == ToJson(*second);
+           }));
 }
 
 bool TeamsHandler::IsSameSquad(const Ref<TeamSquadData>& first, const Ref<TeamSquadData>& second) {

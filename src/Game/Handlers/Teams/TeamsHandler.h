@@ -66,6 +66,9 @@ public:
     /// The team of the mode; null unless it is there and has its squads.
     static Ref<TeamExpanded> TryToRetrieveCurrentSelectedTeam(const TeamList& teams, GameMode gameMode);
     /// Whether both are there and are the same preset of the same team: whether an editing copy is one of a squad.
+    /// Whether the saved squad is as the snapshot has it: its cards, roles, and the places, work rates and
+    /// instructions of the snapshot's tactic. Of a save whose answer was lost, it tells whether the server has it.
+    static bool Holds(const TeamSquadData& saved, const SquadSnapshot& snapshot);
     static bool IsSameSquad(const Ref<TeamSquadData>& first, const Ref<TeamSquadData>& second);
     /// The looser rule: whether the squad is there and is one of the team's, whichever preset. It decides which copy is
     /// saved for a team, and what the squad screen's totals are of.

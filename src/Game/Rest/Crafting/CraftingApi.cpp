@@ -31,11 +31,11 @@ std::optional<ApiRequest<Server::ExtendedBaseResponse>> CraftingApi::Craft(const
         Provider().PushPostAsync(Path("/player/craft/{}", livePerformanceVersion), body));
 }
 
-Task<Ref<Server::PlayerCraftRetryResult>> CraftingApi::RetryCrafting(const std::string& retryItemId,
-                                                                     const std::string& contextId,
-                                                                     const std::string& livePerformanceVersion) {
+ApiTask<Server::ExtendedBaseResponse> CraftingApi::RetryCrafting(const std::string& retryItemId,
+                                                                 const std::string& contextId,
+                                                                 const std::string& livePerformanceVersion) {
     const Server::CraftingRetryRequest body{retryItemId, contextId};
-    return GetFirstResource<Server::PlayerCraftRetryResult>(
+    return GetResult<Server::ExtendedBaseResponse>(
         Provider().PushPostAsync(Path("/player/craft/retry/{}", livePerformanceVersion), body));
 }
 

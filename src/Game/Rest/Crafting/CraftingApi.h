@@ -31,10 +31,9 @@ public:
     /// None when the boost event's id is not the number that the server needs; the caller reports a failed craft.
     std::optional<ApiRequest<Server::ExtendedBaseResponse>> Craft(const CraftOrder& order,
                                                                   const std::string& livePerformanceVersion);
-    /// Empty after a failure.
-    Task<Ref<Server::PlayerCraftRetryResult>> RetryCrafting(const std::string& retryItemId,
-                                                            const std::string& contextId,
-                                                            const std::string& livePerformanceVersion);
+    /// The reply's first record is the `PlayerCraftRetryResult`.
+    ApiTask<Server::ExtendedBaseResponse> RetryCrafting(const std::string& retryItemId, const std::string& contextId,
+                                                        const std::string& livePerformanceVersion);
 };
 
 } // namespace VEXO::Game

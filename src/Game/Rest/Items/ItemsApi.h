@@ -71,12 +71,13 @@ public:
         co_return ResourcesOf<T>(co_await SendMultiUse(request, lpVersion), Server::ResourceEnums::MultiItemUseResult);
     }
     Task<MultiPlayerPackAnswer> UseMultiPlayerPack(Server::MultiOpenRequest request, std::string lpVersion);
+    /// The whole reply of a batch's request, failure included.
+    static ApiTask<Server::ExtendedBaseResponse> SendMultiUse(const Server::MultiOpenRequest& body,
+                                                              const std::string& lpVersion);
 
 private:
     static ApiTask<Server::PlayerPackUseResponse> SendPlayerPackUse(const Server::UsePlayerPackRequest& body, int count,
                                                                     const std::string& lpVersion);
-    static ApiTask<Server::ExtendedBaseResponse> SendMultiUse(const Server::MultiOpenRequest& body,
-                                                              const std::string& lpVersion);
 };
 
 } // namespace VEXO::Game

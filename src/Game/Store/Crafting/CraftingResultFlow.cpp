@@ -1,7 +1,9 @@
 #include "Game/Store/Crafting/CraftingResultFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Handlers/Events/EventsHandler.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/ClubHouseUtil.h"
@@ -12,6 +14,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/ReplyResources.h"
 #include "Game/Store/Events/EventsState.h"
+#include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -30,6 +33,33 @@ bool IsUsable(const Ref<Server::PlayerCraftResult>& result) {
     return result && result->Result && result->Detail && result->Player;
 }
 
+/// A craft's result as the cards tell it once the server has carried it out: the target's grade before and after. A
+/// grade that did not fall was kept by a copy among the materials or else, above the lowest grade, by a protection.
+Ref<Server::PlayerCraftResult> ResultOfTheCards(const Server::Player& before, const Ref<Server::Player>& after,
+                                                bool hasCopy) {
+    const std::int64_t rise = after->Grade - before.Grade;
+    auto detail = RefOf(Server::PlayerCraftResult_Detail{});
+    detail->OrgGrade = before.Grade;
+    detail->OrgSkillmoves = before.SkillMoves;
+    detail->OrgTraits = before.Traits;
+    detail->NewGrade = after->Grade;
+    return RefOf(Server::PlayerCraftResult{
+        .Result = RefOf(Server::PlayerCraftResult_Result{
+            .Normalsuccess = rise == 1, .Criticalsuccess = rise > 1, .Restore = rise < 1 && hasCopy}),
+        .Detail = detail,
+        .Player = after,
+        .ProtectSuccess = rise == 0 && !hasCopy && before.Grade > 1,
+        .EventCode = -1,
+    });
+}
+
+std::int64_t HeldOf(const ItemsExpandedList& items, const std::string& itemId) {
+    std::int64_t count = 0;
+    for (const auto& item : items)
+        count += item->Id() == itemId ? item->Count() : 0;
+    return count;
+}
+
 } // namespace
 
 void CraftingResultFlow::OnActivated() {
@@ -42,7 +72,9 @@ std::string CraftingResultFlow::LivePerformanceVersion() const {
     return GetState<LivePerformanceState>().CurrentVersion();
 }
 
-Task<Core::Store::AnyAction> CraftingResultFlow::OnCraftingProcessStarted() const {
+Task<Core::Store::AnyAction> CraftingResultFlow::OnCraftingProcessStarted() {
+    if (_isFindingOut)
+        co_return {};
     const auto& preparation = GetState<CraftingPreparationState>();
     const auto& players = GetState<PlayersState>().Cards();
     const auto& clock = GetStore<SyncTimeState::Store>();
@@ -95,6 +127,8 @@ Task<Core::Store::AnyAction> CraftingResultFlow::OnCraftingProcessStarted() cons
                                             Handler::ErrorMinPriceChanged, Handler::ErrorMaxPriceChanged,
                                             Handler::ErrorBpProtectionRefused, Handler::ErrorBasePriceMismatch));
     const auto reply = co_await Core::UI::WithLoadingOverlay(request->Send());
+    if (!reply.IsSuccess && reply.Error && reply.Error->MayHaveBeenCarriedOut())
+        co_return co_await FindOutWhatWasCrafted(std::move(order));
 
     if (reply.IsSuccess) {
         const auto result = ResourceOf<Server::PlayerCraftResult>(reply, Server::ResourceEnums::PlayerCraftResult);
@@ -110,11 +144,7 @@ Task<Core::Store::AnyAction> CraftingResultFlow::OnCraftingProcessStarted() cons
             co_await ShowErrorPopup("$M_PLAYERCRAFT_ERROR", "$M_CRAFT_RUN_POPUP_BOOST_LIVEPERFORMANCE");
             co_return CraftingDataResetAction{};
         }
-        Screens().Navigate(ScreenNames::CraftingResultScreen);
-        const auto& tables = GetState<StaticDataState>();
-        co_return CraftingProcessResultReceivedAction{
-            {result, ClubHouseUtil::GetMaxIntensiveTrainingCount(result->Detail->OrgGrade, tables),
-             ClubHouseUtil::GetMaxIntensiveTrainingCount(result->Detail->NewGrade, tables)}};
+        co_return ShowResult(result);
     }
 
     if (!reply.Error || !reply.Error->IsIntercepted)
@@ -139,19 +169,94 @@ Task<Core::Store::AnyAction> CraftingResultFlow::OnCraftingProcessStarted() cons
     }
 }
 
-Task<Core::Store::AnyAction> CraftingResultFlow::OnCraftingRetryProcessStarted() const {
+Task<Core::Store::AnyAction> CraftingResultFlow::OnCraftingRetryProcessStarted() {
     const Ref<ItemExpanded> item = GetState<CraftingPreparationState>().RetryItem;
     const auto& resultData = GetState<CraftingResultState>().CraftResultData;
     // Without both the result screen has nothing to replace; it waits for a change that this reset gives it.
     if (!item || !resultData || !resultData->CraftResult)
         co_return CraftingDataResetAction{};
-    const std::string contextId = resultData->CraftResult->Contextid;
-    const auto result = co_await Core::UI::WithLoadingOverlay(
-        _craftingApi->RetryCrafting(item->Id(), contextId, LivePerformanceVersion()));
+    if (_isFindingOut)
+        co_return {};
+    const Ref<Server::PlayerCraftResult> craft = resultData->CraftResult;
+    const std::int64_t heldBefore = HeldOf(GetState<ItemsState>().ExpandedItems.Get(), item->Id());
+    const auto reply = co_await Core::UI::WithLoadingOverlay(
+        _craftingApi->RetryCrafting(item->Id(), craft->Contextid, LivePerformanceVersion()));
+    const auto result = reply.IsSuccess ? FirstResourceOf<Server::PlayerCraftRetryResult>(reply) : nullptr;
     if (result && result->Result && result->Player)
         co_return CraftingRetryProcessResultReceivedAction{result};
+    if (!reply.IsSuccess && reply.Error && reply.Error->MayHaveBeenCarriedOut()) {
+        // What the answer would have told of the craft before the retry; its outcome comes from the cards.
+        auto detail = RefOf(Server::PlayerCraftRetryResult_Detail{});
+        detail->OrgGrade = craft->Detail->OrgGrade;
+        detail->OrgSkillmoves = craft->Player->SkillMoves;
+        detail->OrgTraits = craft->Detail->OrgTraits;
+        auto known = RefOf(Server::PlayerCraftRetryResult{
+            .Detail = detail, .Player = craft->Player, .RetryCount = std::max<std::int64_t>(item->RetryCount(), 1)});
+        co_return co_await FindOutWhatWasRetried(item->Id(), heldBefore, std::move(known));
+    }
     ShowErrorPopup("$M_PLAYERCRAFT_ERROR", "$M_PLAYERCRAFT_ERROR").Forget();
     co_return CraftingDataResetAction{};
+}
+
+Core::Store::AnyAction CraftingResultFlow::ShowResult(const Ref<Server::PlayerCraftResult>& result) const {
+    Screens().Navigate(ScreenNames::CraftingResultScreen);
+    const auto& tables = GetState<StaticDataState>();
+    return CraftingProcessResultReceivedAction{
+        {result, ClubHouseUtil::GetMaxIntensiveTrainingCount(result->Detail->OrgGrade, tables),
+         ClubHouseUtil::GetMaxIntensiveTrainingCount(result->Detail->NewGrade, tables)}};
+}
+
+Task<Core::Store::AnyAction> CraftingResultFlow::FindOutWhatWasCrafted(CraftOrder order) {
+    _isFindingOut = true;
+    const ScopeExit done([this] { _isFindingOut = false; });
+    // The server takes every material of a craft it carries out, whatever the outcome.
+    const auto isCarriedOut = [this, &order] {
+        const auto& cards = GetState<PlayersState>().Cards();
+        return std::ranges::none_of(order.Materials, [&](const Ref<Server::Player>& material) {
+            return FindPlayer(cards, material->Id) != nullptr;
+        });
+    };
+    if (!co_await FindOutWhetherCarriedOut(isCarriedOut, FlowCancellationToken()))
+        co_return CraftingProcessErrorOccuredAction{};
+    if (!co_await WaitToShowResultOf(order.Target->Id))
+        co_return CraftingProcessErrorOccuredAction{};
+    const auto after = FindPlayer(GetState<PlayersState>().Cards(), order.Target->Id);
+    if (!after)
+        co_return CraftingDataResetAction{};
+    const bool hasCopy = std::ranges::any_of(
+        order.Materials, [&](const Ref<Server::Player>& material) { return material->Spid == order.Target->Spid; });
+    co_return ShowResult(ResultOfTheCards(*order.Target, after->ServerPlayer, hasCopy));
+}
+
+Task<Core::Store::AnyAction> CraftingResultFlow::FindOutWhatWasRetried(std::string itemId, std::int64_t heldBefore,
+                                                                       Ref<Server::PlayerCraftRetryResult> known) {
+    _isFindingOut = true;
+    const ScopeExit done([this] { _isFindingOut = false; });
+    // A retry that was not carried out may be tried again: the craft that it retries is still the server's to retry.
+    if (!co_await FindOutWhetherCarriedOut(
+            [&] { return HeldOf(GetState<ItemsState>().ExpandedItems.Get(), itemId) < heldBefore; },
+            FlowCancellationToken()))
+        co_return {};
+    const std::string targetId = known->Player->Id;
+    if (!co_await WaitToShowResultOf(targetId))
+        co_return {};
+    const auto after = FindPlayer(GetState<PlayersState>().Cards(), targetId);
+    if (!after)
+        co_return CraftingDataResetAction{};
+    // The tries before the one that succeeded are not known: a success is shown at its first.
+    const bool isRaised = after->Grade() > known->Player->Grade;
+    known->Result = RefOf(Server::PlayerCraftRetryResult_Result{.Normalsuccess = isRaised});
+    known->Detail->NewGrade = after->Grade();
+    known->Player = after->ServerPlayer;
+    known->SuccessOrder = isRaised ? 1 : -1;
+    co_return CraftingRetryProcessResultReceivedAction{known};
+}
+
+Task<bool> CraftingResultFlow::WaitToShowResultOf(std::string targetId) {
+    co_await WaitUntil([] { return !Screens().IsAnyPopupOpened() && !Screens().IsNavigating(); },
+                       FlowCancellationToken());
+    // The player may have left crafting meanwhile, which resets its preparation.
+    co_return GetState<CraftingPreparationState>().TargetPlayerServerPlayerId == targetId;
 }
 
 Task<> CraftingResultFlow::OnCraftRetryItemSelected(CraftRetryItemSelectedAction action) const {

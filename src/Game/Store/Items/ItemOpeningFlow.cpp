@@ -10,7 +10,9 @@
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/Rest/Api.h"
 #include "Game/Rest/Items/ItemsApi.h"
+#include "Game/Rest/ReplyResources.h"
 #include "Game/Rest/Transfer/TransferApi.h"
+#include "Game/Store/Items/HeldBeforeOpening.h"
 #include "Game/Store/Items/ItemsPreOpenState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
@@ -45,16 +47,45 @@ BigInteger AmountOf(const Server::ItemUseResult_TCPack& pack) {
     return pack.Currency_TrainingCoin;
 }
 
+/// The record of a use's answer, and whether a use without one may have been carried out all the same.
+template <class T>
+struct Used {
+    Ref<T> Record;
+    bool IsDoubtful = false;
+};
+
+template <class T>
+Task<Used<T>> UseItem(std::string id, int count) {
+    const auto reply = co_await Core::UI::WithLoadingOverlay(Api().UseItem(id, count));
+    co_return Used<T>{ResourceOf<T>(reply, Server::ResourceEnums::ItemUseResult),
+                      !reply.IsSuccess && reply.Error && reply.Error->MayHaveBeenCarriedOut()};
+}
+
+std::optional<CurrencyItemID> CurrencyOf(ItemType type) {
+    switch (type) {
+    case ItemType::ItemTypeBpcard:
+        return CurrencyItemID::Bp;
+    case ItemType::ItemTypeCoachingpoint:
+        return CurrencyItemID::CoachingPoint;
+    case ItemType::ItemTypeSupportersCoinPack:
+        return CurrencyItemID::SupportersCoin;
+    case ItemType::ItemTypeTrainingCoinPack:
+        return CurrencyItemID::TrainingCoin;
+    default:
+        return std::nullopt;
+    }
+}
+
 template <class Pack>
-Task<AnyAction> OpenCurrencyPack(Ref<ItemExpanded> item, int count, CurrencyItemID currency) {
-    const auto packs = co_await Core::UI::WithLoadingOverlay(Api().UseItem<std::vector<Ref<Pack>>>(item->Id(), count));
+AnyAction OpenedCurrencyPacks(const ItemExpanded& item, const Ref<std::vector<Ref<Pack>>>& packs) {
     if (!packs || packs->empty())
-        co_return AnyAction();
-    const std::vector<std::pair<std::int64_t, std::vector<Ref<Pack>>>> pairs{{item->ItemCode(), *packs}};
-    co_return CurrencyPackOpenSuccessfulAction{
+        return AnyAction();
+    const std::vector<std::pair<std::int64_t, std::vector<Ref<Pack>>>> pairs{{item.ItemCode(), *packs}};
+    return CurrencyPackOpenSuccessfulAction{
         MakeRef<CurrencyPackOpenedResult>(
-            currency, CurrencyPackOpenedResult::TranslatePacks(pairs, [](const Pack& pack) { return AmountOf(pack); })),
-        item->SortingType};
+            *CurrencyOf(item.ItemType),
+            CurrencyPackOpenedResult::TranslatePacks(pairs, [](const Pack& pack) { return AmountOf(pack); })),
+        item.SortingType};
 }
 
 } // namespace
@@ -137,14 +168,19 @@ Task<AnyAction> ItemOpeningFlow::OnItemOpenRequested(ItemOpenRequestedAction act
     const std::int64_t code = item->ItemCode();
     const int count = action.Count;
     const int capped = std::min(count, MostOpenedAtOnce);
+    if (item->ItemType == ItemType::ItemTypePlayerpack || item->ItemType == ItemType::ItemTypeTeampackage)
+        co_return co_await OpenPlayerPack(item, count, std::move(action));
+    const int opening = ++_openings;
+    HeldBeforeOpening before = HeldBeforeOpening::Now();
     AnyAction success;
+    bool isDoubtful = false;
     switch (item->ItemType) {
     case ItemType::ItemTypePackage: {
-        const auto packages = co_await Core::UI::WithLoadingOverlay(
-            Api().UseItem<std::vector<Ref<Server::ItemUseResult_Package>>>(item->Id(), count));
-        if (packages && !packages->empty()) {
+        const auto packages = co_await UseItem<std::vector<Ref<Server::ItemUseResult_Package>>>(item->Id(), count);
+        isDoubtful = packages.IsDoubtful;
+        if (packages.Record && !packages.Record->empty()) {
             PackageOpenSuccessfulAction opened;
-            for (const auto& package : *packages)
+            for (const auto& package : *packages.Record)
                 for (const auto& reward : package->Item)
                     opened.PackageRewards.push_back(MakeRef<PackageOpenedResult>(reward, code));
             success = std::move(opened);
@@ -152,66 +188,117 @@ Task<AnyAction> ItemOpeningFlow::OnItemOpenRequested(ItemOpenRequestedAction act
         break;
     }
     case ItemType::ItemTypeRandombox: {
-        const auto rewards = co_await Core::UI::WithLoadingOverlay(
-            Api().UseItem<std::vector<Ref<Server::ItemUseResult>>>(item->Id(), count));
-        if (rewards && !rewards->empty()) {
+        const auto rewards = co_await UseItem<std::vector<Ref<Server::ItemUseResult>>>(item->Id(), count);
+        isDoubtful = rewards.IsDoubtful;
+        if (rewards.Record && !rewards.Record->empty()) {
             PackageOpenSuccessfulAction opened;
-            for (const auto& reward : *rewards)
+            for (const auto& reward : *rewards.Record)
                 opened.PackageRewards.push_back(MakeRef<PackageOpenedResult>(reward, code));
             success = std::move(opened);
         }
         break;
     }
-    case ItemType::ItemTypeBpcard:
-        success = co_await OpenCurrencyPack<Server::ItemUseResult_BpPack>(item, capped, CurrencyItemID::Bp);
+    case ItemType::ItemTypeBpcard: {
+        const auto packs = co_await UseItem<std::vector<Ref<Server::ItemUseResult_BpPack>>>(item->Id(), capped);
+        isDoubtful = packs.IsDoubtful;
+        success = OpenedCurrencyPacks(*item, packs.Record);
         break;
-    case ItemType::ItemTypeCoachingpoint:
-        success = co_await OpenCurrencyPack<Server::ItemUseResult_CpPack>(item, capped, CurrencyItemID::CoachingPoint);
+    }
+    case ItemType::ItemTypeCoachingpoint: {
+        const auto packs = co_await UseItem<std::vector<Ref<Server::ItemUseResult_CpPack>>>(item->Id(), capped);
+        isDoubtful = packs.IsDoubtful;
+        success = OpenedCurrencyPacks(*item, packs.Record);
         break;
-    case ItemType::ItemTypeSupportersCoinPack:
-        success = co_await OpenCurrencyPack<Server::ItemUseResult_SCPack>(item, capped, CurrencyItemID::SupportersCoin);
+    }
+    case ItemType::ItemTypeSupportersCoinPack: {
+        const auto packs = co_await UseItem<std::vector<Ref<Server::ItemUseResult_SCPack>>>(item->Id(), capped);
+        isDoubtful = packs.IsDoubtful;
+        success = OpenedCurrencyPacks(*item, packs.Record);
         break;
-    case ItemType::ItemTypeTrainingCoinPack:
-        success = co_await OpenCurrencyPack<Server::ItemUseResult_TCPack>(item, capped, CurrencyItemID::TrainingCoin);
+    }
+    case ItemType::ItemTypeTrainingCoinPack: {
+        const auto packs = co_await UseItem<std::vector<Ref<Server::ItemUseResult_TCPack>>>(item->Id(), capped);
+        isDoubtful = packs.IsDoubtful;
+        success = OpenedCurrencyPacks(*item, packs.Record);
         break;
+    }
     case ItemType::ItemTypeJerseycard:
     case ItemType::ItemTypeCrestcard:
     case ItemType::ItemTypeLockerroom: {
-        const auto change =
-            co_await Core::UI::WithLoadingOverlay(Api().UseItem<Server::ItemUseResult_LockerRoom>(item->Id(), capped));
-        if (change)
-            success = LockerRoomItemOpenSuccessfulAction{{MakeRef<LockerRoomOpenedResult>(change, code)}};
+        const auto change = co_await UseItem<Server::ItemUseResult_LockerRoom>(item->Id(), capped);
+        isDoubtful = change.IsDoubtful;
+        if (change.Record)
+            success = LockerRoomItemOpenSuccessfulAction{{MakeRef<LockerRoomOpenedResult>(change.Record, code)}};
         break;
     }
     case ItemType::ItemTypeSpecialcoachpack: {
-        const auto coaches = co_await Core::UI::WithLoadingOverlay(Api().UseCoachPack(item->Id(), count));
-        if (coaches && !coaches->empty()) {
+        const auto coaches = co_await UseItem<std::vector<Ref<Server::Trainer>>>(item->Id(), count);
+        isDoubtful = coaches.IsDoubtful;
+        if (coaches.Record && !coaches.Record->empty()) {
             CoachesPackOpenSuccessfulAction opened;
-            for (const auto& coach : *coaches)
+            for (const auto& coach : *coaches.Record)
                 opened.Coaches.push_back(MakeRef<TrainerOpenedResult>(coach, code));
             success = std::move(opened);
         }
         break;
     }
-    case ItemType::ItemTypePlayerpack:
-    case ItemType::ItemTypeTeampackage:
-        co_return co_await OpenPlayerPack(item, count, std::move(action));
     default:
         co_return co_await FailWithCommonError();
     }
-    if (!success)
-        co_return co_await Fail();
-    co_return success;
+    if (success)
+        co_return success;
+    if (isDoubtful)
+        ShowWhatWasOpenedAfterAll(item, std::move(before), opening).Forget();
+    co_return co_await Fail();
+}
+
+AnyAction ItemOpeningFlow::OpenedAfterAll(const ItemExpanded& item, std::int64_t opened,
+                                          const HeldBeforeOpening& before) {
+    const std::int64_t code = item.ItemCode();
+    switch (item.ItemType) {
+    case ItemType::ItemTypePlayerpack:
+    case ItemType::ItemTypeTeampackage: {
+        PlayerPackOpenSuccessfulAction players{.Type = item.ItemType};
+        for (const auto& card : before.NewCards())
+            players.Players.push_back(MakeRef<PlayerOpenedResult>(card, code));
+        for (const auto& [card, limits] : before.LengthenedLoans()) {
+            players.Players.push_back(MakeRef<PlayerOpenedResult>(card, code));
+            players.TimedData.insert_or_assign(card->Id, RefOf(limits));
+        }
+        return players.Players.empty() ? AnyAction() : AnyAction(std::move(players));
+    }
+    case ItemType::ItemTypePackage:
+    case ItemType::ItemTypeRandombox: {
+        PackageOpenSuccessfulAction package;
+        for (const auto& gain : before.Gains(code))
+            package.PackageRewards.push_back(MakeRef<PackageOpenedResult>(gain, code));
+        return package.PackageRewards.empty() ? AnyAction() : AnyAction(std::move(package));
+    }
+    case ItemType::ItemTypeSpecialcoachpack: {
+        CoachesPackOpenSuccessfulAction coaches;
+        for (const auto& coach : before.NewCoaches())
+            coaches.Coaches.push_back(MakeRef<TrainerOpenedResult>(coach, code));
+        return coaches.Coaches.empty() ? AnyAction() : AnyAction(std::move(coaches));
+    }
+    default:
+        break;
+    }
+    const auto currency = CurrencyOf(item.ItemType);
+    const auto paid = currency ? before.PaidPerPack(*currency, opened, item.SortingType) : std::vector<BigInteger>{};
+    if (paid.empty())
+        return AnyAction();
+    std::vector<CurrencyPackContent> contents{
+        {.SourceItemCode = code, .Amount = paid.front(), .Occurrences = static_cast<int>(paid.size())}};
+    return CurrencyPackOpenSuccessfulAction{MakeRef<CurrencyPackOpenedResult>(*currency, std::move(contents)),
+                                            item.SortingType};
 }
 
 Task<AnyAction> ItemOpeningFlow::OpenPlayerPack(Ref<ItemExpanded> item, int count, ItemOpenRequestedAction action) {
     const Ref<Server::LivePerformanceVersionClient> version = GetState<LivePerformanceState>().LpData;
     if (!version)
         co_return co_await FailWithCommonError();
-    const int opening = ++_packOpenings;
-    std::set<std::string> heldBefore;
-    for (const auto& card : GetState<PlayersState>().Cards())
-        heldBefore.insert(card->ServerPlayerId());
+    const int opening = ++_openings;
+    HeldBeforeOpening before = HeldBeforeOpening::Now();
     const auto result =
         item->ItemCategory == ItemCategory::PlayerPackDraft
             ? co_await Api().UseCandidatePlayerPack(item->Id(), count, version->CurrVer,
@@ -249,36 +336,22 @@ Task<AnyAction> ItemOpeningFlow::OpenPlayerPack(Ref<ItemExpanded> item, int coun
     if (result.GetErrorReason() == "INVALID_DAILY_BASE_PRICE_INFO")
         co_await ServiceLocator::Get<TransferApi>().GetDailyBasePriceInfo();
     if (!result.IsSuccess && result.Error && result.Error->MayHaveBeenCarriedOut())
-        ShowWhatWasOpenedAfterAll(item, std::move(heldBefore), opening).Forget();
+        ShowWhatWasOpenedAfterAll(item, std::move(before), opening).Forget();
     co_return co_await Fail();
 }
 
-Task<> ItemOpeningFlow::ShowWhatWasOpenedAfterAll(Ref<ItemExpanded> item, std::set<std::string> heldBefore,
-                                                  int opening) {
-    const auto isSuperseded = [this, opening] { return opening != _packOpenings; };
-    const auto stackLeft = [this, &item] {
-        const auto& items = GetState<ItemsState>().ExpandedItems.Get();
-        const auto stack = std::ranges::find(items, item->Id(), &ItemExpanded::Id);
-        return stack == items.end() ? 0 : (*stack)->Count();
+Task<> ItemOpeningFlow::ShowWhatWasOpenedAfterAll(Ref<ItemExpanded> item, HeldBeforeOpening before, int opening) {
+    const auto isSuperseded = [this, opening] { return opening != _openings; };
+    // The stack and what it gave come back in the same reload.
+    const auto opened = [&] {
+        const std::int64_t spent = item->Count() - HeldBeforeOpening::StackOf(item->Id());
+        return spent > 0 ? OpenedAfterAll(*item, spent, before) : AnyAction();
     };
-    const auto newCards = [this, &heldBefore] {
-        std::vector<Ref<Server::Player>> cards;
-        for (const auto& card : GetState<PlayersState>().Cards()) {
-            if (!heldBefore.contains(card->ServerPlayerId()))
-                cards.push_back(card->ServerPlayer);
-        }
-        return cards;
-    };
-    // The stack and the cards come back in the same reload.
-    const auto isOpened = [&] { return stackLeft() < item->Count() && !newCards().empty(); };
-    const bool wasOpened =
-        co_await FindOutWhetherCarriedOut([&] { return isSuperseded() || isOpened(); }, FlowCancellationToken());
+    const bool wasOpened = co_await FindOutWhetherCarriedOut(
+        [&] { return isSuperseded() || static_cast<bool>(opened()); }, FlowCancellationToken());
     if (!wasOpened || isSuperseded())
         co_return;
 
-    PlayerPackOpenSuccessfulAction opened{.Type = item->ItemType};
-    for (const auto& card : newCards())
-        opened.Players.push_back(MakeRef<PlayerOpenedResult>(card, item->ItemCode()));
     // The notice of the lost answer and the way back from the failed opening go first; the result follows where the
     // opening was left.
     co_await WaitUntil(
@@ -287,17 +360,20 @@ Task<> ItemOpeningFlow::ShowWhatWasOpenedAfterAll(Ref<ItemExpanded> item, std::s
                    !Screens().IsAnyPopupOpened() && !Screens().IsNavigating();
         },
         FlowCancellationToken());
-    if (isSuperseded())
+    AnyAction success = opened();
+    if (isSuperseded() || !success)
         co_return;
     const std::string top = Screens().GetTopScreenName();
     if (top != ScreenNames::ItemScreen && top != ScreenNames::PlayerPackPreOpenScreen) {
-        _notifications->ShowNotification(
-            ItemLocalization::GetUnseenOpeningText(*item, OpenedItemResult::CardIdsOf(opened.Players),
-                                                   GetState<PlayersState>().Cards()),
-            true);
+        // Elsewhere the player is told of new cards only; the stores already hold whatever else came.
+        if (const auto* players = success.As<PlayerPackOpenSuccessfulAction>())
+            _notifications->ShowNotification(
+                ItemLocalization::GetUnseenOpeningText(*item, OpenedItemResult::CardIdsOf(players->Players),
+                                                       GetState<PlayersState>().Cards()),
+                true);
         co_return;
     }
-    Dispatch(opened);
+    Dispatch(std::move(success));
     NavigateReplacingPopup(GetState<ItemsState>().ScreenToNavigateToAfterItemOpening, true);
 }
 

@@ -5,11 +5,10 @@
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsPreOpenActions.h"
 
-#include <set>
-
 namespace VEXO::Game {
 
 class INotificationManager;
+struct HeldBeforeOpening;
 
 /// Opens one item: from the inventory's choice to its pre-open screen, the server's use call, the opening's
 /// animation and its result screen, and back to the item or to the items screen.
@@ -29,9 +28,12 @@ class ItemOpeningFlow final : public Core::Store::BaseFlow {
 
     AnyAction NavigateOnSelectedItemChange(const Ref<ItemExpanded>& item) const;
     Task<AnyAction> OpenPlayerPack(Ref<ItemExpanded> item, int count, ItemOpenRequestedAction action);
-    /// After an opening whose answer never came: shows its cards once the reloads find it carried out, as its answer
-    /// would have, unless another opening has begun meanwhile.
-    Task<> ShowWhatWasOpenedAfterAll(Ref<ItemExpanded> item, std::set<std::string> heldBefore, int opening);
+    /// After an opening whose answer never came: shows what it gave once the reloads find it carried out, as its
+    /// answer would have, unless another opening has begun meanwhile.
+    Task<> ShowWhatWasOpenedAfterAll(Ref<ItemExpanded> item, HeldBeforeOpening before, int opening);
+    /// The success that an opening of `opened` of the item would have answered, from what the account gained since
+    /// `before`; none where the gains show nothing that such an opening gives.
+    static AnyAction OpenedAfterAll(const ItemExpanded& item, std::int64_t opened, const HeldBeforeOpening& before);
     /// The notice that something went wrong, then back to the items screen.
     Task<AnyAction> FailWithCommonError();
     Task<AnyAction> Fail();
@@ -39,8 +41,8 @@ class ItemOpeningFlow final : public Core::Store::BaseFlow {
     void NavigateReplacingPopup(const std::string& screen, bool force = false) const;
 
     Core::Inject<INotificationManager> _notifications;
-    /// Counts the pack openings asked for, so that a late find-out knows whether another has begun since.
-    int _packOpenings = 0;
+    /// Counts the openings asked for, so that a late find-out knows whether another has begun since.
+    int _openings = 0;
 };
 
 } // namespace VEXO::Game

@@ -275,6 +275,10 @@ Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxOpenRequested(InboxOpenRequested
     };
     if (result.IsSuccess || (result.Error->MayHaveBeenCarriedOut() && co_await FindOutWhetherReceived(isReceived))) {
         ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey("M_INBOX_RECEIVE_INFO"), true);
+    } else if (result.Error->Type == ApiErrorType::Network) {
+        // The central handler has told the player of every failure of the exchange itself: a second notice of the
+        // same tap would only repeat it.
+        co_return co_await ReloadInboxOfUnknownOutcome();
     } else {
         // A reason without a text of its own, such as a balance that fell short, gets the general one.
         const std::string reasonKey = "M_POPUP_ERROR_" + result.GetErrorReason();

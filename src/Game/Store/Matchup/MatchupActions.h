@@ -41,8 +41,9 @@ struct RankedManagerModeMatchRequested {
 };
 struct NewFantasyManagerModeRankedMatchRequestSucceedAction {};
 struct NewFantasyManagerModeRankedMatchRequestFailedAction {
-    /// The server answered with a refusal, which the central error handling has shown in its own words.
-    bool IsRefused = false;
+    /// The central error handling has told the user of the failure: the server's refusal in its own words, or the lost
+    /// connection.
+    bool IsTold = false;
 };
 struct TryToCancelMatchupAction {};
 struct MatchupCancellationWasSuccessfulAction {};

@@ -41,6 +41,28 @@ bool IsAccepted(const Core::Rest::ResponseContext& response) {
     }
 }
 
+/// The stores hold the squad and tactic chosen for the ranked match as the server's.
+bool IsChosenForTheMatch(const TeamState& teams, const std::string& tid,
+                         const Server::MatchSquadAndTacticSaveRequest& choice) {
+    const std::string matchType = std::to_string(MatchupConstants::ManagerModeMatchType);
+    const auto team = teams.FindTeam(tid);
+    const auto squad = team ? team->FindSquad(choice.SquadId.value_or(0)) : nullptr;
+    return squad && team->GetSelectedSquadForGivenMatchType(matchType) == choice.SquadId &&
+           squad->TacticsIdx().ValueOr(matchType, 0) == choice.TacticId;
+}
+
+/// The server has the user searching for an opponent, or playing the match that it found.
+bool IsEntered(const MatchupState& matchup) {
+    const std::string state = matchup.ServerState();
+    return state == MatchServerState::InMatchMaking || state == MatchServerState::InMatchPlay || matchup.CurrentMatch;
+}
+
+/// The central error handling has told the user of this failure already: in the server's words, or as a connection
+/// that was lost.
+bool IsTold(const ApiError& error) {
+    return !error.IsIntercepted;
+}
+
 } // namespace
 
 void MatchupFlow::OnActivated() {
@@ -77,17 +99,36 @@ void MatchupFlow::OnActivated() {
 
 Task<MatchupFlow::AnyAction> MatchupFlow::OnNewMatchRequested(RankedManagerModeMatchRequested action) {
     _lastMatchData = action.MatchData;
+    const std::string from = Screens().GetTopScreenName();
+    const std::string tid = GetState<CurrentTeamDerivativeState>().Team->Tid();
+    const Server::MatchSquadAndTacticSaveRequest choice{.SquadId = action.MatchData->SquadId,
+                                                        .TacticId = action.MatchData->TacticId};
     const auto saved = co_await _matchupApi->SaveCustomSquadAndTacticDefaultForRankedManagerMode(
-        GetState<CurrentTeamDerivativeState>().Team->Tid(), std::to_string(MatchupConstants::ManagerModeMatchType),
-        {.SquadId = action.MatchData->SquadId, .TacticId = action.MatchData->TacticId});
-    if (!saved.IsSuccess)
-        co_return NewFantasyManagerModeRankedMatchRequestFailedAction{saved.Error->Type == ApiErrorType::Server};
+        tid, std::to_string(MatchupConstants::ManagerModeMatchType), choice);
+    const auto isChosen = [this, tid, choice] { return IsChosenForTheMatch(GetState<TeamState>(), tid, choice); };
+    const auto isEntered = [this] { return IsEntered(GetState<MatchupState>()); };
+    if (!saved.IsSuccess) {
+        const bool isFound = saved.Error->MayHaveBeenCarriedOut() &&
+                             co_await FindOutWhetherCarriedOut(isChosen, FlowCancellationToken());
+        // A choice found made after a lost answer leads on to the search only for a player who is still where the tap
+        // was, once the notice is answered: one who has gone elsewhere meanwhile did not ask for a match now.
+        if (isFound)
+            co_await WaitUntil([] { return !Screens().IsAnyPopupOpened(); }, FlowCancellationToken());
+        if (!isFound || Screens().GetTopScreenName() != from)
+            co_return NewFantasyManagerModeRankedMatchRequestFailedAction{IsTold(*saved.Error)};
+    }
 
     LogMatchState(FeMatchStateRequest);
     const auto registered = co_await _matchupApi->StartManagerModeMatchup(*action.MatchData);
-    if (!registered.IsSuccess)
-        co_return NewFantasyManagerModeRankedMatchRequestFailedAction{registered.Error->Type == ApiErrorType::Server};
-    co_return NewFantasyManagerModeRankedMatchRequestSucceedAction{};
+    if (registered.IsSuccess ||
+        (registered.Error->MayHaveBeenCarriedOut() &&
+         co_await FindOutWhetherCarriedOut(isEntered, [this] { return RereadMatchState(); }, FlowCancellationToken())))
+        co_return NewFantasyManagerModeRankedMatchRequestSucceedAction{};
+    co_return NewFantasyManagerModeRankedMatchRequestFailedAction{IsTold(*registered.Error)};
+}
+
+Task<> MatchupFlow::RereadMatchState() {
+    co_await _matchupApi->CheckMatchState().Send();
 }
 
 void MatchupFlow::OnNewMatchRequestSucceeded() {
@@ -101,10 +142,17 @@ Task<MatchupFlow::AnyAction> MatchupFlow::OnMatchupCancellationRequested() {
     constexpr auto AlreadyMatched = Server::ErrorCodeGameServer::MATCHMAKING_ERROR_INMATCH;
     const auto result =
         co_await _matchupApi->RequestMatchupCancel().WithInterceptor(InterceptCodes(AlreadyMatched)).Send();
-    if (!result.IsSuccess)
-        co_return MatchupCancellationWasRejectedAction{result.Error->HasCode(AlreadyMatched)};
-    LogMatchState(FeMatchStateCanceled);
-    co_return MatchupCancellationWasSuccessfulAction{};
+    const auto isCalledOff = [this] { return !IsEntered(GetState<MatchupState>()); };
+    if (result.IsSuccess || (result.Error->MayHaveBeenCarriedOut() &&
+                             co_await FindOutWhetherCarriedOut(
+                                 isCalledOff, [this] { return RereadMatchState(); }, FlowCancellationToken()))) {
+        LogMatchState(FeMatchStateCanceled);
+        co_return MatchupCancellationWasSuccessfulAction{};
+    }
+    // A search that the server is seen to go on with is kept as it is, like a match already made: a second
+    // registration would only start it again.
+    const bool goesOn = result.Error->MayHaveBeenCarriedOut() && !isCalledOff();
+    co_return MatchupCancellationWasRejectedAction{result.Error->HasCode(AlreadyMatched) || goesOn};
 }
 
 Task<MatchupFlow::AnyAction> MatchupFlow::OnMatchReRequested() {

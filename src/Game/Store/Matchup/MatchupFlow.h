@@ -24,6 +24,8 @@ class MatchupFlow final : public MatchFlowBase {
     void OnNewMatchRequestSucceeded();
     Task<AnyAction> OnMatchupCancellationRequested();
     Task<AnyAction> OnMatchReRequested();
+    /// For a registration or cancellation whose answer was lost: the server's state of the search.
+    Task<> RereadMatchState();
 
     Task<AnyAction> OnRawMatchInformationReceived(MatchInformationReceivedAction action);
     ModifiedTeamSquadDataUpdatedAction OnMatchInformationProcessed(const MatchInformationProcessedAction& action);

@@ -52,12 +52,12 @@ void MatchupState::Store::RegisterMatchmaking() {
 
     Register([](const RankedManagerModeMatchRequested&, MatchupState& state) {
         state.MatchingState = NotInMatchWaiting;
-        state.IsRequestRefused = false;
+        state.IsFailureTold = false;
     });
     Register<NewFantasyManagerModeRankedMatchRequestSucceedAction>(enter(InMatchNotWaiting));
     Register([](const NewFantasyManagerModeRankedMatchRequestFailedAction& action, MatchupState& state) {
         state.MatchingState = NotInMatchNotWaiting;
-        state.IsRequestRefused = action.IsRefused;
+        state.IsFailureTold = action.IsTold;
     });
     Register<TryToCancelMatchupAction>(enter(InMatchTryingToCancel));
     Register<MatchupCancellationWasSuccessfulAction>(enter(NotInMatchNotWaiting));

@@ -29,8 +29,8 @@ struct MatchupState : Core::Store::BaseState {
     /// As the feed last named it.
     MatchHalfType HalfType = MatchHalfType::None;
     MatchupStates MatchingState = MatchupStates::NotInMatchNotWaiting;
-    /// The last match request was refused by the server, which said why.
-    bool IsRequestRefused = false;
+    /// The user has been told why the last match request failed.
+    bool IsFailureTold = false;
     /// The next link joins a match that is already in play.
     bool IsReentry = false;
     /// The pre-match screen's guide may be showing.

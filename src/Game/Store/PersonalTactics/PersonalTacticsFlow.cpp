@@ -5,6 +5,8 @@
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/Rest/Team/TeamApi.h"
 #include "Game/Store/Matchup/MatchupActions.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Game/Teams/SquadSnapshot.h"
 
 namespace VEXO::Game {
 
@@ -26,14 +28,23 @@ void PersonalTacticsFlow::OnActivated() {
 }
 
 Task<AnyAction> PersonalTacticsFlow::OnSaveRequested(PersonalTacticsSaveRequestedAction action) {
-    const auto& state = GetState<PersonalTacticsState>();
-    if (!state.ModifiedStatus)
+    if (!GetState<PersonalTacticsState>().ModifiedStatus)
         co_return PersonalTacticsSaveRedundantAction{};
 
     SquadSnapshot squad = TeamsHandler::SnapshotOf(*action.CurrentTeamSquadData);
     squad.TeamId = action.TeamExpanded->Tid();
     squad.SquadIndex = action.TeamExpanded->SelectedSquad();
-    if ((co_await _teamRestApi->UpdateInstruction(squad, state.Positions)).IsSuccess)
+    const PositionList positions = GetState<PersonalTacticsState>().Positions;
+    const auto result = co_await _teamRestApi->UpdateInstruction(squad, positions);
+    // Of a save whose answer was lost: made once the stores hold the server's squad with the slots sent.
+    squad.Tactic = RefOf(Server::Tactic{*squad.Tactic});
+    squad.Tactic->Positions = positions;
+    const auto isSaved = [this, squad] {
+        const auto saved = GetState<TeamState>().FindSquad(squad.TeamId, squad.SquadIndex);
+        return saved && TeamsHandler::Holds(*saved, squad);
+    };
+    if (result.IsSuccess ||
+        (result.Error->MayHaveBeenCarriedOut() && co_await FindOutWhetherCarriedOut(isSaved, FlowCancellationToken())))
         co_return PersonalTacticsSaveSuccessfulAction{};
     _notificationManager->ShowNotification(Localize("$M_GROUPMGT_FOMATIONSAVE_FAIL"), false);
     co_return PersonalTacticsSaveFailedAction{};

@@ -1,8 +1,10 @@
 #include "Game/Store/Publisher/PublisherFlow.h"
 
+#include "Core/Store/StoreRegistry.h"
 #include "Core/UI/ApplicationActions.h"
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/Utils/PlatformUtil.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Rest/Account/AccountApi.h"
@@ -30,6 +32,24 @@ constexpr auto NothingRestored = "$M_OPTION_RESTORE_RESULT_NONE";
 Server::ShopMobileCashDeliveryRequest DeliveryOf(const BillingTransaction& paid) {
     return {.StampToken = paid.StampToken, .UiId = "-1", .Price = paid.LogPrice, .CurrencyUnit = paid.CurrencyCode};
 }
+
+/// What a delivery adds to: the gems, or the mobile VIP grades that a pack may give in their place.
+struct Deliverables {
+    std::int64_t Gems = 0;
+    OrderedMap<std::string, DateTime> MobileVip;
+
+    static Deliverables Held() {
+        const auto account = ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<AccountState>().Account.Get();
+        if (!account)
+            return {};
+        return {.Gems = account->Currency ? account->Currency->Mobilecash : 0, .MobileVip = account->Mvip};
+    }
+    /// Whether the account now holds what a delivery since `before` gave.
+    static bool AreDeliveredSince(const Deliverables& before) {
+        const Deliverables now = Held();
+        return now.Gems > before.Gems || !(now.MobileVip == before.MobileVip);
+    }
+};
 
 std::string DescribeProblem(std::string_view problem) {
     return fmt::format("{}\n({})", LocalizeKey("COMMON_ERROR_INFO"), problem);
@@ -128,9 +148,21 @@ Task<PurchaseResult> PublisherFlow::Pay(Ref<Server::Account> account, std::strin
 }
 
 Task<bool> PublisherFlow::Deliver(std::string productId, std::string pid, BillingTransaction paid) {
+    const Deliverables before = Deliverables::Held();
     const auto reply =
         co_await ServiceLocator::Get<ShopApi>().PostMobileCashDelivery(productId, DeliveryOf(paid)).Send();
-    if (!reply.IsSuccess) {
+    if (!reply.IsSuccess && reply.Error->MayHaveBeenCarriedOut()) {
+        // The reloads of the account show whether the goods came. Undelivered, the payment waits for a restore, and
+        // the notice of the lost answer has said all there is: a charge error after it would tell of a refusal.
+        const bool isDelivered = co_await FindOutWhetherCarriedOut(
+            [&] { return Deliverables::AreDeliveredSince(before); }, FlowCancellationToken());
+        if (!isDelivered) {
+            LogPurchase(ActionPurchaseError, pid, reply.Error->Code, reply.Error->Reason);
+            co_return false;
+        }
+        // Told after the notice, as the answer would have been.
+        co_await WaitUntil(IsNoMessageUp, FlowCancellationToken());
+    } else if (!reply.IsSuccess) {
         // The payment stays unfinished in the store, and a later restore delivers it.
         LogPurchase(ActionPurchaseError, pid, reply.Error->Code, reply.Error->Reason);
         co_await CreateChargeErrorDialog(reply.Error, ChargeErrorKey);
@@ -179,6 +211,7 @@ Task<> PublisherFlow::OnPubRestorePurchaseRequest(PubRestorePurchaseAction actio
 
 Task<> PublisherFlow::DeliverRestored(Restore restore, std::vector<BillingTransaction> transactions) {
     bool isExistRestoreItem = false;
+    bool isAnyUnknown = false;
     std::string mismatchSku;
     Ref<ApiError> failure;
     for (const BillingTransaction& paid : transactions) {
@@ -188,13 +221,21 @@ Task<> PublisherFlow::DeliverRestored(Restore restore, std::vector<BillingTransa
             continue;
         }
         const std::string productId = std::to_string(product->Productid);
+        const Deliverables before = Deliverables::Held();
         const auto reply = co_await ServiceLocator::Get<ShopApi>().PostMobileCashRestore(productId, DeliveryOf(paid));
-        if (reply.IsSuccess) {
+        // A delivery whose answer was lost counts once the reloads of the account bring its goods.
+        const bool isLost = !reply.IsSuccess && reply.Error->MayHaveBeenCarriedOut();
+        if (reply.IsSuccess ||
+            (isLost && co_await FindOutWhetherCarriedOut([&] { return Deliverables::AreDeliveredSince(before); },
+                                                         FlowCancellationToken()))) {
             isExistRestoreItem = true;
             LogRestore(restore, ActionRestoreDone, {}, {}, productId);
         } else {
-            failure = reply.Error;
-            LogRestore(restore, ActionRestoreError, failure->Code, failure->Reason);
+            LogRestore(restore, ActionRestoreError, reply.Error->Code, reply.Error->Reason);
+            if (isLost)
+                isAnyUnknown = true;
+            else
+                failure = reply.Error;
         }
     }
     if (!mismatchSku.empty())
@@ -204,11 +245,15 @@ Task<> PublisherFlow::DeliverRestored(Restore restore, std::vector<BillingTransa
 
     if (!restore.IsNeedRestoreResultPopup)
         co_return;
-    // Saying that there was nothing to restore when a delivery failed would hide a payment that the server refused.
-    if (failure && !isExistRestoreItem)
+    // Saying that there was nothing to restore when a delivery failed would hide a payment that the server refused. A
+    // lost answer has had its notice, and the payment waits for the next restore: nothing more is said of it.
+    if (failure && !isExistRestoreItem) {
         CreateChargeErrorDialog(failure, ChargeErrorKey).Forget();
-    else
+    } else if (isExistRestoreItem || !isAnyUnknown) {
+        // After the notice of a lost answer, as the answer would have been told.
+        co_await WaitUntil(IsNoMessageUp, FlowCancellationToken());
         ShowGenericPopup("", isExistRestoreItem ? "$M_OPTION_RESTORE_RESULT_DONE" : NothingRestored).Forget();
+    }
 }
 
 std::string PublisherFlow::ParseProductId(const PubPurchaseRequestAction& action) const {

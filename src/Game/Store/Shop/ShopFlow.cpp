@@ -345,9 +345,7 @@ Task<AnyAction> ShopFlow::BuyWithGameCurrency(ShopItemProceedPurchaseAction acti
                 // No reload brings the counters, which the lost answer held: a limit or a chain's step would be stale.
                 co_await Api().PostPurchaseInfo({soldAs});
                 // Shown after the notice of the lost answer, as the answer would have been.
-                co_await WaitUntil(
-                    [] { return !Screens().OpenConfig<GenericInfoPopupConfig>() && !Screens().IsNavigating(); },
-                    FlowCancellationToken());
+                co_await WaitUntil(IsNoMessageUp, FlowCancellationToken());
             }
         }
         if (isBought) {

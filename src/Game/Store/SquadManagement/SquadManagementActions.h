@@ -94,7 +94,10 @@ struct SaveTacticNameAction {
     std::string Name;
 };
 struct SaveTacticNameSuccessfulAction : SaveTacticNameAction {};
-struct SaveTacticNameFailedAction {};
+struct SaveTacticNameFailedAction {
+    /// The server refused the name; otherwise the connection failed, which the central error handling has told.
+    bool IsRefused = false;
+};
 
 // The pitch.
 

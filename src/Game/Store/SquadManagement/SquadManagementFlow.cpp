@@ -14,6 +14,8 @@
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
+#include "Game/Store/Team/TeamState.h"
+#include "Game/Teams/SquadSnapshot.h"
 
 namespace VEXO::Game {
 
@@ -55,7 +57,7 @@ void SquadManagementFlow::OnActivated() {
     Register<SaveFormationAndChangeTacticSuccessfulAction>([] { return SaveFormationSuccessfulAction{}; });
     Register(&SquadManagementFlow::OnLatestTacticIdUpdated);
     Register(&SquadManagementFlow::OnSaveTacticName);
-    Register<SaveTacticNameFailedAction>(&SquadManagementFlow::OnSaveTacticNameFailed);
+    Register(&SquadManagementFlow::OnSaveTacticNameFailed);
     Register(&SquadManagementFlow::OnSaveTeamPreset);
 }
 
@@ -77,7 +79,16 @@ Task<bool> SquadManagementFlow::TrySavingFormation(std::string tid) {
     const auto copy = GetState<ModifiedTeamSquadDataState>().CopyOfTeam(tid);
     if (!copy)
         co_return false;
-    co_return (co_await WithLoadingOverlay(_teamRestApi->UpdatePreset(TeamsHandler::SnapshotOf(*copy)))).IsSuccess;
+    const SquadSnapshot sent = TeamsHandler::SnapshotOf(*copy);
+    const auto result = co_await WithLoadingOverlay(_teamRestApi->UpdatePreset(sent));
+    co_return result.IsSuccess ||
+        (result.Error->MayHaveBeenCarriedOut() &&
+         co_await FindOutWhetherCarriedOut([this, sent] { return IsSaved(sent); }, FlowCancellationToken()));
+}
+
+bool SquadManagementFlow::IsSaved(const SquadSnapshot& sent) const {
+    const auto saved = GetState<TeamState>().FindSquad(sent.TeamId, sent.SquadIndex);
+    return saved && TeamsHandler::Holds(*saved, sent);
 }
 
 void SquadManagementFlow::ShowSaveOutcome(bool isSuccess) {
@@ -157,12 +168,26 @@ void SquadManagementFlow::OnLatestTacticIdUpdated(const LatestTacticIdUpdatedAct
 Task<AnyAction> SquadManagementFlow::OnSaveTacticName(SaveTacticNameAction action) {
     const auto result =
         co_await _teamRestApi->SaveTacticName(action.Tid, action.SquadIndex, action.TacticId, action.Name);
-    if (!result.IsSuccess)
-        co_return SaveTacticNameFailedAction{};
-    co_return SaveTacticNameSuccessfulAction{action};
+    const auto isRenamed = [this, action] { return IsRenamed(action); };
+    if (result.IsSuccess || (result.Error->MayHaveBeenCarriedOut() &&
+                             co_await FindOutWhetherCarriedOut(isRenamed, FlowCancellationToken())))
+        co_return SaveTacticNameSuccessfulAction{action};
+    co_return SaveTacticNameFailedAction{.IsRefused = result.Error->Type == ApiErrorType::Server};
 }
 
-void SquadManagementFlow::OnSaveTacticNameFailed() {
+bool SquadManagementFlow::IsRenamed(const SaveTacticNameAction& action) const {
+    const auto& squads = *GetState<TeamState>().TeamSquadLists;
+    const auto squad = std::ranges::find(squads, action.SquadId, [](const auto& record) { return record->Id; });
+    if (squad == squads.end())
+        return false;
+    const auto tactic = (*squad)->Tactics.ValueOr(std::to_string(action.TacticId), nullptr);
+    return tactic && tactic->Name == action.Name;
+}
+
+// The lost connection has been told already; this tells what was wrong with the name.
+void SquadManagementFlow::OnSaveTacticNameFailed(const SaveTacticNameFailedAction& action) {
+    if (!action.IsRefused)
+        return;
     OpenPopup(GenericInfoPopupConfig{.PopupDescription = "$DYNAMICTACTICS_POPUP_INVALID_STRING",
                                      .EnabledButtons = InfoButtons::Confirm})
         .Forget();

@@ -7,6 +7,7 @@ namespace VEXO::Game {
 
 class INotificationManager;
 class TeamApi;
+struct SquadSnapshot;
 
 /// Turns every edit of a squad into a new editing copy, saves that copy on request, and tells the user how it went.
 /// It never touches a stored squad: those change when the server's records arrive. A failed save keeps the copy.
@@ -19,7 +20,9 @@ class SquadManagementFlow final : public Core::Store::BaseFlow {
     OnFieldAndSubPlayerPositionsSwapped(const FieldAndSubPlayerPositionsSwappedAction& action);
     void OnFieldAndSubPlayerSwapFailed();
 
+    /// A save whose answer was lost counts as made once the stores hold the server's squad as it was sent.
     Task<bool> TrySavingFormation(std::string tid);
+    bool IsSaved(const SquadSnapshot& sent) const;
     void ShowSaveOutcome(bool isSuccess);
     Task<AnyAction> OnSaveFormationRequested(SaveFormationRequestedAction action);
     Task<> LeaveTheScreen() const;
@@ -30,8 +33,10 @@ class SquadManagementFlow final : public Core::Store::BaseFlow {
 
     Task<AnyAction> OnSaveFormationAndChangeTacticRequested(SaveFormationAndChangeTacticRequestedAction action);
     void OnLatestTacticIdUpdated(const LatestTacticIdUpdatedAction& action);
+    /// A name whose answer was lost counts as saved once the stores hold the server's tactic with it.
     Task<AnyAction> OnSaveTacticName(SaveTacticNameAction action);
-    void OnSaveTacticNameFailed();
+    bool IsRenamed(const SaveTacticNameAction& action) const;
+    void OnSaveTacticNameFailed(const SaveTacticNameFailedAction& action);
     Task<> OnSaveTeamPreset(SavePresetAction action);
 
     Core::Inject<TeamApi> _teamRestApi;

@@ -3,6 +3,8 @@
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Store/SquadManagement/SquadManagementActions.h"
 
+#include <algorithm>
+
 namespace VEXO::Game {
 
 namespace {
@@ -36,6 +38,16 @@ void OnSaveTacticNameSuccessful(const SaveTacticNameSuccessfulAction& action, Te
 Ref<TeamExpanded> TeamState::FindTeam(TeamType type) const {
     const auto index = static_cast<std::size_t>(type);
     return index < Teams().size() ? Teams()[index] : nullptr;
+}
+
+Ref<TeamExpanded> TeamState::FindTeam(const std::string& tid) const {
+    const auto team = std::ranges::find(Teams(), tid, &TeamExpanded::Tid);
+    return team == Teams().end() ? nullptr : *team;
+}
+
+Ref<TeamSquadData> TeamState::FindSquad(const std::string& tid, std::int64_t index) const {
+    const auto team = FindTeam(tid);
+    return team ? team->FindSquad(index) : nullptr;
 }
 
 void TeamState::Store::OnActivated() {

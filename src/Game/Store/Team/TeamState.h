@@ -29,6 +29,9 @@ struct TeamState : Core::Store::BaseState {
     const TeamList& Teams() const { return *ExpandedTeams; }
     /// Null when there is no such team.
     Ref<TeamExpanded> FindTeam(TeamType type) const;
+    Ref<TeamExpanded> FindTeam(const std::string& tid) const;
+    /// The saved squad of the team of that id; null when there is none, or while the team's squads are being built.
+    Ref<TeamSquadData> FindSquad(const std::string& tid, std::int64_t index) const;
 };
 
 class TeamState::Store final : public Core::Store::BaseStore<TeamState> {

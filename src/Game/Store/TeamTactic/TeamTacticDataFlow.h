@@ -27,7 +27,9 @@ struct SaveTacticFailedAction {};
 class TeamTacticDataFlow final : public Core::Store::BaseFlow {
     void OnActivated() override;
 
+    /// A save whose answer was lost counts as made once the stores hold the server's slot with the values sent.
     Task<Core::Store::AnyAction> OnSaveTactic(SaveTacticAction action);
+    bool IsSaved(const SaveTacticAction& action) const;
     void OnSaveTacticFailed();
 
     Core::Inject<TeamApi> _teamRestApi;

@@ -409,7 +409,9 @@ class CraftingPreparationScreen final : public Core::UI::Slice {
     }
 
     void OnCraft() {
-        if (Screens().IsAnyPopupOpened() || !_craftingMaterials->PlayerCardButtonsEnabled || _isClosing)
+        // A craft under way, or one whose outcome is looked into, holds the screen until it is told.
+        if (Screens().IsAnyPopupOpened() || !_craftingMaterials->PlayerCardButtonsEnabled || _isClosing ||
+            GetState<CraftingPreparationState>().CraftingProcessStarted)
             return;
         _isClosing = true;
         _craftingMaterials->PlayerCardButtonsEnabled = false;

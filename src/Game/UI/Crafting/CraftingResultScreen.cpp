@@ -506,7 +506,8 @@ private:
             const auto row = GetState<StaticDataState>().FindItemRow(std::to_string(reward->Itemcode));
             if (row)
                 _additionalInfoSection->SetupProtection(reward->Itemcode, reward->Count, row->Icon, row->Name);
-        } else if (!success && !wasRetry && !wasProtectionSuccessful) {
+        } else if (!success && !wasRetry && !wasProtectionSuccessful && retryAttemptsCount >= 0) {
+            // Without the craft's context, which only its answer brings, there is nothing to retry.
             showsSection = true;
             _additionalInfoSection->SetupRestore(retryAttemptsCount);
         }

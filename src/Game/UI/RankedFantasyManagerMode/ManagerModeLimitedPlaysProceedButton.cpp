@@ -44,8 +44,7 @@ void ManagerModeLimitedPlaysProceedButton::Refresh() {
     _button->SetInteractable(false);
     if (_countdown || reset->ResetTimes.empty())
         return;
-    const DateTime refill = GetResetDate(GetStore<SyncTimeState::Store>().SynchronizedDate(), reset->ResetTimes);
-    UpdateResetTimeLabel(refill, reset->PlayCount, _countdown.emplace().Token());
+    UpdateResetTimeLabel(reset->ResetTimes, reset->PlayCount, _countdown.emplace().Token());
 }
 
 void ManagerModeLimitedPlaysProceedButton::EnableButton(std::int64_t playsLeft, std::int64_t limit) {
@@ -56,11 +55,16 @@ void ManagerModeLimitedPlaysProceedButton::EnableButton(std::int64_t playsLeft, 
     _button->SetInteractable(true);
 }
 
-Task<> ManagerModeLimitedPlaysProceedButton::UpdateResetTimeLabel(DateTime nextResetDate, std::int64_t limit,
+// Each step chooses the next refill anew, so that a refill passed while it waited leads to the following one: the
+// plays come back with the account's update that brings them, not with the clock.
+Task<> ManagerModeLimitedPlaysProceedButton::UpdateResetTimeLabel(std::vector<std::int64_t> hours, std::int64_t limit,
                                                                   CancellationToken token) {
     const auto& clock = GetStore<SyncTimeState::Store>();
-    const auto timeLeft = [&] { return nextResetDate - clock.SynchronizedDate(); };
-    for (TimeSpan left = timeLeft(); left > TimeSpan(); left = timeLeft()) {
+    for (;;) {
+        const DateTime now = clock.SynchronizedDate();
+        const TimeSpan left = GetResetDate(now, hours) - now;
+        if (left <= TimeSpan())
+            co_return EnableButton(limit, limit);
         if (left >= 1_h)
             _label->SetKey("$M_MANAGER_PLAY_POINT_RESET_TIME1", {left.Hours(), left.Minutes()});
         else if (left >= 1_min)
@@ -72,7 +76,6 @@ Task<> ManagerModeLimitedPlaysProceedButton::UpdateResetTimeLabel(DateTime nextR
         if (!clock.IsReady())
             co_return;
     }
-    EnableButton(limit, limit);
 }
 
 } // namespace VEXO::Game::UI

@@ -6,8 +6,8 @@
 
 namespace VEXO::Game::UI {
 
-/// The dashboard's play button. It shows the plays that are left, and without any counts down to their refill.
-/// It stays disabled until the limit is known.
+/// The dashboard's play button. It shows the plays that are left, and without any counts down to the next refill
+/// until an update of the account brings plays. It stays disabled until the limit is known.
 class ManagerModeLimitedPlaysProceedButton final : public Core::UI::ComponentEx {
 public:
     Event<> OnClick;
@@ -16,7 +16,7 @@ private:
     void Start() override;
     void Refresh();
     void EnableButton(std::int64_t playsLeft, std::int64_t limit);
-    Task<> UpdateResetTimeLabel(DateTime nextResetDate, std::int64_t limit, CancellationToken token);
+    Task<> UpdateResetTimeLabel(std::vector<std::int64_t> hours, std::int64_t limit, CancellationToken token);
 
     Bound<Button> _button{this, "button"};
     Bound<LocalizedText> _label{this, "label"};

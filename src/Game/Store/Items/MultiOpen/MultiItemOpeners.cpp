@@ -4,6 +4,7 @@
 #include "Engine/Tasks/Waits.h"
 
 #include <algorithm>
+#include <set>
 
 namespace VEXO::Game {
 
@@ -48,6 +49,21 @@ Task<bool> Collected(Task<std::vector<ResourceAtPath<R>>> call, Collect collect)
     co_return CollectAnswer(co_await std::move(call), std::move(collect));
 }
 
+/// A box or package tells of what it gave by the items and currencies that the account gained.
+bool CollectItemGains(List<PackageOpenedResult>& results, const HeldBeforeOpening& before, std::int64_t source) {
+    const auto gains = before.Gains(source);
+    for (const auto& gain : gains)
+        results.push_back(MakeRef<PackageOpenedResult>(gain, source));
+    return !gains.empty();
+}
+
+void SetAmount(BigInteger& amount, const BigInteger& paid) {
+    amount = paid;
+}
+void SetAmount(std::int64_t& amount, const BigInteger& paid) {
+    amount = paid.ToInt64();
+}
+
 /// A batch of player packs also collects the loans that it lengthened. A loan lengthened by several answers keeps
 /// its limits from before the first and counts every time.
 class PlayerPackMultiItemOpener final : public MultiOpenerBase<Ref<TeamPackPlayerOpenedResult>> {
@@ -74,6 +90,24 @@ class PlayerPackMultiItemOpener final : public MultiOpenerBase<Ref<TeamPackPlaye
         }
         co_return true;
     }
+    bool CollectGains(const HeldBeforeOpening& before, std::int64_t source, std::int64_t) override {
+        auto cards = before.NewCards();
+        for (const auto& [card, limits] : before.LengthenedLoans()) {
+            cards.push_back(card);
+            if (!_extended.TryGet(card->Id))
+                _extended.insert_or_assign(card->Id, RefOf(limits));
+        }
+        for (const auto& card : cards)
+            _results.push_back(
+                MakeRef<TeamPackPlayerOpenedResult>(RefOf(Server::ItemUseResult_PlayerPack{.Bound = card->Bound,
+                                                                                           .Exp = card->Exp,
+                                                                                           .Grade = card->Grade,
+                                                                                           .Level = card->Level,
+                                                                                           .Ovrboost = card->Ovrboost,
+                                                                                           .Spid = card->Spid}),
+                                                    source));
+        return !cards.empty();
+    }
     AnyAction CreateFinalAction() override {
         MultiOpenPlayerTeamPackOpenSuccessfulAction opened{{_results}};
         opened.TimedData = _extended;
@@ -93,6 +127,12 @@ class SpecialCoachPackMultiItemOpener final : public MultiOpenerBase<Ref<Trainer
                                  _results.push_back(MakeRef<TrainerOpenedResult>(coach, source));
                          });
     }
+    bool CollectGains(const HeldBeforeOpening& before, std::int64_t source, std::int64_t) override {
+        const auto coaches = before.NewCoaches();
+        for (const auto& coach : coaches)
+            _results.push_back(MakeRef<TrainerOpenedResult>(coach, source));
+        return !coaches.empty();
+    }
     AnyAction CreateFinalAction() override { return MultiOpenCoachesPackOpenSuccessfulAction{{_results}}; }
 };
 
@@ -105,6 +145,9 @@ class RandomBoxMultiItemOpener final : public MultiOpenerBase<Ref<PackageOpenedR
                              for (const auto& reward : rewards)
                                  _results.push_back(MakeRef<PackageOpenedResult>(reward, source));
                          });
+    }
+    bool CollectGains(const HeldBeforeOpening& before, std::int64_t source, std::int64_t) override {
+        return CollectItemGains(_results, before, source);
     }
     AnyAction CreateFinalAction() override { return MultiOpenPackageOpenSuccessfulAction{{_results}}; }
 };
@@ -119,6 +162,9 @@ class PackageMultiItemOpener final : public MultiOpenerBase<Ref<PackageOpenedRes
                                  for (const auto& reward : package->Item)
                                      _results.push_back(MakeRef<PackageOpenedResult>(reward, source));
                          });
+    }
+    bool CollectGains(const HeldBeforeOpening& before, std::int64_t source, std::int64_t) override {
+        return CollectItemGains(_results, before, source);
     }
     AnyAction CreateFinalAction() override { return MultiOpenPackageOpenSuccessfulAction{{_results}}; }
 };
@@ -157,6 +203,18 @@ private:
             this->template Send<List<Pack>>(request, lpVersion),
             [this](const List<Pack>& packs, std::int64_t source) { this->_results.emplace_back(source, packs); });
     }
+    bool CollectGains(const HeldBeforeOpening& before, std::int64_t source, std::int64_t opened) override {
+        List<Pack> packs;
+        for (const BigInteger& amount : before.PaidPerPack(Currency, opened, _sortingType)) {
+            Pack pack;
+            SetAmount(pack.*Amount, amount);
+            packs.push_back(RefOf(std::move(pack)));
+        }
+        if (packs.empty())
+            return false;
+        this->_results.emplace_back(source, std::move(packs));
+        return true;
+    }
     AnyAction CreateFinalAction() override {
         auto result = MakeRef<CurrencyPackOpenedResult>(
             Currency,
@@ -181,14 +239,48 @@ using TcMultiItemOpener = CurrencyMultiItemOpener<Server::ItemUseResult_TCPack, 
 template <class T>
 Task<Core::Store::AnyAction> MultiOpenerBase<T>::ProgressOpening(CancellationToken token) {
     if (CurrentIndex < std::ssize(_requests)) {
-        if (!co_await ProgressInternal(_requests.at(CurrentIndex), _lpVersion))
+        HeldBeforeOpening before = HeldBeforeOpening::Now();
+        _isDoubtful = false;
+        if (!co_await ProgressInternal(_requests.at(CurrentIndex), _lpVersion)) {
+            if (_isDoubtful)
+                _beforeDoubtful = std::move(before);
             co_return MultiOpenFailedAction{};
+        }
         ++CurrentIndex;
         _progress = static_cast<float>(CurrentIndex) / static_cast<float>(_requests.size());
         co_return MultiOpenProgressAction{Ref<IMultiItemOpener>(this->shared_from_this())};
     }
     co_await Delay(ProcessedDelay, token);
     co_return MultiOpenProcessedAction{};
+}
+
+template <class T>
+Task<bool> MultiOpenerBase<T>::FindOutWhatWasOpened(CancellationToken token) {
+    if (!_beforeDoubtful || CurrentIndex >= std::ssize(_requests))
+        co_return false;
+    const HeldBeforeOpening before = *std::exchange(_beforeDoubtful, std::nullopt);
+    const Server::MultiOpenRequest request = _requests.at(CurrentIndex);
+    const auto stackBefore = [&](const std::string& id) {
+        const auto stack = before.Stacks.find(id);
+        return stack == before.Stacks.end() ? 0 : stack->second->Count();
+    };
+    // The stacks and what they gave come back in the same reload.
+    const auto isSpent = [&] {
+        return std::ranges::any_of(request.Items, [&](const Server::MultiOpenRequestItem& entry) {
+            return HeldBeforeOpening::StackOf(entry.ItemId) < stackBefore(entry.ItemId);
+        });
+    };
+    if (request.Items.empty() || !co_await FindOutWhetherCarriedOut(isSpent, token))
+        co_return false;
+    const auto first = before.Stacks.find(request.Items.front().ItemId);
+    // A request may name one stack in several entries.
+    std::set<std::string> stacks;
+    for (const auto& entry : request.Items)
+        stacks.insert(entry.ItemId);
+    std::int64_t opened = 0;
+    for (const auto& id : stacks)
+        opened += stackBefore(id) - HeldBeforeOpening::StackOf(id);
+    co_return first != before.Stacks.end() && CollectGains(before, first->second->ItemCode(), opened);
 }
 
 std::optional<std::int64_t> SourceItemCodeOf(const std::string& path) {

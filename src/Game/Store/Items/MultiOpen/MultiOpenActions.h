@@ -22,6 +22,10 @@ public:
     virtual Core::Store::AnyAction CreateFinalAction() = 0;
     /// The units that the batch opens.
     virtual std::int64_t OpenItemCount() const = 0;
+    /// After a batch that failed on a request whose answer was lost: waits, while the account is reloaded, to learn
+    /// whether the server carried that request out, and then collects what it gave beside what came before it. False
+    /// where it was not carried out, or what it gave cannot be told.
+    virtual Task<bool> FindOutWhatWasOpened(CancellationToken token) = 0;
 };
 
 struct MultiOpenToggleButtonPressedAction {};

@@ -4,6 +4,7 @@
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MultiOpenPopups.h"
+#include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/MultiOpen/MultiItemOpeners.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenState.h"
@@ -192,7 +193,28 @@ Task<MultiOpenProgressAction> MultiOpenFlow::OnMultiOpenStarted(MultiOpenStarted
 }
 
 Task<MultiOpenFlow::AnyAction> MultiOpenFlow::OnMultiOpenProgress(MultiOpenProgressAction action) {
-    co_return co_await action.Opener->ProgressOpening(FlowCancellationToken());
+    AnyAction next = co_await action.Opener->ProgressOpening(FlowCancellationToken());
+    if (next.As<MultiOpenFailedAction>())
+        ShowWhatWasOpenedAfterAll(action.Opener).Forget();
+    co_return next;
+}
+
+Task<> MultiOpenFlow::ShowWhatWasOpenedAfterAll(Ref<IMultiItemOpener> opener) {
+    if (!co_await opener->FindOutWhatWasOpened(FlowCancellationToken()))
+        co_return;
+    // The notice of the lost answer and the end of the failed batch go first; the result follows on the items screen,
+    // unless another opening has begun or the player has gone elsewhere meanwhile.
+    co_await WaitUntil(
+        [this] {
+            return !GetState<MultiOpenState>().ItemsToOpen && !Screens().IsAnyPopupOpened() &&
+                   !Screens().IsNavigating();
+        },
+        FlowCancellationToken());
+    if (GetState<MultiOpenState>().Opener != opener ||
+        GetState<ItemsState>().ItemOpeningStatus.Get() == ItemOpeningStatus::InProgress ||
+        Screens().GetTopScreenName() != ScreenNames::ItemScreen)
+        co_return;
+    Dispatch(opener->CreateFinalAction());
 }
 
 Task<> MultiOpenFlow::HandleMultiOpenAnimation() {

@@ -24,6 +24,9 @@ class MultiOpenFlow final : public Core::Store::BaseFlow {
     AnyAction OnMultiOpenConfirmed(const MultiOpenConfirmedAction& action) const;
     Task<MultiOpenProgressAction> OnMultiOpenStarted(MultiOpenStartedAction action);
     Task<AnyAction> OnMultiOpenProgress(MultiOpenProgressAction action);
+    /// After a batch that failed on a lost answer: shows what the batch gave once the reloads find that request
+    /// carried out, as its result screen would have.
+    Task<> ShowWhatWasOpenedAfterAll(Ref<IMultiItemOpener> opener);
     Task<AnyAction> OnMultiOpenFinished();
     Task<> WaitAndNavigateToDesiredScreen();
 

@@ -5,6 +5,7 @@
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Store/Coupon/CouponState.h"
 #include "Game/Store/Shop/ShopState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -47,14 +48,21 @@ class CouponPopup final : public Core::UI::PopupOf<CouponPopupConfig> {
 };
 VEXO_SCREEN(CouponPopup)
 
+/// What a coupon gave: a product, or an item where only the goods in the inbox tell of it.
+struct CouponGrant {
+    CdnSpriteTask Icon;
+    std::string Name;
+    std::int64_t Count = 0;
+};
+
 /// One granted product: its icon, name and count.
 class CouponResultScrollItem final : public Component, public IScrollItem {
 public:
-    void SetData(int index, const Server::ShopProduct& product, std::int64_t count) {
+    void SetData(int index, const CouponGrant& grant) {
         Index = index;
-        _image->SetSpriteAsync(CdnManager::GetItemProductSmallIcon(product.Icon)).Forget();
-        _itemName->SetText(product.Productname);
-        _itemCount->SetKey("$ITEM_COUNT", {count});
+        _image->SetSpriteAsync(grant.Icon).Forget();
+        _itemName->SetText(grant.Name);
+        _itemCount->SetKey("$ITEM_COUNT", {grant.Count});
     }
 
 private:
@@ -73,6 +81,10 @@ class CouponResultPopup final : public Core::UI::PopupOf<CouponResultPopupConfig
         _confirmButton->OnClick([] { Close(); });
         _inboxButton->OnClick([] { OnInboxButtonClick(); });
         Subscribe<ShopState>(&CouponResultPopup::OnDataUpdate);
+        if (GetState<CouponState>().FoundGifts) {
+            OnDataUpdate();
+            return;
+        }
         std::vector<std::int64_t> productIds;
         if (const auto& result = GetState<CouponState>().UseCouponResult)
             for (const auto& [id, count] : result->Products)
@@ -90,13 +102,20 @@ class CouponResultPopup final : public Core::UI::PopupOf<CouponResultPopupConfig
 
     /// Rebuilds the list from the shop's cache, where it was scrolled to, with the entries that it had.
     void OnDataUpdate() {
-        const auto& result = GetState<CouponState>().UseCouponResult;
-        if (!result)
+        const auto& state = GetState<CouponState>();
+        std::vector<CouponGrant> items;
+        if (state.FoundGifts) {
+            for (const auto& [code, count] : *state.FoundGifts)
+                if (const auto row = GetState<StaticDataState>().FindItemRow(code))
+                    items.push_back({CdnManager::GetItemSmallIcon(code, row->Icon), row->Name, count});
+        } else if (const auto& result = state.UseCouponResult) {
+            for (const auto& [id, product] : GetState<ShopState>().CachedShopProductInfos)
+                if (const auto granted = result->Products.find(std::to_string(id)); granted != result->Products.end())
+                    items.push_back(
+                        {CdnManager::GetItemProductSmallIcon(product->Icon), product->Productname, granted->second});
+        } else {
             return;
-        std::vector<std::pair<Ref<Server::ShopProduct>, std::int64_t>> items;
-        for (const auto& [id, product] : GetState<ShopState>().CachedShopProductInfos)
-            if (const auto granted = result->Products.find(std::to_string(id)); granted != result->Products.end())
-                items.emplace_back(product, granted->second);
+        }
         _emptyState->SetActive(items.empty() && _items.empty());
         if (items.empty())
             return;
@@ -117,8 +136,7 @@ class CouponResultPopup final : public Core::UI::PopupOf<CouponResultPopupConfig
         if (index < 0 || index >= std::ssize(_items))
             return {};
         const Handle<CouponResultScrollItem> entry = _itemsPool.Get();
-        const auto& [product, count] = _items[index];
-        entry->SetData(index, *product, count);
+        entry->SetData(index, _items[index]);
         return entry;
     }
 
@@ -135,7 +153,7 @@ class CouponResultPopup final : public Core::UI::PopupOf<CouponResultPopupConfig
     Bound<float> _itemSize{this, "itemSize"};
     Bound<Node> _emptyState{this, "emptyState"};
     ComponentPool<CouponResultScrollItem> _itemsPool{this};
-    std::vector<std::pair<Ref<Server::ShopProduct>, std::int64_t>> _items;
+    std::vector<CouponGrant> _items;
 };
 VEXO_SCREEN(CouponResultPopup)
 

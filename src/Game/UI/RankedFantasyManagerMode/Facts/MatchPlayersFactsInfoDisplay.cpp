@@ -131,6 +131,8 @@ void MatchPlayersFactsInfoDisplay::InitializeWithData(PlayersData homePlayersDat
 void MatchPlayersFactsInfoDisplay::InitializeWithoutData(std::size_t playersCount) {
     _forfeitWin = true;
     PopulateMatchFactItems(playersCount);
+    // The rows stand empty; the sides are still named.
+    NameSides(IsUserAtHome(GetState<MatchupState>().CurrentMatch));
     for (const auto& row : _playerResultInfoItems)
         row->SetNoData();
 }

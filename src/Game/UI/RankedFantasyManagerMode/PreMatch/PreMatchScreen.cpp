@@ -202,8 +202,8 @@ class PreMatchScreen final : public Core::UI::Slice {
         if (!IsIdle() || GetState<MatchupState>().IsTutorialActive)
             return;
         _proceedButton->SetOutsideActive(true);
-        // A refusal has been shown in the server's words; the notice is for a request that was lost.
-        if (std::exchange(_matchRequested, false) && !GetState<MatchupState>().IsRequestRefused)
+        // One notice is enough: this one is for a request that came back without a match and untold.
+        if (std::exchange(_matchRequested, false) && !GetState<MatchupState>().IsFailureTold)
             ShowNotice(GenericInfoPopupConfig::DefaultTitle, "$M_MANAGER_NETWORK_ERROR_DISCONNECT_POPUP_TITLE");
     }
 

@@ -120,7 +120,10 @@ class OwnerLevelUpScreen final : public InterimResultScreen {
         for (std::size_t card = 0; card < std::min(codes.size(), MaxNumberOfAwardedItemCards); ++card) {
             const Server::StaticITEM& item = *items->at(codes[card]);
             // The card names the item, as the inbox that receives it does: a group's title would say only "BP card".
-            _rewardItemTemplate->Instantiate<ManagerModeRewardItem>(*_rewardItemContainer)->SetData(item.ItemId, 1);
+            // It shows the large picture and no amount.
+            const auto reward = _rewardItemTemplate->Instantiate<ManagerModeRewardItem>(*_rewardItemContainer);
+            reward->UseLargePicture();
+            reward->SetData(item.ItemId, 0);
             if (item.Group == CoachingPointsGroup)
                 _cpLabel->SetActive(true);
         }
@@ -231,29 +234,16 @@ class MatchFactsAndRewardsScreen final : public Core::UI::Slice {
         _proceedButton->OnClick([] { Dispatch(ManagerModeMatchFactsAndRewardsScreenClosedAction{}); });
 
         const auto& matchup = GetState<MatchupState>();
-        const auto& sides = GetState<MatchupPlayersState>();
         // A match given up ends before its whistle, with the score of a forfeit.
         _endLabel->SetKey(matchup.MatchAbandoned ? "$M_UESRINFO_MATCHRESULT_MATCH_FORFEITLOSE"
                                                  : "$M_MANAGER_BE_MSG_MATCHEND_NOTI");
-        // A match that was given up or forfeited has no facts, but its players are still known.
+        // A match that was given up or forfeited has no facts: a full squad's rows stand empty.
         if (matchup.MatchEndedByForfeit || matchup.MatchAbandoned) {
-            if (sides.OurPlayers.empty() || sides.OpponentPlayers.empty())
-                return _playersFacts->InitializeWithoutData(MatchupConstants::MaxPlayersCount);
-            const bool isUserAtHome = IsUserAtHome(matchup.CurrentMatch);
-            const auto home = WithoutFacts(isUserAtHome ? sides.OurPlayers : sides.OpponentPlayers);
-            const auto away = WithoutFacts(isUserAtHome ? sides.OpponentPlayers : sides.OurPlayers);
-            _playersFacts->InitializeWithData(home, away, isUserAtHome);
+            _playersFacts->InitializeWithoutData(MatchupConstants::MaxPlayersCount);
         } else if (const auto facts = GetState<ManagerModeMatchFactState>().MatchFact) {
             _playersFacts->InitializeWithData(WithCards(*facts->Home), WithCards(*facts->Away),
                                               IsUserAtHome(matchup.CurrentMatch));
         }
-    }
-
-    static MatchPlayersFactsInfoDisplay::PlayersData WithoutFacts(const PlayerList& players) {
-        MatchPlayersFactsInfoDisplay::PlayersData data;
-        for (const auto& player : players)
-            data.emplace_back(player, nullptr);
-        return data;
     }
 
     static MatchPlayersFactsInfoDisplay::PlayersData WithCards(const Server::MobileManagerMatchFactSide& side) {

@@ -58,14 +58,14 @@ void SmallRewardItemWithHint::OnDataUpdate() {
     if (!item || item == _item)
         return;
     _item = item;
-    _rewardItem->SetData(*item, false, true, _amount);
+    _rewardItem->SetData(*item, _usesLargePicture, !_usesLargePicture, _amount);
     UpdateHeader();
     UpdateHint();
     UpdateTitle(*item);
 }
 
 void SmallRewardItemWithHint::UpdateHeader() {
-    _currencyDisplay->SetActive(IsCurrency());
+    _currencyDisplay->SetActive(IsCurrency() && _amount > 0);
     if (IsCurrency())
         _currencyDisplay->SetValue(std::to_string(_amount));
     _amountDisplay->SetActive(!IsCurrency() && _amount > 1);

@@ -24,7 +24,10 @@ private:
 /// asking for that row is up to its owner.
 class SmallRewardItemWithHint : public Core::UI::ComponentEx {
 public:
+    /// An amount of 0 shows none.
     void SetData(std::int64_t itemCode, std::int64_t amount);
+    /// The item's large picture, fitted to its sprite, in place of the small one. Called before `SetData`.
+    void UseLargePicture() { _usesLargePicture = true; }
 
     /// BP stands for any code below its own.
     std::int64_t ItemCode() const { return std::max<std::int64_t>(_itemCode, 1); }
@@ -49,6 +52,7 @@ private:
     Bound<HintOnButtonClick> _hint{this, "hint"};
     std::int64_t _itemCode = 0;
     std::int64_t _amount = 0;
+    bool _usesLargePicture = false;
     Ref<Server::StaticITEM> _item;
 };
 
