@@ -525,7 +525,8 @@ const DoubtfulRequest ShopPurchase{ShopBuyRoute, "confirmButton", "ShopPurchaseC
 
 const DoubtfulStep DoubtfulSteps[] = {
     {"OpenTen", &SilentServerJourney::ComeToOpenTen, {OpeningRoute, "mainButton", ScreenNames::PlayerPackResultScreen}},
-    {"MarketBuy", &SilentServerJourney::ComeToBuy, {BuyRoute, "buyButton", "TransferMarketBuyCompletePopup"}},
+    // Two orders of the card, the second behind the first.
+    {"MarketBuy", &SilentServerJourney::ComeToBuy, {BuyRoute, "buyButton", "TransferMarketBuyCompletePopup", 2}},
     {"Sale", &SilentServerJourney::ComeToSell, {SellRoute, "confirmOrderButton", "Your card is on the market."}},
     {"InboxClaim", &SilentServerJourney::ComeToClaim, {ClaimRoute, "confirmButton", "You have received the items."}},
     {"ShopGems", &SilentServerJourney::ComeToBuyWithGems, ShopPurchase},

@@ -72,10 +72,12 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
             ASSERT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
         }
     }
+    const std::size_t went = LocalServer.Requests(request.Route).size() - sent;
+    // One behind the faulted request that went is carried out, and shown.
     if (!request.Shown.empty())
-        EXPECT_EQ(wasShown, lost.IsCarriedOut) << "the top screen is " << Screens().GetTopScreenName();
+        EXPECT_EQ(wasShown, lost.IsCarriedOut || went > 1) << "the top screen is " << Screens().GetTopScreenName();
     EXPECT_LE(notices, MostNotices) << "the player was told of one request " << notices << " times";
-    EXPECT_EQ(LocalServer.Requests(request.Route).size() - sent, 1u) << request.Route << " went out more than once";
+    EXPECT_LE(went, request.Asked) << request.Route << " went out more often than it was asked for";
     const std::string apart = HoldingsApartAfter(User.Id);
     EXPECT_TRUE(apart.empty()) << apart;
     if (wasShown) {
@@ -85,7 +87,8 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
     }
     if (ExpectOnTheAccount)
         ExpectOnTheAccount(lost.IsCarriedOut);
-    ExpectAWayHome();
+    if (LeadsHome)
+        ExpectAWayHome();
     TakeLogs("");
 }
 

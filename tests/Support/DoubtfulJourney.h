@@ -29,6 +29,9 @@ struct DoubtfulRequest {
     const char* Button;
     /// The screen or popup, or a text, that shows what was done; empty where nothing shows it but the counts.
     std::string Shown;
+    /// How many requests of the route the tap asks for, one after another, such as two orders of a card: the first
+    /// meets the fault, and those behind it may go or fail unsent. None of them goes twice.
+    std::size_t Asked = 1;
 };
 
 /// Plays a request that changes something under each `LostAnswers`, and holds the client to one rule: the request goes
@@ -49,6 +52,8 @@ protected:
     std::function<void(bool isCarriedOut)> ExpectOnTheAccount;
     /// How many notices the player is told at most; a step that opens a notice of its own as the outcome adds one.
     int MostNotices = 1;
+    /// Off for a step before the hub, such as the founding of a club, whose `ExpectOnTheAccount` finds its own way on.
+    bool LeadsHome = true;
     /// How long the player may wait for the outcome once the client has given up: long enough for the account's late
     /// reloads; a step whose outcome plays for a while before it shows adds that.
     TimeSpan FindingOut = 60_s;

@@ -207,7 +207,7 @@ TEST_F(ApiResults, YesterdaysPricesAreFetchedOnlyWhenOneIsUnknown) {
 TEST_F(ApiResults, RelistingReportsTheOrdersThatWentThroughBesideThoseThatFailed) {
     AnswerWith("TradeReorderResult", R"({"success":1})");
     Refuse();
-    const auto total = Await(TransferApi().RestartOrder("900", {{"o1", 7}, {"o2", 7}}, OrderType::Sell));
+    const auto total = Await(TransferApi().RestartOrder("900", {{"o1", 7}, {"o2", 7}}, OrderType::Sell)).Outcome;
     EXPECT_EQ(total->Success, 1);
     ASSERT_EQ(total->Fail.size(), 1u);
     EXPECT_EQ(total->Fail[0]->Orderid, "o2");

@@ -400,17 +400,19 @@ TransferApi::SellPlayers(const std::vector<Server::TransferMarketSellPlayerInfo>
                                                 ResourceEnums::TradeSellResult);
 }
 
-Task<Ref<Server::TradeCancelResult>>
-TransferApi::CancelOrder(const std::vector<Server::TransferMarketOrderInfo>& orderInfos, OrderType orderType) {
+Task<OrdersChange<Server::TradeCancelResult>>
+TransferApi::CancelOrder(std::vector<Server::TransferMarketOrderInfo> orderInfos, OrderType orderType) {
     const Server::TransferMarketCancelOrderRequest body{orderInfos, static_cast<int>(orderType)};
-    return GetResource<Server::TradeCancelResult>(
-        Provider().PushPutAsync("/trade/cancel", body).WithErrorHandling(ErrorHandlingConfig::SuppressAll()),
-        ResourceEnums::TradeCancelResult);
+    const auto reply = co_await GetResult<Server::ExtendedBaseResponse>(
+        Provider().PushPutAsync("/trade/cancel", body).WithErrorHandling(ErrorHandlingConfig::SuppressAll()));
+    co_return OrdersChange<Server::TradeCancelResult>{
+        ResourceOf<Server::TradeCancelResult>(reply, ResourceEnums::TradeCancelResult),
+        reply.Error && reply.Error->MayHaveBeenCarriedOut()};
 }
 
-Task<Ref<Server::TradeReorderResult>> TransferApi::RestartOrder(std::string price,
-                                                                std::vector<Server::TransferMarketOrderInfo> orderInfos,
-                                                                OrderType orderType) {
+Task<OrdersChange<Server::TradeReorderResult>>
+TransferApi::RestartOrder(std::string price, std::vector<Server::TransferMarketOrderInfo> orderInfos,
+                          OrderType orderType) {
     std::vector<ApiTask<Server::ExtendedBaseResponse>> requests;
     for (const auto& order : orderInfos) {
         const Server::TransferMarketReOrderRequest body{order.OrderId, order.SpId, static_cast<int>(orderType), price};
@@ -421,7 +423,9 @@ Task<Ref<Server::TradeReorderResult>> TransferApi::RestartOrder(std::string pric
 
     Server::TradeReorderResult total;
     bool hasResult = replies.empty();
+    bool isInDoubt = false;
     for (std::size_t index = 0; index < replies.size(); ++index) {
+        isInDoubt |= replies[index].Error && replies[index].Error->MayHaveBeenCarriedOut();
         if (const auto result =
                 ResourceOf<Server::TradeReorderResult>(replies[index], ResourceEnums::TradeReorderResult)) {
             hasResult = true;
@@ -431,7 +435,7 @@ Task<Ref<Server::TradeReorderResult>> TransferApi::RestartOrder(std::string pric
             total.Fail.push_back(FailureOf(orderInfos[index], price, replies[index]));
         }
     }
-    co_return hasResult ? RefOf(std::move(total)) : nullptr;
+    co_return OrdersChange<Server::TradeReorderResult>{hasResult ? RefOf(std::move(total)) : nullptr, isInDoubt};
 }
 
 ApiTask<> TransferApi::GetMyOrders() {

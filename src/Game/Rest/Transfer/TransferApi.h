@@ -21,6 +21,16 @@ struct PlayerPriceQuery {
     std::optional<std::string> LivePerformanceVersion;
 };
 
+/// What a change of orders came to: the record of its reply, none after a failure; and whether a request that failed
+/// may have been carried out all the same, its answer lost.
+template <class Record>
+struct OrdersChange {
+    Ref<Record> Outcome;
+    bool MayHaveBeenCarriedOut = false;
+
+    explicit operator bool() const { return static_cast<bool>(Outcome); }
+};
+
 /// The transfer market. Every request is queued but the lookups that a list of cards is cut into, which go a few at a
 /// time on the immediate channel. The calls that return a plain value return an empty one after a failure. Lists of
 /// spids and of grades pair up by position, are of one length and may be of any length. A list of (spid, grade) pairs
@@ -76,11 +86,11 @@ public:
                                                    TransferOrderSellPriceType priceType,
                                                    const std::string& bundleId = {});
     /// Fails silently.
-    Task<Ref<Server::TradeCancelResult>> CancelOrder(const std::vector<Server::TransferMarketOrderInfo>& orderInfos,
-                                                     OrderType orderType);
+    Task<OrdersChange<Server::TradeCancelResult>> CancelOrder(std::vector<Server::TransferMarketOrderInfo> orderInfos,
+                                                              OrderType orderType);
     /// Lists each order again and adds the results up. An order whose request failed is among `Fail`; the result is
     /// empty only when all of them did. Fails silently.
-    Task<Ref<Server::TradeReorderResult>>
+    Task<OrdersChange<Server::TradeReorderResult>>
     RestartOrder(std::string price, std::vector<Server::TransferMarketOrderInfo> orderInfos, OrderType orderType);
     ApiTask<> GetMyOrders();
     /// Has the server settle the orders that wait in its queue.

@@ -1,6 +1,7 @@
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Handlers/TransferMarket/TransferMarketBuyHandler.h"
 #include "Game/Localization/Localization.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <set>
 
 // The popups' purchases: one card through the market's buy popup, or several at once, and their receipt.
 namespace VEXO::Game {
@@ -186,7 +188,13 @@ Task<> AgentPlayerSelectPopupFlow::BulkPurchase(AgentPlayerSelectBulkPurchaseReq
         if (action.PlayerReceiveCallback)
             action.PlayerReceiveCallback(count);
     };
+    if (std::exchange(_isBulkPurchasing, true))
+        co_return;
+    const ScopeExit purchased([this] { _isBulkPurchasing = false; });
     try {
+        std::set<std::string> heldBefore;
+        for (const auto& order : GetState<TransferMarketState>().ServerBuyOrders)
+            heldBefore.insert(order->Id);
         const auto reply = co_await WithLoadingOverlay(Api().BulkPurchasePlayers({.Count = action.Count,
                                                                                   .PriceMax = action.PriceMax,
                                                                                   .ClassIds = action.ClassIds,
@@ -196,12 +204,28 @@ Task<> AgentPlayerSelectPopupFlow::BulkPurchase(AgentPlayerSelectBulkPurchaseReq
                                                                                   .OvrMax = action.OvrMax,
                                                                                   .SpIds = action.SpIds,
                                                                                   .Grades = action.Grades}));
-        if (!HasResources(reply))
-            co_return;
         std::vector<std::string> ids;
-        for (const auto& order : ResourcesOf<Server::TradeBuyOrder>(reply, ResourceEnums::TradeBuyOrders)) {
-            if (order.Value && order.Value->State == TransferMarketConstants::OrderStateCompleted)
-                ids.push_back(order.Value->Id);
+        if (reply.Error && reply.Error->MayHaveBeenCarriedOut()) {
+            // The orders that the server placed all the same come with the account's reloads; the deals among them
+            // are received as the answer's would have been.
+            const auto bought = [this, &heldBefore] {
+                std::vector<std::string> found;
+                for (const auto& order : GetState<TransferMarketState>().ServerBuyOrders)
+                    if (!heldBefore.contains(order->Id) && order->State == TransferMarketConstants::OrderStateCompleted)
+                        found.push_back(order->Id);
+                return found;
+            };
+            co_await FindOutWhetherCarriedOut([&] { return !bought().empty(); }, FlowCancellationToken());
+            ids = bought();
+            if (ids.empty())
+                co_return;
+        } else {
+            if (!HasResources(reply))
+                co_return;
+            for (const auto& order : ResourcesOf<Server::TradeBuyOrder>(reply, ResourceEnums::TradeBuyOrders)) {
+                if (order.Value && order.Value->State == TransferMarketConstants::OrderStateCompleted)
+                    ids.push_back(order.Value->Id);
+            }
         }
         if (ids.empty()) {
             Loggers::DefaultLogger.LogWarning("No ready to receive orders was found in bulk purchase api response");

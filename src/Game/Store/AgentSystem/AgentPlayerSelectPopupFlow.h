@@ -73,6 +73,10 @@ private:
     /// Whether `found` came true within `ExpansionTimeout`.
     Task<bool> WaitForExpansion(std::function<bool()> found) const;
     std::optional<std::string> LivePerformanceVersion() const;
+
+    /// While a bulk purchase is under way, and after a lost answer until the reloads tell what it bought, another
+    /// does nothing: the server may have bought the first already.
+    bool _isBulkPurchasing = false;
 };
 
 } // namespace VEXO::Game

@@ -17,6 +17,7 @@
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
+#include "Game/Store/Players/IntensiveTrainingReset.h"
 #include "Game/Store/Players/PlayerExpansion.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -377,9 +378,7 @@ Task<Core::Store::AnyAction> AgentSystemFlow::OnQuestConditionProgressionScreenP
         const ClubHouseSaleTrainedPlayerPopupConfig warning{card, IntensiveMarketResetReason::TeamManagement};
         if (!(co_await OpenPopup(warning)).Confirm)
             co_return Core::Store::AnyAction{};
-        const auto reset = ServiceLocator::Get<ClubHouseApi>().ResetPlayerIntensiveTraining(
-            card->ServerPlayerId(), IntensiveMarketResetReason::Agent);
-        if (!(co_await Core::UI::WithLoadingOverlay(reset.Send())).IsSuccess)
+        if (!co_await ResetIntensiveTraining(card, IntensiveMarketResetReason::Agent, FlowCancellationToken()))
             co_return Core::Store::AnyAction{};
     }
     co_return AgentMaterialPlayerSelectedAction{action.AgentSummaryId, action.ConditionIndex, card};

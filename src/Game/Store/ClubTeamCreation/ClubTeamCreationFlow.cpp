@@ -12,6 +12,7 @@
 #include "Game/Store/Login/LoginActions.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/Team/TeamState.h"
 #include "Game/Theme/ColorTheme.h"
 
 namespace VEXO::Game {
@@ -153,9 +154,17 @@ Task<AnyAction> ClubTeamCreationFlow::OnSaveTeamOnServer() {
     _waitingForServerResponse = true;
     const auto result = co_await WithLoadingOverlay(ServiceLocator::Get<TeamApi>().RegisterClubTeam({club->TeamId}));
     session.ThrowIfCancellationRequested();
+    // After a lost answer the account's reloads bring the teams: a club founded there was registered, and the creation
+    // goes on as its answer would have let it. Create stays pressed meanwhile.
+    const auto isFounded = [this] {
+        const auto team = GetState<TeamState>().FindTeam(TeamType::Club);
+        return team && team->State() != TeamExpanded::NoTeamString;
+    };
+    const bool isRegistered = result.IsSuccess || (result.Error->MayHaveBeenCarriedOut() &&
+                                                   co_await FindOutWhetherCarriedOut(isFounded, session));
     _waitingForServerResponse = false;
 
-    if (!result.IsSuccess) {
+    if (!isRegistered) {
         co_await OpenPopup(GenericInfoPopupConfig::Message("$M_CREATE_FAIL_TEXT"));
         co_return LogoutSuccessfulAction{};
     }

@@ -7,6 +7,7 @@
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/Rest/Club/ClubApi.h"
 #include "Game/Rest/Player/PlayerApi.h"
+#include "Game/Store/Players/IntensiveTrainingReset.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 
 namespace VEXO::Game {
@@ -98,8 +99,7 @@ Task<bool> PlayerReleaseFlow::PrepareForRelease(Ref<PlayerExpanded> player, Popu
     // hearing no to the second, would take the boosts away from a card that stays in the club.
     if (!isTrained)
         co_return true;
-    const auto reset = _clubHouseApi->ResetPlayerIntensiveTraining(player->ServerPlayerId(), Reason);
-    co_return (co_await Core::UI::WithLoadingOverlay(reset.Send())).IsSuccess;
+    co_return co_await ResetIntensiveTraining(player, Reason, FlowCancellationToken());
 }
 
 Task<bool> PlayerReleaseFlow::IsAskedOverHeldList() const {

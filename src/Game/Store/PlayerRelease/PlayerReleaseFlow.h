@@ -8,7 +8,6 @@
 
 namespace VEXO::Game {
 
-class ClubHouseApi;
 class INotificationManager;
 class PlayerApi;
 
@@ -41,7 +40,6 @@ class PlayerReleaseFlow final : public Core::Store::BaseFlow {
     Task<bool> IsAskedOverHeldList() const;
 
     Core::Inject<PlayerApi> _playerApi;
-    Core::Inject<ClubHouseApi> _clubHouseApi;
     Core::Inject<INotificationManager> _notifications;
 };
 

@@ -13,9 +13,14 @@ struct PlayerRoleSelectedAction {
     std::string TeamId;
 };
 
-/// Saves a squad's roles. The squad itself changes when the server's answer arrives.
+/// Saves a squad's roles. The squad itself changes when the server's answer arrives. A save whose answer was lost and
+/// that the reloads show not made closes the role popup, whose pick would claim it.
 class PlayerRoleFlow final : public Core::Store::BaseFlow {
     void OnActivated() override;
+    Task<> Save(PlayerRoleSelectedAction action);
+
+    /// Counts the saves, so that one whose answer was lost knows whether another has begun since.
+    int _saves = 0;
 };
 
 } // namespace VEXO::Game

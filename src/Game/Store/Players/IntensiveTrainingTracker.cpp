@@ -32,7 +32,14 @@ void IntensiveTrainingTracker::ReportFinished(DateTime now) {
 Task<> IntensiveTrainingTracker::Report(Training training, DateTime now) {
     _trainings[training].reset();
     const auto result = co_await _clubHouseApi->PostIntensiveTrainingComplete(training.PlayerId, training.Stat).Send();
-    if (!result.IsSuccess && _trainings.contains(training))
+    if (result.IsSuccess)
+        co_return;
+    // A report whose answer was lost may have ended the training: the account's reloads bring the card, and a training
+    // ended is no longer followed (`Track`). It goes again only when the server has not heard of it.
+    if (result.Error->MayHaveBeenCarriedOut())
+        co_await FindOutWhetherCarriedOut([this, training] { return !_trainings.contains(training); },
+                                          DestroyCancellationToken());
+    if (_trainings.contains(training))
         _trainings[training] = now + RetryDelay;
 }
 

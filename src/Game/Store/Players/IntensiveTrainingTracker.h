@@ -12,7 +12,8 @@ class ClubHouseApi;
 
 /// The server does not end an intensive training by itself: this tells it, once, when each one's time is up.
 /// A report that fails is sent again a minute later: left unsent, the training would never end, and the card could be
-/// neither unregistered nor swapped out of the registry.
+/// neither unregistered nor swapped out of the registry. One whose answer was lost goes again only once the reloads
+/// show that the server did not end the training.
 class IntensiveTrainingTracker final : public Lifetime {
 public:
     /// Follows the trainings of these cards from now on, and no others.

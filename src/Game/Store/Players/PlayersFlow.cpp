@@ -1,6 +1,7 @@
 #include "Game/Store/Players/PlayersFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Tasks/WorkerPool.h"
 #include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
@@ -249,9 +250,14 @@ void PlayersFlow::CheckIntensiveTraining() {
 
 Task<AnyAction> PlayersFlow::OnRegisterRequested(RegisterPlayerRequestedAction action) {
     const auto limit = GetStore<StaticDataState::Store>().GetRegisteredMaxPlayers();
+    const std::string cardId = action.Player->ServerPlayerId();
+    if (_cardsMoving.contains(cardId))
+        co_return std::nullopt;
     if (std::ssize(PlayersHandler::GetRegisteredPlayers(Players().Cards())) < limit) {
-        const auto result = co_await WithLoadingOverlay(_playerApi->RegisterPlayer(action.Player->ServerPlayerId()));
-        if (result.IsSuccess) {
+        _cardsMoving.insert(cardId);
+        const ScopeExit moved([this, cardId] { _cardsMoving.erase(cardId); });
+        const auto result = co_await WithLoadingOverlay(_playerApi->RegisterPlayer(cardId));
+        if (result.IsSuccess || co_await IsMovedAfterAll(result, cardId, PlayerStates::Registered)) {
             _notifications->ShowNotification(Localize("$M_GROUPMGT_REGIST_SUCCESS", {action.Player->Name}), true);
             co_return RegisterPlayerSucceededAction{};
         }
@@ -278,14 +284,34 @@ Task<AnyAction> PlayersFlow::OnUnregisterRequested(UnregisterPlayerRequestedActi
 }
 
 Task<AnyAction> PlayersFlow::OnUnregisterConfirmed(UnregisterPlayerConfirmedAction action) {
+    const std::string cardId = action.Player->ServerPlayerId();
+    if (!_cardsMoving.insert(cardId).second)
+        co_return std::nullopt;
+    const ScopeExit moved([this, cardId] { _cardsMoving.erase(cardId); });
     if (action.Player->Squads().empty()) {
-        const auto result = co_await WithLoadingOverlay(_playerApi->UnregisterPlayer(action.Player->ServerPlayerId()));
-        if (result.IsSuccess) {
+        const auto result = co_await WithLoadingOverlay(_playerApi->UnregisterPlayer(cardId));
+        if (result.IsSuccess || co_await IsMovedAfterAll(result, cardId, PlayerStates::Reserve)) {
             _notifications->ShowNotification(Localize(UnregisteredMessage, {action.Player->Name}), true);
             co_return UnregisterPlayerSucceededAction{};
         }
+        // Only a refusal goes on to the replacement: after a lost answer that would be a second change for one tap.
+        if (result.Error && result.Error->MayHaveBeenCarriedOut())
+            co_return UnregisterPlayerFailedAction{};
     }
     co_return co_await ReplaceInSquads(action.Player, action.CurrentSquadId);
+}
+
+Task<bool> PlayersFlow::IsMovedAfterAll(ApiResult<> result, std::string cardId, std::string state) {
+    if (!result.Error || !result.Error->MayHaveBeenCarriedOut())
+        co_return false;
+    // The account's reloads bring every card with its state.
+    co_return co_await FindOutWhetherCarriedOut(
+        [this, cardId, state] {
+            return std::ranges::any_of(Players().Cards(), [&](const Ref<PlayerExpanded>& card) {
+                return card->ServerPlayerId() == cardId && card->ServerPlayer && card->ServerPlayer->State == state;
+            });
+        },
+        FlowCancellationToken());
 }
 
 Task<AnyAction> PlayersFlow::ReplaceInSquads(Ref<PlayerExpanded> player, std::string currentSquadId) {
@@ -298,10 +324,15 @@ Task<AnyAction> PlayersFlow::ReplaceInSquads(Ref<PlayerExpanded> player, std::st
     if (!replacements)
         co_return UnregisterPlayerSwapFailedAction{Unregistering::NoReplacementMessage};
 
-    const auto result = co_await WithLoadingOverlay(
-        _teamApi->SwapOutRegisteredPlayer(currentSquadId, player->ServerPlayerId(), *replacements));
-    if (!result.IsSuccess)
+    const std::string cardId = player->ServerPlayerId();
+    const auto result =
+        co_await WithLoadingOverlay(_teamApi->SwapOutRegisteredPlayer(currentSquadId, cardId, *replacements));
+    if (!result.IsSuccess && !co_await IsMovedAfterAll(result, cardId, PlayerStates::Reserve)) {
+        // The notice of a lost answer has told the user already.
+        if (result.Error && result.Error->MayHaveBeenCarriedOut())
+            co_return UnregisterPlayerFailedAction{};
         co_return UnregisterPlayerSwapFailedAction{result.GetErrorReason()};
+    }
     _notifications->ShowNotification(Localize(UnregisteredMessage, {player->Name}), true);
     co_return UnregisterPlayerSwapSucceededAction{};
 }

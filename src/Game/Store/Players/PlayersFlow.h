@@ -2,8 +2,10 @@
 
 #include "Core/Store/BaseFlow.h"
 #include "Core/Utils/TaskLock.h"
+#include "Game/Rest/Api.h"
 #include "Game/Store/Players/PlayersState.h"
 
+#include <set>
 #include <variant>
 
 namespace VEXO::Game {
@@ -42,6 +44,9 @@ class PlayersFlow final : public Core::Store::BaseFlow {
     Task<AnyAction> OnRegisterRequested(RegisterPlayerRequestedAction action);
     Task<AnyAction> OnUnregisterRequested(UnregisterPlayerRequestedAction action);
     Task<AnyAction> OnUnregisterConfirmed(UnregisterPlayerConfirmedAction action);
+    /// After a failed move of a card between the registered and the reserve: whether the server made it all the same,
+    /// its answer lost, as the reloads show.
+    Task<bool> IsMovedAfterAll(ApiResult<> result, std::string cardId, std::string state);
     Task<AnyAction> ReplaceInSquads(Ref<PlayerExpanded> player, std::string currentSquadId);
 
     const PlayersState& Players() const { return GetState<PlayersState>(); }
@@ -55,6 +60,9 @@ class PlayersFlow final : public Core::Store::BaseFlow {
     Core::Inject<TeamApi> _teamApi;
     Core::Inject<TransferApi> _transferApi;
     Core::Inject<INotificationManager> _notifications;
+    /// The cards whose move between the registered and the reserve is under way or in doubt: another tap on one of
+    /// them meanwhile does nothing.
+    std::set<std::string> _cardsMoving;
 };
 
 } // namespace VEXO::Game

@@ -6,6 +6,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Account/AccountApi.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Crests/CrestsActions.h"
 #include "Game/Store/Jerseys/JerseysActions.h"
 #include "Game/Store/ManagerSelection/ManagerSelectionActions.h"
@@ -70,7 +71,8 @@ AnyAction RosterUpdateFlow::Resume() const {
 
 Task<> RosterUpdateFlow::UpdatePlayers() {
     const bool isOutdated = State().Roster && State().Roster->IsLatestRosterSeason == false;
-    if (!isOutdated || co_await Report(ServiceLocator::Get<AccountApi>().PutRosterUpdate()))
+    if (!isOutdated ||
+        co_await Report(ServiceLocator::Get<AccountApi>().PutRosterUpdate(), RosterUpdateStep::PlayerUpdateComplete))
         NavigateWhenAllowed(ScreenNames::RosterUpdatePlayerScreen);
 }
 
@@ -113,7 +115,8 @@ Task<AnyAction> RosterUpdateFlow::AskForConfirmation() {
 }
 
 Task<> RosterUpdateFlow::CompleteNationalTeam(RosterUpdateNationalTeamCompletedAction action) {
-    if (!action.IsConfirmed || !co_await Report(_teamApi->CompleteRosterUpdateStep2()))
+    if (!action.IsConfirmed ||
+        !co_await Report(_teamApi->CompleteRosterUpdateStep2(), RosterUpdateStep::GroupTeamUpdateComplete))
         co_return;
     Dispatch(RosterUpdateClubTeamRequestedAction{});
 }
@@ -131,20 +134,30 @@ Task<> RosterUpdateFlow::CompleteClubTeam() {
     }
     if (co_await Report(_teamApi->ChangeClub(State().ClubTeam)) &&
         co_await Report(_teamApi->AppointClubManager(club->Tid(), State().ClubManager)) &&
-        co_await Report(_teamApi->CompleteRosterUpdateStep3()))
+        co_await Report(_teamApi->CompleteRosterUpdateStep3(), RosterUpdateStep::ClubTeamUpdateComplete))
         NavigateWhenAllowed(ScreenNames::RosterUpdateClubTeamCompletedScreen);
 }
 
 Task<> RosterUpdateFlow::CompleteRoster() {
-    if (co_await Report(ServiceLocator::Get<AccountApi>().CompleteRoster()))
+    if (co_await Report(ServiceLocator::Get<AccountApi>().CompleteRoster(), RosterUpdateStep::Finish))
         NavigateWhenAllowed(ScreenNames::RosterUpdateFinalScreen);
 }
 
-Task<bool> RosterUpdateFlow::Report(ApiTask<> call) {
+Task<bool> RosterUpdateFlow::Report(ApiTask<> call, std::optional<RosterUpdateStep> reached) {
     const auto result = co_await WithLoadingOverlay(std::move(call));
-    if (!result.IsSuccess)
+    bool isDone = result.IsSuccess;
+    // After a lost answer the account's reloads bring the step that the server keeps: the wizard goes on from it as
+    // the answer would have let it, and the step is never reported twice.
+    if (!isDone && reached && result.Error->MayHaveBeenCarriedOut()) {
+        const auto isReached = [this, step = static_cast<std::int64_t>(*reached)] {
+            const Ref<Server::Account> account = GetState<AccountState>().Account;
+            return account && account->Roster && account->Roster->Step >= step;
+        };
+        isDone = co_await FindOutWhetherCarriedOut(isReached, FlowCancellationToken());
+    }
+    if (!isDone)
         Dispatch(RosterUpdateStepFailedAction{});
-    co_return result.IsSuccess;
+    co_return isDone;
 }
 
 } // namespace VEXO::Game

@@ -24,8 +24,10 @@ class RosterUpdateFlow final : public Core::Store::BaseFlow {
     Task<> CompleteClubTeam();
     Task<> CompleteRoster();
 
-    /// Whether the call succeeded. A failure is announced.
-    Task<bool> Report(ApiTask<> call);
+    using RosterUpdateStep = RosterUpdateState::RosterUpdateStep;
+    /// Whether the call succeeded, or, for one that reports a step and whose answer was lost, whether the server has
+    /// reached `reached` all the same. A failure is announced.
+    Task<bool> Report(ApiTask<> call, std::optional<RosterUpdateStep> reached = std::nullopt);
     const RosterUpdateState& State() const { return GetState<RosterUpdateState>(); }
 
     Core::Inject<TeamApi> _teamApi;

@@ -12,6 +12,7 @@
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
+#include "Game/Store/Players/IntensiveTrainingReset.h"
 #include "Game/Store/Players/PlayerExpansion.h"
 #include "Server/ResourceEnums.h"
 
@@ -90,8 +91,7 @@ Task<Core::Store::AnyAction> TradeFlow::OnTradeMaterialPlayerHalfPopupPlayerItem
     if (PlayersHandler::IsPlayerHasIntensiveTrainingBoost(*player)) {
         if (!(co_await OpenPopup(ClubHouseSaleTrainedPlayerPopupConfig{player, Reason})).Confirm)
             co_return {};
-        const auto reset = _clubHouseApi->ResetPlayerIntensiveTraining(player->ServerPlayerId(), Reason);
-        if (!(co_await Core::UI::WithLoadingOverlay(reset.Send())).IsSuccess)
+        if (!co_await ResetIntensiveTraining(player, Reason, FlowCancellationToken()))
             co_return {};
     }
     co_return TradeMaterialSingleAddedAction{player->ServerPlayerId()};

@@ -31,7 +31,6 @@ private:
     static Task<> ShowErrorPopup(std::string description);
 
     Core::Inject<TradeApi> _tradeApi;
-    Core::Inject<ClubHouseApi> _clubHouseApi;
     /// The teams whose crests stand for BP rewards. Read once, and kept.
     std::vector<std::int32_t> _randomTeamIdsCached;
 };

@@ -1,6 +1,7 @@
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Scene/Markup.h"
 #include "Game/ConstantData/TransferMarketConstants.h"
 #include "Game/Localization/Localization.h"
@@ -98,23 +99,41 @@ Task<std::optional<TradeFavoritePlayersExpandedAction>> FavoritePlayersFlow::OnT
 }
 
 Task<> FavoritePlayersFlow::SetFavoritePlayer(SetFavoritePlayerAction action) {
+    if (!_changing.insert({action.SpId, action.Grade}).second)
+        co_return;
+    const ScopeExit changed([this, action] { _changing.erase({action.SpId, action.Grade}); });
     auto& api = ServiceLocator::Get<TransferApi>();
     const auto result = co_await WithLoadingOverlay(api.SetFavoritePlayer(action.SpId, action.Grade));
-    if (result.IsSuccess)
-        Notify("M_TRADE_FAVORITE_PLAYERS_CONFIRM", true);
-    else if (result.Error->HasCode(Server::ErrorCodeGameServer::FAVORITE_PLAYERS_FULL))
+    if (!result.IsSuccess && result.Error->HasCode(Server::ErrorCodeGameServer::FAVORITE_PLAYERS_FULL))
         ShowError("$TRADE_MAX_FAVORITE_PLAYERS");
-    else
-        ShowError(DescribeFailure(result));
+    const bool isStarred = co_await IsDoneAfterAll(result, action.SpId, action.Grade, true);
+    if (isStarred)
+        Notify("M_TRADE_FAVORITE_PLAYERS_CONFIRM", true);
 }
 
 Task<> FavoritePlayersFlow::RemoveFavoritePlayer(RemoveFavoritePlayerAction action) {
+    if (!_changing.insert({action.SpId, action.Grade}).second)
+        co_return;
+    const ScopeExit changed([this, action] { _changing.erase({action.SpId, action.Grade}); });
     auto& api = ServiceLocator::Get<TransferApi>();
     const auto result = co_await WithLoadingOverlay(api.RemoveFavoritePlayer(action.SpId, action.Grade));
-    if (result.IsSuccess)
+    const bool isUnstarred = co_await IsDoneAfterAll(result, action.SpId, action.Grade, false);
+    if (isUnstarred)
         Notify("M_TRADE_FAVORITE_PLAYERS_CANCEL", false);
-    else
+}
+
+Task<bool> FavoritePlayersFlow::IsDoneAfterAll(ApiResult<> result, std::int64_t spId, std::int64_t grade,
+                                               bool isStarred) {
+    if (result.IsSuccess)
+        co_return true;
+    if (!result.Error->HasCode(Server::ErrorCodeGameServer::FAVORITE_PLAYERS_FULL))
         ShowError(DescribeFailure(result));
+    if (!result.Error->MayHaveBeenCarriedOut())
+        co_return false;
+    // The account's reloads bring the server's list, which tells whether the change was made.
+    co_return co_await FindOutWhetherCarriedOut(
+        [=, this] { return GetState<FavoritePlayersState>().IsFavorite(spId, grade) == isStarred; },
+        FlowCancellationToken());
 }
 
 void FavoritePlayersFlow::ShowError(std::string description) {

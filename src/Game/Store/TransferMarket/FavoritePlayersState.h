@@ -2,6 +2,9 @@
 
 #include "Core/Store/BaseFlow.h"
 #include "Core/Store/BaseStore.h"
+#include "Game/Rest/Api.h"
+
+#include <set>
 
 namespace VEXO::Server {
 struct TradeFavoritePlayers;
@@ -64,7 +67,13 @@ class FavoritePlayersFlow final : public Core::Store::BaseFlow {
 
     Task<> SetFavoritePlayer(SetFavoritePlayerAction action);
     Task<> RemoveFavoritePlayer(RemoveFavoritePlayerAction action);
+    /// Whether the server starred or unstarred the pair: a failure is shown, and after one whose answer was lost the
+    /// reloads tell.
+    Task<bool> IsDoneAfterAll(ApiResult<> result, std::int64_t spId, std::int64_t grade, bool isStarred);
     static void ShowError(std::string description);
+
+    /// The pairs whose change is under way or in doubt: a second tap on one of them meanwhile does nothing.
+    std::set<std::pair<std::int64_t, std::int64_t>> _changing;
 
     /// Of two expansions that overlap, only the one for the newer record is kept, whichever finishes last: cards built
     /// from an older list that finish late would bring back a player whom the user has just un-starred.

@@ -52,6 +52,23 @@ std::vector<Server::TransferMarketOrderInfo> OrderInfosOf(const IExpandedOrder& 
     return infos;
 }
 
+std::vector<std::string> IdsOf(const IExpandedOrder& order) {
+    std::vector<std::string> ids;
+    for (const auto& info : OrderInfosOf(order))
+        ids.push_back(info.OrderId);
+    return ids;
+}
+
+constexpr auto CannotReachKey = "$M_SEVER_ERROR_MESSAGE_2";
+
+std::string ListedKey(OrderType type, std::int64_t count) {
+    const bool many = count >= 2;
+    return type == OrderType::Sell ? (many ? "M_TRANSFER_MARKET_REGISTER_PL_SELL_INFO_SUCCESS"
+                                           : "M_TRANSFER_MARKET_REGISTER_SELL_INFO_SUCCESS")
+                                   : (many ? "M_TRANSFER_MARKET_REGISTER_PL_BUY_INFO_SUCCESS"
+                                           : "M_TRANSFER_MARKET_REGISTER_BUY_INFO_SUCCESS");
+}
+
 /// The server's word on a refused part of a batch, or the general message.
 std::string FailureKeyOf(const std::vector<Ref<Server::TradeFailReason>>& reasons) {
     for (const auto& reason : reasons)
@@ -334,13 +351,7 @@ Task<> TransferMarketFlow::ShowBuyPopup(TransferMarketBuyPopUpRequestedAction ac
             if (orders.empty())
                 co_return;
             amount = static_cast<int>(orders.size());
-            // After the notice of the lost answer, over the screen that the buy began from.
-            co_await WaitUntil(
-                [] {
-                    return !Screens().OpenConfig<GenericInfoPopupConfig>() &&
-                           !Screens().OpenConfig<ModalOverlayConfig>() && !Screens().IsNavigating();
-                },
-                FlowCancellationToken());
+            co_await AfterTheNotice();
         } else {
             for (const auto& reply : replies)
                 orders.push_back(HasResources(reply)
@@ -380,7 +391,12 @@ Task<> TransferMarketFlow::HandleFailureToOpenPlayerBuyPopup(ApiError error) {
 
 Task<> TransferMarketFlow::OnTransferMarketCancelOrderRequested(TransferMarketCancelOrderRequestedAction action) {
     const Ref<IExpandedOrder> order = action.Order;
-    if (order->Type() == OrderType::Sell) {
+    const std::vector<std::string> ids = IdsOf(*order);
+    auto held = Hold(ids);
+    if (!held)
+        co_return;
+    const OrderType type = order->Type();
+    if (type == OrderType::Sell) {
         const auto reserve = PlayersHandler::GetReservePlayers(*GetState<PlayersState>().ExpandedPlayers.Get());
         const auto maximum = GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers();
         if (std::ssize(reserve) + order->Count() > maximum) {
@@ -388,13 +404,22 @@ Task<> TransferMarketFlow::OnTransferMarketCancelOrderRequested(TransferMarketCa
             co_return;
         }
     }
-    const auto result = co_await Api().CancelOrder(OrderInfosOf(*order), order->Type());
-    if (!result) {
-        Dispatch(TransferMarketFlowErrorAction{"$M_SEVER_ERROR_MESSAGE_2"});
+    const auto change = co_await Api().CancelOrder(OrderInfosOf(*order), type);
+    const std::string done = LocalizeKey("M_TRANSFER_MARKET_SELLLIST_BUTTON_CANCEL") + " " + order->Player()->Name;
+    if (!change) {
+        Dispatch(TransferMarketFlowErrorAction{CannotReachKey});
+        if (!change.MayHaveBeenCarriedOut)
+            co_return;
+        // The orders that the server no longer holds were cancelled: a cancelled order is gone from its list.
+        if (co_await FindOutHowManyChanged(ids, IsGone(type)) > 0) {
+            co_await AfterTheNotice();
+            Toast(done);
+        }
         co_return;
     }
+    const auto& result = change.Outcome;
     if (result->Success > 0)
-        Toast(LocalizeKey("M_TRANSFER_MARKET_SELLLIST_BUTTON_CANCEL") + " " + order->Player()->Name);
+        Toast(done);
     if (!result->Fail.empty()) {
         std::vector<Ref<Server::TradeFailReason>> reasons;
         for (const auto& fail : result->Fail)
@@ -406,6 +431,8 @@ Task<> TransferMarketFlow::OnTransferMarketCancelOrderRequested(TransferMarketCa
 Task<TransferMarketFlow::AnyAction>
 TransferMarketFlow::OnTransferMarketRestartOrderRequested(TransferMarketRestartOrderRequestedAction action) {
     const Ref<IExpandedOrder> order = action.Order;
+    if (std::ranges::any_of(IdsOf(*order), [this](const auto& id) { return _ordersInChange.contains(id); }))
+        co_return TransferMarketRestartOrderFinishedAction{};
     if (order->Type() == OrderType::Buy)
         co_return TransferMarketBuyRestartOrderRequestedAction{order};
 
@@ -458,19 +485,38 @@ TransferMarketFlow::OnTransferMarketBuyRestartOrderRequested(TransferMarketBuyRe
 }
 
 Task<TransferMarketFlow::AnyAction> TransferMarketFlow::RestartOrder(Ref<IExpandedOrder> order, std::string price) {
-    const auto result = co_await Api().RestartOrder(price, OrderInfosOf(*order), order->Type());
-    if (!result) {
-        Dispatch(TransferMarketFlowErrorAction{"$M_SEVER_ERROR_MESSAGE_2"});
+    const std::vector<std::string> ids = IdsOf(*order);
+    auto held = Hold(ids);
+    if (!held)
+        co_return TransferMarketRestartOrderFailedAction{};
+    const OrderType type = order->Type();
+    const std::map<std::string, DateTime> before = HeldOrders(type);
+    const auto change = co_await Api().RestartOrder(price, OrderInfosOf(*order), type);
+    if (change.MayHaveBeenCarriedOut) {
+        Dispatch(TransferMarketFlowErrorAction{CannotReachKey});
+        // An order listed anew expires later than it did.
+        const auto isListed = [this, type, &before](const std::string& id) {
+            const auto now = HeldOrders(type);
+            const auto held = now.find(id);
+            const auto was = before.find(id);
+            return held != now.end() && was != before.end() && held->second > was->second;
+        };
+        const std::int64_t listed = co_await FindOutHowManyChanged(ids, isListed);
+        if (listed > 0) {
+            co_await AfterTheNotice();
+            Toast(LocalizeKey(ListedKey(type, listed)));
+        }
+        if (listed == std::ssize(ids))
+            co_return TransferMarketRestartOrderFinishedAction{};
         co_return TransferMarketRestartOrderFailedAction{};
     }
-    if (result->Success > 0) {
-        const bool many = result->Success >= 2;
-        const bool sell = order->Type() == OrderType::Sell;
-        Toast(LocalizeKey(sell ? (many ? "M_TRANSFER_MARKET_REGISTER_PL_SELL_INFO_SUCCESS"
-                                       : "M_TRANSFER_MARKET_REGISTER_SELL_INFO_SUCCESS")
-                               : (many ? "M_TRANSFER_MARKET_REGISTER_PL_BUY_INFO_SUCCESS"
-                                       : "M_TRANSFER_MARKET_REGISTER_BUY_INFO_SUCCESS")));
+    if (!change) {
+        Dispatch(TransferMarketFlowErrorAction{CannotReachKey});
+        co_return TransferMarketRestartOrderFailedAction{};
     }
+    const auto& result = change.Outcome;
+    if (result->Success > 0)
+        Toast(LocalizeKey(ListedKey(type, result->Success)));
     if (result->Fail.empty() && result->Success > 0)
         co_return TransferMarketRestartOrderFinishedAction{};
     std::vector<Ref<Server::TradeFailReason>> reasons;
@@ -478,6 +524,60 @@ Task<TransferMarketFlow::AnyAction> TransferMarketFlow::RestartOrder(Ref<IExpand
         reasons.push_back(fail ? fail->Reason : nullptr);
     Dispatch(TransferMarketFlowErrorAction{FailureKeyOf(reasons)});
     co_return TransferMarketRestartOrderFailedAction{};
+}
+
+// Changes of the user's own orders whose answer may be lost.
+
+TransferMarketFlow::OrdersHeld::OrdersHeld(std::set<std::string>& held, std::vector<std::string> ids)
+    : _held(&held), _ids(std::move(ids)) {
+    _held->insert(_ids.begin(), _ids.end());
+}
+
+TransferMarketFlow::OrdersHeld::OrdersHeld(OrdersHeld&& other) noexcept
+    : _held(other._held), _ids(std::exchange(other._ids, {})) {}
+
+TransferMarketFlow::OrdersHeld::~OrdersHeld() {
+    for (const auto& id : _ids)
+        _held->erase(id);
+}
+
+std::optional<TransferMarketFlow::OrdersHeld> TransferMarketFlow::Hold(std::vector<std::string> orderIds) {
+    if (std::ranges::any_of(orderIds, [this](const auto& id) { return _ordersInChange.contains(id); }))
+        return std::nullopt;
+    return std::optional<OrdersHeld>(std::in_place, _ordersInChange, std::move(orderIds));
+}
+
+std::map<std::string, DateTime> TransferMarketFlow::HeldOrders(OrderType type) const {
+    std::map<std::string, DateTime> held;
+    const auto& market = GetState<TransferMarketState>();
+    if (type == OrderType::Sell) {
+        for (const auto& order : market.ServerSellOrders)
+            held.emplace(order->Id, order->ExpireAt);
+    } else {
+        for (const auto& order : market.ServerBuyOrders)
+            held.emplace(order->Id, order->ExpireAt);
+    }
+    return held;
+}
+
+std::function<bool(const std::string&)> TransferMarketFlow::IsGone(OrderType type) const {
+    return [this, type](const std::string& id) { return !HeldOrders(type).contains(id); };
+}
+
+Task<std::int64_t> TransferMarketFlow::FindOutHowManyChanged(std::vector<std::string> orderIds,
+                                                             std::function<bool(const std::string&)> isChanged) {
+    const auto changed = [&] { return std::ranges::count_if(orderIds, isChanged); };
+    co_await FindOutWhetherCarriedOut([&] { return changed() == std::ssize(orderIds); }, FlowCancellationToken());
+    co_return changed();
+}
+
+Task<> TransferMarketFlow::AfterTheNotice() {
+    co_await WaitUntil(
+        [] {
+            return !Screens().OpenConfig<GenericInfoPopupConfig>() && !Screens().OpenConfig<ModalOverlayConfig>() &&
+                   !Screens().IsNavigating();
+        },
+        FlowCancellationToken());
 }
 
 } // namespace VEXO::Game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "Core/Store/BaseFlow.h"
@@ -63,6 +64,35 @@ private:
     Task<AnyAction> OnTransferMarketBuyRestartOrderRequested(TransferMarketBuyRestartOrderRequestedAction action);
     Task<AnyAction> RestartOrder(Ref<IExpandedOrder> order, std::string price);
 
+    // Changes of the user's own orders whose answer may be lost.
+    /// Keeps orders among those whose change is under way for as long as it lives.
+    class OrdersHeld {
+    public:
+        OrdersHeld(std::set<std::string>& held, std::vector<std::string> ids);
+        OrdersHeld(OrdersHeld&& other) noexcept;
+        OrdersHeld& operator=(OrdersHeld&&) = delete;
+        ~OrdersHeld();
+
+    private:
+        std::set<std::string>* _held;
+        std::vector<std::string> _ids;
+    };
+    /// Holds the orders while their change is under way and, after a lost answer, until the reloads tell whether the
+    /// server carried it out; none when one of them is held already, so that a second tap meanwhile does nothing.
+    std::optional<OrdersHeld> Hold(std::vector<std::string> orderIds);
+    /// The server's record of each of the user's orders of that kind, by id: its time of expiry, which a listing anew
+    /// puts later.
+    std::map<std::string, DateTime> HeldOrders(OrderType type) const;
+    /// Whether the server no longer holds an order of that kind, by its id: it has been cancelled or collected.
+    std::function<bool(const std::string&)> IsGone(OrderType type) const;
+    /// Waits, after a change whose answer was lost, for the server's orders to tell; answers how many of `orderIds`
+    /// `isChanged` finds changed.
+    Task<std::int64_t> FindOutHowManyChanged(std::vector<std::string> orderIds,
+                                             std::function<bool(const std::string&)> isChanged);
+    /// Until the notice of a lost answer has been answered and no screen is on its way, so that what the server did
+    /// is shown over the screen that the change began from.
+    Task<> AfterTheNotice();
+
     // Price histories.
     /// Every single history goes through here, inside the loading overlay; a failure yields an empty history.
     Task<TradeBasePriceHistoryUpdateAction> RequestPlayerPriceHistory(std::int64_t spId, std::int64_t grade);
@@ -100,16 +130,20 @@ private:
     Task<> OnReceiveBpPopupRequested(TransferMarketReceiveBpPopupRequestedAction action);
     Task<> OnReceiveAllBpPopupRequest();
     int CurrentVipLevel() const;
-    static Task<> ReceiveSold(std::vector<Server::TransferMarketReceiveBpOrderData> orders, int vipLevel);
+    Task<> ReceiveSold(std::vector<Server::TransferMarketReceiveBpOrderData> orders, int vipLevel);
     static Task<> ProcessReceiveBpResponse(ApiResult<> reply);
     static Task<> OnChooseCouponPopupRequested(TransferMarketChooseCouponRequestedAction action);
 
     // Collecting bought players.
     /// The orders that the reply names as transferred; none when the call failed.
-    static Task<std::optional<std::vector<Ref<BuyOrderExpanded>>>>
+    /// None, too, after a lost answer, whose outcome it shows itself (`ShowWhatWasReceivedAfterAll`).
+    Task<std::optional<std::vector<Ref<BuyOrderExpanded>>>>
     ReceiveBoughtPlayers(std::vector<Ref<BuyOrderExpanded>> orders);
+    /// After a collection whose answer never came: shows the cards of the orders that the reloads find collected, as
+    /// cards received; which of them came on loan only the answer tells.
+    Task<> ShowWhatWasReceivedAfterAll(std::vector<Ref<BuyOrderExpanded>> orders);
     Task<> OnReceiveAllPlayersRequest();
-    static Task<> OnReceivePlayerRequest(TransferMarketReceivePlayersPopupRequestedAction action);
+    Task<> OnReceivePlayerRequest(TransferMarketReceivePlayersPopupRequestedAction action);
 
 public:
     /// The orders of the list that a "Transfers" record of the reply names, in the list's order.
@@ -125,6 +159,8 @@ private:
     bool _buyPopupOpenedByAgent = false;
     /// Counts the buys confirmed, so that one whose answer was lost knows whether another has begun since.
     int _buys = 0;
+    /// The orders whose change is under way or in doubt (`Hold`).
+    std::set<std::string> _ordersInChange;
     /// Of two expansions of one kind that overlap, only the later one is kept.
     int _sellExpansion = 0;
     int _buyExpansion = 0;

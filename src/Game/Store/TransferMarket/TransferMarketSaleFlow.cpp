@@ -14,6 +14,7 @@
 #include "Game/Rest/Club/ClubApi.h"
 #include "Game/Rest/ReplyResources.h"
 #include "Game/Rest/Transfer/TransferApi.h"
+#include "Game/Store/Players/IntensiveTrainingReset.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TransferMarket/MarketCards.h"
@@ -71,9 +72,7 @@ TransferMarketFlow::OnPlayerScrollItemSellButtonClicked(PlayerScrollItemSellButt
         constexpr auto reason = IntensiveMarketResetReason::TeamManagement;
         if (!(co_await OpenPopup(ClubHouseSaleTrainedPlayerPopupConfig{player, reason})).Confirm)
             co_return std::nullopt;
-        const auto reset =
-            ServiceLocator::Get<ClubHouseApi>().ResetPlayerIntensiveTraining(player->ServerPlayerId(), reason);
-        if (!(co_await WithLoadingOverlay(reset.Send())).IsSuccess)
+        if (!co_await ResetIntensiveTraining(player, reason, FlowCancellationToken()))
             co_return std::nullopt;
     }
 
@@ -265,6 +264,8 @@ Task<> TransferMarketFlow::ShowPlayersSellExceptionPopup(Ref<Server::TradeSellRe
 
 Task<> TransferMarketFlow::OnReceiveBpPopupRequested(TransferMarketReceiveBpPopupRequestedAction action) {
     const Ref<IExpandedOrder> order = action.Order;
+    if (_ordersInChange.contains(order->Id()))
+        co_return;
     const auto preview = co_await Api().GetPreviewOfSoldPlayers({{order->Id(), order->Price()}});
     const auto found = preview
                            ? std::ranges::find_if(preview->Orders,
@@ -284,7 +285,7 @@ Task<> TransferMarketFlow::OnReceiveBpPopupRequested(TransferMarketReceiveBpPopu
 Task<> TransferMarketFlow::OnReceiveAllBpPopupRequest() {
     std::vector<Ref<SellOrderExpanded>> completed;
     for (const auto& order : GetState<TransferMarketState>().ExpandedSellOrders)
-        if (order && order->State() == OrderTransferState::Completed)
+        if (order && order->State() == OrderTransferState::Completed && !_ordersInChange.contains(order->Id()))
             completed.push_back(order);
     std::vector<Server::TransferMarketReceiveOrderPreviewRequestData> request;
     for (const auto& order : completed)
@@ -314,9 +315,21 @@ Task<> TransferMarketFlow::OnReceiveAllBpPopupRequest() {
 }
 
 Task<> TransferMarketFlow::ReceiveSold(std::vector<Server::TransferMarketReceiveBpOrderData> orders, int vipLevel) {
+    std::vector<std::string> ids;
+    for (const auto& order : orders)
+        ids.push_back(order.OrderId);
+    auto held = Hold(ids);
+    if (!held)
+        co_return;
     auto request = Api().ReceiveSold(orders, vipLevel, false);
     request.WithInterceptor(InterceptCodes(ErrorCodeGameServer::ITEM_IS_EXPIRED));
     const auto reply = co_await WithLoadingOverlay(request.Send());
+    // The answer brings the balance, the coupons and the orders, as the reloads do: after a lost one the orders stay
+    // held until those tell, so that proceeds collected already are not asked for again.
+    if (reply.Error && reply.Error->MayHaveBeenCarriedOut()) {
+        co_await FindOutHowManyChanged(ids, IsGone(OrderType::Sell));
+        co_return;
+    }
     ProcessReceiveBpResponse(reply).Forget();
 }
 
@@ -373,6 +386,9 @@ TransferMarketFlow::ReceiveBoughtPlayers(std::vector<Ref<BuyOrderExpanded>> orde
     std::vector<std::string> ids;
     for (const auto& order : orders)
         ids.push_back(order->Id());
+    auto held = Hold(ids);
+    if (!held)
+        co_return std::nullopt;
     auto request = Api().ReceiveBoughtPlayer(ids);
     request.WithInterceptor(InterceptCodes(ErrorCodeGameServer::OVER_PLAYER_COUNT_LIMIT));
     const auto reply = co_await WithLoadingOverlay(request.Send());
@@ -383,9 +399,24 @@ TransferMarketFlow::ReceiveBoughtPlayers(std::vector<Ref<BuyOrderExpanded>> orde
             auto popup = Information(ServiceLocator::Get<Localization>().GetString(reason, reason));
             OpenPopup(std::move(popup)).Forget();
         }
+        if (reply.Error && reply.Error->MayHaveBeenCarriedOut())
+            co_await ShowWhatWasReceivedAfterAll(std::move(orders));
         co_return std::nullopt;
     }
     co_return GetTransferredPlayers(reply, orders);
+}
+
+Task<> TransferMarketFlow::ShowWhatWasReceivedAfterAll(std::vector<Ref<BuyOrderExpanded>> orders) {
+    std::vector<std::string> ids;
+    for (const auto& order : orders)
+        ids.push_back(order->Id());
+    if (co_await FindOutHowManyChanged(ids, IsGone(OrderType::Buy)) == 0)
+        co_return;
+    // Which of them came on loan only the answer said: every card received is shown as one bought outright.
+    const auto isGone = IsGone(OrderType::Buy);
+    std::erase_if(orders, [&](const Ref<BuyOrderExpanded>& order) { return !isGone(order->Id()); });
+    co_await AfterTheNotice();
+    OpenPopup(TransferMarketPopUpReceivePlayersConfig{.CompletedBoughtOrders = std::move(orders)}).Forget();
 }
 
 std::vector<Ref<BuyOrderExpanded>>

@@ -123,11 +123,18 @@ Task<ProfileImageSelectionPopupClosedAction> UserInfoFlow::OnConfirmed(ProfileIm
         ClosePopup<ProfileImageSelectionPopupConfig>();
         return false;
     };
-    const auto saved =
-        co_await Api().SaveProfileImage(GetState<UserInfoState>().SelectedProfileImage).WithInterceptor(close).Send();
+    const std::int64_t chosen = GetState<UserInfoState>().SelectedProfileImage;
+    const auto saved = co_await Api().SaveProfileImage(chosen).WithInterceptor(close).Send();
     if (!isClosed)
         ClosePopup<ProfileImageSelectionPopupConfig>();
-    co_return ProfileImageSelectionPopupClosedAction{std::move(action.CrestInfos), saved.IsSuccess};
+    // After a lost answer the account's reloads bring the crest that the server has, which tells.
+    const auto isWorn = [this, chosen] {
+        const Ref<Server::Account> account = GetState<AccountState>().Account;
+        return account && account->Profile && account->Profile->Iconid == chosen;
+    };
+    const bool isSaved = saved.IsSuccess || (saved.Error->MayHaveBeenCarriedOut() &&
+                                             co_await FindOutWhetherCarriedOut(isWorn, FlowCancellationToken()));
+    co_return ProfileImageSelectionPopupClosedAction{std::move(action.CrestInfos), isSaved};
 }
 
 /// Reads the account and the profile again when the crest that the profile shows has expired.

@@ -14,6 +14,7 @@
 #include "Game/SQL/Crafting/CraftingSqlApi.h"
 #include "Game/Store/Events/EventsActions.h"
 #include "Game/Store/LivePerformance/LivePerformanceActions.h"
+#include "Game/Store/Players/IntensiveTrainingReset.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
@@ -212,9 +213,7 @@ CraftingPreparationFlow::OnCraftingMaterialPlayerSelected(CraftingMaterialPlayer
         const ClubHouseSaleTrainedPlayerPopupConfig warning{card, IntensiveMarketResetReason::TeamManagement};
         if (!(co_await OpenPopup(warning)).Confirm)
             co_return {};
-        const auto reset =
-            Core::Inject<ClubHouseApi>()->ResetPlayerIntensiveTraining(id, IntensiveMarketResetReason::Craft);
-        if (!(co_await Core::UI::WithLoadingOverlay(reset.Send())).IsSuccess)
+        if (!co_await ResetIntensiveTraining(card, IntensiveMarketResetReason::Craft, FlowCancellationToken()))
             co_return {};
         // The popup took time: the choice may have changed under it.
         if (isChosen(GetState<CraftingPreparationState>().MaterialPlayersInformation) || isRefused())

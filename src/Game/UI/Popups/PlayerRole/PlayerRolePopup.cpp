@@ -59,6 +59,7 @@ public:
     void SetData(const PlayerRolePopupScrollItemContent& row, int index, const std::vector<std::string>& heldRoles,
                  const std::string& role, std::function<void(int)> onSelected) {
         Index = index;
+        GetNode().SetName("candidate" + std::to_string(index));
         RefreshComponents(row.Player);
         for (const Node& icon : *_roleIcons)
             icon.SetActive(false);
