@@ -186,6 +186,16 @@ void SendScouters(Call& call) {
     call.Send(ResourceEnums::Scouters, ScoutersOf(call.Host, call.Me()));
 }
 
+/// The scouters, and the rewards of the last use still to be claimed: a client that lost the use's answer is offered
+/// them when it looks at the scouters again.
+void SendScoutersAndRewardsOwed(Call& call) {
+    SendScouters(call);
+    const auto& scouting = call.Me().Read<Scouting>();
+    const Ref<Server::RecycleRewards> owed = scouting.Waiting.empty() ? scouting.Pending : scouting.Waiting.back();
+    if (owed)
+        call.Send(ResourceEnums::RecycleRewards, *owed);
+}
+
 /// The world's card of a class that rewards may give whose price at this grade comes nearest below `value`.
 const World::Card* RewardCard(Backend& host, std::int64_t value, int grade) {
     const auto& allowed = Tables::Rows().StaticrecycleConfig->AllowResultClassList;
@@ -334,7 +344,7 @@ void Claim(Call& call) {
 }
 
 const Feature feature([](Routes& routes) {
-    routes.Get("/recycle/scouter", SendScouters);
+    routes.Get("/recycle/scouter", SendScoutersAndRewardsOwed);
     routes.Post("/recycle/scouter/use/{scouter}", Use);
     routes.Post("/recycle/reward/{result}", Claim);
 });

@@ -423,24 +423,22 @@ TEST_F(TradeJourney, ARefusedClaimReturnsToTheChoiceWithNothingSpentAndTheNextCl
     Find("result");
 }
 
-TEST_F(TradeJourney, AClaimWhoseAnswerIsLostIsAnsweredAsItWasWhenAskedAgainAndPaysOnce) {
+TEST_F(TradeJourney, AClaimWhoseAnswerIsLostIsShownPaidOnceTheReloadsFindItWithoutAskingAgain) {
+    constexpr auto Claim = "POST /recycle/reward/{result}";
     TradeTenCards();
     const BigInteger bp = ServerBp();
     const auto& reward = *Trade().RecycleRewards->Rewards.front();
     const BigInteger paid = reward.Bp.empty() ? BigInteger(0) : BigInteger::Parse(reward.Bp);
-    LocalServer.DropAnswer("POST /recycle/reward/{result}", 1);
+    LocalServer.DropAnswer(Claim, 1);
     RevealAndChoose(0);
     WaitForText("can't reach the server");
     Tap("confirmButton");
-    ASSERT_TRUE(RunUntil([] { return Trade().ClaimOutcome == TradeClaimOutcome::Failed; }));
-    EXPECT_EQ(ServerBp(), bp + paid) << "the server carried the claim out";
 
-    // Asked again, the claim is not refused as gone: the screen shows what was paid, and leads on.
-    ASSERT_TRUE(RunUntil([&] { return Button(Find("nextButton")).IsInteractable(); }));
-    Tap("nextButton");
+    // The account's reload brings what the claim paid: the screen shows it as the answer would have, and leads on.
     ASSERT_TRUE(RunUntil([] { return Trade().ClaimOutcome == TradeClaimOutcome::Succeeded; }));
     Find("result");
     EXPECT_EQ(ServerBp(), bp + paid);
+    EXPECT_EQ(LocalServer.Requests(Claim).size(), 1U);
     ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
     ASSERT_TRUE(RunUntil([&] { return Button(Find("nextButton")).IsInteractable(); }));
     Tap("nextButton");

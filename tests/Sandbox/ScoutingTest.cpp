@@ -255,5 +255,33 @@ TEST_F(ScoutingTest, ATradeWhileRewardsWaitKeepsBothSetsOwed) {
     EXPECT_TRUE(faults.empty()) << faults.front();
 }
 
+/// A client that lost a trade's answer is offered its rewards when it reads the scouters again: the last set still owed
+/// comes with them, as often as they are read, until it is claimed.
+TEST_F(ScoutingTest, TheScoutersComeWithTheLastSetOfRewardsStillOwed) {
+    const auto owed = [&] {
+        const Json rewards =
+            ResourceIn(server.Ask("GET /recycle/scouter", user), Server::ResourceEnums::RecycleRewards);
+        return rewards.IsObject() ? rewards["result_id"].AsString() : std::string();
+    };
+    const auto claim = [&](const Json& rewards) {
+        return server.Ask("POST /recycle/reward/" + rewards["result_id"].AsString(), user, {{"slot", 1}});
+    };
+    EXPECT_EQ(owed(), "") << "nothing is owed before a trade";
+    const Json first = Trade(3);
+    EXPECT_EQ(owed(), first["result_id"].AsString());
+    EXPECT_EQ(owed(), first["result_id"].AsString()) << "a read changes nothing";
+    server.AdvanceClock(TimeSpan::FromMinutes(31));
+    const Json second = Trade(3);
+    EXPECT_EQ(owed(), second["result_id"].AsString()) << "the newer set";
+
+    // Claimed out of order, the newer set first, each leaves the other owed; once both are, none is.
+    EXPECT_TRUE(claim(second)["code"].IsMissing());
+    EXPECT_EQ(owed(), first["result_id"].AsString());
+    EXPECT_TRUE(claim(first)["code"].IsMissing());
+    EXPECT_EQ(owed(), "");
+    EXPECT_TRUE(claim(first)["code"].IsMissing()) << "the same claim again is answered as it was";
+    EXPECT_EQ(owed(), "");
+}
+
 } // namespace
 } // namespace VEXO::Sandbox

@@ -87,6 +87,8 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
     }
     if (ExpectOnTheAccount)
         ExpectOnTheAccount(lost.IsCarriedOut);
+    if (LeaveTheOutcome)
+        LeaveTheOutcome(lost.IsCarriedOut);
     if (LeadsHome)
         ExpectAWayHome();
     TakeLogs("");

@@ -50,6 +50,9 @@ protected:
     Sandbox::TestUser User;
     /// Of a request whose step sets it: what the account must hold once the client has found out what came of it.
     std::function<void(bool isCarriedOut)> ExpectOnTheAccount;
+    /// Of an outcome that holds the player until it is dealt with, such as rewards still to be chosen: how the player
+    /// moves on from it before the way home is looked for.
+    std::function<void(bool isCarriedOut)> LeaveTheOutcome;
     /// How many notices the player is told at most; a step that opens a notice of its own as the outcome adds one.
     int MostNotices = 1;
     /// Off for a step before the hub, such as the founding of a club, whose `ExpectOnTheAccount` finds its own way on.

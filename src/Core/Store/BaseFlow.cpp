@@ -43,6 +43,13 @@ Task<> BaseFlow::WaitForNavigationAllowed(const CancellationToken& token) const 
     return WaitWhile(isRefused, CancellationToken::Either(FlowCancellationToken(), token));
 }
 
+Task<> BaseFlow::WaitForPopupsClosed(const CancellationToken& token) const {
+    const auto isBusy = [] { return IsNavigating() || Screens().IsAnyPopupOpened(); };
+    if (!isBusy())
+        return CompletedTask();
+    return WaitWhile(isBusy, CancellationToken::Either(FlowCancellationToken(), token));
+}
+
 void BaseFlow::NavigateWhenAllowed(std::string screenName, bool cleanHistoryOnOpen) const {
     NavigateOnceAllowed(std::move(screenName), cleanHistoryOnOpen).Forget();
 }

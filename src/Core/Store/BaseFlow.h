@@ -91,6 +91,9 @@ protected:
     /// As that, and also until no notice blocks navigation: for a step that must not be refused, since nothing else
     /// leads the user on from where it leaves them.
     Task<> WaitForNavigationAllowed(const CancellationToken& token = {}) const;
+    /// Ends once no popup is open and no change of screen is being prepared: for an outcome found out late, which shows
+    /// only once the notice before it has been read.
+    Task<> WaitForPopupsClosed(const CancellationToken& token = {}) const;
     /// Navigates once that wait is over: for a screen that the user cannot reach again once the request is refused.
     void NavigateWhenAllowed(std::string screenName, bool cleanHistoryOnOpen = false) const;
 

@@ -8,6 +8,10 @@
 namespace VEXO::Game {
 
 inline constexpr auto AgentPopupTitle = "$M_AGENT_MAIN_POPUP_TITLE";
+/// What a submission that went wrong without a reason tells.
+inline constexpr auto AgentSubmitErrorText = "$M_AGENT_SUBMIT_ERROR";
+/// What a submission tells whose answer came but could not be read: the server took it, whatever it made of it.
+inline constexpr auto AgentUnreadableText = "$M_AGENT_SUBMIT_UNREADABLE";
 
 /// A message under the agents' title, as a request or an exchange tells why it went no further.
 inline GenericInfoPopupConfig AgentMessagePopup(std::string description) {

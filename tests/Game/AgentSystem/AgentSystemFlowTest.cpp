@@ -293,31 +293,35 @@ TEST_F(AgentSystemFlowTest, ARefusedOrUnansweredSubmissionShowsOnePopupAndEmptie
         const char* Name;
         std::function<void()> Arrange;
         std::string Description;
+        std::string Title = "$M_AGENT_MAIN_POPUP_TITLE";
     };
+    // A refusal gives its reason; an answer that never came says that the outcome is being found out, and one that
+    // came unreadable where to see what came of it. None shows the agents' title in place of a description.
     const Case cases[] = {
         {"no materials", [] {}, "$M_AGENT_CONDITION_NOT_MATCHED"},
         {"cooling down", [&] { CoolDown(StrikerRequest, 1_h); }, "$M_AGENT_REQUEST_ON_COOLDOWN"},
         {"an unknown reason",
          [&] { server.Refuse("POST /agent/submit/{request}", Sandbox::Refusal(39000400, "CLOSED_FOR_LUNCH"), 1); },
          "CLOSED_FOR_LUNCH"},
-        {"no answer", [&] { server.Drop("POST /agent/submit/{request}", 1); }, "$M_AGENT_MAIN_POPUP_TITLE"},
+        {"no answer", [&] { server.Drop("POST /agent/submit/{request}", 1); }, "$M_AGENT_SUBMIT_UNANSWERED",
+         "$M_AGENT_SUBMIT_UNANSWERED_TITLE"},
         {"a result without a body",
          [&] {
              server.Answer(
                  "POST /agent/submit/{request}",
                  {.Body = R"({"result": true, "timestamp": 1, "resources": [{"resource": "AgentSubmitResult"}]})"}, 1);
          },
-         "$M_AGENT_MAIN_POPUP_TITLE"},
+         "$M_AGENT_SUBMIT_UNREADABLE"},
         {"a result that cannot be read",
          [&] {
              server.Answer("POST /agent/submit/{request}", {.Body = R"({"result": true, "timestamp": 1,
                                         "resources": [{"resource": "AgentSubmitResult", "body": {"success": "yes"}}]})"},
                            1);
          },
-         "$M_AGENT_MAIN_POPUP_TITLE"},
+         "$M_AGENT_SUBMIT_UNREADABLE"},
     };
     Open();
-    for (const auto& [name, arrange, description] : cases) {
+    for (const auto& [name, arrange, description, title] : cases) {
         arrange();
         Do(AgentSummarySelectedAction{StrikerRequest});
         Do(AgentMaterialItemSelectedAction{StrikerRequest, 0, Material(Sandbox::Items::Codes::BronzeBpCard, 1)});
@@ -325,7 +329,7 @@ TEST_F(AgentSystemFlowTest, ARefusedOrUnansweredSubmissionShowsOnePopupAndEmptie
         const auto popup = screens.OpenedPopup<GenericInfoPopupConfig>();
         ASSERT_TRUE(popup) << name;
         EXPECT_EQ(popup->PopupDescription, description) << name;
-        EXPECT_EQ(popup->PopupTitle, "$M_AGENT_MAIN_POPUP_TITLE") << name;
+        EXPECT_EQ(popup->PopupTitle, title) << name;
         Answer<GenericInfoPopupConfig>();
         EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemQuestListScreen) << name;
         EXPECT_FALSE(HasMaterials(StrikerRequest)) << name;

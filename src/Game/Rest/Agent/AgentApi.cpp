@@ -8,13 +8,21 @@ namespace {
 
 constexpr TimeSpan PinTimeout = 5_s;
 
+/// A request given up on after `limit` has gone out all the same: its failure is told as a time-out, whose outcome is
+/// unknown, and not as a cancellation by the caller.
 template <class T>
 ApiTask<T> SendWithin(TimeSpan limit, ApiRequest<T> request) {
     CancellationSource timeout;
     CancellationSource timer;
     const ScopeExit stopTimer([&timer] { timer.Cancel(); });
     StartTimer(limit, TimeBase::Realtime, [timeout]() mutable { timeout.Cancel(); }, timer.Token());
-    co_return co_await request.WithCancellation(timeout.Token()).Send();
+    ApiResult<T> result = co_await request.WithCancellation(timeout.Token()).Send();
+    if (!result.IsSuccess && result.Error && timeout.IsCancellationRequested() && IsCancellation(result.Error->Cause)) {
+        ApiError timedOut = *result.Error;
+        timedOut.Cause = std::make_exception_ptr(Core::Rest::WebRequestError("Request timeout"));
+        result.Error = RefOf(std::move(timedOut));
+    }
+    co_return result;
 }
 
 } // namespace

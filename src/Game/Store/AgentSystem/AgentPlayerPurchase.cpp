@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <set>
+#include <utility>
 
 // The popups' purchases: one card through the market's buy popup, or several at once, and their receipt.
 namespace VEXO::Game {
@@ -56,6 +57,11 @@ std::optional<GenericInfoPopupConfig> ReceiptRefusal(const ResourceReply& reply)
         return std::nullopt;
     const std::string reason = reply.Error->Reason;
     return Information({}, ServiceLocator::Get<Localization>().GetString(reason, reason));
+}
+
+/// A purchase whose answer never came may have been carried out.
+bool IsInDoubt(const ResourceReply& reply) {
+    return !reply.IsSuccess && reply.Error && reply.Error->MayHaveBeenCarriedOut();
 }
 
 } // namespace
@@ -97,21 +103,33 @@ Task<> AgentPlayerSelectPopupFlow::BuyPlayer(AgentPlayerSelectBuyPopUpRequestedA
             co_return;
         // The popup may buy at another grade than the row's: what is bought, and reported, is the popup's.
         const std::int64_t grade = choice.Grade.value_or(action.Grade);
-        const auto replies = co_await WhenAll(
-            Api().BuyPlayer(grade, *choice.Price, action.Player->SpId(), *choice.Amount, TransferOrderSource::Agent));
+        const std::int64_t spid = action.Player->SpId();
+        const std::set<std::string> heldBefore = GetState<TransferMarketState>().BuyOrderIds();
+        // The popup has closed: the overlay keeps another row from being bought meanwhile.
+        const auto replies = co_await WithLoadingOverlay(
+            WhenAll(Api().BuyPlayer(grade, *choice.Price, spid, *choice.Amount, TransferOrderSource::Agent)));
         // The copies that were bought are paid for: they are reported and received even when others failed.
-        std::vector<ResourceReply> bought;
-        std::ranges::copy_if(replies, std::back_inserter(bought), &ResourceReply::IsSuccess);
-        if (bought.empty())
-            co_return;
-        const int count = static_cast<int>(bought.size());
         std::vector<Ref<Server::TradeBuyOrder>> orders;
-        std::ranges::transform(bought, std::back_inserter(orders), GetTradeBuyOrderFromResponse);
+        for (const auto& reply : replies) {
+            if (reply.IsSuccess)
+                orders.push_back(GetTradeBuyOrderFromResponse(reply));
+        }
+        if (std::ranges::any_of(replies, IsInDoubt)) {
+            // The copies that the server bought all the same, whose answers were lost, come with the account's reload.
+            const auto placed = [this, &heldBefore, spid] {
+                return GetState<TransferMarketState>().BuyOrdersPlacedSince(heldBefore, {spid});
+            };
+            co_await WithLoadingOverlay(FindOutWhetherCarriedOut(
+                [&] { return std::cmp_greater_equal(placed().size(), replies.size()); }, FlowCancellationToken()));
+            orders = placed();
+        }
+        if (orders.empty())
+            co_return;
+        const int count = static_cast<int>(orders.size());
 
         std::string key = count > 1 ? "M_TRANSFER_MARKET_REGISTER_PL_BUY_INFO_SUCCESS"
                                     : "M_TRANSFER_MARKET_REGISTER_BUY_INFO_SUCCESS";
-        if (replies.size() == 1 &&
-            GetTradeBuyOrderFromResponse(bought.front())->State == TransferMarketConstants::OrderStateCompleted)
+        if (replies.size() == 1 && orders.front()->State == TransferMarketConstants::OrderStateCompleted)
             key = "M_TRANSFER_MARKET_BUY_POPUP_TITLE";
         co_await OpenPopup(
             TransferMarketPopUpBuyCompleteConfig{.Player = action.Player,
@@ -123,8 +141,7 @@ Task<> AgentPlayerSelectPopupFlow::BuyPlayer(AgentPlayerSelectBuyPopUpRequestedA
                                                  .ShowInfoButton = false});
 
         std::vector<std::string> completed;
-        for (const auto& reply : bought) {
-            const auto order = GetTradeBuyOrderFromResponse(reply);
+        for (const auto& order : orders) {
             if (order->State == TransferMarketConstants::OrderStateCompleted)
                 completed.push_back(order->Id);
         }
@@ -192,9 +209,7 @@ Task<> AgentPlayerSelectPopupFlow::BulkPurchase(AgentPlayerSelectBulkPurchaseReq
         co_return;
     const ScopeExit purchased([this] { _isBulkPurchasing = false; });
     try {
-        std::set<std::string> heldBefore;
-        for (const auto& order : GetState<TransferMarketState>().ServerBuyOrders)
-            heldBefore.insert(order->Id);
+        const std::set<std::string> heldBefore = GetState<TransferMarketState>().BuyOrderIds();
         const auto reply = co_await WithLoadingOverlay(Api().BulkPurchasePlayers({.Count = action.Count,
                                                                                   .PriceMax = action.PriceMax,
                                                                                   .ClassIds = action.ClassIds,
@@ -205,27 +220,26 @@ Task<> AgentPlayerSelectPopupFlow::BulkPurchase(AgentPlayerSelectBulkPurchaseReq
                                                                                   .SpIds = action.SpIds,
                                                                                   .Grades = action.Grades}));
         std::vector<std::string> ids;
-        if (reply.Error && reply.Error->MayHaveBeenCarriedOut()) {
-            // The orders that the server placed all the same come with the account's reloads; the deals among them
-            // are received as the answer's would have been.
-            const auto bought = [this, &heldBefore] {
-                std::vector<std::string> found;
-                for (const auto& order : GetState<TransferMarketState>().ServerBuyOrders)
-                    if (!heldBefore.contains(order->Id) && order->State == TransferMarketConstants::OrderStateCompleted)
-                        found.push_back(order->Id);
-                return found;
+        if (IsInDoubt(reply)) {
+            // The players that the server bought all the same, whose answer was lost, come with the account's reload.
+            const std::set<std::int64_t> spids(action.SpIds.begin(), action.SpIds.end());
+            const auto placed = [this, &heldBefore, &spids] {
+                return GetState<TransferMarketState>().BuyOrdersPlacedSince(heldBefore, spids);
             };
-            co_await FindOutWhetherCarriedOut([&] { return !bought().empty(); }, FlowCancellationToken());
-            ids = bought();
+            co_await WithLoadingOverlay(FindOutWhetherCarriedOut(
+                [&] { return std::cmp_greater_equal(placed().size(), action.Count); }, FlowCancellationToken()));
+            for (const auto& order : placed()) {
+                if (order->State == TransferMarketConstants::OrderStateCompleted)
+                    ids.push_back(order->Id);
+            }
             if (ids.empty())
                 co_return;
-        } else {
-            if (!HasResources(reply))
-                co_return;
-            for (const auto& order : ResourcesOf<Server::TradeBuyOrder>(reply, ResourceEnums::TradeBuyOrders)) {
-                if (order.Value && order.Value->State == TransferMarketConstants::OrderStateCompleted)
-                    ids.push_back(order.Value->Id);
-            }
+        } else if (!HasResources(reply)) {
+            co_return;
+        }
+        for (const auto& order : ResourcesOf<Server::TradeBuyOrder>(reply, ResourceEnums::TradeBuyOrders)) {
+            if (order.Value && order.Value->State == TransferMarketConstants::OrderStateCompleted)
+                ids.push_back(order.Value->Id);
         }
         if (ids.empty()) {
             Loggers::DefaultLogger.LogWarning("No ready to receive orders was found in bulk purchase api response");

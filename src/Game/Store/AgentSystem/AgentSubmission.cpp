@@ -1,12 +1,16 @@
 #include "Game/Store/AgentSystem/AgentSubmission.h"
 
 #include "Core/DataBroker/ResourceSerializer.h"
+#include "Core/Store/StoreRegistry.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/AgentSystemPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/Players/PlayersState.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace VEXO::Game {
@@ -21,7 +25,7 @@ AgentSubmissionOutcome ReadAgentSubmission(const ApiResult<Server::ExtendedBaseR
         return AgentSubmissionOutcome{.Refusal = std::move(popup)};
     };
     if (!result.Data)
-        return refused("response data is null", AgentMessagePopup(AgentPopupTitle));
+        return refused("response data is null", AgentMessagePopup(AgentSubmitErrorText));
     const auto& response = *result.Data;
     if (!response.Result) {
         return refused("failed with reason " + response.Reason,
@@ -34,13 +38,68 @@ AgentSubmissionOutcome ReadAgentSubmission(const ApiResult<Server::ExtendedBaseR
         return {.Refusal = AgentMessagePopup(text.value_or(""))};
     }
     if (response.Resources.empty())
-        return refused("response has no resources", AgentMessagePopup(AgentPopupTitle));
+        return refused("response has no resources", AgentMessagePopup(AgentUnreadableText));
     // The result is the first record, whatever its name.
     auto submitted =
         Core::ResourceSerializer::DeserializeResourceBody<Server::AgentSubmitResult>(response.Resources.front());
     if (!submitted)
-        return refused("response's result has no body", AgentMessagePopup(AgentPopupTitle));
+        return refused("response's result has no body", AgentMessagePopup(AgentUnreadableText));
     return {.Submitted = std::move(submitted)};
+}
+
+AgentHoldings AgentHoldings::Now() {
+    const auto& stores = ServiceLocator::Get<Core::Store::StoreRegistry>();
+    AgentHoldings holdings;
+    for (const auto& card : stores.GetState<PlayersState>().Cards())
+        holdings.CardIds.insert(card->ServerPlayerId());
+    for (const auto& item : stores.GetState<ItemsState>().ExpandedItems.Get()) {
+        holdings.Stacks[item->Id()] += item->Count();
+        holdings.Totals[item->ItemCode()] += item->Count();
+    }
+    return holdings;
+}
+
+std::vector<Ref<Server::Player>> AgentHoldings::Spent(const std::vector<Ref<Server::Player>>& cards) {
+    const AgentHoldings now = Now();
+    std::vector<Ref<Server::Player>> spent;
+    for (const auto& card : cards) {
+        if (!now.CardIds.contains(card->Id))
+            spent.push_back(card);
+    }
+    return spent;
+}
+
+bool AgentHoldings::IsAnyTaken(const std::vector<Server::AgentSubmitRequest::AgentItem>& items) const {
+    const AgentHoldings now = Now();
+    return std::ranges::any_of(items, [&](const auto& item) {
+        const auto then = Stacks.find(item.ItemId);
+        const auto left = now.Stacks.find(item.ItemId);
+        return then != Stacks.end() && (left == now.Stacks.end() ? 0 : left->second) < then->second;
+    });
+}
+
+std::vector<Ref<PlayerExpanded>> AgentHoldings::NewCardsOf(const std::set<std::int64_t>& spids) const {
+    std::vector<Ref<PlayerExpanded>> cards;
+    for (const auto& card : ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<PlayersState>().Cards()) {
+        if (spids.contains(card->SpId()) && !CardIds.contains(card->ServerPlayerId()))
+            cards.push_back(card);
+    }
+    return cards;
+}
+
+bool AgentHoldings::HasAnyGrown(const std::set<std::int64_t>& codes) const {
+    const AgentHoldings now = Now();
+    const auto countOf = [](const AgentHoldings& holdings, std::int64_t code) {
+        const auto found = holdings.Totals.find(code);
+        return found == holdings.Totals.end() ? 0 : found->second;
+    };
+    return std::ranges::any_of(codes, [&](std::int64_t code) { return countOf(now, code) > countOf(*this, code); });
+}
+
+GenericInfoPopupConfig AgentUnansweredPopup(std::string description) {
+    auto popup = AgentMessagePopup(std::move(description));
+    popup.PopupTitle = "$M_AGENT_SUBMIT_UNANSWERED_TITLE";
+    return popup;
 }
 
 Task<> ShowErrorPopupAndReturnToAgentListScreen(GenericInfoPopupConfig popup) {

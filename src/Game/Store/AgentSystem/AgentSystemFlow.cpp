@@ -1,14 +1,17 @@
 #include "Game/Store/AgentSystem/AgentSystemFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/AgentPlayerSelectPopups.h"
 #include "Game/Navigation/AgentSystemPopups.h"
 #include "Game/Navigation/PlayerPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Notifications/INotificationManager.h"
 #include "Game/Rest/Agent/AgentApi.h"
 #include "Game/Rest/Club/ClubApi.h"
 #include "Game/Rest/StaticData/StaticDataApiWrapper.h"
@@ -276,10 +279,26 @@ Task<Core::Store::AnyAction> AgentSystemFlow::ProcessQuestPinCache() {
     }
     const auto result = co_await ServiceLocator::Get<AgentApi>().SavePinInfo(
         {{.RequestId = cached.PinRequestId, .Pin = cached.IsPinned, .Order = order}});
-    if (!result.IsSuccess)
+    if (!result.IsSuccess) {
+        if (result.Error && result.Error->MayHaveBeenCarriedOut())
+            ShowPinAsSaved(cached.PinRequestId, cached.IsPinned).Forget();
         co_return AgentQuestPinCacheProcessedAction{};
+    }
     co_return AgentQuestPinCacheProcessedAction{AgentQuestPinCacheProcessedAction::UpdatedPinData{
         cached.PinRequestId, cached.IsPinned, cached.IsPinned ? std::optional(order) : std::nullopt}};
+}
+
+Task<> AgentSystemFlow::ShowPinAsSaved(std::string requestId, bool isPinned) {
+    const auto isSaved = [this, &requestId, isPinned] {
+        const auto& summaries = GetState<AgentSystemState>().SummariesExpanded.Get();
+        const auto summary = std::ranges::find(summaries, requestId, &AgentSummaryExpanded::Id);
+        return summary != summaries.end() && (*summary)->Pin().value_or(false) == isPinned;
+    };
+    co_await FindOutWhetherCarriedOut(isSaved, [this] { return RereadRequests(); }, FlowCancellationToken());
+}
+
+Task<> AgentSystemFlow::RereadRequests() const {
+    co_await ServiceLocator::Get<AgentApi>().GetRequests();
 }
 
 Task<Core::Store::AnyAction>
@@ -298,12 +317,24 @@ AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSub
         .CoachIds = ValuesFor(state.MaterialCoaches, requestId),
         .Repeat = action.RepeatCount,
     };
+    const AgentSystemMaterialResetRequestedAction reset{requestId};
+    if (_isFindingOut) {
+        co_await ShowErrorPopupAndReturnToAgentListScreen(AgentUnansweredPopup("$M_AGENT_SUBMIT_STILL_CHECKING"));
+        co_return reset;
+    }
     const TimeSpan timeout = action.RepeatCount <= 1 ? AgentSystemState::RequestTimeoutSeconds
                                                      : AgentSystemState::RequestTimeoutSecondsForRepeat;
     const std::string version = GetState<LivePerformanceState>().CurrentVersion();
+    LostSubmission asSent = AsItGoesOut(requestId, action.RepeatCount);
     const auto result = co_await ServiceLocator::Get<AgentApi>().SubmitRequest(requestId, version, materials, timeout);
+    if (!result.IsSuccess && result.Error && result.Error->MayHaveBeenCarriedOut()) {
+        LogError("AgentSystemFlow: SubmitRequest got no answer; finding out whether it was carried out");
+        _isFindingOut = true;
+        ShowWhatWasSubmittedAfterAll(std::move(asSent)).Forget();
+        co_await ShowErrorPopupAndReturnToAgentListScreen(AgentUnansweredPopup("$M_AGENT_SUBMIT_UNANSWERED"));
+        co_return reset;
+    }
 
-    const AgentSystemMaterialResetRequestedAction reset{requestId};
     try {
         const auto outcome = ReadAgentSubmission(result, "AgentSystemFlow");
         if (!outcome.Submitted) {
@@ -318,11 +349,99 @@ AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSub
     } catch (const std::exception& error) {
         LogError(std::string("AgentSystemFlow: ") + error.what());
     }
-    // An answer that cannot be read ends like one that never came, under the agents' own title.
-    co_await OpenPopup(AgentMessagePopup(AgentPopupTitle), PopupStrategy::Keep, false);
+    // An answer that cannot be read ends in the request list, which shows what the server made of it.
+    co_await OpenPopup(AgentMessagePopup(AgentUnreadableText), PopupStrategy::Keep, false);
     Screens().RemoveCurrentFromHistory();
     Screens().Navigate(ScreenNames::AgentSystemQuestListScreen, false, PopupStrategy::Keep, false);
     co_return reset;
+}
+
+AgentSystemFlow::LostSubmission AgentSystemFlow::AsItGoesOut(const std::string& requestId, std::int64_t repeat) const {
+    const auto& state = GetState<AgentSystemState>();
+    LostSubmission lost{.RequestId = requestId,
+                        .Repeat = std::max<std::int64_t>(repeat, 1),
+                        .Players = state.MaterialPlayers.ValueOr(requestId),
+                        .Items = state.MaterialItems.ValueOr(requestId),
+                        .Coaches = state.MaterialCoaches.ValueOr(requestId),
+                        .Before = AgentHoldings::Now()};
+    if (lost.Players) {
+        for (const auto& [slot, id] : *lost.Players) {
+            for (const auto& card : GetState<PlayersState>().Cards()) {
+                if (card->ServerPlayerId() == id)
+                    lost.Cards.push_back(card->ServerPlayer);
+            }
+        }
+    }
+    if (lost.Items) {
+        for (const auto& [slot, item] : *lost.Items)
+            lost.PlacedItems.push_back(item);
+    }
+    const auto summary = state.SelectedSummary();
+    const auto step = summary ? summary->CurrentSubRequest() : nullptr;
+    if (!step)
+        return lost;
+    lost.Step = summary->CurrentStep();
+    lost.MayFail = AgentSystemHandler::IsAgentRequestFailPossible(step.Get());
+    for (const auto& reward : step->Reward) {
+        if (reward->Spid > 0)
+            lost.RewardSpids.insert(reward->Spid);
+        else
+            lost.RewardCodes.insert(reward->Itemcode);
+    }
+    lost.FailureRewards = step->FailureReward.value_or(std::vector<Ref<Server::AgentFailureRewardItem>>{});
+    return lost;
+}
+
+Ref<Server::AgentSubmitResult> AgentSystemFlow::ResultFound(const LostSubmission& lost) {
+    const auto spent = AgentHoldings::Spent(lost.Cards);
+    const auto rewarded = lost.Before.NewCardsOf(lost.RewardSpids);
+    // A request that may fail gives back its items when it does, and its reward only when it does not.
+    const bool success = !lost.MayFail || lost.Before.IsAnyTaken(lost.PlacedItems) || !rewarded.empty() ||
+                         lost.Before.HasAnyGrown(lost.RewardCodes);
+    auto result = RefOf(Server::AgentSubmitResult{.Success = success,
+                                                  .CurrentStep = lost.Step,
+                                                  .Requestid = lost.RequestId,
+                                                  .Count = RefOf(Server::AgentSubmitResult_Count{lost.Repeat, 0})});
+    result->Removedplayers.emplace();
+    for (const auto& card : spent)
+        result->Removedplayers->push_back(
+            RefOf(Server::AgentRemovedPlayer{card->Id, card->Spid, card->Grade, card->Bound}));
+    for (const auto& card : rewarded)
+        result->Selectedplayer.push_back(RefOf(
+            Server::AgentSubmitResult_Selectedplayer{card->ServerPlayerId(), card->SpId(), card->ServerPlayer->Grade}));
+    if (success)
+        return result;
+    for (const auto& item : lost.PlacedItems) {
+        result->Returneditems.push_back(
+            RefOf(Server::AgentReturnedItem{item.ItemId, item.SlotIndex, item.Count * lost.Repeat, item.ItemCode}));
+    }
+    result->Failurerewards = lost.FailureRewards;
+    return result;
+}
+
+Task<> AgentSystemFlow::ShowWhatWasSubmittedAfterAll(LostSubmission lost) {
+    const ScopeExit done([this] { _isFindingOut = false; });
+    std::set<std::int64_t> failureCodes;
+    for (const auto& reward : lost.FailureRewards)
+        failureCodes.insert(reward->Itemcode);
+    // What a submission spends and what it gives come back in the same reload: a card or an item gone, a reward come,
+    // or, for a request that failed, its consolation.
+    const auto isCarriedOut = [&] {
+        return !AgentHoldings::Spent(lost.Cards).empty() || lost.Before.IsAnyTaken(lost.PlacedItems) ||
+               !lost.Before.NewCardsOf(lost.RewardSpids).empty() || lost.Before.HasAnyGrown(lost.RewardCodes) ||
+               lost.Before.HasAnyGrown(failureCodes);
+    };
+    if (!co_await FindOutWhetherCarriedOut(isCarriedOut, FlowCancellationToken()))
+        co_return;
+    const auto result = ResultFound(lost);
+    // The notice and the way back to the list go first; the result follows there.
+    co_await WaitForPopupsClosed();
+    if (GetState<AgentSystemState>().CurrentlySelectedSummaryId != lost.RequestId) {
+        ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey("M_AGENT_SUBMIT_DONE_LATER"), true);
+        co_return;
+    }
+    Dispatch(AgentSystemSubmissionResponseSuccessfullyReceivedAction{
+        RefOf(AgentSubmissionData(result, lost.Players, lost.Items, lost.Coaches))});
 }
 
 Task<Core::Store::AnyAction> AgentSystemFlow::OnAgentSystemSubmissionResponseSuccessfullyReceived(

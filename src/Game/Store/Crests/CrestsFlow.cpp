@@ -1,6 +1,7 @@
 #include "Game/Store/Crests/CrestsFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Game/Navigation/CrestsJerseysPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
@@ -68,12 +69,22 @@ void CrestsFlow::CloseScreen() {
     Navigate(toInventory ? ScreenNames::ItemScreen : ScreenNames::FantasyManagementScreen, true);
 }
 
-Task<CrestSaveResultAction> CrestsFlow::Save() {
+Task<std::optional<CrestSaveResultAction>> CrestsFlow::Save() {
     const std::int64_t crest = State().SelectedCrest;
     if (crest == NothingChosen)
         co_return CrestSaveResultAction{true};
+    // Another save must not go while a lost answer is looked into.
+    if (_isSaving)
+        co_return std::nullopt;
+    _isSaving = true;
+    const ScopeExit done([this] { _isSaving = false; });
     const auto result = co_await WithLoadingOverlay(_teamApi->SaveRankedTeamCrest(crest));
-    co_return CrestSaveResultAction{result.IsSuccess};
+    // A save whose answer was lost was made once the team that the reloads bring wears the crest; the screen then
+    // goes on as after the answer.
+    const auto isWorn = [&] { return State().SavedCrest.Get() == crest; };
+    co_return CrestSaveResultAction{
+        result.IsSuccess ||
+        (result.Error->MayHaveBeenCarriedOut() && co_await FindOutWhetherCarriedOut(isWorn, FlowCancellationToken()))};
 }
 
 Task<CrestExpiredAction> CrestsFlow::OnExpirationTimerElapsed() {

@@ -13,10 +13,14 @@ class CrestsFlow final : public CatalogueFlow {
     Task<CrestsFilterTeamsUpdatedAction> OpenScreen();
     Task<CrestsFilterTeamsUpdatedAction> UpdateFilterTeams();
     void CloseScreen();
-    Task<CrestSaveResultAction> Save();
+    /// Nothing while an earlier save is under way or looked into.
+    Task<std::optional<CrestSaveResultAction>> Save();
     Task<CrestExpiredAction> OnExpirationTimerElapsed();
 
     const CrestsState& State() const { return GetState<CrestsState>(); }
+
+    /// A save is under way, or its lost answer is being looked into.
+    bool _isSaving = false;
 };
 
 } // namespace VEXO::Game

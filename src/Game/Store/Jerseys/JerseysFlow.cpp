@@ -1,6 +1,7 @@
 #include "Game/Store/Jerseys/JerseysFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Game/Navigation/CrestsJerseysPopups.h"
 #include "Game/SQL/Jersey/JerseySqlApi.h"
 #include "Game/Store/Crests/CrestsActions.h"
@@ -49,10 +50,17 @@ Task<AnyAction> JerseysFlow::Save() {
     const KitSlots kits = State().SelectedJerseys;
     if (kits == NoKits)
         co_return JerseysSaveSuccessAction{};
+    if (_isSaving)
+        co_return std::nullopt;
+    _isSaving = true;
+    const ScopeExit done([this] { _isSaving = false; });
     const auto result = co_await WithLoadingOverlay(_teamApi->SaveRankedTeamJersey(kits[0], kits[1], kits[2]));
-    if (!result.IsSuccess)
-        co_return JerseysSaveErrorAction{};
-    co_return JerseysSaveSuccessAction{};
+    // A save whose answer was lost was made once the team that the reloads bring wears the kits.
+    const auto isWorn = [&] { return State().SavedJerseys.Get() == kits; };
+    if (result.IsSuccess ||
+        (result.Error->MayHaveBeenCarriedOut() && co_await FindOutWhetherCarriedOut(isWorn, FlowCancellationToken())))
+        co_return JerseysSaveSuccessAction{};
+    co_return JerseysSaveErrorAction{};
 }
 
 Task<JerseyExpiredAction> JerseysFlow::OnExpirationTimerElapsed() {

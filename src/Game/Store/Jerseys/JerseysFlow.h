@@ -15,6 +15,9 @@ class JerseysFlow final : public CatalogueFlow {
     Task<JerseyExpiredAction> OnExpirationTimerElapsed();
 
     const JerseysState& State() const { return GetState<JerseysState>(); }
+
+    /// A save is under way, or its lost answer is being looked into.
+    bool _isSaving = false;
 };
 
 } // namespace VEXO::Game

@@ -57,6 +57,9 @@ struct PlayerLockFlowErrorAction {
     /// A key, or the server's message.
     std::string ErrorDescriptionKey;
 };
+/// A change of a PIN or a lock went out and brought back no answer: the pad is done with, and what the server did is
+/// looked into once the user has been told.
+struct PlayerLockAnswerLostAction {};
 struct LockPasswordStatusUpdatedAction {
     Ref<Server::PlayerLockPasswordStatus> Data;
 };

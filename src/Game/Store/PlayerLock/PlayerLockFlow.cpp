@@ -1,6 +1,7 @@
 #include "Game/Store/PlayerLock/PlayerLockFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
@@ -9,6 +10,7 @@
 #include "Game/Notifications/INotificationManager.h"
 #include "Game/Rest/Player/PlayerApi.h"
 #include "Game/Store/Players/PlayersActions.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Server/ResourceEnums.h"
 
@@ -31,6 +33,14 @@ PlayerLockFlowErrorAction ErrorOf(const ApiResult<>& result) {
     return {result.Data ? result.Data->Message.value_or(FallbackErrorKey) : FallbackErrorKey};
 }
 
+/// Ends once the message has been read.
+Task<> Tell(PlayerLockFlowErrorAction action) {
+    const GenericInfoPopupConfig error{
+        .PopupDescription = action.ErrorDescriptionKey, .IsErrorPopup = true, .EnabledButtons = InfoButtons::Confirm};
+    co_await Core::ServiceLocator::Get<Core::UI::IScreenManager>().OpenPopup(
+        error, Core::UI::PreviousPopupHandlingStrategy::HideAndRemoveFromHistory);
+}
+
 PlayerLockInfoConfig OfferFor(const Ref<Server::Lock>& lock, DateTime now) {
     const auto state = PlayerLockHandler::GetLockState(lock, now);
     if (state == PlayerLockState::UnlockWaiting)
@@ -50,12 +60,7 @@ void PlayerLockFlow::OnActivated() {
     Register<PlayerLockStatusChangeSuccessAction>([] { ClosePopup<PlayerLockCertificationPopupConfig>(); });
     Register(&PlayerLockFlow::OnNewLockPasswordRecheckRequested);
     Register<InitiatePlayerLockFlowAction>(&PlayerLockFlow::OnInitiatePlayerLockFlow);
-    Register([](const PlayerLockFlowErrorAction& action) {
-        const GenericInfoPopupConfig error{.PopupDescription = action.ErrorDescriptionKey,
-                                           .IsErrorPopup = true,
-                                           .EnabledButtons = InfoButtons::Confirm};
-        OpenPopup(error, PopupStrategy::HideAndRemoveFromHistory).Forget();
-    });
+    Register([](const PlayerLockFlowErrorAction& action) { Tell(action).Forget(); });
     Register([](const PlayerLockInfoAction& action) {
         const auto strategy =
             action.ForgetPreviousScreen ? PopupStrategy::HideAndRemoveFromHistory : PopupStrategy::Keep;
@@ -94,11 +99,18 @@ Task<AnyAction> PlayerLockFlow::ConfirmContextualCommand(ConfirmContextualComman
 }
 
 Task<AnyAction> PlayerLockFlow::CreateLockPassword(CreateLockPasswordAction action) {
-    return ApplyNewPassword(_lockApi->SetLockPassword({action.Password}), action.Password);
+    if (_isChanging)
+        co_return std::nullopt;
+    // A first PIN whose answer was lost shows in the status that the reloads bring; a changed one does not.
+    const auto isSaved = [this] { return Dialogue().PasswordStatus() == LockPasswordStatus::Normal; };
+    co_return co_await ApplyNewPassword(_lockApi->SetLockPassword({action.Password}), action.Password, isSaved);
 }
 
 Task<AnyAction> PlayerLockFlow::ResetLockPassword(ResetLockPasswordAction action) {
-    return ApplyNewPassword(_lockApi->ResetLockPassword({action.OldPassword, action.NewPassword}), action.NewPassword);
+    if (_isChanging)
+        co_return std::nullopt;
+    co_return co_await ApplyNewPassword(_lockApi->ResetLockPassword({action.OldPassword, action.NewPassword}),
+                                        action.NewPassword, nullptr);
 }
 
 Task<AnyAction> PlayerLockFlow::VerifyResetLockPasswordAccess(VerifyResetLockPasswordAccessAction action) {
@@ -106,21 +118,58 @@ Task<AnyAction> PlayerLockFlow::VerifyResetLockPasswordAccess(VerifyResetLockPas
     co_return OutcomeOf(result, VerifyResetLockPasswordAccessSuccessAction{});
 }
 
-Task<AnyAction> PlayerLockFlow::ApplyNewPassword(ApiTask<> saving, std::string password) {
-    const auto saved = co_await WithLoadingOverlay(std::move(saving));
-    if (!saved.IsSuccess)
-        co_return ErrorOf(saved);
-    co_return co_await ChangeLockStatus(password, InPlaceOfPad(Info::LockCreateSuccessInfo));
+Task<AnyAction> PlayerLockFlow::ApplyNewPassword(ApiTask<> saving, std::string password,
+                                                 std::function<bool()> isSaved) {
+    std::optional<ApiResult<>> saved;
+    {
+        _isChanging = true;
+        const ScopeExit done([this] { _isChanging = false; });
+        saved = co_await WithLoadingOverlay(std::move(saving));
+        if (!saved->IsSuccess) {
+            if (!isSaved || !saved->Error || !saved->Error->MayHaveBeenCarriedOut())
+                co_return ErrorOf(*saved);
+            Dispatch(PlayerLockAnswerLostAction{});
+            co_await Tell(ErrorOf(*saved));
+            if (!co_await FindOutWhetherCarriedOut(isSaved, FlowCancellationToken()))
+                co_return std::nullopt;
+        }
+    }
+    // The report takes the pad's place; where a notice has closed the pad, it opens over the card.
+    const bool isPadUp = IsOnTop({PlayerLockCertificationPopupConfig::PopupName});
+    co_return co_await ChangeLockStatus(
+        password, PlayerLockInfoAction{.Config = {Info::LockCreateSuccessInfo}, .ForgetPreviousScreen = isPadUp});
 }
 
 Task<AnyAction> PlayerLockFlow::ChangeLockStatus(std::string password, AnyAction onSuccess) {
+    // Another tap must not lock or unlock again while a lost answer is looked into.
+    if (_isChanging)
+        co_return std::nullopt;
+    _isChanging = true;
+    const ScopeExit done([this] { _isChanging = false; });
     try {
+        const std::string cardId = Card().ServerPlayerId();
+        const int before = LockStateOf(cardId);
         const auto result = co_await WithLoadingOverlay(ExecuteContextualLockStatusChangeCall(password));
-        co_return OutcomeOf(result, onSuccess);
+        if (result.IsSuccess || !result.Error || !result.Error->MayHaveBeenCarriedOut())
+            co_return OutcomeOf(result, onSuccess);
+        // The one notice says that the answer did not come, and once it has been read, the card as the reloads bring
+        // it tells whether the change was made: only the server's PIN check can have let it be.
+        Dispatch(PlayerLockAnswerLostAction{});
+        co_await Tell(ErrorOf(result));
+        const auto isChanged = [&] { return LockStateOf(cardId) != before; };
+        if (co_await FindOutWhetherCarriedOut(isChanged, FlowCancellationToken()))
+            co_return onSuccess;
+        co_return std::nullopt;
     } catch (const std::exception& error) {
         Loggers::DefaultLogger.LogError(std::string("PlayerLockFlow error occured: ") + error.what());
         co_return PlayerLockFlowErrorAction{FallbackErrorKey};
     }
+}
+
+int PlayerLockFlow::LockStateOf(const std::string& cardId) const {
+    const auto card = FindPlayer(*GetState<PlayersState>().ExpandedPlayers.Get(), cardId);
+    const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
+    return static_cast<int>(PlayerLockHandler::GetLockState(card ? card->LockInfo() : nullptr, now));
 }
 
 ApiTask<> PlayerLockFlow::ExecuteContextualLockStatusChangeCall(const std::string& password) const {

@@ -28,7 +28,8 @@ class PlayerLockFlow final : public Core::Store::BaseFlow {
     Task<AnyAction> ResetLockPassword(ResetLockPasswordAction action);
     Task<AnyAction> VerifyResetLockPasswordAccess(VerifyResetLockPasswordAccessAction action);
 
-    Task<AnyAction> ApplyNewPassword(ApiTask<> saving, std::string password);
+    /// `isSaved`, where it is given, finds a PIN whose answer was lost in the stores.
+    Task<AnyAction> ApplyNewPassword(ApiTask<> saving, std::string password, std::function<bool()> isSaved);
     Task<AnyAction> ChangeLockStatus(std::string password, AnyAction onSuccess);
     ApiTask<> ExecuteContextualLockStatusChangeCall(const std::string& password) const;
     /// What the server made of the PIN in the call that has just ended.
@@ -36,8 +37,11 @@ class PlayerLockFlow final : public Core::Store::BaseFlow {
 
     const PlayerLock::PlayerLockState& Dialogue() const { return GetState<PlayerLock::PlayerLockState>(); }
     const PlayerExpanded& Card() const;
+    /// Of the card as the stores hold it now: that of `Game::PlayerLockState`.
+    int LockStateOf(const std::string& cardId) const;
 
     Core::Inject<PlayerLockApi> _lockApi;
+    bool _isChanging = false;
 };
 
 /// Shows a toast when a card's wait to be unlocked is over.

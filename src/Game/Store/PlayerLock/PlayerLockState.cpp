@@ -57,8 +57,8 @@ void PlayerLockState::Store::OnActivated() {
         state.CertificationPopupState = Mode::RecheckNewPass;
     });
     Register<RecheckNewLockPasswordAction>([](PlayerLockState& state) { state.IsBusy = true; });
-    Register<PlayerLockStatusChangeSuccessAction, PlayerLockFlowErrorAction, PlayerLockCertificationPopupClosedAction>(
-        ForgetPasswords);
+    Register<PlayerLockStatusChangeSuccessAction, PlayerLockFlowErrorAction, PlayerLockAnswerLostAction,
+             PlayerLockCertificationPopupClosedAction>(ForgetPasswords);
 }
 
 Observable<bool> PlayerLockState::Store::SelectLoadingState(CancellationToken token) const {

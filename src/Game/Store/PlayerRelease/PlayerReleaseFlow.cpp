@@ -1,6 +1,7 @@
 #include "Game/Store/PlayerRelease/PlayerReleaseFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/PlayerPopups.h"
@@ -8,7 +9,10 @@
 #include "Game/Rest/Club/ClubApi.h"
 #include "Game/Rest/Player/PlayerApi.h"
 #include "Game/Store/Players/IntensiveTrainingReset.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+
+#include <algorithm>
 
 namespace VEXO::Game {
 
@@ -53,9 +57,19 @@ Task<> PlayerReleaseFlow::OnPlayersReleaseConfirmed() {
     // The popup closes right after confirming, and that empties the selection.
     const auto& selection = GetState<PlayerReleasePopupState>().PlayerIdsSelectedForRelease;
     const std::vector playerIds(selection.begin(), selection.end());
-    if (playerIds.empty())
+    // Another release must not go while a lost answer is looked into: its cards may be gone already.
+    if (playerIds.empty() || _isReleasing)
         co_return;
-    if ((co_await _playerApi->ReleasePlayers(playerIds)).IsSuccess)
+    _isReleasing = true;
+    const ScopeExit done([this] { _isReleasing = false; });
+    const auto result = co_await _playerApi->ReleasePlayers(playerIds);
+    // A release whose answer was lost was made once the reloads no longer bring its cards.
+    const auto isReleased = [&] {
+        const auto& held = *GetState<PlayersState>().ExpandedPlayers.Get();
+        return std::ranges::none_of(playerIds, [&](const std::string& id) { return FindPlayer(held, id) != nullptr; });
+    };
+    if (result.IsSuccess || (result.Error->MayHaveBeenCarriedOut() &&
+                             co_await FindOutWhetherCarriedOut(isReleased, FlowCancellationToken())))
         _notifications->ShowNotification(Localize("$M_PLAYERLIST_RELEASE_TIPS", {playerIds.size()}), true);
 }
 

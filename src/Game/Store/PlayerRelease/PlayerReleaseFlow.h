@@ -41,6 +41,8 @@ class PlayerReleaseFlow final : public Core::Store::BaseFlow {
 
     Core::Inject<PlayerApi> _playerApi;
     Core::Inject<INotificationManager> _notifications;
+    /// A release is under way, or its lost answer is being looked into.
+    bool _isReleasing = false;
 };
 
 } // namespace VEXO::Game

@@ -1,9 +1,12 @@
 #include "Game/Store/Settings/SettingsState.h"
 
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/Rest/Account/AccountApi.h"
 #include "Game/Store/Account/AccountState.h"
+
+#include <algorithm>
 
 namespace VEXO::Game {
 namespace {
@@ -43,27 +46,60 @@ void SettingsFlow::OnActivated() {
     Register(&SettingsFlow::OnMiitInfoExposureSave);
 }
 
+Task<std::optional<bool>> SettingsFlow::Save(ApiTask<> (AccountApi::*save)(bool), bool SettingsDerivativeState::* held,
+                                             bool value) {
+    // A flip is not saved while a lost answer of the same switch is looked into: the two could be carried out in
+    // either order. Quick flips otherwise each send their own save.
+    if (std::ranges::count(_lookedInto, held) > 0)
+        co_return std::nullopt;
+    const auto result = co_await (Api().*save)(value);
+    if (result.IsSuccess || !result.Error->MayHaveBeenCarriedOut())
+        co_return result.IsSuccess;
+    // A save whose answer was lost was made once the account that the reloads bring holds the value; the popup's
+    // switch follows that account either way.
+    _lookedInto.push_back(held);
+    const ScopeExit done([this, held] { std::erase(_lookedInto, held); });
+    const auto isHeld = [this, held, value] { return GetState<SettingsDerivativeState>().*held == value; };
+    co_return co_await FindOutWhetherCarriedOut(isHeld, FlowCancellationToken());
+}
+
 Task<Core::Store::AnyAction>
 SettingsFlow::OnTransferMarketNotificationSave(TransferMarketNotificationSaveAction action) {
-    if ((co_await Api().SaveTransferMarketNotification(action.Value)).IsSuccess)
+    const auto saved = co_await Save(&AccountApi::SaveTransferMarketNotification,
+                                     &SettingsDerivativeState::PushForTrade, action.Value);
+    if (!saved)
+        co_return std::nullopt;
+    if (*saved)
         co_return TransferMarketNotificationUpdateSuccessfulAction{action.Value};
     co_return TransferMarketNotificationSaveFailedAction{};
 }
 
 Task<Core::Store::AnyAction> SettingsFlow::OnMatchEndNotificationSave(MatchEndNotificationSaveAction action) {
-    if ((co_await Api().SaveMatchEndNotification(action.Value)).IsSuccess)
+    const auto saved =
+        co_await Save(&AccountApi::SaveMatchEndNotification, &SettingsDerivativeState::PushForMatch, action.Value);
+    if (!saved)
+        co_return std::nullopt;
+    if (*saved)
         co_return MatchEndNotificationUpdateSuccessfulAction{action.Value};
     co_return MatchEndNotificationSaveFailedAction{};
 }
 
 Task<Core::Store::AnyAction> SettingsFlow::OnMiitLeaderboardExposureSave(MiitLeaderboardExposureSaveAction action) {
-    if ((co_await Api().SaveMiitLeaderboardExposure(action.Value)).IsSuccess)
+    const auto saved = co_await Save(&AccountApi::SaveMiitLeaderboardExposure,
+                                     &SettingsDerivativeState::MiitLeaderboardExposure, action.Value);
+    if (!saved)
+        co_return std::nullopt;
+    if (*saved)
         co_return MiitLeaderboardExposureSaveSuccessfulAction{action.Value};
     co_return MiitLeaderboardExposureSaveFailedAction{};
 }
 
 Task<Core::Store::AnyAction> SettingsFlow::OnMiitInfoExposureSave(MiitInfoExposureSaveAction action) {
-    if ((co_await Api().SaveMiitInfoExposure(action.Value)).IsSuccess)
+    const auto saved =
+        co_await Save(&AccountApi::SaveMiitInfoExposure, &SettingsDerivativeState::MiitInfoExposure, action.Value);
+    if (!saved)
+        co_return std::nullopt;
+    if (*saved)
         co_return MiitInfoExposureSaveSuccessfulAction{action.Value};
     co_return MiitInfoExposureSaveFailedAction{};
 }

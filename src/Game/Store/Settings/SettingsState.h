@@ -2,8 +2,14 @@
 
 #include "Core/Store/BaseFlow.h"
 #include "Core/Store/BaseStore.h"
+#include "Game/Rest/Api.h"
+
+#include <optional>
+#include <vector>
 
 namespace VEXO::Game {
+
+class AccountApi;
 
 struct TransferMarketNotificationSaveAction {
     bool Value = false;
@@ -53,10 +59,16 @@ class SettingsDerivativeState::Store final : public Core::Store::BaseDerivativeS
 /// Saves a switch on the server. The switch then follows the account record that comes back.
 class SettingsFlow final : public Core::Store::BaseFlow {
     void OnActivated() override;
-    static Task<Core::Store::AnyAction> OnTransferMarketNotificationSave(TransferMarketNotificationSaveAction action);
-    static Task<Core::Store::AnyAction> OnMatchEndNotificationSave(MatchEndNotificationSaveAction action);
-    static Task<Core::Store::AnyAction> OnMiitLeaderboardExposureSave(MiitLeaderboardExposureSaveAction action);
-    static Task<Core::Store::AnyAction> OnMiitInfoExposureSave(MiitInfoExposureSaveAction action);
+    /// Whether the value was saved; nothing while a lost save of the same switch is looked into.
+    Task<std::optional<bool>> Save(ApiTask<> (AccountApi::*save)(bool), bool SettingsDerivativeState::* held,
+                                   bool value);
+    Task<Core::Store::AnyAction> OnTransferMarketNotificationSave(TransferMarketNotificationSaveAction action);
+    Task<Core::Store::AnyAction> OnMatchEndNotificationSave(MatchEndNotificationSaveAction action);
+    Task<Core::Store::AnyAction> OnMiitLeaderboardExposureSave(MiitLeaderboardExposureSaveAction action);
+    Task<Core::Store::AnyAction> OnMiitInfoExposureSave(MiitInfoExposureSaveAction action);
+
+    /// The switches whose lost saves are being looked into.
+    std::vector<bool SettingsDerivativeState::*> _lookedInto;
 };
 
 } // namespace VEXO::Game

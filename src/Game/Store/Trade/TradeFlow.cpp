@@ -1,7 +1,9 @@
 #include "Game/Store/Trade/TradeFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/BigInteger.h"
 #include "Engine/Base/Random.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Trade/TradeHandler.h"
@@ -11,9 +13,11 @@
 #include "Game/Rest/ReplyResources.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/IntensiveTrainingReset.h"
 #include "Game/Store/Players/PlayerExpansion.h"
+#include "Game/Store/Players/PlayersState.h"
 #include "Server/ResourceEnums.h"
 
 namespace VEXO::Game {
@@ -32,6 +36,10 @@ constexpr int ErrorScouterGone = 30000654;
 
 constexpr auto ScouterDataError = "$M_TRADE_PLAYERLIST_SCOUTER_DATA_ERROR";
 constexpr auto PriceChangedError = "$M_TRADE_SCOUTER_ERROR_PRICE_CHANGED";
+
+BigInteger HeldBp(const AccountState& account) {
+    return BigInteger::TryParse(account.Currency().Money).value_or(BigInteger(0));
+}
 
 bool IsConditionMatched(const TradeScouterUsedAction& action) {
     const auto condition = TradeHandler::GetCurrentConditions(*action.Scouter, action.SynchronizedDate);
@@ -97,11 +105,16 @@ Task<Core::Store::AnyAction> TradeFlow::OnTradeMaterialPlayerHalfPopupPlayerItem
     co_return TradeMaterialSingleAddedAction{player->ServerPlayerId()};
 }
 
-Task<Core::Store::AnyAction> TradeFlow::OnTradeScouterUsed(TradeScouterUsedAction action) const {
+Task<Core::Store::AnyAction> TradeFlow::OnTradeScouterUsed(TradeScouterUsedAction action) {
+    if (_isFindingOut) {
+        co_await ShowErrorPopup("$M_TRADE_SCOUTER_ERROR_STILL_CHECKING");
+        co_return {};
+    }
     const bool isConditionMatched = IsConditionMatched(action);
     std::vector<Ref<Server::Player>> materials;
     for (const auto& card : action.Materials)
         materials.push_back(card->ServerPlayer);
+    const Ref<Server::RecycleRewards> offeredBefore = GetState<TradeState>().RecycleRewards;
     const auto result =
         co_await Core::UI::WithLoadingOverlay(_tradeApi->UseScouter(*action.Scouter, materials, isConditionMatched));
     if (result.IsSuccess) {
@@ -110,11 +123,37 @@ Task<Core::Store::AnyAction> TradeFlow::OnTradeScouterUsed(TradeScouterUsedActio
         co_await ShowErrorPopup(PriceChangedError);
         co_return TradeScoutScreenNavigatedToItemsScreenAction{};
     }
+    if (result.Error && result.Error->MayHaveBeenCarriedOut()) {
+        _isFindingOut = true;
+        OfferWhatWasTradedAfterAll(offeredBefore ? offeredBefore->ResultId : std::string()).Forget();
+        co_await ShowErrorPopup("$M_TRADE_SCOUTER_ERROR_UNANSWERED", "$M_TRADE_SCOUTER_ERROR_UNANSWERED_TITLE");
+        co_return {};
+    }
     const int code = result.Error ? result.Error->Code : 0;
-    co_await ShowErrorPopup(GetErrorPopupDesc(code));
+    // A use that never reached the server has no code to tell by.
+    const bool isUnsent = result.Error && result.Error->Type == ApiErrorType::Network && code == 0;
+    co_await ShowErrorPopup(isUnsent ? "$M_TRADE_SCOUTER_ERROR_UNSENT" : GetErrorPopupDesc(code));
     if (code == ErrorPriceChanged || code == ErrorScouterGone)
         co_return TradeStatusCheckRequestedAction{};
     co_return {};
+}
+
+Task<> TradeFlow::OfferWhatWasTradedAfterAll(std::string offeredBefore) {
+    const ScopeExit done([this] { _isFindingOut = false; });
+    // A use that was carried out leaves its rewards waiting, and the scouters' read offers them again.
+    const auto isOffered = [&] {
+        const Ref<Server::RecycleRewards> rewards = GetState<TradeState>().RecycleRewards;
+        return rewards && rewards->ResultId != offeredBefore;
+    };
+    if (!co_await FindOutWhetherCarriedOut(isOffered, [this] { return RereadScouters(); }, FlowCancellationToken()))
+        co_return;
+    // The notice goes first; the rewards follow where the trade was left.
+    co_await WaitForPopupsClosed();
+    Dispatch(TradeSuccessfulAction{});
+}
+
+Task<> TradeFlow::RereadScouters() const {
+    co_await _tradeApi->GetScouterInfo();
 }
 
 void TradeFlow::OnTradeSuccessful() const {
@@ -171,9 +210,21 @@ Task<TradeRewardsAdditionalDataUpdatedAction> TradeFlow::OnTradeRewardsUpdated()
 }
 
 Task<Core::Store::AnyAction> TradeFlow::OnTradeRewardClaimRequested(TradeRewardClaimRequestedAction action) const {
+    const Ref<Server::RecycleRewards> offered = GetState<TradeState>().RecycleRewards;
+    const Ref<Server::RecycleReward> reward = offered && offered->ResultId == action.RewardId && action.Slot >= 0 &&
+                                                      std::cmp_less(action.Slot, offered->Rewards.size())
+                                                  ? offered->Rewards.at(static_cast<std::size_t>(action.Slot))
+                                                  : nullptr;
+    std::set<std::string> cardsBefore;
+    for (const auto& card : GetState<PlayersState>().Cards())
+        cardsBefore.insert(card->ServerPlayerId());
+    std::string bpBefore = GetState<AccountState>().Currency().Money;
     const auto reply = co_await _tradeApi->ReceiveRecycleReward(action.RewardId, action.Slot);
-    if (!reply.IsSuccess)
+    if (!reply.IsSuccess) {
+        if (reward && reply.Error && reply.Error->MayHaveBeenCarriedOut())
+            co_return co_await FindOutWhetherClaimed(reward, std::move(cardsBefore), std::move(bpBefore));
         co_return TradeRewardClaimFailedAction{};
+    }
     const auto player = ResourceOf<Server::Player>(reply, ResourceEnums::Players);
     if (!player)
         co_return TradeRewardClaimSucceededAction{};
@@ -181,9 +232,29 @@ Task<Core::Store::AnyAction> TradeFlow::OnTradeRewardClaimRequested(TradeRewardC
     co_return TradeRewardClaimSucceededAction{expansion.Cards.empty() ? nullptr : expansion.Cards.front()};
 }
 
-Task<> TradeFlow::ShowErrorPopup(std::string description) {
+Task<Core::Store::AnyAction> TradeFlow::FindOutWhetherClaimed(Ref<Server::RecycleReward> reward,
+                                                              std::set<std::string> cardsBefore,
+                                                              std::string bpBefore) const {
+    const auto newCard = [&]() -> Ref<PlayerExpanded> {
+        for (const auto& card : GetState<PlayersState>().Cards()) {
+            if (card->SpId() == reward->Spid && !cardsBefore.contains(card->ServerPlayerId()))
+                return card;
+        }
+        return nullptr;
+    };
+    // A player comes with or without BP; BP alone shows in the balance.
+    const auto isPaid = [&] {
+        return reward->Spid ? newCard() != nullptr
+                            : HeldBp(GetState<AccountState>()) > BigInteger::TryParse(bpBefore).value_or(BigInteger(0));
+    };
+    if (!co_await FindOutWhetherCarriedOut(isPaid, FlowCancellationToken()))
+        co_return TradeRewardClaimFailedAction{};
+    co_return TradeRewardClaimSucceededAction{reward->Spid ? newCard() : nullptr};
+}
+
+Task<> TradeFlow::ShowErrorPopup(std::string description, std::string title) {
     auto popup = GenericInfoPopupConfig::Message(std::move(description));
-    popup.PopupTitle = "$M_TRADE_PLAYERLIST_TRADE_LIMIT_TITLE";
+    popup.PopupTitle = std::move(title);
     co_await OpenPopup(std::move(popup), PopupStrategy::Keep, false);
 }
 

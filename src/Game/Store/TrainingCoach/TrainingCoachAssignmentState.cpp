@@ -1,7 +1,11 @@
 #include "Game/Store/TrainingCoach/TrainingCoachAssignmentState.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Game/Rest/TrainingCoach/TrainingCoachApi.h"
+#include "Game/Store/TrainingCoach/TrainingCoachState.h"
+
+#include <algorithm>
 
 namespace VEXO::Game {
 
@@ -47,13 +51,46 @@ void TrainingCoachAssignmentFlow::OnActivated() {
     Register(&TrainingCoachAssignmentFlow::OnSwap);
 }
 
+/// The card that the coach trains in the squad, as the stores hold him; empty where he trains none there or is unknown.
+std::string TrainingCoachAssignmentFlow::TraineeOf(const std::string& trainerId, const std::string& squadId) const {
+    for (const auto& trainer : GetState<TrainingCoachState>().UnfilteredTrainers) {
+        if (trainer->Id != trainerId || !trainer->Train)
+            continue;
+        const auto* card = trainer->Train->Players.TryGet(squadId);
+        return card ? *card : std::string();
+    }
+    return {};
+}
+
+bool TrainingCoachAssignmentFlow::TrainsNobody(const std::string& trainerId) const {
+    return std::ranges::any_of(GetState<TrainingCoachState>().UnfilteredTrainers, [&](const auto& trainer) {
+        return trainer->Id == trainerId && trainer->Train && trainer->Train->Players.empty();
+    });
+}
+
+Task<> TrainingCoachAssignmentFlow::Change(ApiTask<> change, std::function<bool()> isDone) {
+    _isChanging = true;
+    const ScopeExit done([this] { _isChanging = false; });
+    const auto result = co_await Core::UI::WithLoadingOverlay(std::move(change));
+    // The coaches that the reloads bring show the outcome, as the answer's would have.
+    if (!result.IsSuccess && result.Error->MayHaveBeenCarriedOut())
+        co_await FindOutWhetherCarriedOut(std::move(isDone), FlowCancellationToken());
+}
+
 void TrainingCoachAssignmentFlow::OnUnAssign(const TrainingCoachUnAssignAction& action) {
-    Core::UI::WithLoadingOverlay(Api().UnAssignTrainer(action.TrainerId, action.SquadId, action.PlayerId)).Forget();
+    if (_isChanging)
+        return;
+    Change(Api().UnAssignTrainer(action.TrainerId, action.SquadId, action.PlayerId), [this, action] {
+        return TraineeOf(action.TrainerId, action.SquadId) != action.PlayerId;
+    }).Forget();
 }
 
 Task<TrainingCoachManagementPopupRefreshContextAction>
 TrainingCoachAssignmentFlow::OnUnAssignAllPlayers(TrainingCoachUnAssignAllPlayersAction action) {
-    co_await Core::UI::WithLoadingOverlay(Api().UnAssignAllForTrainer(action.TrainerId));
+    if (_isChanging)
+        co_return TrainingCoachManagementPopupRefreshContextAction{};
+    co_await Change(Api().UnAssignAllForTrainer(action.TrainerId),
+                    [this, action] { return TrainsNobody(action.TrainerId); });
     co_return TrainingCoachManagementPopupRefreshContextAction{};
 }
 
@@ -61,13 +98,22 @@ TrainingCoachAssignmentFlow::OnUnAssignAllPlayers(TrainingCoachUnAssignAllPlayer
 // error popup has said why.
 ResetTrainingCoachAssignmentContextAction
 TrainingCoachAssignmentFlow::OnAssign(const TrainingCoachAssignAction& action) {
-    Core::UI::WithLoadingOverlay(Api().AssignTrainer(action.TrainerId, action.SquadId, action.PlayerId)).Forget();
+    if (_isChanging)
+        return {};
+    Change(Api().AssignTrainer(action.TrainerId, action.SquadId, action.PlayerId), [this, action] {
+        return TraineeOf(action.TrainerId, action.SquadId) == action.PlayerId;
+    }).Forget();
     return {};
 }
 
+/// The chosen coach takes the card of the present one.
 ResetTrainingCoachAssignmentContextAction TrainingCoachAssignmentFlow::OnSwap(const TrainingCoachSwapAction& action) {
-    Core::UI::WithLoadingOverlay(Api().SwapTrainer(action.SrcTrainerId, action.TargetTrainerId, action.SquadId))
-        .Forget();
+    if (_isChanging)
+        return {};
+    const std::string card = TraineeOf(action.TargetTrainerId, action.SquadId);
+    Change(Api().SwapTrainer(action.SrcTrainerId, action.TargetTrainerId, action.SquadId), [this, action, card] {
+        return TraineeOf(action.SrcTrainerId, action.SquadId) == card;
+    }).Forget();
     return {};
 }
 

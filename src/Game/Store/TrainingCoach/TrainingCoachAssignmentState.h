@@ -4,6 +4,7 @@
 #include "Core/Store/BaseStore.h"
 #include "Engine/Tasks/Reactive.h"
 #include "Game/Players/PlayerExpanded.h"
+#include "Game/Rest/Api.h"
 #include "Game/Teams/TeamModel.h"
 #include "Server/TeamRecords.h"
 
@@ -62,15 +63,22 @@ private:
     void OnActivated() override;
 };
 
-/// Sends the assignment requests; the server answers with the coaches and cards that changed.
+/// Sends the assignment requests; the server answers with the coaches and cards that changed. One goes at a time: while
+/// a change is under way, or its lost answer is being looked into, another is not sent.
 class TrainingCoachAssignmentFlow final : public Core::Store::BaseFlow {
 private:
+    Task<> Change(ApiTask<> change, std::function<bool()> isDone);
+    std::string TraineeOf(const std::string& trainerId, const std::string& squadId) const;
+    bool TrainsNobody(const std::string& trainerId) const;
+
     void OnActivated() override;
     void OnUnAssign(const TrainingCoachUnAssignAction& action);
     Task<TrainingCoachManagementPopupRefreshContextAction>
     OnUnAssignAllPlayers(TrainingCoachUnAssignAllPlayersAction action);
     ResetTrainingCoachAssignmentContextAction OnAssign(const TrainingCoachAssignAction& action);
     ResetTrainingCoachAssignmentContextAction OnSwap(const TrainingCoachSwapAction& action);
+
+    bool _isChanging = false;
 };
 
 } // namespace VEXO::Game

@@ -1,12 +1,14 @@
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Engine/Base/ScopeExit.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Rest/TrainingCoach/TrainingCoachApi.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Server/ResourceEnums.h"
 
@@ -30,16 +32,21 @@ TrainingCoachApi& Api() {
 /// once its message has been read, so the popup goes as the failure comes: it lies under the message, and closing the
 /// message shows the coach screen instead of the popup once more on its way out.
 template <Core::UI::IPopupConfig Config>
-Task<> SendAndClose(ApiRequest<> request) {
+ApiTask<> SendAndClose(ApiRequest<> request) {
     bool isClosed = false;
     const auto close = [&isClosed](const ApiError&) {
         isClosed = true;
         ServiceLocator::Get<Core::UI::IScreenManager>().ClosePopup<Config>();
         return false;
     };
-    co_await Core::UI::WithLoadingOverlay(request.WithInterceptor(close).Send());
+    auto result = co_await Core::UI::WithLoadingOverlay(request.WithInterceptor(close).Send());
     if (!isClosed)
         ServiceLocator::Get<Core::UI::IScreenManager>().ClosePopup<Config>();
+    co_return result;
+}
+
+std::int64_t CoachingPoints(const Core::Store::StoreRegistry& stores) {
+    return stores.GetState<AccountState>().Currency().CoachingPoint;
 }
 
 } // namespace
@@ -189,34 +196,79 @@ void TrainingCoachFlow::OnTrainerCandidatesUpdateRequested(const TrainerCandidat
 }
 
 Task<> TrainingCoachFlow::OnInstantRecruitmentConfirmed(InstantRecruitmentConfirmedAction action) {
+    if (_isRecruiting)
+        co_return;
+    _isRecruiting = true;
+    const ScopeExit done([this] { _isRecruiting = false; });
+    const std::int64_t pointsBefore = CoachingPoints(Registry());
     // Only the base cost is the server's to check; it prices the guarantees itself.
-    co_await SendAndClose<InstantRecruitmentConfirmationPopupConfig>(
+    const auto result = co_await SendAndClose<InstantRecruitmentConfirmationPopupConfig>(
         Api().UpdateTrainerCandidates(action.FiveGradeGuaranteeTeamList, action.BaseCostCp));
+    // The slate that the reloads bring shows the outcome; the points spent tell that it was bought.
+    if (!result.IsSuccess && result.Error->MayHaveBeenCarriedOut())
+        co_await FindOutWhetherCarriedOut([&] { return CoachingPoints(Registry()) < pointsBefore; },
+                                          FlowCancellationToken());
+}
+
+bool TrainingCoachFlow::IsOnStaff(const std::string& coachId) const {
+    const auto& coaches = GetState<TrainingCoachState>().TrainingCoaches;
+    return coaches && std::ranges::any_of(*coaches, [&](const auto& coach) { return coach->Id == coachId; });
 }
 
 Task<> TrainingCoachFlow::OnFireTrainingCoach(FireTrainingCoachAction action) {
-    const auto& coaches = GetState<TrainingCoachState>().TrainingCoaches;
-    if (!coaches || std::ranges::none_of(*coaches, [&](const auto& coach) { return coach->Id == action.CoachId; }))
+    // While a dismissal whose answer was lost is looked into, the coach may still be listed; a second one is not sent.
+    if (_isFiring || !IsOnStaff(action.CoachId))
         co_return;
-    co_await SendAndClose<TrainingCoachManagementPopupConfig>(Api().FireTrainers({action.CoachId}));
+    _isFiring = true;
+    const ScopeExit done([this] { _isFiring = false; });
+    const auto result = co_await SendAndClose<TrainingCoachManagementPopupConfig>(Api().FireTrainers({action.CoachId}));
+    // The staff that the reloads bring shows the outcome, as the answer's would have.
+    if (!result.IsSuccess && result.Error->MayHaveBeenCarriedOut())
+        co_await FindOutWhetherCarriedOut([&] { return !IsOnStaff(action.CoachId); }, FlowCancellationToken());
 }
 
 Task<> TrainingCoachFlow::OnGrowTrainingCoach(GrowTrainingCoachAction action) {
+    if (_isGrowing)
+        co_return;
+    _isGrowing = true;
+    const ScopeExit done([this] { _isGrowing = false; });
+    const std::int64_t pointsBefore = CoachingPoints(Registry());
     const auto result =
         co_await Core::UI::WithLoadingOverlay(Api().LevelUpTrainer(action.CoachId, action.DesiredTraitLevels));
-    if (result.IsSuccess)
+    // A growth is paid for whether or not a trait grows: the points spent tell of one whose answer was lost, and the
+    // result popup then reads the coach that the reloads brought.
+    const auto isPaid = [&] { return CoachingPoints(Registry()) < pointsBefore; };
+    if (result.IsSuccess ||
+        (result.Error->MayHaveBeenCarriedOut() && co_await FindOutWhetherCarriedOut(isPaid, FlowCancellationToken())))
         OpenPopup(TrainingCoachGrowthResultPopupConfig{}, PreviousPopupHandlingStrategy::HideAndRemoveFromHistory)
             .Forget();
 }
 
 Task<std::optional<RecruitmentTeamUpgradeFailedAction>>
 TrainingCoachFlow::OnRecruitmentTeamUpgradeConfirmed(RecruitmentTeamUpgradeConfirmedAction action) {
+    // The popup raises a team by one level at a time.
+    const RecruitmentTeamUpgradeFailedAction failed{action.TeamIndex, action.NextLevel, action.NextLevel - 1};
+    // The level has been raised in place: one that is not sent, while an earlier upgrade is looked into, is taken back.
+    if (_isUpgrading)
+        co_return failed;
+    _isUpgrading = true;
+    const ScopeExit done([this] { _isUpgrading = false; });
     const auto result =
         co_await Core::UI::WithLoadingOverlay(Api().UpgradeRecruitTeamLevel(action.TeamIndex, action.NextLevel));
     if (result.IsSuccess)
         co_return std::nullopt;
-    // The popup raises a team by one level at a time.
-    co_return RecruitmentTeamUpgradeFailedAction{action.TeamIndex, action.NextLevel, action.NextLevel - 1};
+    if (!result.Error->MayHaveBeenCarriedOut())
+        co_return failed;
+    // Of an upgrade whose answer was lost, the level shown is taken back too, and the team records that the reloads
+    // bring then show whether the server made it.
+    Dispatch(failed);
+    const auto isRaised = [&] {
+        const auto& levels = GetState<TrainingCoachState>().TrainerTeamInfos->RecruiterTeamLevels;
+        return action.TeamIndex >= 0 && action.TeamIndex < std::ssize(levels) &&
+               levels.at(action.TeamIndex) == action.NextLevel;
+    };
+    co_await FindOutWhetherCarriedOut(isRaised, FlowCancellationToken());
+    co_return std::nullopt;
 }
 
 void TrainingCoachFlow::OnTrainingCoachTabOpened() {

@@ -131,6 +131,14 @@ private:
     Task<std::optional<RecruitmentTeamUpgradeFailedAction>>
     OnRecruitmentTeamUpgradeConfirmed(RecruitmentTeamUpgradeConfirmedAction action);
     void OnTrainingCoachTabOpened();
+    bool IsOnStaff(const std::string& coachId) const;
+
+    /// A dismissal, growth, slate bought or team upgrade is under way, or its lost answer is being looked into:
+    /// another of its kind is not sent meanwhile.
+    bool _isFiring = false;
+    bool _isGrowing = false;
+    bool _isRecruiting = false;
+    bool _isUpgrading = false;
 };
 
 } // namespace VEXO::Game

@@ -321,9 +321,7 @@ Task<> TransferMarketFlow::ShowBuyPopup(TransferMarketBuyPopUpRequestedAction ac
         int amount = *result.Amount;
         const std::int64_t spid = action.Player->SpId();
         const int buy = ++_buys;
-        std::set<std::string> heldBefore;
-        for (const auto& order : GetState<TransferMarketState>().ServerBuyOrders)
-            heldBefore.insert(order->Id);
+        const std::set<std::string> heldBefore = GetState<TransferMarketState>().BuyOrderIds();
         // The popup has closed: only the overlay shows the wait, and keeps Buy from being tapped again meanwhile.
         const auto replies = co_await Core::UI::WithLoadingOverlay(
             WhenAll(Api().BuyPlayer(*result.Grade, *result.Price, spid, amount, action.Source)));
@@ -335,12 +333,7 @@ Task<> TransferMarketFlow::ShowBuyPopup(TransferMarketBuyPopUpRequestedAction ac
                 co_return;
             // The orders that the server placed all the same are reported as their answers would have been.
             const auto placed = [this, &heldBefore, spid] {
-                std::vector<Ref<Server::TradeBuyOrder>> found;
-                for (const auto& order : GetState<TransferMarketState>().ServerBuyOrders) {
-                    if (order->Spid == spid && !heldBefore.contains(order->Id))
-                        found.push_back(order);
-                }
-                return found;
+                return GetState<TransferMarketState>().BuyOrdersPlacedSince(heldBefore, {spid});
             };
             // A buy begun meanwhile would place orders of its own, which are not this one's to report.
             const auto isSuperseded = [this, buy] { return buy != _buys; };

@@ -10,6 +10,24 @@
 
 namespace VEXO::Game {
 
+std::set<std::string> TransferMarketState::BuyOrderIds() const {
+    std::set<std::string> ids;
+    for (const auto& order : ServerBuyOrders)
+        ids.insert(order->Id);
+    return ids;
+}
+
+std::vector<Ref<Server::TradeBuyOrder>>
+TransferMarketState::BuyOrdersPlacedSince(const std::set<std::string>& before,
+                                          const std::set<std::int64_t>& spids) const {
+    std::vector<Ref<Server::TradeBuyOrder>> placed;
+    for (const auto& order : ServerBuyOrders) {
+        if (spids.contains(order->Spid) && !before.contains(order->Id))
+            placed.push_back(order);
+    }
+    return placed;
+}
+
 OrderList TransferMarketState::GroupedOrders() const {
     OrderList orders(GroupedExpandedSellOrders->begin(), GroupedExpandedSellOrders->end());
     orders.insert(orders.end(), GroupedExpandedBuyOrders->begin(), GroupedExpandedBuyOrders->end());

@@ -34,6 +34,11 @@ struct TransferMarketState : Core::Store::BaseState {
     /// The user's orders, as the server last sent them.
     std::vector<Ref<Server::TradeSellOrder>> ServerSellOrders;
     std::vector<Ref<Server::TradeBuyOrder>> ServerBuyOrders;
+    std::set<std::string> BuyOrderIds() const;
+    /// The buy orders of one of `spids` that are held now and were not among `before`: those of a buy whose answer was
+    /// lost, once the account's reload has brought them.
+    std::vector<Ref<Server::TradeBuyOrder>> BuyOrdersPlacedSince(const std::set<std::string>& before,
+                                                                 const std::set<std::int64_t>& spids) const;
     /// One view for each server order that has a card.
     SellOrderList ExpandedSellOrders;
     BuyOrderList ExpandedBuyOrders;

@@ -15,11 +15,22 @@ namespace VEXO::Game::UI {
 
 namespace {
 
-/// The step whose result is shown: the request's current one, or the selected one when the server's step lies
-/// outside the steps.
+/// The place of the step done: the one the submission's result names, or the request's current one. The request moves
+/// on with the next list, which may come before its result is shown, as after an answer that was lost.
+int StepDone(const AgentSystemState& state, const AgentSummaryExpanded& summary) {
+    if (const auto& submission = state.SubmissionData; submission && submission->AgentSubmitResult) {
+        const std::int64_t step = submission->AgentSubmitResult->CurrentStep;
+        if (step >= 0 && step < summary.StepsCount())
+            return static_cast<int>(step);
+    }
+    return static_cast<int>(summary.CurrentStep());
+}
+
+/// The step whose result is shown: the step done, or the selected one when the server's step lies outside the steps.
 Ref<Server::AgentSubRequest> FinishedStep(const AgentSystemState& state, const AgentSummaryExpanded& summary) {
-    if (const auto current = summary.CurrentSubRequest())
-        return current;
+    const int done = StepDone(state, summary);
+    if (done >= 0 && done < summary.StepsCount())
+        return summary.SubRequests().at(static_cast<std::size_t>(done));
     const auto& steps = summary.SubRequests();
     const auto selected =
         std::ranges::find(steps, state.CurrentlySelectedSubRequestId.value_or(""), &Server::AgentSubRequest::Id);
@@ -70,7 +81,7 @@ class AgentSystemQuestResultScreen final : public AgentResultScreen {
         _subTitle->SetActive(false);
         Rewards = step ? RewardsOf(step->Reward) : std::vector<AgentRewardViewData>{};
         if (summary.StepsCount() > 1) {
-            _title->SetKey("$M_AGENT_COMPLITE_SERIAL_TITLE", {summary.CurrentStep() + 1});
+            _title->SetKey("$M_AGENT_COMPLITE_SERIAL_TITLE", {StepDone(state, summary) + 1});
             _closeButton->SetActive(false);
         } else if (state.IsAgentQuestRepeatable()) {
             const auto& submission = state.SubmissionData;
@@ -142,8 +153,9 @@ class AgentSystemQuestResultScreen final : public AgentResultScreen {
     }
 
     void OnProceedButtonClicked() {
-        const auto summary = GetState<AgentSystemState>().SelectedSummary();
-        if (summary && summary->StepsCount() == summary->CurrentStep() + 1 && summary->StepsCount() > 1 &&
+        const auto& state = GetState<AgentSystemState>();
+        const auto summary = state.SelectedSummary();
+        if (summary && summary->StepsCount() == StepDone(state, *summary) + 1 && summary->StepsCount() > 1 &&
             !_isSerialReward) {
             _isSerialReward = true;
             SetupSerialReward(summary->Reward());

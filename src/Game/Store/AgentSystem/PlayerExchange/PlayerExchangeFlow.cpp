@@ -1,5 +1,6 @@
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeFlow.h"
 
+#include "Engine/Base/ScopeExit.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -221,7 +222,7 @@ PlayerExchangeFlow::OnPlayerExchangeMaterialSlotClicked(PlayerExchangeMaterialSl
     co_return PlayerExchangeMaterialItemsSelectedAction{action.MaterialSlotIndex, result.SelectedItem, condition.Count};
 }
 
-Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() const {
+Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() {
     const auto& state = GetState<PlayerExchangeState>();
     const auto materialPlayer = state.MaterialPlayer;
     const auto rewardPlayer = state.RewardPlayer;
@@ -241,6 +242,10 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
                                         .IsAndroidBackButtonAllowed = true};
     if (!(co_await OpenPopup(std::move(confirmation))).IsConfirmed())
         co_return AnyAction{};
+    if (_isFindingOut) {
+        co_await ShowErrorPopupAndReturnToAgentListScreen(AgentUnansweredPopup("$M_SPID_AGENT_SUBMIT_STILL_CHECKING"));
+        co_return PlayerExchangeAllMaterialsClearAction{};
+    }
 
     std::vector<Server::AgentSubmitRequest::AgentItem> items;
     for (const auto& [index, slot] : GetState<PlayerExchangeState>().ExchangeMaterialItemsSlots) {
@@ -254,10 +259,23 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
         .Repeat = 1,
     };
     const std::string version = GetState<LivePerformanceState>().CurrentVersion();
+    AgentHoldings before = AgentHoldings::Now();
     const auto result =
         co_await ServiceLocator::Get<AgentApi>().SubmitRequest(offer->AgentSummary->Id, version, materials, 5_s);
+    if (!result.IsSuccess && result.Error && result.Error->MayHaveBeenCarriedOut()) {
+        LogError("Player exchange flow: SubmitRequest got no answer; finding out whether it was carried out");
+        _isFindingOut = true;
+        ShowWhatWasExchangedAfterAll(RefOf(ExchangeSubmissionData{.SelectedExchange = offer,
+                                                                  .MaterialPlayer = materialPlayer,
+                                                                  .RewardPlayer = rewardPlayer,
+                                                                  .RequestItems = items}),
+                                     std::move(before))
+            .Forget();
+        co_await ShowErrorPopupAndReturnToAgentListScreen(AgentUnansweredPopup("$M_SPID_AGENT_SUBMIT_UNANSWERED"));
+        co_return PlayerExchangeAllMaterialsClearAction{};
+    }
 
-    const auto generic = AgentMessagePopup(AgentPopupTitle);
+    const auto generic = AgentMessagePopup(AgentUnreadableText);
     try {
         const auto outcome = ReadAgentSubmission(result, "Player exchange flow");
         if (!outcome.Submitted) {
@@ -278,6 +296,47 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
     Screens().RemoveCurrentFromHistory();
     Screens().Navigate(ScreenNames::AgentSystemQuestListScreen, false, PopupStrategy::Keep, false);
     co_return PlayerExchangeAllMaterialsClearAction{};
+}
+
+Task<> PlayerExchangeFlow::ShowWhatWasExchangedAfterAll(Ref<ExchangeSubmissionData> sent, AgentHoldings before) {
+    const ScopeExit done([this] { _isFindingOut = false; });
+    const Ref<Server::Player> card = sent->MaterialPlayer->ServerPlayer;
+    const std::string offerId = sent->SelectedExchange->AgentSummary->Id;
+    const auto isHandedIn = [&] { return !AgentHoldings::Spent({card}).empty(); };
+    // A made exchange leaves the offers whether it succeeded or not; a success also takes the card.
+    const auto isCarriedOut = [&] {
+        return isHandedIn() || std::ranges::none_of(GetState<PlayerExchangeState>().Summaries,
+                                                    [&](const auto& summary) { return summary->Id == offerId; });
+    };
+    if (!co_await FindOutWhetherCarriedOut(
+            isCarriedOut, [this] { return OnPlayerExchangeRequestSpIdAgentSummaries(); }, FlowCancellationToken()))
+        co_return;
+
+    const bool success = isHandedIn();
+    auto result = RefOf(Server::AgentSubmitResult{
+        .Success = success, .Requestid = offerId, .Count = RefOf(Server::AgentSubmitResult_Count{1, success ? 0 : 1})});
+    result->Removedplayers.emplace();
+    if (success) {
+        result->Removedplayers->push_back(
+            RefOf(Server::AgentRemovedPlayer{card->Id, card->Spid, card->Grade, card->Bound}));
+        for (const auto& reward : before.NewCardsOf({sent->SelectedExchange->ResultPlayerSpId})) {
+            result->Selectedplayer.push_back(RefOf(Server::AgentSubmitResult_Selectedplayer{
+                reward->ServerPlayerId(), reward->SpId(), reward->ServerPlayer->Grade}));
+        }
+    } else {
+        for (const auto& item : sent->RequestItems) {
+            result->Returneditems.push_back(
+                RefOf(Server::AgentReturnedItem{item.ItemId, item.SlotIndex, item.Count, item.ItemCode}));
+        }
+        const auto& steps = sent->SelectedExchange->AgentSummary->Subrequests;
+        if (!steps.empty())
+            result->Failurerewards =
+                steps.front()->FailureReward.value_or(std::vector<Ref<Server::AgentFailureRewardItem>>{});
+    }
+    sent->SubmitResult = result;
+    // The notice and the way back to the list go first; the result follows there.
+    co_await WaitForPopupsClosed();
+    Dispatch(PlayerExchangeSubmissionResponseSuccessfullyReceivedAction{sent});
 }
 
 PlayerExchangeAllMaterialsClearAction

@@ -2,6 +2,7 @@
 
 #include "Core/Store/BaseFlow.h"
 #include "Game/Navigation/GenericPopups.h"
+#include "Game/Store/AgentSystem/AgentSubmission.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeActions.h"
 
 namespace VEXO::Game {
@@ -14,7 +15,10 @@ class PlayerExchangeFlow final : public Core::Store::BaseFlow {
     Task<> OnPlayerExchangeRequestSpIdAgentSummaries() const;
     Task<Core::Store::AnyAction>
     OnPlayerExchangeSpIdSummariesUpdated(PlayerExchangeSpIdAgentSummariesUpdatedAction action) const;
-    Task<Core::Store::AnyAction> OnPlayerExchangeSubmissionRequestedAction() const;
+    Task<Core::Store::AnyAction> OnPlayerExchangeSubmissionRequestedAction();
+    /// Finds out from the account's reloads and the offers whether the server carried out an exchange whose answer
+    /// was lost, and then shows its result as the answer would have.
+    Task<> ShowWhatWasExchangedAfterAll(Ref<ExchangeSubmissionData> sent, AgentHoldings before);
     Task<Core::Store::AnyAction>
     OnPlayerExchangeOnRewardSpIdPlayerUpdatedAction(PlayerExchangePairSelectedAction action) const;
     Core::Store::AnyAction
@@ -27,6 +31,9 @@ class PlayerExchangeFlow final : public Core::Store::BaseFlow {
     void OnPlayerExchangeOnSearchNameListUpdated() const;
     Task<Core::Store::AnyAction> OnPlayerExchangeMaterialPlayerSelectRequested() const;
     PlayerExchangeAllMaterialsClearAction OnPlayerExchangeSubmissionResponseSuccessfullyReceived() const;
+
+    /// An exchange's outcome is being found out: another one could hand in its card a second time.
+    bool _isFindingOut = false;
 };
 
 } // namespace VEXO::Game

@@ -196,8 +196,8 @@ class PrivacySection final : public Core::UI::ComponentEx {
 };
 VEXO_COMPONENT(PrivacySection)
 
-/// The switches of sound, notifications and exposure, the support services and who the user is. It reads the
-/// switches once, when it opens, and saves only what the user flips.
+/// The switches of sound, notifications and exposure, the support services and who the user is. It saves only what the
+/// user flips; the server-saved switches show the account's values whenever a new account record comes.
 class SettingsPopup final : public Core::UI::PopupOf<SettingsPopupConfig> {
     void Start() override {
         _closeButton->OnClick([this] { OnCloseButtonClicked(); });
@@ -221,22 +221,29 @@ class SettingsPopup final : public Core::UI::PopupOf<SettingsPopupConfig> {
             [] { Screens().Navigate(ScreenNames::NoticeDebugScreen, false, PopupStrategy::HideAndRemoveFromHistory); });
 
         auto& localSettings = ServiceLocator::Get<LocalSettings>();
-        const auto& options = GetState<SettingsDerivativeState>();
         _bgmToggle->SetValueInstant(localSettings.BgmActive());
         _sfxToggle->SetValueInstant(localSettings.SfxActive());
-        _transferMarketNotificationToggle->SetValueInstant(options.PushForTrade);
-        _matchEndNotificationToggle->SetValueInstant(options.PushForMatch);
 
         const bool showsExposure = IsFeatureOn(FeatureSetConstants::FeatureSetIdMiit);
         _miitLeaderboardExposureToggle->GetNode().SetActive(showsExposure);
         _miitInfoExposureToggle->GetNode().SetActive(showsExposure);
         _miitExposureDescription->SetActive(showsExposure);
         if (showsExposure) {
-            _miitLeaderboardExposureToggle->SetValueInstant(options.MiitLeaderboardExposure);
-            _miitInfoExposureToggle->SetValueInstant(options.MiitInfoExposure);
             Listen(_miitLeaderboardExposureToggle, [](bool on) { Dispatch(MiitLeaderboardExposureSaveAction{on}); });
             Listen(_miitInfoExposureToggle, [](bool on) { Dispatch(MiitInfoExposureSaveAction{on}); });
         }
+        ShowSavedSwitches();
+        Subscribe<AccountState>(&SettingsPopup::ShowSavedSwitches);
+    }
+
+    /// The server-saved switches as the account holds them. A refused save leaves the account as it was, and the
+    /// switch where the user put it; a save whose answer was lost is settled by the account that the reloads bring.
+    void ShowSavedSwitches() const {
+        const auto& options = GetState<SettingsDerivativeState>();
+        _transferMarketNotificationToggle->SetValueInstant(options.PushForTrade);
+        _matchEndNotificationToggle->SetValueInstant(options.PushForMatch);
+        _miitLeaderboardExposureToggle->SetValueInstant(options.MiitLeaderboardExposure);
+        _miitInfoExposureToggle->SetValueInstant(options.MiitInfoExposure);
     }
 
     void OnAndroidBackButton() override { OnCloseButtonClicked(); }
