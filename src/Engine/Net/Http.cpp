@@ -269,8 +269,18 @@ private:
             End(Outcome::Answered, "");
         else if (IsRead() && IsLostOnAKeptConnection(error))
             SendAgain();
+        else if (IsClosedUnanswered(error))
+            // Qt names a request that it would not send again by a body read once only "Unknown error".
+            End(Outcome::Failed, "Connection closed before any answer");
         else
             End(Outcome::Failed, _reply->errorString().toStdString());
+    }
+
+    bool IsClosedUnanswered(QNetworkReply::NetworkError error) const {
+        const bool nothingArrived = _response->Headers.empty() && _response->Body.empty() &&
+                                    _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull();
+        return nothingArrived &&
+               (error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ContentReSendError);
     }
 
     /// A server may close a connection that it has kept open at any moment, and a request written on it just then is
@@ -278,10 +288,7 @@ private:
     /// been that one. A request whose answer had begun may have been carried out, and so may one that was lost on the
     /// first connection to its host, or on the fresh one that it was sent again on.
     bool IsLostOnAKeptConnection(QNetworkReply::NetworkError error) const {
-        const bool nothingArrived = _response->Headers.empty() && _response->Body.empty() &&
-                                    _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isNull();
-        return !_isResent && _wasHostKeptOpen && nothingArrived &&
-               (error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ContentReSendError);
+        return !_isResent && _wasHostKeptOpen && IsClosedUnanswered(error);
     }
 
     /// Only a read may go twice. A server that closes the connection before a byte of its answer may have carried the

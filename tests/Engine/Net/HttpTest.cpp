@@ -269,6 +269,8 @@ TEST_F(HttpTest, OnlyAReadLostUnansweredOnAKeptConnectionIsSentAgainAndOnlyOnce)
         EXPECT_EQ(second.IsSuccessful(), isAnswered) << second.Error;
         if (isAnswered)
             EXPECT_EQ(second.Body, "bought");
+        else if (name.ends_with("closed as it arrives"))
+            EXPECT_EQ(second.Error, "Connection closed before any answer");
         // A connection that Qt opened to send it again would come after the answer, if at all.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_EQ(server.Connections(), connections);
@@ -319,7 +321,8 @@ TEST_F(HttpTest, RequestsAsideNeverTakeTheLastConnectionToAHost) {
         sent.push_back(Http::Send({.Url = server.Url("/aside/" + std::to_string(index)), .IsAside = true}));
     sent.push_back(Http::Send({.Url = server.Url("/wanted")}));
 
-    EXPECT_TRUE(WaitFor([&] { return server.HasSeen("GET /wanted"); }));
+    // Each goes on a connection of its own, so they may arrive in any order.
+    EXPECT_TRUE(WaitFor([&] { return server.HasSeen("GET /wanted") && server.SeenCount() >= 6; }));
     EXPECT_EQ(server.SeenCount(), 6u);
     EXPECT_FALSE(server.HasSeen("GET /aside/5"));
 
