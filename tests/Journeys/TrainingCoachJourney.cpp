@@ -526,6 +526,14 @@ TEST_F(TrainingCoachJourney, AGrownTraitShowsItsGapAndAFiredCoachLeavesTheStaff)
     WaitForScreen(TrainingCoachGrowthResultPopupConfig::PopupName);
     EXPECT_TRUE(ShowsText("+2"));
     EXPECT_TRUE(ShowsText("The coach has grown."));
+    // Each trait's outcome comes in with its own motion: the grown one and the untouched one, nothing failed.
+    const auto played = [](const char* reveal) {
+        return std::ranges::count_if(Node::Canvas().FindAll(reveal),
+                                     [](const Node& sequence) { return Sequence(sequence).Progress() > 0; });
+    };
+    EXPECT_EQ(played("successReveal"), 1);
+    EXPECT_EQ(played("notAffectedReveal"), 1);
+    EXPECT_EQ(played("failureReveal"), 0);
     EXPECT_EQ(CoachingPoints(), pointsBefore - 90);
     ASSERT_TRUE(OnlyCoach());
     EXPECT_EQ(OnlyCoach()->Train->Traits.at("1"), 5);
