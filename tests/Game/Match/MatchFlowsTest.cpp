@@ -273,6 +273,33 @@ TEST_F(MatchFlows, FollowsAnOpponentsSwapOnceHoweverOftenItIsReported) {
     EXPECT_EQ((side == 0 ? match.Home : match.Away)->Squad->Pids, cardsBefore);
 }
 
+TEST_F(MatchFlows, RatesTheOpponentsNewElevenUnderTheColoursThatItEarnsAtOnce) {
+    KickOff();
+    const int side = 1 - OurSide();
+    registry.Dispatch(Q7FeEventTeamEventSwapPlayerReceivedAction{
+        Q7FeEventTeamEventSwapPlayer({side, 18 * side + 3, 18 * side + 16})});
+    std::map<std::int64_t, ManagerModePlayer> shown;
+    for (const auto& [playerId, index] : Sides().IdMapOf(side))
+        shown.emplace(playerId, loop.GetPlayerInfo(index).value());
+
+    // The derived store follows the swap only at its next pass, and the table had it from the swap on.
+    Step();
+    const auto& calculator = ServiceLocator::Get<PlayerOvrCalculator>();
+    const auto colours = StateOf<OpposingTeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
+    ASSERT_TRUE(colours && colours->FulfilledColorBoosts.contains(Sides().OpponentPlayers.at(16)->ServerPlayerId()));
+    int onPitch = 0;
+    for (const auto& player : Sides().OpponentPlayers) {
+        const auto position = PlayerPositionHandler::GetPlayerPositionInSquad(*player, Sides().OpponentTeam);
+        if (!PlayerPositionHandler::IsFieldPlayerPosition(position))
+            continue;
+        ++onPitch;
+        EXPECT_EQ(shown.at(player->Id).Ovr,
+                  calculator.GetFinalOvrForSquad(*player, *Sides().OpponentTeam, {.TeamColorBoostData = colours}))
+            << player->ServerPlayerId();
+    }
+    EXPECT_EQ(onPitch, 11);
+}
+
 TEST_F(MatchFlows, ReentersARunningMatchAndCatchesUpWithItsSubstitutions) {
     KickOff(25_s);
     const std::int64_t enteringId = Ours(12)->Id;
