@@ -27,6 +27,7 @@
 #include "Game/Store/SquadManagement/SquadManagementFlow.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/TeamInfo/TeamInfoState.h"
+#include "Game/UI/RankedFantasyManagerMode/Facts/MatchFactRows.h"
 #include "sandbox/Endpoints/Matches.h"
 #include "tests/Support/ClubTest.h"
 #include "tests/Support/ShortMatches.h"
@@ -151,6 +152,15 @@ protected:
     void ExpectFeedAgreesWithServer() {
         ASSERT_TRUE(Reaches(ScreenNames::MatchFactsAndRewardsScreen, 2_min));
         const auto fact = StateOf<ManagerModeMatchFactState>().MatchFact;
+        // The feed's second counts of shots and tackles are goals and nothing; the server's, shots on target and
+        // tackles won.
+        const auto withoutSecondCounts = [](UI::MobileManagerMatchFactData facts) {
+            facts.Shots.at(1) = facts.Tackles.at(1) = 0;
+            return facts;
+        };
+        for (const int side : {0, 1})
+            EXPECT_EQ(withoutSecondCounts(UI::CreateSideDataFromServerData(Sides(), side)),
+                      withoutSecondCounts(UI::CreateSideDataFromFacts(*(side == 0 ? fact->Home : fact->Away))));
         EXPECT_EQ(FeedTotal(0, &PlayersInMatchInfo::Goal), Matchup().CurrentMatch->Result->Homescore);
         EXPECT_EQ(FeedTotal(1, &PlayersInMatchInfo::Goal), Matchup().CurrentMatch->Result->Awayscore);
         EXPECT_EQ(FeedTotal(0, &PlayersInMatchInfo::PassAttempts), fact->Home->Passes.at(0));
