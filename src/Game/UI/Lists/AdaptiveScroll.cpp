@@ -21,8 +21,7 @@ constexpr float EndTolerance = 1;
 } // namespace
 
 void BaseAdaptiveScroll::LogMisuse(std::string_view what) const {
-    Loggers::DefaultLogger.LogWarning(
-        fmt::format("Adaptive scroll {} wasn't initialized properly and can't {}", GetNode().Name(), what));
+    Loggers::DefaultLogger.LogWarning(fmt::format("Adaptive scroll {} {}", GetNode().Name(), what));
 }
 
 void BaseAdaptiveScroll::OnCreate() {
@@ -94,7 +93,7 @@ void BaseAdaptiveScroll::FitToViewport() {
 
 void BaseAdaptiveScroll::CleanUp() {
     if (!_isInitialized || !_releaseItem)
-        return LogMisuse("be cleaned up");
+        return LogMisuse("wasn't initialized properly and can't be cleaned up");
     _reveal.Kill();
     _scrollView->SetScrollingEnabled(true);
     ReleaseAllItems();
@@ -268,13 +267,13 @@ void BaseAdaptiveScroll::ReleaseAllItems() {
 
 void BaseAdaptiveScroll::Release(const Item& item) const {
     if (!_releaseItem)
-        return LogMisuse("release items");
+        return LogMisuse("wasn't initialized properly and can't release items");
     _releaseItem(item);
 }
 
 BaseAdaptiveScroll::Item BaseAdaptiveScroll::Create(int index) const {
     if (!_createItem) {
-        LogMisuse("create items");
+        LogMisuse("wasn't initialized properly and can't create items");
         return {};
     }
     const Item item = _createItem(index);
