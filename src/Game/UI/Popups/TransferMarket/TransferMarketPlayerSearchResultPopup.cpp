@@ -123,7 +123,6 @@ class TransferMarketPlayerSearchResultPopup final
         _tooManyResultsInfo->SetActive(config && config->MaxNumberExceeded);
         if (config)
             _all = config->Results;
-        _scroll->HideItemsAndShowSequentially(TimeSpan::FromSeconds(*_delayBetweenAnimatingPlayersIn));
         LeaveComparison();
         _closeButton->SetOnClick([] { Close(); });
         _focusedPlayerCancelButton->SetOnClick([] { Dispatch(PlayerCompareCanceledAction{}); });
@@ -143,6 +142,8 @@ class TransferMarketPlayerSearchResultPopup final
         });
         Subscribe<PlayerCompareState>(&TransferMarketPlayerSearchResultPopup::OnCompareChanged,
                                       PlayerCompareState::PlayersCompareDataGroup);
+        // Last, once the comparison's first call has laid out the rows that come in.
+        _scroll->HideItemsAndShowSequentially(TimeSpan::FromSeconds(*_delayBetweenAnimatingPlayersIn));
     }
 
     void OnDestroy() override {
