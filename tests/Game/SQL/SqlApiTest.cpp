@@ -6,6 +6,7 @@
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/Store/Boot/SelectionPreloads.h"
 #include "Server/PlayerRecords.h"
 #include "sandbox/World/Football.h"
 #include "tests/Support/EngineTest.h"
@@ -227,6 +228,17 @@ TEST_F(SqlApiTest, FilterListsFollowTheSortTablesAndTheRegionsBlacklist) {
 
     EXPECT_EQ(DatabaseLocalization(GameConfig{.Region = "sg"}).GetBlacklistColumnName(), "blacklisten");
     EXPECT_THROW(DatabaseLocalization(GameConfig{.Region = "kr = 1 --"}).GetLicenseColumnName(), ArgumentError);
+}
+
+TEST_F(SqlApiTest, TheManagersLoadWithTheirAbilitiesAndAnAbilityIdGivenTwiceFailsTheLoading) {
+    const auto preloaded = Await(PreloadManagersStoreData());
+    EXPECT_EQ(preloaded.Managers.size(), World::Managers().size());
+    EXPECT_FALSE(preloaded.AbilityIdToLocalizationKey.empty());
+
+    Execute("ALTER TABLE managerability RENAME TO abilities");
+    Execute("CREATE TABLE managerability AS SELECT * FROM abilities");
+    Execute("INSERT INTO managerability (abilityid, abilityeffect) SELECT abilityid, 'OTHER' FROM abilities LIMIT 1");
+    EXPECT_THROW(Await(PreloadManagersStoreData()), FormatError);
 }
 
 TEST_F(SqlApiTest, FormationsAreNamedByTheirPositionsAndAnIncompleteOneIsAnError) {
