@@ -4,7 +4,6 @@
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Localization/LocalizedText.h"
-#include "Game/Logger/Loggers.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -14,7 +13,6 @@
 #include "Game/UI/AgentSystem/PlayerExchange/PlayerExchangeWidgets.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 #include <limits>
 
 namespace VEXO::Game::UI {
@@ -113,13 +111,11 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
 
     void DrawTopPanel(const PlayerExchangeState& state) const {
         _topCard->ClearCard();
-        for (const auto& item : *_rewardItems)
-            item->GetNode().SetActive(false);
+        _rewardContainer->ClearContainers();
         if (!state.SelectedExchange) {
             _titleText->SetKey("$SPID_AGENT_SCREEN_SUB_TITLE_1");
             _titleText->SetColor(*_bannerTextColorNormal);
             _descriptionText->GetNode().SetActive(true);
-            _rewardContainer->SetActive(false);
             _topCard->Init();
             _backgroundImage->SetSpriteAsync(CdnManager::GetExchangePlayer(*_emptyUiBgImage)).Forget();
             return;
@@ -133,13 +129,7 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
         else if (effect == "icon_tm")
             _titleText->SetColor(*_bannerTextColorTm);
         _backgroundImage->SetSpriteAsync(CdnManager::GetSpecialAgentRewardBg(effect)).Forget();
-        _rewardContainer->SetActive(true);
-        for (std::size_t index = 0; index < _rewardItems->size() && index < offer.RewardItems.size(); ++index) {
-            const auto& reward = offer.RewardItems[index];
-            if (!_rewardItems->at(index)->SetItem(reward, false, true))
-                Loggers::DefaultLogger.LogError(
-                    fmt::format("Failed to find item {} in StaticDataStore", reward.ItemCode));
-        }
+        _rewardContainer->SetRewards(offer.ResultPlayerSpId, offer.RewardItems);
         _titleText->SetKey("$SPID_AGENT_SCREEN_SUB_TITLE_2");
         _descriptionText->GetNode().SetActive(false);
         _topCard->SetupPlayer(state.RewardPlayer);
@@ -239,8 +229,7 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
     Bound<Button> _requestButton{this, "requestButton"};
     Bound<Node> _requestHint{this, "requestHint"};
     Bound<AgentSystemConditions> _conditions{this, "conditions"};
-    Bound<Node> _rewardContainer{this, "rewardContainer"};
-    Bound<std::vector<Handle<PlayerExchangeRewardItem>>> _rewardItems{this, "rewardItems"};
+    Bound<PlayerExchangeRewardContainer> _rewardContainer{this, "rewardContainer"};
     Bound<CdnImage> _backgroundImage{this, "backgroundImage"};
     Bound<LocalizedText> _titleText{this, "titleText"};
     Bound<LocalizedText> _descriptionText{this, "descriptionText"};

@@ -161,7 +161,8 @@ class TransferMarketPlayerSearchResultPopup final
 
     /// Every row again, through the comparison's filter while one runs.
     void ShowRows() {
-        _scroll->CleanUp();
+        if (_scroll->IsInitialized())
+            _scroll->CleanUp();
         _shown = _all;
         if (_focused) {
             const std::string& focusedId = _focused->Player->ServerPlayerId();
