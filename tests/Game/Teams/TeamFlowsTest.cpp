@@ -8,6 +8,7 @@
 #include "Game/Store/Menu/MenuFlow.h"
 #include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/PersonalTactics/PersonalTacticsFlow.h"
+#include "Game/Store/PlayerSwap/PlayerSwapActions.h"
 #include "Game/Store/Players/PlayerOvrCalculationFlow.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SquadManagement/SquadManagementFlow.h"
@@ -341,6 +342,19 @@ TEST_F(TeamFlowsTest, TheSameColoursStayOneRecordAndTheRowsMadeOfThemAreKept) {
         {"a starter swapped out", [&] { BringIn(Member(12), 5); }, true},
         {"the menu after the swap", [&] { Do(MenuShowTabAction{MenuTab::Main}); }, false},
         {"the swap discarded", [&] { Do(MatchTacticsFormationResetAction{}); }, true},
+        // A swap with a reserve card is told apart: the same colours are earned by other cards.
+        {"the menu after a starter's swap",
+         [&] {
+             registry.Dispatch(PlayerSwapSucceededAction{.IsFieldPlayerSwap = true});
+             Do(MenuShowTabAction{MenuTab::Main});
+         },
+         true},
+        {"the menu after a substitute's swap",
+         [&] {
+             registry.Dispatch(PlayerSwapSucceededAction{.IsFieldPlayerSwap = false});
+             Do(MenuShowTabAction{MenuTab::Main});
+         },
+         false},
     };
     int made = 1;
     for (const Step& step : steps) {
