@@ -91,6 +91,8 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
     // The value and the origin are those of the selected card alone, and say so.
     EXPECT_EQ(TextOf("playerValueText"), "Value of the selected card");
     Screenshot("PlayerPackResultScreenMultiOpen");
+    EXPECT_TRUE(IsShown("multiOpenAnimation"));
+    EXPECT_FALSE(IsShown("singleOpenAnimation"));
     EXPECT_EQ(ReserveCount(), reserveBefore + 5);
     EXPECT_EQ(HeldCount(Codes::BronzePlayerPack), 2);
     Tap("confirmButton");
@@ -166,6 +168,8 @@ TEST_F(MultiOpenJourney, SelectAllRandomBpPacksShowsEachAmountWithItsCountAndThe
     const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice"), ",", ""));
     EXPECT_GT(total, BigInteger(0));
     EXPECT_TRUE(IsShown("scroll/row/occurrences"));
+    EXPECT_EQ(TextOf("listCount"), "Received: " + std::to_string(packs));
+    EXPECT_TRUE(IsShown("multiAnimation") && !IsShown("singleAnimation"));
     Screenshot("RandomCurrencyPackResultScreen-multi");
 
     Tap("confirmButton");
@@ -189,6 +193,7 @@ TEST_F(MultiOpenJourney, BoxesOpenedTogetherListWhatTheyGaveAsItems) {
     // A box gives items, BP cards and packs among them, and no card of a player.
     EXPECT_EQ(TextOf("quantityTitle"), "Items received");
     EXPECT_EQ(TextOf("quantityText"), std::to_string(held) + " opened") << "the batch does not say how many it opened";
+    EXPECT_TRUE(IsShown("multiAnimation") && !IsShown("singleAnimation"));
     Screenshot("PackageResultScreen-multi");
 }
 
@@ -242,6 +247,7 @@ TEST_F(MultiOpenJourney, BpPacksOpenedTogetherAreNamedWithTheirCounts) {
         EXPECT_EQ(TextOf("itemName"), name);
         // Under one name the count tells how many packs; under several, each kind has told its own.
         EXPECT_EQ(IsShown("countContainer"), totalShown);
+        EXPECT_TRUE(IsShown("multiAnimation") && !IsShown("singleAnimation"));
         if (totalShown) {
             EXPECT_EQ(TextOf("count"), "×2");
             // The count follows the name on its line, before the message under them.

@@ -5,6 +5,7 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/Trade/TradeState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -290,6 +291,11 @@ protected:
                                  static_cast<std::int64_t>(Game::TradeEnums::RewardType::Bp);
             EXPECT_EQ(IsShown(face + "/ovrValue"), !bpAlone) << face;
             EXPECT_EQ(IsShown(face + "/playerValue"), !bpAlone) << face;
+            // BP shows the icon of its smallest amount, a player his picture.
+            const Node image = Find(face + "/rewardImage");
+            if (bpAlone)
+                EXPECT_EQ(image.GetComponent<UI::CdnImage>()->RelativePath(), "shop/items/instance/bp10001.png");
+            EXPECT_TRUE(RunUntil([&image] { return static_cast<bool>(Image(image).GetSprite()); })) << face;
         }
         Screenshot("TradeRewardSelectionScreen");
         Tap("slot" + std::to_string(offer));

@@ -10,6 +10,7 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TacticsFilter/TacticsFilterState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "Game/UI/Players/TraitsDisplay.h"
@@ -525,6 +526,14 @@ TEST_F(TrainingCoachJourney, AGrownTraitShowsItsGapAndAFiredCoachLeavesTheStaff)
     WaitForScreen(TrainingCoachGrowthResultPopupConfig::PopupName);
     EXPECT_TRUE(ShowsText("+2"));
     EXPECT_TRUE(ShowsText("The coach has grown."));
+    // Each trait's outcome comes in with its own motion: the grown one and the untouched one, nothing failed.
+    const auto played = [](const char* reveal) {
+        return std::ranges::count_if(Node::Canvas().FindAll(reveal),
+                                     [](const Node& sequence) { return Sequence(sequence).Progress() > 0; });
+    };
+    EXPECT_EQ(played("successReveal"), 1);
+    EXPECT_EQ(played("notAffectedReveal"), 1);
+    EXPECT_EQ(played("failureReveal"), 0);
     EXPECT_EQ(CoachingPoints(), pointsBefore - 90);
     ASSERT_TRUE(OnlyCoach());
     EXPECT_EQ(OnlyCoach()->Train->Traits.at("1"), 5);
@@ -691,6 +700,21 @@ TEST_F(TrainingCoachJourney, TheManagementTabIsNarrowedByGradeAndByTrait) {
     EXPECT_TRUE(ShowsText(nameOf(5)));
     EXPECT_FALSE(ShowsText(nameOf(1)));
     EXPECT_FALSE(ShowsText(nameOf(8)));
+
+    // Reached by its name alone, the popup knows no list to narrow: it says so, and its confirm stores nothing.
+    const auto chosen =
+        Stores().GetState<TrainingCoachFiltersState>().GetSelectedTraitIds(CoachFilterSource::CoachManagementTab);
+    Screens().Navigate(TrainingCoachTraitsFilterPopupConfig::PopupName);
+    ASSERT_TRUE(
+        RunUntil([] { return Screens().GetTopScreenName() == TrainingCoachTraitsFilterPopupConfig::PopupName; }));
+    Step(10);
+    EXPECT_GE(TakeLogs("Config for the TrainingCoachTraitsFilterPopup should not be null"), 1);
+    Tap("traitsGrid/traitButton");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    EXPECT_EQ(TakeLogs("Config for the TrainingCoachTraitsFilterPopup should not be null"), 1);
+    EXPECT_EQ(Stores().GetState<TrainingCoachFiltersState>().GetSelectedTraitIds(CoachFilterSource::CoachManagementTab),
+              chosen);
 }
 
 TEST_F(TrainingCoachJourney, ACoachedPlayerInTheChoiceOfACoachKeepsHisMarkersClearOfTheCoach) {
@@ -846,6 +870,15 @@ TEST_F(TrainingCoachJourney, ComingBackToTheAssignmentsClosesTheRowLeftOpen) {
     for (int frame = 0; frame < 30; ++frame)
         Step();
     ASSERT_TRUE(IsShown("assignPanel/playerInfoButton"));
+    // The open row's buttons stand inside its border, clear of its foot.
+    const Node info = Find("assignPanel/playerInfoButton");
+    Node row = info;
+    while (row && !row.GetComponent<UI::TrainingCoachAssignmentScrollItem>())
+        row = row.Parent();
+    ASSERT_TRUE(row);
+    constexpr float FootClearance = 16;
+    EXPECT_GE(info.Rect().WorldBounds().Min.Y, row.Rect().WorldBounds().Min.Y + FootClearance);
+    Screenshot("TrainingCoachScreen-RowSelected");
     Tap("manageButton");
     Advance(500_ms);
     Tap("assignButton");

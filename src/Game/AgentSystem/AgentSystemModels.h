@@ -32,6 +32,9 @@ constexpr AgentSystemMaterialType operator|(AgentSystemMaterialType left, AgentS
     return static_cast<AgentSystemMaterialType>(static_cast<std::int32_t>(left) | static_cast<std::int32_t>(right));
 }
 
+/// What a recruiter total counts over the chosen recruiters.
+enum class AgentTypeRecruiter : std::int64_t { General = 1, Level = 2 };
+
 enum class CoachConditionAttribute : std::int32_t { Grade = 0, Type = 1, Trait = 2, TraitId = 3, Trait1on1 = 4 };
 
 /// Bits: the kinds of reward that the request list can be narrowed to.

@@ -26,7 +26,15 @@ Item {
             anchors.fill: parent
             radius: Theme.radius
             color: row.showsButtons ? Theme.raised : rowButton.pressed ? Theme.raised : Theme.card
-            border { color: Theme.accent; width: row.showsButtons ? Theme.stroke : 0 }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: "transparent"
+            border { color: Theme.accent; width: Theme.stroke }
+            visible: row.showsButtons
+
+            Script { type: "PlayerSelectedIndicator" }
         }
         Pressable { id: rowButton; anchors.fill: parent }
         ColumnLayout {

@@ -54,6 +54,7 @@ ScreenFrame {
                 Script { type: "TradeButton" }
             }
         }
+        SubstituteSelectWarningTip { playerManagementTab: registeredTab }
         Card {
             anchors.centerIn: parent
             width: parent.width * 0.7
