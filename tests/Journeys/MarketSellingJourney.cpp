@@ -435,6 +435,13 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
     const auto locked = FindPlayer(Stores().GetState<PlayersState>().Cards(), lockedId);
     ASSERT_TRUE(locked);
     EXPECT_EQ(TextOf("bulkSellTab/scroll").find(locked->Name), std::string::npos);
+    // A row tells its card's salary beside its rating.
+    const std::string firstRow = " | " + TextOf("bulkRow0") + " | ";
+    const auto& reserve = *Stores().GetState<PlayersState>().ReserveCards;
+    const auto shown = std::ranges::find_if(
+        reserve, [&](const auto& card) { return firstRow.find(" | " + card->Name + " | ") != std::string::npos; });
+    ASSERT_NE(shown, reserve.end()) << firstRow;
+    EXPECT_NE(firstRow.find(" | " + std::to_string((*shown)->Salary()) + " | "), std::string::npos) << firstRow;
     Tap("allCheckbox");
     Advance(500_ms);
     ASSERT_EQ(Market().BulkSellSelectedPlayers.size(), 25U);

@@ -301,7 +301,7 @@ class AgentSystemQuestListTab final : public Core::UI::ComponentEx {
 public:
     void Start() override {
         Dispatch(AgentQuestListSortDataPreparedAction{
-            AgentSystemHandler::SortDataFor(GetState<AgentSystemState>().Config->UsageDays)});
+            AgentSystemHandler::SortDataFor(AgentConfigExpanded(GetState<AgentSystemState>().Config).UsageDays())});
         _filterDropdown->Initialize();
         _filterDropdown->Close();
         _sortDropdown->Initialize();
