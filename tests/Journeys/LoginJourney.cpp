@@ -151,6 +151,7 @@ TEST_F(LoginJourney, APinIsCreatedByTwoEqualEntriesAndChangedInTheSettings) {
     Config->SDK = SDK::Selmir;
     Stores().Dispatch(SecondaryPopupOpenSettingAction{});
     EnterPin("7777");
+    Screenshot("SecondPasswordChoice");
     Tap("changeQuestionButton");
     TapText("What was your first pet called?");
     Type("answer", "Rex");
