@@ -202,6 +202,8 @@ TEST_F(LoginJourney, ARefusedLoginLeavesTheButtonReady) {
     LocalServer.Answer("POST /m/login", {.Body = R"({"result": true})"}, 1);
     Launch();
     WaitForText("another device");
+    Advance(500_ms);
+    Screenshot("LoginDuplicationPopup");
     Tap("cancelButton");
     SignInAgain();
     Confirm("another device");
