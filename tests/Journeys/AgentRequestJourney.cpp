@@ -205,7 +205,7 @@ TEST_F(AgentRequestJourney, ARequestThatTheClientGaveUpWaitingForIsShownOnceTheS
 
     const auto before = Holdings::OnServer(LocalServer, user.Id);
     Skip(AgentSystemState::RequestTimeoutSeconds + 1_s);
-    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "UncertainOutcomePopup"; }));
     LocalServer.Heal();
     ASSERT_TRUE(
         WaitFor([&] { return !Holdings::Differences(before, Holdings::OnServer(LocalServer, user.Id)).empty(); }));
