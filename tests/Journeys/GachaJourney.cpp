@@ -224,6 +224,7 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     Screenshot("GachaScreenRewards");
     Tap("accumulateReward0/receiveRewardButton");
     WaitForScreen("GenericInfoPopup");
+    Screenshot("GachaRewardReceivedPopup");
     Tap("cancelButton");
     ASSERT_TRUE(RunUntil([&] { return TextOf("accumulateReward0/receiveRewardButton") == "Collected"; }));
     EXPECT_FALSE(Button(Find("accumulateReward0/receiveRewardButton")).IsInteractable());

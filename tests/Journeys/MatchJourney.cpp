@@ -1128,8 +1128,11 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     EXPECT_EQ(ShownScore(), "1:0");
 
     Tap("abandonToggle");
+    Advance(1_s);
+    Screenshot("RankedManagerHudScreen_Abandon");
     Tap("abandonButton");
     WaitForScreen(GenericInfoPopupConfig::PopupName);
+    Screenshot("RankedManagerHudAbandonPopup");
     Tap("confirmButton");
     WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
     EXPECT_EQ(ShownScore(), ServerScore());

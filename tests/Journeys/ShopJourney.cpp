@@ -422,6 +422,8 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     EXPECT_EQ(TextOf("PlatformPaymentSheet/productDescription"), "550 gems for the shop");
     TapAt(Find("PlatformPaymentSheet/payButton").Rect().WorldBounds().Center());
     WaitForText("550 gems have been added");
+    Settle();
+    Screenshot("ShopChargeCompletePopup");
     EXPECT_EQ(Cash(), before + 550);
     // Back in the shop, the bar shows the new balance.
     Tap("confirmButton");
@@ -719,6 +721,8 @@ TEST_F(ShopJourney, ABannerOpensItsProductAndOneWithoutIsOnlyAPicture) {
     Tap("bannerArea");
     WaitForScreen("ShopPurchasePopup");
     EXPECT_EQ(TextOf("productName"), "Gold Bundle");
+    Settle();
+    Screenshot("ShopPurchasePopupBundle");
     Tap("closeButton");
     WaitForScreen("ShopHotNewTabScreen");
     ASSERT_TRUE(RunUntil([] { return Shop().ShopScreenState == ScreenState::Unlocked; }));
