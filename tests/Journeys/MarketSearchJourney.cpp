@@ -428,6 +428,9 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     ASSERT_TRUE(RunUntil([] { return Market().AdvancedSearchFiltersActive; }));
     Tap("leftFootButton");
     EXPECT_TRUE(Find("leftFootButton").Get("expanded").ToBool());
+    // The levels open below the foot buttons and come into view whole, above the search button.
+    Step(2);
+    EXPECT_GE(Find("level5").Rect().WorldBounds().Min.Y, Find("searchScreen/confirmButton").Rect().WorldBounds().Max.Y);
     Screenshot("TransferMarketSearchFootLevels");
     Tap("level5");
     ASSERT_TRUE(RunUntil([] {

@@ -870,6 +870,15 @@ TEST_F(TrainingCoachJourney, ComingBackToTheAssignmentsClosesTheRowLeftOpen) {
     for (int frame = 0; frame < 30; ++frame)
         Step();
     ASSERT_TRUE(IsShown("assignPanel/playerInfoButton"));
+    // The open row's buttons stand inside its border, clear of its foot.
+    const Node info = Find("assignPanel/playerInfoButton");
+    Node row = info;
+    while (row && !row.GetComponent<UI::TrainingCoachAssignmentScrollItem>())
+        row = row.Parent();
+    ASSERT_TRUE(row);
+    constexpr float FootClearance = 16;
+    EXPECT_GE(info.Rect().WorldBounds().Min.Y, row.Rect().WorldBounds().Min.Y + FootClearance);
+    Screenshot("TrainingCoachScreen-RowSelected");
     Tap("manageButton");
     Advance(500_ms);
     Tap("assignButton");

@@ -48,9 +48,9 @@ void AgentMaterialIdentifier::Setup(AgentSystemMaterialType colourful, AgentSyst
 }
 VEXO_COMPONENT(AgentMaterialIdentifier)
 
-void AgentMaterialCard::Start() {
-    Observe(_pointer->PointerDownEvent, &AgentMaterialCard::OnPointerDown);
-    Observe(_pointer->PointerUpEvent, &AgentMaterialCard::OnPointerUp);
+void MaterialCard::Start() {
+    Observe(_pointer->PointerDownEvent, &MaterialCard::OnPointerDown);
+    Observe(_pointer->PointerUpEvent, &MaterialCard::OnPointerUp);
     _denyButton->SetOnClick([this] {
         SetDuplicatesTextActive(false, 0);
         if (_onDeny)
@@ -58,14 +58,14 @@ void AgentMaterialCard::Start() {
     });
 }
 
-void AgentMaterialCard::OnPointerDown() {
+void MaterialCard::OnPointerDown() {
     _isPressing = true;
     _pressed = {};
     // The remove button lies above the card and takes its own presses: this one was beside it.
     SetDenyButtonAndDuplicatesTextActiveness(false);
 }
 
-void AgentMaterialCard::Update() {
+void MaterialCard::Update() {
     if (!_isPressing)
         return;
     _pressed += Time::DeltaTime();
@@ -76,13 +76,13 @@ void AgentMaterialCard::Update() {
     }
 }
 
-void AgentMaterialCard::OnPointerUp() {
+void MaterialCard::OnPointerUp() {
     const bool wasPressing = std::exchange(_isPressing, false);
     if (wasPressing && _pressed.TotalSeconds() < *_denyHoverSeconds && _onTap)
         _onTap();
 }
 
-void AgentMaterialCard::ResetView() {
+void MaterialCard::ResetView() {
     NextGeneration();
     _onTap = nullptr;
     _shownRows = 0;
@@ -102,12 +102,12 @@ void AgentMaterialCard::ResetView() {
     SetDenyButtonAndDuplicatesTextActiveness(false);
 }
 
-void AgentMaterialCard::SetIdentifier(AgentSystemMaterialType colourful, AgentSystemMaterialType plain,
-                                      std::optional<std::int64_t> amount) const {
+void MaterialCard::SetIdentifier(AgentSystemMaterialType colourful, AgentSystemMaterialType plain,
+                                 std::optional<std::int64_t> amount) const {
     _materialIdentifier->Setup(colourful, plain, amount);
 }
 
-void AgentMaterialCard::AddConditionRow(const std::string& header, const std::string& value) const {
+void MaterialCard::AddConditionRow(const std::string& header, const std::string& value) const {
     if (_shownRows >= std::ssize(*_rowHeaders)) {
         Loggers::DefaultLogger.LogError("No more condition containers available");
         return;
@@ -121,7 +121,7 @@ void AgentMaterialCard::AddConditionRow(const std::string& header, const std::st
     _rowValues->at(slot)->GetNode().SetActive(true);
 }
 
-void AgentMaterialCard::AddClassesCondition(const std::vector<std::int64_t>& classIds) const {
+void MaterialCard::AddClassesCondition(const std::vector<std::int64_t>& classIds) const {
     std::vector<std::string> names;
     for (const auto classId : classIds)
         names.push_back(LocalizeKey("CLASS_NAME_" + std::to_string(classId)));
@@ -130,14 +130,14 @@ void AgentMaterialCard::AddClassesCondition(const std::vector<std::int64_t>& cla
     _classesText->GetNode().SetActive(true);
 }
 
-void AgentMaterialCard::SetBackground(bool isPlayerOrItem) const {
+void MaterialCard::SetBackground(bool isPlayerOrItem) const {
     _playerAndItemBackground->SetActive(isPlayerOrItem);
     _coachBackground->SetActive(!isPlayerOrItem);
 }
 
-void AgentMaterialCard::SetItemOnlyCondition(const std::string& headerKey, const std::string& name,
-                                             const std::string& description, std::optional<std::int64_t> amount,
-                                             bool showsTooltip) const {
+void MaterialCard::SetItemOnlyCondition(const std::string& headerKey, const std::string& name,
+                                        const std::string& description, std::optional<std::int64_t> amount,
+                                        bool showsTooltip) const {
     _itemOnlyHeader->SetKey("$" + headerKey);
     _itemOnlyName->SetText(name);
     _itemOnlyName->GetNode().SetActive(!name.empty());
@@ -152,45 +152,45 @@ void AgentMaterialCard::SetItemOnlyCondition(const std::string& headerKey, const
     _itemOnly->SetActive(true);
 }
 
-void AgentMaterialCard::SetItemOnlyLook(const std::string& itemCode, const std::string& icon, bool showsAmount) const {
+void MaterialCard::SetItemOnlyLook(const std::string& itemCode, const std::string& icon, bool showsAmount) const {
     _itemOnlyImage->GetNode().SetActive(!icon.empty());
     if (!icon.empty())
         _itemOnlyImage->SetSpriteAsync(CdnManager::GetItemIcon(itemCode, icon)).Forget();
     _itemOnlyAmount->GetNode().SetActive(showsAmount);
 }
 
-void AgentMaterialCard::SetPlayerCard(const Ref<PlayerExpanded>& player) const {
+void MaterialCard::SetPlayerCard(const Ref<PlayerExpanded>& player) const {
     _materialIdentifier->GetNode().SetActive(false);
     _playerCard->GetNode().SetActive(true);
     _playerCard->Setup(player).Forget();
 }
 
-void AgentMaterialCard::SetCoachCard(const Server::Trainer& trainer) const {
+void MaterialCard::SetCoachCard(const Server::Trainer& trainer) const {
     _materialIdentifier->GetNode().SetActive(false);
     _coachBackground->SetActive(false);
     _coachDisplay->GetNode().SetActive(true);
     _coachDisplay->SetCoachData(trainer);
 }
 
-void AgentMaterialCard::SetItemCard(const std::string& itemCode, const std::string& icon) const {
+void MaterialCard::SetItemCard(const std::string& itemCode, const std::string& icon) const {
     _materialIdentifier->GetNode().SetActive(false);
     _itemImage->GetNode().SetActive(true);
     _itemImage->SetSpriteAsync(CdnManager::GetItemIcon(itemCode, icon)).Forget();
 }
 
-void AgentMaterialCard::SetDuplicatesTextActive(bool active, std::int64_t count) {
+void MaterialCard::SetDuplicatesTextActive(bool active, std::int64_t count) {
     _isDuplicate = active;
     _duplicatesText->GetNode().SetActive(active);
     _duplicatesText->SetKey("$M_MULTI_ITEM_USE_INVENTORY_COUNT", {count});
 }
 
-void AgentMaterialCard::SetDenyButtonAndDuplicatesTextActiveness(bool active) const {
+void MaterialCard::SetDenyButtonAndDuplicatesTextActiveness(bool active) const {
     _denyButton->SetActive(active);
     _denyOverlay->SetActive(active);
     _duplicatesText->GetNode().SetActive(!active && _isDuplicate);
 }
 
-VEXO_COMPONENT(AgentMaterialCard)
+VEXO_COMPONENT(MaterialCard)
 
 void AgentMaterialCardsListView::EnableScrollingFor(std::size_t conditions) const {
     ScrollRect(GetNode()).SetScrollingEnabled(std::cmp_greater(conditions, *_materialCardsScrollThreshold));
@@ -201,7 +201,7 @@ void AgentMaterialCardsListView::HideFrom(std::size_t first) const {
         _cards->at(index)->SetActive(false);
 }
 
-void AgentMaterialCardsListView::EmptyItemCard(AgentMaterialCard& card, const Server::RequestItemCondition& condition,
+void AgentMaterialCardsListView::EmptyItemCard(MaterialCard& card, const Server::RequestItemCondition& condition,
                                                std::optional<std::int64_t> amount, bool highlighted) const {
     const auto item = GetState<StaticDataState>().Items->ValueOr(std::to_string(condition.Itemcode));
     card.SetBackground(true);
@@ -212,18 +212,17 @@ void AgentMaterialCardsListView::EmptyItemCard(AgentMaterialCard& card, const Se
     card.SetActive(true);
 }
 
-void AgentMaterialCardsListView::EmptyPlayerCard(AgentMaterialCard& card,
-                                                 const Server::RequestPlayerCondition& condition,
+void AgentMaterialCardsListView::EmptyPlayerCard(MaterialCard& card, const Server::RequestPlayerCondition& condition,
                                                  bool highlighted) const {
     card.SetBackground(true);
     card.SetActive(true);
     // Each card shows its own condition's kind.
     const auto kind = condition.Bound.value_or(false) ? Bound : Player;
     card.SetIdentifier(highlighted ? kind : None, highlighted ? None : kind, std::nullopt);
-    FillPlayerRows(card.GetNode().GetComponent<AgentMaterialCard>(), card.Generation(), RefOf(condition)).Forget();
+    FillPlayerRows(card.GetNode().GetComponent<MaterialCard>(), card.Generation(), RefOf(condition)).Forget();
 }
 
-Task<> AgentMaterialCardsListView::FillPlayerRows(Handle<AgentMaterialCard> card, int generation,
+Task<> AgentMaterialCardsListView::FillPlayerRows(Handle<MaterialCard> card, int generation,
                                                   Ref<Server::RequestPlayerCondition> condition) {
     const std::size_t shown = std::min(condition->Attributes.size(), MaxDisplayedPlayerAttributes);
     for (std::size_t index = 0; index < shown; ++index) {
@@ -251,7 +250,7 @@ Task<> AgentMaterialCardsListView::FillPlayerRows(Handle<AgentMaterialCard> card
     }
 }
 
-void AgentMaterialCardsListView::EmptyCoachCard(AgentMaterialCard& card,
+void AgentMaterialCardsListView::EmptyCoachCard(MaterialCard& card,
                                                 const std::vector<Ref<Server::RequestCoachAttribute>>& condition,
                                                 bool highlighted, bool recruiter) const {
     card.SetBackground(false);

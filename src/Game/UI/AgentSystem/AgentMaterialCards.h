@@ -24,7 +24,7 @@ public:
 };
 
 /// One slot of a request's step: what it asks for while empty, what fills it once chosen.
-class AgentMaterialCard final : public Core::UI::ComponentEx {
+class MaterialCard final : public Core::UI::ComponentEx {
 public:
     using Callback = std::function<void()>;
 
@@ -139,18 +139,17 @@ public:
     void SetupMaterialCardsForCoachesAndRecruiters(const CoachesAndRecruiters& setup);
 
 private:
-    void EmptyItemCard(AgentMaterialCard& card, const Server::RequestItemCondition& condition,
+    void EmptyItemCard(MaterialCard& card, const Server::RequestItemCondition& condition,
                        std::optional<std::int64_t> amount, bool highlighted) const;
-    void EmptyPlayerCard(AgentMaterialCard& card, const Server::RequestPlayerCondition& condition,
-                         bool highlighted) const;
-    void EmptyCoachCard(AgentMaterialCard& card, const std::vector<Ref<Server::RequestCoachAttribute>>& condition,
+    void EmptyPlayerCard(MaterialCard& card, const Server::RequestPlayerCondition& condition, bool highlighted) const;
+    void EmptyCoachCard(MaterialCard& card, const std::vector<Ref<Server::RequestCoachAttribute>>& condition,
                         bool highlighted, bool recruiter) const;
-    static Task<> FillPlayerRows(Handle<AgentMaterialCard> card, int generation,
+    static Task<> FillPlayerRows(Handle<MaterialCard> card, int generation,
                                  Ref<Server::RequestPlayerCondition> condition);
     void HideFrom(std::size_t first) const;
     void EnableScrollingFor(std::size_t conditions) const;
 
-    Bound<std::vector<AgentMaterialCard>> _cards{this, "cards"};
+    Bound<std::vector<MaterialCard>> _cards{this, "cards"};
     Bound<bool> _showItemTooltip{this, "showItemTooltip", true};
     Bound<int> _materialCardsScrollThreshold{this, "materialCardsScrollThreshold", 3};
 };

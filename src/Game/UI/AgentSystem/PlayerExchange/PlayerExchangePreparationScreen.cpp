@@ -31,21 +31,36 @@ public:
     void SetOnClearButtonAction(std::function<void()> action) { _onClear = std::move(action); }
     void SetClearMode(bool on) const { _clearButton->SetActive(on); }
 
+    /// A press starts the count of the hold from nothing; `false` only ends the hold.
+    void HandleHoldState(bool isPointerDown) {
+        _isHoldingButton = isPointerDown;
+        if (isPointerDown)
+            _elapsedTime = 0;
+    }
+    /// A release, or any other touch, within a hold that has not yet run its action counts as a tap; the hold goes on.
+    void HandleInteraction(bool isPointerUp) const {
+        if (isPointerUp && _isHoldingButton)
+            OnClick();
+    }
+    void OnClick() const {
+        if (_onClick)
+            _onClick();
+    }
+    void OnHold() const {
+        if (_onHold)
+            _onHold();
+    }
+
 private:
     void Start() override {
         _clearButton->SetOnClick([this] {
             if (_onClear)
                 _onClear();
         });
-        GetNode().OnPointer(PointerEventType::Down, [this](const PointerEvent&) {
-            _isHoldingButton = true;
-            _elapsedTime = 0;
-        });
+        GetNode().OnPointer(PointerEventType::Down, [this](const PointerEvent&) { HandleHoldState(true); });
         GetNode().OnPointer(PointerEventType::Up, [this](const PointerEvent&) {
-            if (!std::exchange(_isHoldingButton, false))
-                return;
-            if (_onClick)
-                _onClick();
+            HandleInteraction(true);
+            HandleHoldState(false);
         });
     }
 
@@ -55,8 +70,7 @@ private:
         _elapsedTime += static_cast<float>(Time::DeltaTime().TotalSeconds());
         if (_elapsedTime > *_buttonPressingTime) {
             _isHoldingButton = false;
-            if (_onHold)
-                _onHold();
+            OnHold();
         }
     }
 
@@ -236,7 +250,7 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
     Bound<PlayerExchangeCard> _topCard{this, "topCard"};
     Bound<PlayerExchangeCard> _targetCard{this, "targetCard"};
     Bound<PlayerExchangeHoldAndRelease> _playerSlot{this, "playerSlot"};
-    Bound<std::vector<Handle<AgentMaterialCard>>> _itemCards{this, "itemCards"};
+    Bound<std::vector<Handle<MaterialCard>>> _itemCards{this, "itemCards"};
     Bound<Color> _bannerTextColorNormal{this, "bannerTextColorNormal"};
     Bound<Color> _bannerTextColorTm{this, "bannerTextColorTm"};
     Bound<std::string> _emptyUiBgImage{this, "emptyUiBgImage", std::string("bg_agentExchangePlayer_m_0001_s")};

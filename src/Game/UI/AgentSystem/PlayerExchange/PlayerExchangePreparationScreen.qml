@@ -93,9 +93,9 @@ ScreenFrame {
                     spacing: Theme.gapSmall
                     HStack {
                         spacing: Theme.gapSmall
-                        AgentMaterialCard { id: itemCard0; Layout.fillWidth: true; Layout.preferredHeight: 300 }
-                        AgentMaterialCard { id: itemCard1; Layout.fillWidth: true; Layout.preferredHeight: 300 }
-                        AgentMaterialCard { id: itemCard2; Layout.fillWidth: true; Layout.preferredHeight: 300 }
+                        MaterialCard { id: itemCard0; Layout.fillWidth: true; Layout.preferredHeight: 300 }
+                        MaterialCard { id: itemCard1; Layout.fillWidth: true; Layout.preferredHeight: 300 }
+                        MaterialCard { id: itemCard2; Layout.fillWidth: true; Layout.preferredHeight: 300 }
                     }
                     AgentSystemConditions { id: conditions }
                 }

@@ -9,7 +9,7 @@ Rectangle {
     radius: Theme.radiusSmall
     color: "transparent"
 
-    Script { type: "AgentMaterialCard"; property list<Item> rowHeaders: [header2, header1, header0]; property list<Item> rowValues: [value2, value1, value0] }
+    Script { type: "MaterialCard"; property list<Item> rowHeaders: [header2, header1, header0]; property list<Item> rowValues: [value2, value1, value0] }
 
     // A player's or item's slot, and a coach's.
     Rectangle {
