@@ -65,6 +65,8 @@ public:
     /// The time on each goal card, once for each time it came on screen.
     std::vector<std::string> GoalCards;
     TimeSpan LongestCard;
+    /// The added time beside the clock, with the clock when it came on: "+3 at 45:00".
+    std::vector<std::string> AddedTimes;
 
 private:
     static std::string Label(const std::string& id) {
@@ -85,6 +87,11 @@ private:
             HalfStarts.push_back(banner + " at " + Label("matchTime"));
         _banner = banner;
 
+        const std::string added = Label("extraMinutes");
+        if (added != _added && !added.empty())
+            AddedTimes.push_back(added + " at " + Label("matchTime"));
+        _added = added;
+
         const std::string card = Label("goalTime");
         const TimeSpan now = Time::RealtimeSinceStartup();
         if (card != _card) {
@@ -98,6 +105,7 @@ private:
     }
 
     std::string _banner;
+    std::string _added;
     std::string _card;
     TimeSpan _cardSince;
     Subscription _watching;
@@ -296,9 +304,15 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     Screenshot("RankedManagerHudScreen_Goal");
     EXPECT_NE(ShownScore(), "0:0");
 
+    // The added time comes on beside the clock as the half's regular time runs out.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("extraMinutes"); }, 20_s));
+    Screenshot("RankedManagerHudScreen_AddedTime");
     const std::string liveScore = WatchToTheEnd();
     // Goals and restarts raise no banner of their own.
     EXPECT_THAT(notices.HalfStarts, testing::ElementsAre("Kick-off at 00:00", "Second half at 45:00"));
+    // A short match's feed cuts ahead over quiet stretches, so the clock may pass the regular end by a few minutes.
+    EXPECT_THAT(notices.AddedTimes, testing::ElementsAre(testing::MatchesRegex(R"(\+[1-9] at 4[5-9]:[0-5][0-9])"),
+                                                         testing::MatchesRegex(R"(\+[1-9] at 9[0-4]:[0-5][0-9])")));
     ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
     EXPECT_EQ(liveScore, ServerScore());
     EXPECT_EQ(ShownScore(), ServerScore());

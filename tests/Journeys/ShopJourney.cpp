@@ -398,6 +398,11 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     Tap(RisingClubOffer);
     WaitForScreen("ShopPurchasePopup");
     EXPECT_EQ(TextOf("total"), "200");
+    // A total over the balance is marked, and buying is still offered: the shortage is told next.
+    EXPECT_TRUE(Find("ShopPurchasePopup").Get("unaffordable").ToBool());
+    EXPECT_TRUE(Button(Find("confirmButton")).IsInteractable());
+    Settle();
+    Screenshot("ShopPurchasePopupUnaffordable");
     Tap("confirmButton");
     WaitForScreen("ShopPurchaseConfirmationPopup");
     EXPECT_EQ(TextOf("description"), "Not enough gems: 80 needed.");
