@@ -1154,8 +1154,12 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     Tap("playersTab");
     EXPECT_EQ(Find("names").Children().size(), 18u);
     EXPECT_EQ(TextOf("stats").find_first_not_of("- |"), std::string::npos);
-    // A match given up has no figures and its rows stand empty, but its sides are still named.
-    EXPECT_EQ(TextOf("names").find(Sides().OurPlayers.front()->Name), std::string::npos);
+    // A match given up has no figures and its rows stand empty, but its sides are still named. Each row marks the
+    // place of its name and of its overall rating.
+    const std::string names = TextOf("names");
+    EXPECT_EQ(names.find(Sides().OurPlayers.front()->Name), std::string::npos);
+    EXPECT_EQ(names.find_first_not_of("- |"), std::string::npos) << names;
+    EXPECT_EQ(std::ranges::count(names, '-'), 2 * 18) << names;
     EXPECT_EQ(TextOf(Sides().IsPlayerHomeTeam ? "homeTeamButton" : "awayTeamButton"),
               TextOf("homeTeamName") + (Sides().IsPlayerHomeTeam ? " · Home" : " · Away"));
     Screenshot("MatchFactsAndRewardsScreen_Abandoned");
