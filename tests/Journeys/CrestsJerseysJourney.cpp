@@ -51,6 +51,10 @@ TEST_F(CrestsJerseysJourney, TheChosenCrestAndKitsSurviveARestart) {
     Tap(Item(club));
     WaitForScreen(ScreenNames::CrestsJerseysScreen);
     EXPECT_EQ(TextOf("selectedName"), Sandbox::World::GetTeam(club).Name);
+    // The cells alternate their shades by their place in the grid, from the first on.
+    const auto crests = CrestsSelectors::SelectFilteredCrestInfos(Stores(), false);
+    for (std::size_t index = 0; index < std::min<std::size_t>(crests.size(), 4); ++index)
+        EXPECT_EQ(Find(Item(crests[index].Id)).Get("odd").ToBool(), index % 2 == 1) << index;
     Screenshot("CrestsJerseysScreen-crest");
 
     Tap("jerseyTab");
