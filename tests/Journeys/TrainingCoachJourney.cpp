@@ -921,6 +921,8 @@ TEST_F(TrainingCoachJourney, ACoachMovedToTheOpenRowLeavesItOpen) {
         open = open.Parent();
     ASSERT_TRUE(open);
     EXPECT_EQ(open.GetComponent<UI::TrainingCoachAssignmentScrollItem>()->PlayerId(), player);
+    // It greets its new coach as any row does.
+    EXPECT_TRUE(RunUntil([&] { return open.Find("assignGlow").Get("opacity").ToNumber() > 0.5; }));
     Screenshot("TrainingCoachScreen-CoachMovedToOpenRow");
 }
 
