@@ -25,6 +25,7 @@
 #include "Game/ErrorHandling/ApiErrorHandler.h"
 #include "Game/ErrorHandling/ErrorHandlingInstaller.h"
 #include "Game/ErrorHandling/ItemsApiErrorHandler.h"
+#include "Game/ErrorHandling/UncertainOutcomeNotice.h"
 #include "Game/GameConfig.h"
 #include "Game/GameInfo.h"
 #include "Game/Handlers/Pia/PiaHandler.h"
@@ -139,6 +140,7 @@ void RegisterNetworkApis() {
 }
 
 void SetupErrorHandling() {
+    RegisterAs<IUncertainOutcomeNotice, UncertainOutcomeNotice>();
     RegisterAs<IApiErrorHandler, ApiErrorHandler>();
     ServiceLocator::Emplace<ErrorHandlingInstaller>();
 }

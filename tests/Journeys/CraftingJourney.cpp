@@ -865,6 +865,19 @@ TEST_F(CraftingJourney, AShieldBesideACopyOfTheTargetAsksFirstAndEveryNoLeavesTh
     Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy});
     Stores().Dispatch(CraftLevelProtectionItemSelectedAction{OwnedItemOf(ItemType::ItemTypePlayerCraftProtect)});
     ASSERT_TRUE(RunUntil([this] { return Button(Find("craftButton")).IsInteractable(); }));
+    // The copy wears the restore look, and the guide under the strip turns through what a copy does.
+    EXPECT_TRUE(IsShown("restoreHintIcon"));
+    Find("slot0/playerCard/restoreAction");
+    std::vector<std::string> guides{TextOf("hintDescriptionText")};
+    for (int turn = 0; turn < 3; ++turn) {
+        Advance(2100_ms);
+        guides.push_back(TextOf("hintDescriptionText"));
+    }
+    EXPECT_EQ(guides.at(0), "A copy of the same player keeps the grade if the upgrade fails.");
+    EXPECT_EQ(guides.at(1), "Only one copy of the same player counts for protection.");
+    EXPECT_TRUE(guides.at(2).starts_with("Grades +")) << guides.at(2);
+    EXPECT_EQ(guides.at(3), guides.at(0));
+    Screenshot("CraftingPreparationScreen-copy");
     const std::string route = "POST /player/craft/{version}";
 
     const struct {

@@ -2,6 +2,7 @@
 // client finds out from what the server holds whether it was carried out, and shows it as the answer would have.
 
 #include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TransferMarketSalePopups.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
@@ -217,6 +218,11 @@ public:
             const auto& cards = Stores().GetState<PlayersState>().Cards();
             EXPECT_EQ(std::ranges::any_of(cards, [&](const auto& card) { return card->SpId() == rewardSpid; }),
                       isCarriedOut);
+            // The sure offer succeeds: told as its answer would have told it, whatever the offers' list said first.
+            if (!isCarriedOut)
+                return;
+            ExpectTitle("The agent succeeded");
+            EXPECT_TRUE(ShowsText("Your new signing has joined the club"));
         };
     }
 
@@ -514,26 +520,27 @@ struct NoticeCase {
 };
 
 const NoticeCase NoticeCases[] = {
-    {"Request", &DoubtfulAgentsJourney::ComeToRequest, SubmitRoute, "No answer from the agent",
-     "If not, nothing was spent and you can send it again."},
-    {"Exchange", &DoubtfulAgentsJourney::ComeToExchange, SubmitRoute, "No answer from the agent",
-     "If not, your card and items are untouched and you can try again."},
-    {"Trade", &DoubtfulAgentsJourney::ComeToTrade, UseRoute, "No answer from the scouter",
-     "If not, your players are still yours and you can trade again."},
+    {"Request", &DoubtfulAgentsJourney::ComeToRequest, SubmitRoute, "Checking with the server",
+     "Your request to the agent may have gone through"},
+    {"Exchange", &DoubtfulAgentsJourney::ComeToExchange, SubmitRoute, "Checking with the server",
+     "Your player exchange may have gone through"},
+    {"Trade", &DoubtfulAgentsJourney::ComeToTrade, UseRoute, "Checking with the server",
+     "Your trade with the scouter may have gone through"},
 };
 
 class LostAnswerNotices : public DoubtfulAgentsJourney, public testing::WithParamInterface<NoticeCase> {};
 
-/// The notice says what may not have happened and what the player can do; it never repeats the feature's name as its
-/// description, nor says only that something went wrong.
-TEST_P(LostAnswerNotices, SayWhatMayNotHaveHappenedAndWhatToDo) {
+/// The notice names what may have gone through and says that the game is finding out, on the screen it was sent from;
+/// it never asks for it again, nor says only that something went wrong.
+TEST_P(LostAnswerNotices, SayWhatMayHaveHappenedAndThatTheGameIsFindingOut) {
     const NoticeCase& notice = GetParam();
     (this->*notice.ComeThere)();
     LocalServer.LoseAnswer(notice.Route, 1);
     Tap("confirmButton");
-    WaitForScreen("GenericInfoPopup");
+    WaitForScreen(UncertainOutcomePopupConfig::PopupName);
     EXPECT_TRUE(ShowsText(notice.Title));
     EXPECT_TRUE(ShowsText(notice.Says));
+    EXPECT_FALSE(ShowsText("try again"));
     EXPECT_FALSE(ShowsText("Something went wrong."));
     Screenshot(std::string("LostAnswerNotice-") + notice.Name);
     TakeLogs("");
@@ -542,6 +549,22 @@ TEST_P(LostAnswerNotices, SayWhatMayNotHaveHappenedAndWhatToDo) {
 INSTANTIATE_TEST_SUITE_P(Notices, LostAnswerNotices, testing::ValuesIn(NoticeCases),
                          [](const testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.Name); });
 
+/// The offers' list, read again, tells at once that the exchange was made; only the account's reload, held back here,
+/// tells how it went. The result waits for it.
+TEST_F(DoubtfulAgentsJourney, AnExchangeIsToldAsTheServerMadeItThoughTheOffersTellFirst) {
+    ComeToExchange();
+    LocalServer.LoseAnswer(SubmitRoute, 1);
+    LocalServer.Stall("GET /account", 1);
+    const std::size_t reloads = LocalServer.Requests("GET /account").size();
+    Tap("confirmButton");
+    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] { return LocalServer.Requests("GET /account").size() > reloads; }));
+    Skip(31_s);
+    LocalServer.Heal();
+    WaitForScreen("PlayerExchangeResultScreen", 1_min);
+    ExpectOnTheAccount(true);
+    TakeLogs("");
+}
+
 /// While the client finds out what became of a request, another one is not sent: it could spend what the first spent.
 TEST_F(DoubtfulAgentsJourney, NoRequestGoesWhileTheOutcomeOfALostOneIsFoundOut) {
     ComeToRequest();
@@ -549,11 +572,10 @@ TEST_F(DoubtfulAgentsJourney, NoRequestGoesWhileTheOutcomeOfALostOneIsFoundOut) 
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(SubmitRoute).size() == 1; }));
     Skip(AgentSystemState::RequestTimeoutSeconds + 1_s);
-    WaitForText("No answer from the agent");
+    WaitForScreen(UncertainOutcomePopupConfig::PopupName);
+    // The player puts the notice away, fills the request again with the card, which is still held, and sends it.
     Tap("confirmButton");
     WaitForScreen("AgentSystemQuestListScreen");
-
-    // The player fills the request again with the card, which is still held, and sends it.
     Stores().Dispatch(AgentSummarySelectedAction{Sandbox::Agents::StrikerRequest});
     WaitForScreen("AgentSystemQuestInfoScreen");
     Tap("proceedButton");

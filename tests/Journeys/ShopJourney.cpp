@@ -699,9 +699,14 @@ TEST_F(ShopJourney, TheCurrenciesBarShowsTheRegionsBalancesAndTheDetailsBehindTh
                 for (int entry = 1; entry <= 7; ++entry)
                     EXPECT_EQ(ShowsText(std::to_string(100 + entry)), entry <= 5) << entry;
                 EXPECT_FALSE(ShowsText("900"));
+                Screenshot("CurrenciesBarMobileCashHint");
             }
-            if (item.HasMark && item.Currency == Starpoint)
+            if (item.HasMark && item.Currency == Starpoint) {
                 EXPECT_TRUE(ShowsText("2,500"));
+                Screenshot("CurrenciesBarStarPointHint");
+            }
+            if (item.HasMark && item.Currency == ExclusiveCurrency)
+                Screenshot("CurrenciesBarExclusiveCurrencyHint");
             TapAt({10, Stage::CanvasSize().Y - 10});
             Advance(300_ms);
         }

@@ -1,6 +1,7 @@
 #include "tests/Support/DoubtfulJourney.h"
 
 #include "Engine/Json/Record.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Store/Team/TeamState.h"
 #include "sandbox/Endpoints/Teams.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int AnyNumberHeld = 1000;
 /// Past the client's time-out of 30 s.
 constexpr TimeSpan PastTheTimeOut = 31_s;
+/// What the player reads of a request known not to have reached the server.
+constexpr const char* ConnectionNotice = "We can't reach the server.";
 
 } // namespace
 
@@ -80,31 +83,76 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
     // a busy machine the clock must not run on past that.
     ASSERT_TRUE(RunWhileStalled(0, 10_s, [&] { return LocalServer.Requests(request.Route).size() > sent; }))
         << request.Route << " was never sent";
-    Skip(PastTheTimeOut);
-    lost.After(LocalServer);
 
     const auto isShown = [&] {
         return !request.Shown.empty() && (Screens().GetTopScreenName() == request.Shown || ShowsText(request.Shown));
     };
     int notices = 0;
     bool wasShown = false;
+    bool wasCheckingTold = false;
+    bool wasNotCarriedOutTold = false;
+    std::vector<std::string> misread;
+    const auto readNotice = [&](const Game::UncertainOutcomePopupConfig& notice) {
+        const std::string text = TextOf(std::string(Game::UncertainOutcomePopupConfig::PopupName));
+        // The change is named, and the player learns what may have happened; no advice that would spend twice.
+        const std::string change = Game::LocalizeKey(notice.Action);
+        if (text.find(change) == std::string::npos)
+            misread.push_back("the notice does not name the change, " + change + ": " + text);
+        const bool isFindingOutTold = text.find("may have gone through") != std::string::npos &&
+                                      text.find("checking with the server") != std::string::npos;
+        const bool isRetryOffered = text.find("try again") != std::string::npos;
+        if (!notice.IsNotCarriedOut && (!isFindingOutTold || isRetryOffered))
+            misread.push_back("the notice of a change being found out does not say so: " + text);
+        if (notice.IsNotCarriedOut && (text.find("didn't go through") == std::string::npos || !isRetryOffered))
+            misread.push_back("the notice of a change not carried out does not say so: " + text);
+    };
+    const auto isFindingOutTold = [&] {
+        const auto notice = Screens().OpenConfig<Game::UncertainOutcomePopupConfig>();
+        if (!notice || notice->IsNotCarriedOut || !IsReadyForInput())
+            return false;
+        readNotice(*notice);
+        return wasCheckingTold = true;
+    };
+    // A change whose answer is lost at once is told so at once; one held is told once the client has given up.
+    RunWhileStalled(AnyNumberHeld, 3_s, isFindingOutTold);
+    Skip(PastTheTimeOut);
+    lost.After(LocalServer);
     for (const TimeSpan end = Time::RealtimeSinceStartup() + FindingOut; Time::RealtimeSinceStartup() < end;) {
         Step();
         if (isShown()) {
             wasShown = true;
             break;
         }
-        if (IsNoticeUp() && IsReadyForInput()) {
+        if (ShowsText(ConnectionNotice))
+            misread.push_back("the connection's notice was shown for a request that reached the server");
+        if (isFindingOutTold())
+            continue;
+        if (const auto notice = Screens().OpenConfig<Game::UncertainOutcomePopupConfig>();
+            notice && IsReadyForInput()) {
+            readNotice(*notice);
+            wasNotCarriedOutTold = true;
+            ++notices;
+            Tap("confirmButton");
+            ASSERT_TRUE(RunUntil([] { return !Screens().OpenConfig<Game::UncertainOutcomePopupConfig>(); }));
+        } else if (IsNoticeUp() && IsReadyForInput()) {
             ++notices;
             Tap("confirmButton");
             ASSERT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
         }
     }
+    misread.erase(std::ranges::unique(misread).begin(), misread.end());
+    for (const auto& fault : misread)
+        ADD_FAILURE() << fault;
+    EXPECT_TRUE(wasCheckingTold || !TellsFindingOut) << "the player was never told that the game is finding out";
     const std::size_t went = LocalServer.Requests(request.Route).size() - sent;
     // One behind the faulted request that went is carried out, and shown.
     if (!request.Shown.empty())
         EXPECT_EQ(wasShown, lost.IsCarriedOut || went > 1) << "the top screen is " << Screens().GetTopScreenName();
-    EXPECT_LE(notices, MostNotices) << "the player was told of one request " << notices << " times";
+    if (TellsFindingOut)
+        EXPECT_EQ(wasNotCarriedOutTold, !lost.IsCarriedOut && went <= 1) << "whether it was not carried out";
+    // The notice of a change found carried out goes by itself; the player confirms only that of one that was not.
+    const int tapped = (lost.IsCarriedOut || went > 1) && TellsFindingOut ? MostNotices - 1 : MostNotices;
+    EXPECT_LE(notices, tapped) << "the player had to confirm " << notices << " notices of one request";
     EXPECT_LE(went, request.Asked) << request.Route << " went out more often than it was asked for";
     const std::string apart = HoldingsApartAfter(User.Id);
     EXPECT_TRUE(apart.empty()) << apart;

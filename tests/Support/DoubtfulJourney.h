@@ -36,8 +36,10 @@ struct DoubtfulRequest {
 };
 
 /// Plays a request that changes something under each `LostAnswers`, and holds the client to one rule: the request goes
-/// out once, whatever its connection does; the player sees one notice at most, and then what the server did, as its
-/// answer would have shown it; the client's holdings are the server's; and the screen can be left.
+/// out once, whatever its connection does; the player reads that it may have gone through and that the game is finding
+/// out, never that it should be tried again; then, without a tap, what the server did, as its answer would have shown
+/// it, or that it was not carried out and may be tried again; the client's holdings are the server's; and the screen
+/// can be left.
 class DoubtfulJourney : public Journey {
 protected:
     /// A tap that does not wait for the answers that the server holds back, as `Tap` does.
@@ -59,8 +61,11 @@ protected:
     /// Of an outcome that holds the player until it is dealt with, such as rewards still to be chosen: how the player
     /// moves on from it before the way home is looked for.
     std::function<void(bool isCarriedOut)> LeaveTheOutcome;
-    /// How many notices the player is told at most; a step that opens a notice of its own as the outcome adds one.
+    /// How many notices the player confirms at most: that of a change not carried out; a step that opens a notice of
+    /// its own as the outcome adds one.
     int MostNotices = 1;
+    /// Off for a request whose flow tells its lost answer in a notice of its own, such as a PIN's change.
+    bool TellsFindingOut = true;
     /// Off for a step before the hub, such as the founding of a club, whose `ExpectOnTheAccount` finds its own way on.
     bool LeadsHome = true;
     /// How long the player may wait for the outcome once the client has given up: long enough for the account's late

@@ -6,6 +6,20 @@
 
 namespace VEXO::Core::Rest {
 
+namespace {
+
+/// The path of a full address, without its scheme, host or query: "http://host:1/agent/submit/a?x=1" gives
+/// "/agent/submit/a".
+std::string PathOf(std::string_view address) {
+    if (const auto scheme = address.find("://"); scheme != std::string_view::npos) {
+        const auto path = address.find('/', scheme + 3);
+        address = path == std::string_view::npos ? std::string_view("/") : address.substr(path);
+    }
+    return std::string(address.substr(0, address.find('?')));
+}
+
+} // namespace
+
 Task<ResponseContext> HeadersDecorator::SendAsyncRequest(RequestContext context, CancellationToken token, Next next) {
     for (const auto& [name, value] : *_headers) {
         if (!context.RequestHeaders.try_emplace(name, value).second)
@@ -180,6 +194,8 @@ bool UncertainOutcomeDecorator::IsSettled() const {
 Task<ResponseContext> UncertainOutcomeDecorator::SendAsyncRequest(RequestContext context, CancellationToken token,
                                                                   Next next) {
     const bool isRead = context.HttpVerb == "GET";
+    const std::string verb = context.HttpVerb;
+    const std::string address = context.Path;
     const bool wasCanceledBeforeSending = token.IsCancellationRequested();
     ResponseContext response = co_await next(std::move(context), token);
     Reloading& reloading = *_reloading;
@@ -187,6 +203,7 @@ Task<ResponseContext> UncertainOutcomeDecorator::SendAsyncRequest(RequestContext
     // carried out. At a logout the authorization is gone already, and the reload finds nothing to do.
     const bool isCanceledOnItsWay = !wasCanceledBeforeSending && token.IsCancellationRequested();
     if (!isRead && !wasCanceledBeforeSending && (isCanceledOnItsWay || IsUncertain(response))) {
+        response.SetUncertainChange(verb + " " + PathOf(address));
         reloading.IsWanted = true;
         reloading.NextLate = 0;
         if (reloading.Settling)

@@ -84,6 +84,11 @@ public:
     /// 304 is a success too.
     bool IsSuccessful() const { return !_error && _response->IsSuccessful(); }
 
+    /// Of a change that went out and whose answer does not say what came of it: its verb and path, such as
+    /// "POST /agent/submit/65e1". Empty for any other exchange.
+    const std::string& UncertainChange() const { return _uncertainChange; }
+    void SetUncertainChange(std::string change) { _uncertainChange = std::move(change); }
+
     /// The body, which is parsed only once. Throws `JsonError`.
     const Json& Body() const;
     /// Parses a large body on a worker, so that `Body` has only to hand it over, finishing what `slices` read of it as
@@ -102,6 +107,7 @@ private:
     Ref<const HttpResponse> _response;
     std::optional<RestError> _error;
     Rest::ErrorHandlingConfig _errorHandling;
+    std::string _uncertainChange;
     /// Shared by the copies, so that the last one frees it: a large body on a worker, as it was parsed there.
     mutable std::shared_ptr<const Json> _body;
 };

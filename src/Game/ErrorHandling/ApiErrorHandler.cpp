@@ -7,6 +7,7 @@
 #include "Engine/Device/Device.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/ErrorHandling/ErrorFormatter.h"
+#include "Game/ErrorHandling/UncertainOutcomeNotice.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Rest/ServerInfo/ServerInfoApi.h"
 #include "Game/Store/Login/LoginActions.h"
@@ -35,6 +36,11 @@ GenericInfoPopupConfig DismissibleNotice(std::string description) {
             .IsErrorPopup = true,
             .EnabledButtons = InfoButtons::Confirm | InfoButtons::Close,
             .IsAndroidBackButtonAllowed = true};
+}
+
+IUncertainOutcomeNotice* UncertainOutcomes() {
+    return ServiceLocator::IsRegistered<IUncertainOutcomeNotice>() ? &ServiceLocator::Get<IUncertainOutcomeNotice>()
+                                                                   : nullptr;
 }
 
 void LogCauseAndRemoveOverlays(const ApiError& apiError) {
@@ -75,7 +81,14 @@ Task<> ApiErrorHandler::HandleNetworkError(ApiError apiError) {
         co_await EndSession("$M_LOGIN_FORCE_LOGOUT", LogoutSuccessfulAction{});
     else if (apiError.HasCode(ErrorCodeIsland::GATEWAY_REMOTE_IP_NOT_ALLOWED))
         co_await EndSession("$M_LOGIN_SERVER_MAINTAINCE", Core::UI::ApplicationQuitConfirmedAction{});
-    else if (!apiError.HandlingConfig.SuppressNetworkErrors)
+    else if (apiError.HandlingConfig.SuppressNetworkErrors)
+        co_return;
+    else if (const auto notice = UncertainOutcomes();
+             notice && !apiError.UncertainChange.empty() && apiError.MayHaveBeenCarriedOut())
+        // It may have gone through: its notice says so, and its flow, which finds out, goes on at once.
+        notice->Doubt(UncertainOutcomeNotice::ActionOf(apiError.UncertainChange));
+    else if (!(notice && notice->IsFindingOut() && apiError.MayHaveBeenCarriedOut()))
+        // While the game finds out, a read that went out and got no answer is told by the same notice.
         co_await WaitForNetworkConnection();
 }
 

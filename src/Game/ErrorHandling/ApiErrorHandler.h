@@ -7,7 +7,8 @@
 namespace VEXO::Game {
 
 /// Where every failed call ends that its caller did not take. The user sees nothing, a notice, a notice followed by
-/// a logout or a quit, or a blocking wait that lasts until the server answers a ping.
+/// a logout or a quit, or a blocking wait that lasts until the server answers a ping. A change that went out and got
+/// no answer may have been carried out: it has the notice of `IUncertainOutcomeNotice` in place of the wait.
 class ApiErrorHandler final : public IApiErrorHandler, public Lifetime {
 public:
     ~ApiErrorHandler() override { EndLifetime(); }

@@ -78,6 +78,21 @@ struct GenericErrorPopupConfig {
     bool DoNotCheckNavigateBack = false;
 };
 
+/// The notice of a change whose answer was lost: while the game finds out whether the server carried it out, and then,
+/// of one that it did not, that it may be tried again.
+struct UncertainOutcomePopupConfig {
+    static constexpr const char* PopupName = "UncertainOutcomePopup";
+
+    struct Result : Core::UI::PopupResult {
+        /// The player took it away; a popup closed by a change of screen is not.
+        bool IsPutAway = false;
+    };
+
+    /// The text key that names the change.
+    std::string Action;
+    bool IsNotCarriedOut = false;
+};
+
 /// An empty popup that covers the screen while the game waits for a connection. Its opener closes it.
 struct ModalOverlayConfig {
     static constexpr const char* PopupName = "ModalOverlay";

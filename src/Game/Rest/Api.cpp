@@ -92,23 +92,69 @@ bool ApiError::MayHaveBeenCarriedOut() const {
     return MessageOf(Cause) != Core::Rest::QueueRequestsDecorator::UnsentError;
 }
 
-Task<bool> FindOutWhetherCarriedOut(std::function<bool()> isCarriedOut, CancellationToken token) {
-    if (Core::ServiceLocator::IsRegistered<Core::Rest::UncertainOutcomeDecorator>()) {
-        const auto& reloads = Core::ServiceLocator::Get<Core::Rest::UncertainOutcomeDecorator>();
-        co_await WaitUntil([&] { return reloads.IsSettled() || isCarriedOut(); }, std::move(token));
-    }
+namespace {
+
+Task<bool> AwaitTheReloads(const std::function<bool()>& isCarriedOut, CancellationToken token) {
+    co_await WaitUntil([&] { return AreReloadsOver() || isCarriedOut(); }, std::move(token));
     co_return isCarriedOut();
+}
+
+/// The notice's change that a finding out is about; told that nothing is known unless `Tell` came first, as when the
+/// flow is ended on the way.
+class ClaimOnTheNotice {
+public:
+    ClaimOnTheNotice() {
+        if (Core::ServiceLocator::IsRegistered<IUncertainOutcomeNotice>())
+            _claim = Core::ServiceLocator::Get<IUncertainOutcomeNotice>().Claim();
+    }
+    ClaimOnTheNotice(const ClaimOnTheNotice&) = delete;
+    ClaimOnTheNotice& operator=(const ClaimOnTheNotice&) = delete;
+    ~ClaimOnTheNotice() {
+        if (_claim && Core::ServiceLocator::IsRegistered<IUncertainOutcomeNotice>())
+            Core::ServiceLocator::Get<IUncertainOutcomeNotice>().Tell(_claim, std::nullopt).Forget();
+    }
+
+    Task<> Tell(bool isCarriedOut) {
+        const int claim = std::exchange(_claim, 0);
+        if (!claim || !Core::ServiceLocator::IsRegistered<IUncertainOutcomeNotice>())
+            return CompletedTask();
+        return Core::ServiceLocator::Get<IUncertainOutcomeNotice>().Tell(claim, isCarriedOut);
+    }
+
+private:
+    int _claim = 0;
+};
+
+} // namespace
+
+void DoubtOutcome(std::string action) {
+    if (Core::ServiceLocator::IsRegistered<IUncertainOutcomeNotice>())
+        Core::ServiceLocator::Get<IUncertainOutcomeNotice>().Doubt(std::move(action));
+}
+
+bool AreReloadsOver() {
+    return !Core::ServiceLocator::IsRegistered<Core::Rest::UncertainOutcomeDecorator>() ||
+           Core::ServiceLocator::Get<Core::Rest::UncertainOutcomeDecorator>().IsSettled();
+}
+
+Task<bool> FindOutWhetherCarriedOut(std::function<bool()> isCarriedOut, CancellationToken token) {
+    ClaimOnTheNotice claim;
+    const bool isDone = co_await AwaitTheReloads(isCarriedOut, std::move(token));
+    co_await claim.Tell(isDone);
+    co_return isDone;
 }
 
 Task<bool> FindOutWhetherCarriedOut(std::function<bool()> isCarriedOut, std::function<Task<>()> reread,
                                     CancellationToken token) {
+    ClaimOnTheNotice claim;
     co_await reread();
-    if (isCarriedOut())
-        co_return true;
-    if (co_await FindOutWhetherCarriedOut(isCarriedOut, token))
-        co_return true;
-    co_await reread();
-    co_return isCarriedOut();
+    bool isDone = isCarriedOut() || co_await AwaitTheReloads(isCarriedOut, token);
+    if (!isDone) {
+        co_await reread();
+        isDone = isCarriedOut();
+    }
+    co_await claim.Tell(isDone);
+    co_return isDone;
 }
 
 Core::Rest::RestRequest& BaseApi::HoldAhead(Core::Rest::RestRequest& request, const ReadAhead& ahead) {
@@ -139,7 +185,10 @@ Task<> ProcessError(Ref<ApiError> error, ApiErrorInterceptor errorInterceptor) {
 }
 
 ApiTask<> MapResponse(Task<ResponseContext> response, ApiErrorInterceptor errorInterceptor, Decoder decode) {
-    const ApiResult<> result = ReadOutcome(co_await std::move(response), decode);
+    const ResponseContext answer = co_await std::move(response);
+    const ApiResult<> result = ReadOutcome(answer, decode);
+    if (result.Error && result.Error->Type == ApiErrorType::Network)
+        result.Error->UncertainChange = answer.UncertainChange();
     if (result.Error)
         co_await ProcessError(result.Error, std::move(errorInterceptor));
     co_return result;

@@ -41,6 +41,8 @@ struct ApiError {
     int Code = 0;
     std::vector<std::string> ThirdPartyCode;
     std::int64_t Hash = 0;
+    /// Of a change whose outcome is not known: its verb and path, as `ResponseContext::UncertainChange` has them.
+    std::string UncertainChange;
 
     static ApiError From(ApiErrorType type, const Server::BaseResponse* response, std::exception_ptr cause,
                          ErrorHandlingConfig handlingConfig);
@@ -75,6 +77,27 @@ public:
     virtual Task<> HandleError(ApiError apiError) = 0;
 };
 
+/// The one notice of the changes whose answers were lost: from the moment one is given up on, it tells the player that
+/// it may have gone through and that the game is finding out; it goes by itself once each has been found carried out,
+/// and says so of one that was not. `FindOutWhetherCarriedOut` tells it, each call of the oldest change not yet being
+/// found out.
+class IUncertainOutcomeNotice : public Core::IService {
+public:
+    /// Of a change, named by the text key `action`, whose outcome is not known.
+    virtual void Doubt(std::string action) = 0;
+    /// Takes the oldest change not yet being found out, if any, for `Tell`: an id, or 0.
+    virtual int Claim() = 0;
+    /// What finding out came to: carried out, not, or nothing known, as of a flow that was ended first. Ends once the
+    /// notice is out of the way of what the caller shows next.
+    virtual Task<> Tell(int claim, std::optional<bool> isCarriedOut) = 0;
+    /// Whether a change is still being found out.
+    virtual bool IsFindingOut() const = 0;
+};
+
+/// Tells the registered notice, if any, of a change whose answer was lost and whose call keeps its failures from the
+/// central handler.
+void DoubtOutcome(std::string action);
+
 /// A success has `Data`, a failure `Error`; a server error has both.
 template <class T = Server::BaseResponse>
 struct ApiResult {
@@ -93,6 +116,10 @@ struct ApiResult {
 
 template <class T = Server::BaseResponse>
 using ApiTask = Task<ApiResult<T>>;
+
+/// Whether the account's reloads after the changes whose answers were lost are over, so that the stores hold what the
+/// server did of them.
+bool AreReloadsOver();
 
 /// After a call that `MayHaveBeenCarriedOut`: waits, as long as the client still reloads what the server holds, until
 /// `isCarriedOut` finds the call's work in the stores, and tells whether it did. The stores hold the server's books

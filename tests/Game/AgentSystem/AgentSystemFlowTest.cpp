@@ -287,7 +287,7 @@ TEST_F(AgentSystemFlowTest, ASentRequestShowsItsResultAndMovesOnOnlyAtTheNextFet
     EXPECT_EQ(Request(StrikerRequest)->IndividualRemainCount(), 2);
 }
 
-TEST_F(AgentSystemFlowTest, ARefusedOrUnansweredSubmissionShowsOnePopupAndEmptiesTheSlots) {
+TEST_F(AgentSystemFlowTest, ARefusedSubmissionShowsOnePopupAndEmptiesTheSlotsAndAnUnansweredOneNone) {
     using Sandbox::Agents::StrikerRequest;
     struct Case {
         const char* Name;
@@ -295,16 +295,14 @@ TEST_F(AgentSystemFlowTest, ARefusedOrUnansweredSubmissionShowsOnePopupAndEmptie
         std::string Description;
         std::string Title = "$M_AGENT_MAIN_POPUP_TITLE";
     };
-    // A refusal gives its reason; an answer that never came says that the outcome is being found out, and one that
-    // came unreadable where to see what came of it. None shows the agents' title in place of a description.
+    // A refusal gives its reason, and an answer that came unreadable where to see what came of it. None shows the
+    // agents' title in place of a description.
     const Case cases[] = {
         {"no materials", [] {}, "$M_AGENT_CONDITION_NOT_MATCHED"},
         {"cooling down", [&] { CoolDown(StrikerRequest, 1_h); }, "$M_AGENT_REQUEST_ON_COOLDOWN"},
         {"an unknown reason",
          [&] { server.Refuse("POST /agent/submit/{request}", Sandbox::Refusal(39000400, "CLOSED_FOR_LUNCH"), 1); },
          "CLOSED_FOR_LUNCH"},
-        {"no answer", [&] { server.Drop("POST /agent/submit/{request}", 1); }, "$M_AGENT_SUBMIT_UNANSWERED",
-         "$M_AGENT_SUBMIT_UNANSWERED_TITLE"},
         {"a result without a body",
          [&] {
              server.Answer(
@@ -335,6 +333,14 @@ TEST_F(AgentSystemFlowTest, ARefusedOrUnansweredSubmissionShowsOnePopupAndEmptie
         EXPECT_FALSE(HasMaterials(StrikerRequest)) << name;
         EXPECT_FALSE(Agents().SubmissionData) << name;
     }
+
+    // An answer that never came has no popup of its own: the notice of the finding out speaks, over the list.
+    server.Drop("POST /agent/submit/{request}", 1);
+    Do(AgentSummarySelectedAction{StrikerRequest});
+    Do(AgentMaterialItemSelectedAction{StrikerRequest, 0, Material(Sandbox::Items::Codes::BronzeBpCard, 1)});
+    Send();
+    EXPECT_FALSE(screens.OpenedPopup<GenericInfoPopupConfig>());
+    EXPECT_EQ(screens.Requests.back(), ScreenNames::AgentSystemQuestListScreen);
     TakeLogs("SubmitRequest");
     TakeLogs("AgentSystemFlow: success");
 }

@@ -330,8 +330,11 @@ AgentSystemFlow::OnAgentSystemQuestSubmissionRequestedAction(AgentSystemQuestSub
     if (!result.IsSuccess && result.Error && result.Error->MayHaveBeenCarriedOut()) {
         LogError("AgentSystemFlow: SubmitRequest got no answer; finding out whether it was carried out");
         _isFindingOut = true;
+        DoubtOutcome("M_UNCERTAIN_ACTION_AGENT");
         ShowWhatWasSubmittedAfterAll(std::move(asSent)).Forget();
-        co_await ShowErrorPopupAndReturnToAgentListScreen(AgentUnansweredPopup("$M_AGENT_SUBMIT_UNANSWERED"));
+        // The list waits meanwhile; the result opens over it once it is known.
+        Screens().RemoveCurrentFromHistory();
+        Screens().Navigate(ScreenNames::AgentSystemQuestListScreen, false, PopupStrategy::HideAndRemoveFromHistory);
         co_return reset;
     }
 

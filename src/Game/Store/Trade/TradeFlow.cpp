@@ -125,8 +125,8 @@ Task<Core::Store::AnyAction> TradeFlow::OnTradeScouterUsed(TradeScouterUsedActio
     }
     if (result.Error && result.Error->MayHaveBeenCarriedOut()) {
         _isFindingOut = true;
+        DoubtOutcome("M_UNCERTAIN_ACTION_SCOUTER");
         OfferWhatWasTradedAfterAll(offeredBefore ? offeredBefore->ResultId : std::string()).Forget();
-        co_await ShowErrorPopup("$M_TRADE_SCOUTER_ERROR_UNANSWERED", "$M_TRADE_SCOUTER_ERROR_UNANSWERED_TITLE");
         co_return {};
     }
     const int code = result.Error ? result.Error->Code : 0;

@@ -250,7 +250,10 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
     std::vector<Server::AgentSubmitRequest::AgentItem> items;
     for (const auto& [index, slot] : GetState<PlayerExchangeState>().ExchangeMaterialItemsSlots) {
         if (slot->SelectedItem)
-            items.push_back({.Count = slot->SelectedItemCount, .ItemId = slot->SelectedItem->Id(), .SlotIndex = index});
+            items.push_back({.Count = slot->SelectedItemCount,
+                             .ItemId = slot->SelectedItem->Id(),
+                             .ItemCode = slot->SelectedItem->ItemCode(),
+                             .SlotIndex = index});
     }
     const Server::AgentSubmitRequest::AgentSubmitRequestData materials{
         .PlayerIds = std::vector{materialPlayer->ServerPlayerId()},
@@ -265,14 +268,15 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
     if (!result.IsSuccess && result.Error && result.Error->MayHaveBeenCarriedOut()) {
         LogError("Player exchange flow: SubmitRequest got no answer; finding out whether it was carried out");
         _isFindingOut = true;
+        // The player stays with the exchange as it was sent, to send it again should it turn out not carried out.
+        DoubtOutcome("M_UNCERTAIN_ACTION_EXCHANGE");
         ShowWhatWasExchangedAfterAll(RefOf(ExchangeSubmissionData{.SelectedExchange = offer,
                                                                   .MaterialPlayer = materialPlayer,
                                                                   .RewardPlayer = rewardPlayer,
                                                                   .RequestItems = items}),
                                      std::move(before))
             .Forget();
-        co_await ShowErrorPopupAndReturnToAgentListScreen(AgentUnansweredPopup("$M_SPID_AGENT_SUBMIT_UNANSWERED"));
-        co_return PlayerExchangeAllMaterialsClearAction{};
+        co_return AnyAction{};
     }
 
     const auto generic = AgentMessagePopup(AgentUnreadableText);
@@ -302,12 +306,25 @@ Task<> PlayerExchangeFlow::ShowWhatWasExchangedAfterAll(Ref<ExchangeSubmissionDa
     const ScopeExit done([this] { _isFindingOut = false; });
     const Ref<Server::Player> card = sent->MaterialPlayer->ServerPlayer;
     const std::string offerId = sent->SelectedExchange->AgentSummary->Id;
-    const auto isHandedIn = [&] { return !AgentHoldings::Spent({card}).empty(); };
-    // A made exchange leaves the offers whether it succeeded or not; a success also takes the card.
-    const auto isCarriedOut = [&] {
-        return isHandedIn() || std::ranges::none_of(GetState<PlayerExchangeState>().Summaries,
-                                                    [&](const auto& summary) { return summary->Id == offerId; });
+    const std::int64_t rewardSpid = sent->SelectedExchange->ResultPlayerSpId;
+    const auto& steps = sent->SelectedExchange->AgentSummary->Subrequests;
+    std::set<std::int64_t> consolations;
+    if (!steps.empty()) {
+        for (const auto& reward :
+             steps.front()->FailureReward.value_or(std::vector<Ref<Server::AgentFailureRewardItem>>{}))
+            consolations.insert(reward->Itemcode);
+    }
+    // A success takes the card and brings the new one; a failure keeps the card and brings the consolation. The
+    // offers' list, read at once, may tell that the exchange was made before the account's reload tells how.
+    const auto isHandedIn = [&] {
+        return !AgentHoldings::Spent({card}).empty() || !before.NewCardsOf({rewardSpid}).empty();
     };
+    const auto isConsoled = [&] { return before.HasAnyGrown(consolations); };
+    const auto isOfferGone = [&] {
+        return std::ranges::none_of(GetState<PlayerExchangeState>().Summaries,
+                                    [&](const auto& summary) { return summary->Id == offerId; });
+    };
+    const auto isCarriedOut = [&] { return isHandedIn() || isConsoled() || (isOfferGone() && AreReloadsOver()); };
     if (!co_await FindOutWhetherCarriedOut(
             isCarriedOut, [this] { return OnPlayerExchangeRequestSpIdAgentSummaries(); }, FlowCancellationToken()))
         co_return;
@@ -319,7 +336,7 @@ Task<> PlayerExchangeFlow::ShowWhatWasExchangedAfterAll(Ref<ExchangeSubmissionDa
     if (success) {
         result->Removedplayers->push_back(
             RefOf(Server::AgentRemovedPlayer{card->Id, card->Spid, card->Grade, card->Bound}));
-        for (const auto& reward : before.NewCardsOf({sent->SelectedExchange->ResultPlayerSpId})) {
+        for (const auto& reward : before.NewCardsOf({rewardSpid})) {
             result->Selectedplayer.push_back(RefOf(Server::AgentSubmitResult_Selectedplayer{
                 reward->ServerPlayerId(), reward->SpId(), reward->ServerPlayer->Grade}));
         }
@@ -328,7 +345,6 @@ Task<> PlayerExchangeFlow::ShowWhatWasExchangedAfterAll(Ref<ExchangeSubmissionDa
             result->Returneditems.push_back(
                 RefOf(Server::AgentReturnedItem{item.ItemId, item.SlotIndex, item.Count, item.ItemCode}));
         }
-        const auto& steps = sent->SelectedExchange->AgentSummary->Subrequests;
         if (!steps.empty())
             result->Failurerewards =
                 steps.front()->FailureReward.value_or(std::vector<Ref<Server::AgentFailureRewardItem>>{});
