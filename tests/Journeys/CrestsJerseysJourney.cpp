@@ -225,6 +225,11 @@ TEST_F(CrestsJerseysJourney, WhatIsWornWhenItExpiresLeavesTheGridAndItsSlot) {
     Tap("ownedToggle");
     Step(2);
     EXPECT_EQ(std::ranges::count(JerseysSelectors::SelectAvailableJerseys(Stores()), kit, &JerseyInfo::KitId), 1);
+    // Listed again, it can no longer be worn: dimmed, locked and deaf to taps.
+    const Node expired = Find(Item(kit));
+    EXPECT_FALSE(expired.Get("usable").ToBool());
+    EXPECT_FALSE(Button(expired).IsInteractable());
+    Screenshot("CrestsJerseysScreen-unusable");
     PressBack();
     WaitForScreen(ScreenNames::FantasyManagementScreen);
 }
