@@ -316,6 +316,60 @@ TEST_F(ChallengesJourney, TheEventsProgressBarsEndOnOneLineWhateverTheirCounts) 
     Screenshot("ChallengesScreen-eventBars");
 }
 
+/// An event's row tells an open burning window, a close end and a start still to come apart from a plain one.
+TEST_F(ChallengesJourney, EventRowsMarkABurningWindowAnEndingEventAndOneNotYetStarted) {
+    SeedClub(LocalServer);
+    EnterHub();
+    OpenChallenges();
+    Tap("eventsTabButton");
+    WaitForText("Matchday Marathon");
+
+    const DateTime now = EventsState::Store::Now();
+    auto events = Stores().GetState<EventsState>().ServerEvents;
+    for (const auto& event : events) {
+        auto& meta = *event->Meta;
+        if (meta.Title == "Matchday Marathon") {
+            meta.BurningStart = now.AddHours(-1).ToUniversalTime().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
+            meta.BurningEnd = now.AddHours(1).ToUniversalTime().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
+        } else if (meta.Title == "Time on the Touchline") {
+            meta.EndAt = now + 5_min;
+        } else if (meta.Title == "A Week at the Training Ground") {
+            meta.StartAt = now.AddDays(1);
+            meta.Status = static_cast<int>(EventEnums::ServerEventStatus::NotStarted);
+        } else if (meta.Title == "VIP Weekend") {
+            meta.Status = static_cast<int>(EventEnums::ServerEventStatus::Finished);
+        }
+    }
+    Stores().Dispatch(EventsUpdateAction{events});
+    Advance(500_ms);
+
+    struct Expected {
+        std::string Title;
+        std::string Status;
+        bool ShowsTime;
+        bool IsBurning;
+        bool IsUrgent;
+    };
+    for (const auto& [title, status, showsTime, isBurning, isUrgent] : {
+             Expected{"Matchday Marathon", "Started", true, true, true},
+             Expected{"Time on the Touchline", "Started", true, false, true},
+             Expected{"A Week at the Training Ground", "NotStarted", false, false, false},
+             Expected{"Upgrade Festival", "Started", true, false, false},
+             Expected{"VIP Weekend", "Finished", true, false, false},
+         }) {
+        const Node row = Find("Event: " + title);
+        EXPECT_EQ(row.Get("status").ToText(), status) << title;
+        const Node time = row.Find("timeContainer");
+        EXPECT_EQ(time.IsActive(), showsTime) << title;
+        if (!showsTime)
+            continue;
+        EXPECT_EQ(time.Find("burningImage").IsActive(), isBurning) << title;
+        EXPECT_EQ(time.Get("urgent").ToBool(), isUrgent) << title;
+    }
+    EXPECT_EQ(TextOf(Find("Event: Matchday Marathon").Find("remainingTime")).empty(), false);
+    Screenshot("ChallengesScreen-eventStates");
+}
+
 TEST_F(ChallengesJourney, ANewOwnerIsGuidedRoundTheMainScreenOnce) {
     SeedUnseenGuide(3);
     Tap("fantasyTeamButton");
