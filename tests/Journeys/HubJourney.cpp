@@ -579,16 +579,27 @@ TEST_F(HubJourney, RankingsListBothModesUnlessTheyAreRestricted) {
     Tap("twoVsTwoTab");
     WaitForScreen(ScreenNames::OfficialMatchRankingTwoVsTwoScreen);
 
+    const auto crest = std::to_string(SeededClub().TeamId);
     Push(user, ResourceEnums::GroupRanked2vs2ChampionsTop100,
-         R"({"top100":[{"rank":5,"originalrank":8,"details":{"name":"Climber","crestid":)" +
-             std::to_string(SeededClub().TeamId) + "}}]}");
-    WaitForText("Climber");
-    const auto row = Find("ownerName").GetComponentInParent<UI::ManagerModeMatchChampionRankingListItem>();
-    EXPECT_EQ(row->GetNode().Get("change").ToNumber(), 3);
+         R"({"top100":[{"rank":5,"originalrank":8,"elo":1850.7,"details":{"name":"Climber","wons":3,"crestid":)" +
+             crest + R"(}},{"rank":6,"originalrank":2,"elo":1849,"details":{"name":"Faller","losts":2,"crestid":)" +
+             crest + "}}]}");
+    WaitForText("Faller");
+    Advance(500_ms);
+    for (const auto& [name, change] : {std::pair{"Climber", 3}, std::pair{"Faller", -4}}) {
+        const auto names = Node::Canvas().FindAll("ownerName");
+        const auto owner = std::ranges::find(names, name, [](const Node& node) { return Text(node).GetText(); });
+        ASSERT_NE(owner, names.end()) << name;
+        const auto row = owner->GetComponentInParent<UI::ManagerModeMatchChampionRankingListItem>();
+        EXPECT_EQ(row->GetNode().Get("change").ToNumber(), change) << name;
+        EXPECT_EQ(Text(row->GetNode().Find("rankChange")).GetText(), std::to_string(std::abs(change))) << name;
+    }
+    Screenshot("OfficialMatchRankingTwoVsTwoScreen-moves");
 
     Push(user, ResourceEnums::UgcSynced, R"({"leaderboard":true})");
     WaitForText("Leaderboards are switched off.");
     EXPECT_FALSE(IsShown("ownerName"));
+    Screenshot("OfficialMatchRankingTwoVsTwoScreen-off");
     PressBack();
     WaitForScreen(ScreenNames::ClubTeamMainScreen);
 }
