@@ -612,6 +612,7 @@ TEST_F(HubJourney, ToastsReplaceEachOtherAndAnnouncementsTakeTurnsInTheHub) {
     notifications.ShowNotification("The tactic could not be saved", false);
     Advance(600_ms);
     EXPECT_TRUE(ShowsText("could not be saved") && !ShowsText("Squad saved"));
+    Screenshot("Notifications-failure");
     Advance(500_ms);
     EXPECT_FALSE(ShowsText("could not be saved"));
 
