@@ -368,6 +368,15 @@ TEST_F(ChallengesJourney, EventRowsMarkABurningWindowAnEndingEventAndOneNotYetSt
     }
     EXPECT_EQ(TextOf(Find("Event: Matchday Marathon").Find("remainingTime")).empty(), false);
     Screenshot("ChallengesScreen-eventStates");
+
+    // Its details give the burning hours, in local time, beside the period.
+    TapText("Matchday Marathon");
+    WaitForScreen("EventDetailsScreen");
+    EXPECT_TRUE(IsShown("burnTimeContainer"));
+    EXPECT_TRUE(Find("timeContainer").Find("burningImage").IsActive());
+    EXPECT_EQ(TextOf("eventBurningTime"), now.AddHours(-1).ToLocalTime().ToString("HH:mm") + " - " +
+                                              now.AddHours(1).ToLocalTime().ToString("HH:mm"));
+    Screenshot("EventDetailsScreen-burning");
 }
 
 TEST_F(ChallengesJourney, ANewOwnerIsGuidedRoundTheMainScreenOnce) {
