@@ -159,6 +159,11 @@ TEST_F(HubJourney, TheClubButtonFetchesItsLogoOnceThoughTheClubComesAgain) {
     ASSERT_TRUE(club);
     const std::string logo = "GET /cdn/externalAssets/common/crests/dark/medium/d" + club->Logo + ".png";
     EXPECT_EQ(LocalServer.Requests(logo).size(), 1u);
+    EXPECT_EQ(TextOf("webClubName"), club->Name);
+    EXPECT_EQ(TextOf("memberCount"), std::to_string(club->MemberCnt));
+    ScrollIntoView(Find("webClubButton"));
+    Advance(300_ms);
+    Screenshot("FantasyTeamMainScreen-webClub");
     // Every main screen that opens asks for the club again.
     VisitAndReturn("managementTab", ScreenNames::FantasyManagementScreen);
     EXPECT_GE(LocalServer.Requests("GET /clubsystem/{id}/info").size(), 2u);
