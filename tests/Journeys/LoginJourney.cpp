@@ -140,7 +140,10 @@ TEST_F(LoginJourney, APinIsCreatedByTwoEqualEntriesAndChangedInTheSettings) {
     EnterPin("12341234");
     WaitForScreen(ScreenNames::GameModeSelectionScreen);
 
-    Stores().Dispatch(SecondaryPopupOpenSettingAction{});
+    // With a PIN set, the selection offers its settings.
+    Find("secondPasswordButton");
+    Screenshot("GameModeSelectionScreen-pin");
+    Tap("secondPasswordButton");
     EnterPin("9999");
     WaitForText("isn't your current PIN");
     EnterPin("1234");
