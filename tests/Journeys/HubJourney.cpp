@@ -1,4 +1,5 @@
 #include "Engine/Base/Files.h"
+#include "Engine/Base/Strings.h"
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -9,9 +10,11 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Rank/RankState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/Store/UserInfo/UserInfoState.h"
+#include "Game/Theme/ColorTheme.h"
 #include "Game/UI/RankedFantasyManagerMode/ManagerModeMatchChampionRankingListItem.h"
 #include "Sdk/Local/LocalLog.h"
 #include "Server/ClubRecords.h"
@@ -205,6 +208,27 @@ TEST_F(HubJourney, TheMainScreensCrestsAreFetchedWhileTheSelectionWaitsAndOnlyOn
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     EXPECT_EQ(fetched("large").size(), 1u);
     EXPECT_EQ(fetched("small").size(), 1u);
+}
+
+/// The selection warns of a fantasy salary over the cap, and not of one that meets it.
+TEST_F(HubJourney, TheSelectionShowsASalaryOverTheCapInTheWarningColour) {
+    SignIn();
+    const std::string salary = TextOf("fantasyTeamSalary");
+    std::int64_t& cap = Stores().GetState<StaticDataState>().TeamManagement->at("salary_cap")->Value;
+    const std::string warning = Core::ServiceLocator::Get<ColorTheme>().SalaryOverFontColor().ToHex();
+    for (const auto& [newCap, isOver] :
+         {std::pair{std::stoll(salary) - 1, true}, std::pair{std::stoll(salary), false}}) {
+        cap = newCap;
+        Tap("fantasyTeamButton");
+        WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+        Tap("logoButton");
+        WaitForScreen(ScreenNames::GameModeSelectionScreen);
+        EXPECT_EQ(TextOf("fantasyTeamSalary"), salary);
+        const std::string markup = Find("fantasyTeamSalary").Get("markup").ToText();
+        EXPECT_EQ(Strings::Contains(markup, warning), isOver) << markup << " / " << warning;
+        if (isOver)
+            Screenshot("GameModeSelectionScreen-overCap");
+    }
 }
 
 TEST_F(HubJourney, TheOtherModesTapDropsTheCrestsFetchedForTheModeChosenLast) {
