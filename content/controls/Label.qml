@@ -10,6 +10,8 @@ Text {
     property bool centered
     // Whether <link> tags count; only for texts of our own.
     property bool links
+    // A sample of what code puts in the label, shown by tools/preview alone.
+    property string placeholder
 
     // The engine's: the markup on show, if the text is styled.
     property string markup

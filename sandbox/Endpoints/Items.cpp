@@ -335,7 +335,8 @@ Ref<Server::ItemOpts> StandardVoucher(std::int64_t itemCode) {
 }
 
 void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count,
-                 Game::AcquisitionPathFilter category, std::optional<Source> source, Ref<Server::ItemOpts> voucher) {
+                 Game::AcquisitionPathFilter category, std::optional<Source> source, Ref<Server::ItemOpts> voucher,
+                 std::optional<TimeSpan> keptFor) {
     using enum Game::AcquisitionPathFilter;
     const auto from = source.value_or(category == Mission    ? Source::Mission
                                       : category == Event    ? Source::Event
@@ -346,7 +347,7 @@ void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::in
     entry->Id = host.NewId();
     entry->Accountid = account.Id();
     entry->CreatedAt = host.Now();
-    entry->DeleteAt = host.Now() + TimeSpan::FromDays(InboxKeepDays);
+    entry->DeleteAt = host.Now() + keptFor.value_or(TimeSpan::FromDays(InboxKeepDays));
     entry->IsNew = true;
     entry->Category = static_cast<int>(category == None ? Reward : category);
     entry->Source = static_cast<int>(from);

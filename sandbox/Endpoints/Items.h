@@ -83,8 +83,9 @@ std::map<std::int64_t, std::int64_t> InboxContents(const Account& account);
 Ref<Server::ItemOpts> StandardVoucher(std::int64_t itemCode);
 
 /// Puts a reward into the account's inbox. A voucher's options say what it gives; without them it gives the standard.
+/// It is kept for `keptFor`, or for the inbox's usual time.
 void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::int64_t count,
                  Game::AcquisitionPathFilter category, std::optional<Source> source = {},
-                 Ref<Server::ItemOpts> voucher = {});
+                 Ref<Server::ItemOpts> voucher = {}, std::optional<TimeSpan> keptFor = {});
 
 } // namespace VEXO::Sandbox::Items

@@ -63,6 +63,70 @@ struct League {
     static const Schema& Keys();
 };
 
+/// A team's kit, in its colours and the codes that draw it. The queries read only some of its columns.
+struct TeamKits {
+    std::optional<int> TeamTechId;
+    std::optional<int> TeamKitTypeTechId;
+    std::optional<int> Year;
+    std::optional<int> TeamKitId;
+    std::optional<int> HasAdvertisingKit;
+    std::optional<int> TeamColorPrimR;
+    std::optional<int> TeamColorPrimG;
+    std::optional<int> TeamColorPrimB;
+    std::optional<int> TeamColorSecR;
+    std::optional<int> TeamColorSecG;
+    std::optional<int> TeamColorSecB;
+    std::optional<int> TeamColorTertR;
+    std::optional<int> TeamColorTertG;
+    std::optional<int> TeamColorTertB;
+    std::optional<int> ChestBadge;
+    std::optional<int> JerseyRightSleeveBadge;
+    std::optional<int> JerseyLeftSleeveBadge;
+    std::optional<int> JerseyFit;
+    std::optional<int> JerseyBackNameFontCase;
+    std::optional<int> JerseyBackNamePlacementCode;
+    std::optional<int> JerseyFrontNumberPlacementCode;
+    std::optional<int> JerseyNameFontType;
+    std::optional<int> JerseyNameLayoutType;
+    std::optional<int> JerseyNameColorR;
+    std::optional<int> JerseyNameColorG;
+    std::optional<int> JerseyNameColorB;
+    std::optional<int> JerseyCollarGeometryType;
+    std::optional<int> ShortStyle;
+    std::optional<int> ShortsNumberFontType;
+    std::optional<int> ShortsNumberPlacementCode;
+    std::optional<int> RenderingMaterialType;
+    std::optional<int> IsInheritBaseDetailMap;
+    std::optional<int> JerseyRenderingDetailMapType;
+    std::optional<int> ShortsNumberColorPrimR;
+    std::optional<int> ShortsNumberColorPrimG;
+    std::optional<int> ShortsNumberColorPrimB;
+    std::optional<int> ShortsNumberColorSecR;
+    std::optional<int> ShortsNumberColorSecG;
+    std::optional<int> ShortsNumberColorSecB;
+    std::optional<int> ShortsNumberColorTerR;
+    std::optional<int> ShortsNumberColorTerG;
+    std::optional<int> ShortsNumberColorTerB;
+    std::optional<int> ShortsRenderingDetailMapType;
+    std::optional<int> JerseyShapeStyle;
+    std::optional<int> NumberFontType;
+    std::optional<int> JerseyNumberColorPrimR;
+    std::optional<int> JerseyNumberColorPrimG;
+    std::optional<int> JerseyNumberColorPrimB;
+    std::optional<int> JerseyNumberColorSecR;
+    std::optional<int> JerseyNumberColorSecG;
+    std::optional<int> JerseyNumberColorSecB;
+    std::optional<int> JerseyNumberColorTerR;
+    std::optional<int> JerseyNumberColorTerG;
+    std::optional<int> JerseyNumberColorTerB;
+    std::optional<int> Dlc;
+    std::optional<int> IsEmbargoed;
+    std::optional<int> IsLocked;
+    std::optional<int> PowId;
+
+    static const Schema& Keys();
+};
+
 struct CreationSortNation {
     std::optional<std::int64_t> NationId;
 

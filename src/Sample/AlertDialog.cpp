@@ -91,6 +91,11 @@ Builder& Builder::SetSelectInputItems(std::vector<KVPSelectInputFieldItem> menuI
     return *this;
 }
 
+Builder& Builder::SetCustom(Node view) {
+    P.Custom = std::move(view);
+    return *this;
+}
+
 std::shared_ptr<KVPAlertDialog> Builder::Create() const {
     auto dialog = std::make_shared<KVPAlertDialog>(Key{}, P);
     dialog->SetCancelable(P.Cancelable);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Base/Event.h"
+#include "Engine/Scene/Node.h"
 
 #include <functional>
 #include <memory>
@@ -82,6 +83,8 @@ public:
         Items<KVPSelectItem> SingleSelectItems;
         Items<KVPDialogInput> InputItems;
         std::shared_ptr<std::vector<KVPSelectInputFieldItem>> SelectInputItems;
+        /// A view of the menu's own, which the dialog takes over below the items.
+        Node Custom;
     };
 
     static KVPAlertController& Instance();
@@ -130,6 +133,7 @@ public:
         Builder& SetChoiceItem(std::vector<std::shared_ptr<KVPSelectItem>> menuItems, bool isMultiChoice = false);
         Builder& SetInputItems(std::vector<std::shared_ptr<KVPDialogInput>> menuItems);
         Builder& SetSelectInputItems(std::vector<KVPSelectInputFieldItem> menuItems);
+        Builder& SetCustom(Node view);
 
         /// A new dialog, not yet showing.
         std::shared_ptr<KVPAlertDialog> Create() const;

@@ -49,6 +49,8 @@ KVPDialogWindow::KVPDialogWindow(const Node& parent, const std::shared_ptr<KVPAl
     if (params.SingleSelectItems)
         SetSelectItems(*params.SingleSelectItems, false);
     SetInputItems();
+    if (params.Custom)
+        SetCustom(params.Custom);
     SetSelectInputItems();
     Apply();
 }
@@ -83,6 +85,7 @@ void KVPDialogWindow::CreateUI() {
 
     messagePanel = Column(list->content, "Message Panel", 5, 0, true);
     contentsPanel = Column(list->content, "Contents Panel", 5, 10, false);
+    customContentsPanel = Column(list->content, "Custom Contents Panel", 5, 0, true);
 
     const Image buttons = KVPUICreator::CreatePanel(root, "Button Panel", false);
     KVPListViewLayout::SetHorizontalOrVerticalLayout<KVPHorizontalLayoutGroup>(
@@ -153,6 +156,13 @@ Toggle KVPDialogWindow::AddToggle(const Node& parent, const std::shared_ptr<KVPS
             clicked(*shown, *shared);
     });
     return toggle;
+}
+
+void KVPDialogWindow::SetCustom(const Node& view) {
+    contentsArea.SetActive(true);
+    customContentsPanel.SetActive(true);
+    KVPRectLayoutUtil::SetAnchorAndPivot(view.Rect(), 0, 0, 1, 1, 0.5f, 0.5f);
+    view.SetParent(customContentsPanel);
 }
 
 bool KVPDialogWindow::ShowContentsPanel(bool hasItems) {

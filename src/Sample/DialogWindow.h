@@ -38,6 +38,8 @@ private:
     void SetSelectItems(const std::vector<std::shared_ptr<KVPSelectItem>>& items, bool isMultiChoice);
     void SetSelectInputItems();
     void SetActionItems();
+    /// Takes the menu's own view into the custom contents panel, stretched over it.
+    void SetCustom(const Node& view);
     /// 1 positive, 2 negative, 3 neutral, 4 cancel; they stand in that order at the right edge.
     void SetButton(int whichButton, const std::string& buttonText);
     void Apply();
@@ -52,6 +54,7 @@ private:
     Handle<KVPListView> list;
     Node messagePanel;
     Node contentsPanel;
+    Node customContentsPanel;
     Node buttonPanel;
 };
 

@@ -3,10 +3,12 @@
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
+#include "Engine/Base/Unicode.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -87,12 +89,71 @@ std::optional<double> NumberOf(std::string text) {
     return negative ? -value : value;
 }
 
+/// The pattern of a date in the file: month, day, four-digit year, and the time of day on the 24-hour clock.
+constexpr std::string_view DatePattern = "MM/dd/yyyy HH:mm:ss";
+
+/// Each run of white space as one blank, none at either end, and none around the separators, where a date may have
+/// some.
+std::string CompactDate(std::string_view text) {
+    std::string compact;
+    for (const char character : Trimmed(text)) {
+        const bool isBlank = std::isspace(static_cast<unsigned char>(character)) != 0;
+        if (isBlank && (compact.empty() || compact.back() == ' ' || compact.back() == '/' || compact.back() == ':'))
+            continue;
+        if ((character == '/' || character == ':') && !compact.empty() && compact.back() == ' ')
+            compact.pop_back();
+        compact += isBlank ? ' ' : character;
+    }
+    return compact;
+}
+
+/// A file's bytes as UTF-8, in the encoding that their byte-order mark names; without a mark they are UTF-8 already.
+std::string DecodeText(const std::string& bytes) {
+    const auto startsWith = [&](std::initializer_list<unsigned char> mark) {
+        return bytes.size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.begin(), [](auto m, char b) {
+                   return m == static_cast<unsigned char>(b);
+               });
+    };
+    const auto units = [&](std::size_t markLength, int width, bool isBigEndian) {
+        std::u32string codePoints;
+        std::u16string halves;
+        for (std::size_t at = markLength; at + width <= bytes.size(); at += width) {
+            char32_t unit = 0;
+            for (int index = 0; index < width; ++index) {
+                const auto byte = static_cast<unsigned char>(bytes[at + (isBigEndian ? index : width - 1 - index)]);
+                unit = unit << 8 | byte;
+            }
+            if (width == 2)
+                halves.push_back(static_cast<char16_t>(unit));
+            else
+                codePoints.push_back(unit);
+        }
+        return width == 2 ? Unicode::FromUtf16(halves) : Unicode::FromCodePoints(codePoints);
+    };
+    if (startsWith({0xEF, 0xBB, 0xBF}))
+        return bytes.substr(3);
+    if (startsWith({0xFF, 0xFE, 0x00, 0x00}))
+        return units(4, 4, false);
+    if (startsWith({0x00, 0x00, 0xFE, 0xFF}))
+        return units(4, 4, true);
+    if (startsWith({0xFF, 0xFE}))
+        return units(2, 2, false);
+    if (startsWith({0xFE, 0xFF}))
+        return units(2, 2, true);
+    return bytes;
+}
+
+std::optional<std::string> ReadText(const std::string& path) {
+    const auto bytes = Files::Read(path);
+    return bytes ? std::optional(DecodeText(*bytes)) : std::nullopt;
+}
+
 } // namespace
 
 void KVPINIParser::Open(const std::string& path) {
     const std::lock_guard lock(_lock);
     _fileName = path;
-    auto text = Files::Read(path);
+    auto text = ReadText(path);
     if (!text)
         Files::Write(path, "");
     Initialize(text.value_or(""));
@@ -107,7 +168,7 @@ void KVPINIParser::Open(const std::optional<std::string>& resourceName, const st
         return;
     }
     _fileName = Paths::PersistentData() + "/" + *resourceName;
-    Initialize(Files::Read(*_fileName).value_or(resourceText));
+    Initialize(ReadText(*_fileName).value_or(resourceText));
 }
 
 void KVPINIParser::OpenFromString(std::string text) {
@@ -170,6 +231,10 @@ void KVPINIParser::WriteValue(const std::string& section, const std::string& key
 
 void KVPINIParser::WriteValue(const std::string& section, const std::string& key, double value) {
     WriteValue(section, key, fmt::format("{}", value));
+}
+
+void KVPINIParser::WriteValue(const std::string& section, const std::string& key, DateTime value) {
+    WriteValue(section, key, value.ToString(DatePattern));
 }
 
 void KVPINIParser::WriteValue(const std::string& section, const std::string& key,
@@ -239,6 +304,13 @@ int KVPINIParser::ReadValue(const std::string& section, const std::string& key, 
 
 double KVPINIParser::ReadValue(const std::string& section, const std::string& key, double defaultValue) {
     return NumberOf(ReadValue(section, key, fmt::format("{}", defaultValue))).value_or(defaultValue);
+}
+
+DateTime KVPINIParser::ReadValue(const std::string& section, const std::string& key, DateTime defaultValue) {
+    // One-digit fields are read too; the date is the device's local time.
+    const std::string text = CompactDate(ReadValue(section, key, defaultValue.ToString(DatePattern)));
+    const auto value = DateTime::TryParseExact(text, "M/d/yyyy H:m:s");
+    return value ? value->WithKind(DateTimeKind::Local) : defaultValue;
 }
 
 std::vector<std::uint8_t> KVPINIParser::ReadValue(const std::string& section, const std::string& key,

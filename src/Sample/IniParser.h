@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/DateTime.h"
 #include "Engine/Base/OrderedMap.h"
 
 #include <cstdint>
@@ -19,7 +20,7 @@ public:
     /// 1 after opening a resource that is missing.
     int error = 0;
 
-    /// Reads the file, or creates it empty.
+    /// Reads the file, or creates it empty. Its text is in the encoding that its byte-order mark names, else UTF-8.
     void Open(const std::string& path);
     /// A text resource by name, kept in the data folder: the saved file when there is one, else the resource's text.
     void Open(const std::optional<std::string>& resourceName, const std::string& resourceText);
@@ -34,6 +35,8 @@ public:
     void WriteValue(const std::string& section, const std::string& key, std::int64_t value);
     void WriteValue(const std::string& section, const std::string& key, double value);
     void WriteValue(const std::string& section, const std::string& key, const std::vector<std::uint8_t>& value);
+    /// As "MM/dd/yyyy HH:mm:ss", in whole seconds.
+    void WriteValue(const std::string& section, const std::string& key, DateTime value);
     void SectionDelete(const std::string& section);
     void KeyDelete(const std::string& section, const std::string& key);
 
@@ -45,6 +48,8 @@ public:
     double ReadValue(const std::string& section, const std::string& key, double defaultValue);
     std::vector<std::uint8_t> ReadValue(const std::string& section, const std::string& key,
                                         const std::vector<std::uint8_t>& defaultValue);
+    /// A local date; white space may stand anywhere between its fields.
+    DateTime ReadValue(const std::string& section, const std::string& key, DateTime defaultValue);
 
     /// Writes back, and lets go of the file.
     void Close();

@@ -342,9 +342,10 @@ void KVPListViewLayout::ScrollTo(float, float) {
 }
 
 void KVPListViewLayout::JumpAfterFrame(float horizontal, float vertical) const {
-    // After the frame's layout, so that the content's new length counts. A view scrolls along its one axis.
+    // After the frame's layout, so that the content's new length counts. A view scrolls along its one axis. The jump
+    // is the view's: one that has been taken down or switched off meanwhile is left where it is.
     FrameLoop::Poll(FramePhase::EndOfFrame, [scroll = scroll, horizontal, vertical] {
-        if (!scroll)
+        if (!scroll || !scroll.IsActive())
             return true;
         const float wanted = scroll.IsVertical() ? vertical : horizontal;
         if (!std::isnan(wanted))

@@ -1,6 +1,7 @@
 #include "Sample/SampleDemoScreen.h"
 
 #include "Engine/Base/Console.h"
+#include "Engine/Device/EngineInfo.h"
 
 #include "Engine/Scene/Input.h"
 #include "Sample/AlertDialog.h"
@@ -23,6 +24,7 @@ void SampleDemoScreen::DrawDemoUI() {
 }
 
 void SampleDemoScreen::Start() {
+    Console::Write(LogType::Log, Device::EngineVersion());
     _demo.emplace();
     DrawDemoUI();
     _subscriptions.push_back(_demo->Log().Changed.Subscribe([this] { ShowWeb(); }));

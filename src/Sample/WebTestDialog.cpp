@@ -38,10 +38,19 @@ const std::vector<KVPWebTestDialog::ToolbarButton>& KVPWebTestDialog::ToolbarBut
     return buttons;
 }
 
+KVPWebTestDialog::Backdrop::Backdrop() {
+    latestBackdrop = _standing;
+}
+
 std::shared_ptr<KVPWebTestDialog> KVPWebTestDialog::Create(PrintHandler printLogHandler) {
+    if (latestBackdrop.expired()) {
+        DebugLog("Create() - Dialog Transform is Null");
+        return nullptr;
+    }
     DebugLog("Create() - Create Native Web instance");
     auto dialog = std::make_shared<KVPWebTestDialog>();
     instance = dialog;
+    dialog->_webDialog = latestBackdrop;
     // The page sits above the two toolbars.
     Sdk::KVPWebSettings settings;
     const auto shown = ToolbarMargins ? ToolbarMargins() : std::nullopt;
@@ -116,6 +125,8 @@ void KVPWebTestDialog::Show(const std::string& url) {
 }
 
 void KVPWebTestDialog::Show(const Sdk::KVPWebURLRequest& request) {
+    if (_webDialog.expired())
+        return DebugLog("Show() - webDialog is Null");
     _showing = true;
     if (!_webView)
         return DebugLog("Show() - webView is Null");

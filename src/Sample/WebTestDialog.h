@@ -17,7 +17,17 @@ public:
     };
     static const std::vector<ToolbarButton>& ToolbarButtons();
 
-    /// A dialog with a new web view, which becomes the current one.
+    /// Held by the interface that the dialogs show on, for as long as it stands: the backdrop of the page and its
+    /// toolbars. The latest one made is the one that new dialogs take.
+    class Backdrop {
+    public:
+        Backdrop();
+
+    private:
+        std::shared_ptr<const int> _standing = std::make_shared<const int>(0);
+    };
+
+    /// A dialog with a new web view, which becomes the current one; none, with a warning, without a backdrop.
     static std::shared_ptr<KVPWebTestDialog> Create(PrintHandler printLogHandler);
     /// The dialog made by the latest `Create`, until its web view closes.
     static std::shared_ptr<KVPWebTestDialog> Instance();
@@ -27,6 +37,7 @@ public:
     /// a new web view keeps 40 from the sides and the top and 200 from the bottom.
     static inline std::function<std::optional<Sdk::KVPInset>()> ToolbarMargins;
 
+    /// Does nothing, but warn, once the backdrop is gone.
     void Show(const std::string& url);
     void Show(const Sdk::KVPWebURLRequest& request);
     /// Back a page, or else closes the web view; false when there is none.
@@ -58,6 +69,9 @@ private:
     /// After its web view closed: hidden, and no longer the current one.
     static void Clear(const std::shared_ptr<KVPWebTestDialog>& dialog);
 
+    static inline std::weak_ptr<const int> latestBackdrop;
+
+    std::weak_ptr<const int> _webDialog;
     Ref<Sdk::KVPWeb> _webView;
     PrintHandler _printLogHandler;
     int _marginsOffset = 44;

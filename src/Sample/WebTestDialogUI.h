@@ -36,6 +36,7 @@ private:
     RectTransform toolbar1;
     Node testCanvas;
     std::function<void()> clicked;
+    KVPWebTestDialog::Backdrop backdrop;
 };
 
 } // namespace VEXO::Sample

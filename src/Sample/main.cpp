@@ -148,7 +148,7 @@ public:
         SwitchLogControls(true);
         Picture("SampleLogWithTimeAndLines");
         SwitchLogControls(false);
-        KVPWebTestDialog::Create(_screen.Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
+        KVPWebTestDialog::Create(_screen.Demo().PrintLog())->Show("https://pages.sample.invalid/home.html");
         Picture("SampleWebTestDialog");
         _screen.Demo().OnBackPressed();
         Picture("SampleWebViewClosed");

@@ -158,6 +158,27 @@ TEST_F(StoreTest, ADeliveryGoesOverTheHandlersItBeganWithWhileTheyChange) {
     EXPECT_EQ(heard, (Trace{"reducer", "first", "late", "late reducer", "late", "late again", "async"}));
 }
 
+TEST_F(StoreTest, ASecondReducerOfAStoreIsRefusedAndAnUnknownTypeCannotBeUnregistered) {
+    ActionDispatcher dispatcher;
+    Trace heard;
+    const int store = 0, other = 0;
+    const auto note = [&](std::string text) { return [&heard, text](const void*) { heard.push_back(text); }; };
+    dispatcher.Register(&store, typeid(RainedAction), ActionDispatcher::Tier::Reducer, note("first"));
+    EXPECT_THROW(dispatcher.Register(&store, typeid(RainedAction), ActionDispatcher::Tier::Reducer, note("second")),
+                 ArgumentError);
+    dispatcher.Register(&other, typeid(RainedAction), ActionDispatcher::Tier::Reducer, note("other"));
+    dispatcher.Dispatch(RainedAction{});
+    EXPECT_EQ(heard, (Trace{"first", "other"})) << "the first reducer stays, and the refusal changed nothing";
+
+    EXPECT_THROW(dispatcher.Unregister(&store, typeid(AddedAction)), KeyNotFoundError);
+    dispatcher.Unregister(&store, typeid(RainedAction));
+    dispatcher.Unregister(&other, typeid(RainedAction));
+    EXPECT_THROW(dispatcher.Unregister(&other, typeid(RainedAction)), KeyNotFoundError)
+        << "a type whose last handler went has no entry left";
+    dispatcher.Dispatch(RainedAction{});
+    EXPECT_EQ(heard.size(), 2u);
+}
+
 TEST_F(StoreTest, ViewsHearOncePerFrameOfWhatTheyAskedFor) {
     std::vector<int> doubles;
     int nameChanges = -1;

@@ -460,7 +460,17 @@ TEST_F(CdnTest, AFullDiskIsToldApartAndLeavesNothingBehind) {
         const FullDisk full;
         const DownloadResult result = DownloadAfterRestart();
         ASSERT_FALSE(result.IsSuccess);
-        EXPECT_THROW(std::rethrow_exception(result.FailureException), InsufficientDiskSpaceException);
+        try {
+            std::rethrow_exception(result.FailureException);
+        } catch (const InsufficientDiskSpaceException& failure) {
+            EXPECT_STREQ(failure.what(), "Not enough disk space to download patch");
+            EXPECT_THROW(std::rethrow_exception(failure.InnerError), FileError) << "the file system's error is kept";
+            try {
+                std::rethrow_exception(failure.InnerError);
+            } catch (const FileError& inner) {
+                EXPECT_TRUE(inner.IsDiskFull);
+            }
+        }
     }
     EXPECT_TRUE(Cached("").empty());
     EXPECT_TRUE(DownloadAfterRestart().IsSuccess);

@@ -1,5 +1,7 @@
 #include "Game/Localization/LocalizedText.h"
+#include "Engine/Scene/Stage.h"
 #include "Game/GameConfig.h"
+#include "Game/Localization/LocalizedTextEditorTextPreprocessor.h"
 #include "tests/Support/TestStage.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +44,23 @@ TEST_F(LocalizedTextTest, FollowsTheLanguageAndWarnsOfAMissingKey) {
     label->SetCustomTranslationGetter([](const Locale& locale) { return locale.CustomFormatterCode; });
     SwitchLanguage();
     EXPECT_EQ(label->GetText(), "kor");
+}
+
+// Only the layout preview shows a placeholder, and only in a label that has one: a keyed label keeps its text.
+TEST_F(LocalizedTextTest, ThePreviewShowsAPlaceholderWhereALayoutGivesOne) {
+    const Node page = ShowSource(R"(VStack {
+        Label { placeholder: "Port Ransley" }
+        Label { key: "$COMMON_HOME" }
+    })");
+    ASSERT_EQ(Stage::LabelsIn(page).size(), 1u) << "the game never shows it";
+    const Text club(page.Children().at(0));
+    EXPECT_EQ(LocalizedTextEditorTextPreprocessor(club).PreprocessText("anything"), "Port Ransley");
+
+    LocalizedTextEditorTextPreprocessor::ShowPlaceholders(page);
+    const std::vector<Text> labels = Stage::LabelsIn(page);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].GetText(), "Port Ransley");
+    EXPECT_EQ(labels[1].GetText(), "Home");
 }
 
 } // namespace

@@ -70,6 +70,29 @@ protected:
     Ref<CountingSdk> sdk = MakeRef<CountingSdk>();
 };
 
+// A result of one type never stands for one of another, and each compares all of its fields; a list of servers by
+// identity.
+static_assert(!std::equality_comparable_with<CommonResult, InitResult>);
+static_assert(!std::equality_comparable_with<CommonResult, PurchaseResult>);
+static_assert(!std::equality_comparable_with<InitResult, ServerListResult>);
+
+TEST(GameSdkResults, CompareEveryFieldOfTheirOwnType) {
+    EXPECT_EQ((CommonResult{0, "ok"}), (CommonResult{0, "ok"}));
+    EXPECT_NE((CommonResult{0, "ok"}), (CommonResult{0, "no"}));
+    EXPECT_NE(InitResult{}, (InitResult{{}, true}));
+    EXPECT_NE(GetNewUserSnResult{}, (GetNewUserSnResult{{}, 0, "", "token"}));
+    EXPECT_NE(LoginWithNewAccountResult{}, (LoginWithNewAccountResult{{}, "", "token"}));
+    PurchaseResult paid;
+    paid.StampToken = "receipt";
+    EXPECT_NE(PurchaseResult{}, paid);
+    EXPECT_NE(RestorePurchaseResult{}, (RestorePurchaseResult{{}, {BillingTransaction{.Sku = "gems"}}}));
+
+    const auto servers = MakeRef<ServerAddresses>();
+    EXPECT_EQ((ServerListResult{{}, servers}), (ServerListResult{{}, servers}));
+    EXPECT_NE((ServerListResult{{}, servers}), (ServerListResult{{}, MakeRef<ServerAddresses>()}))
+        << "equal lists that are two objects";
+}
+
 TEST_F(PublisherFlowTest, AFailedInitIsRetriedOnceItsPopupClosesAndASuccessIsKept) {
     registry.Dispatch(PubInitRequestAction{});
     Advance(1_s);

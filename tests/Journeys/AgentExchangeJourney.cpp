@@ -4,6 +4,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSelectTabBase.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 #include "sandbox/Endpoints/AgentExchange.h"
 #include "tests/Support/Journey.h"
 
@@ -151,6 +152,12 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     // The item that the slot asks for is named, with its amount, inside the slot.
     const Bounds slot = Find("itemCard0").Rect().WorldBounds();
     EXPECT_GE(Find("itemCard0/itemOnlyAmount").Rect().WorldBounds().Min.Y, slot.Min.Y);
+    // The player who comes back stands in the banner, in his picture of the current live version.
+    ASSERT_TRUE(IsShown("playerImageContainer"));
+    const auto picture = Find("playerImage").GetComponent<Game::UI::CdnImage>();
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(picture->GetSprite()); }));
+    EXPECT_NE(picture->RelativePath().find(std::to_string(offer->ResultPlayerSpId % 1'000'000)), std::string::npos)
+        << picture->RelativePath();
     Screenshot("PlayerExchangePreparationScreen");
 
     Tap("itemCard0");

@@ -38,6 +38,24 @@ protected:
     }
 };
 
+/// The first list of a kind of category brings its rows in one after another, even while the rows are set up again
+/// as the screen opens; a later list of that kind stands at once.
+TEST_F(AgentsJourney, TheFirstListOfAKindBringsItsRowsInOneByOneAndTheNextOfThatKindAtOnce) {
+    EnterHub();
+    Tap("managementTab");
+    Tap("agentButton");
+    ASSERT_TRUE(RunUntil([this] { return IsShown(StrikerRow); }));
+    EXPECT_FALSE(IsShown(BronzeRow)) << "the third row comes after the first";
+    ASSERT_TRUE(RunUntil([this] { return IsShown(BronzeRow); }));
+    EXPECT_LT(Find(BronzeRow).Get("opacity").ToNumber(), Find(StrikerRow).Get("opacity").ToNumber());
+    Advance(1_s);
+
+    TapText("Limited offers");
+    ASSERT_TRUE(RunUntil([this] { return ShowsText("While stocks last"); }));
+    EXPECT_TRUE(ShowsText("A scout for VIP members"));
+    EXPECT_EQ(Find("AgentQuest: While stocks last").Get("opacity").ToNumber(), 1);
+}
+
 TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst) {
     EnterHub();
     OpenAgents();

@@ -2,6 +2,7 @@
 #include "Core/Cdn/CdnProvider.h"
 #include "Core/Database/DatabaseAsset.h"
 #include "Core/Database/DatabaseProvider.h"
+#include "Core/Store/BaseFlow.h"
 #include "Engine/Base/Files.h"
 #include "Engine/Base/Paths.h"
 #include "Engine/Base/Strings.h"
@@ -354,6 +355,9 @@ TEST_F(BootJourney, AnOutdatedClientIsSentToItsStoreAndNowhereElse) {
         Launch();
         Confirm(Localize("$$M_COMMON_NETWORK_ERROR"));
         SimulatedDevice.Network = Device::Reachability::ViaLocalAreaNetwork;
+        WaitForText("You have 0.9.0, and need 1.0.0");
+        Advance(500_ms);
+        Screenshot("NewVersionPopup");
         Confirm("You have 0.9.0, and need 1.0.0");
         EXPECT_EQ(SimulatedDevice.LastOpenedUrl, opened);
         EXPECT_TRUE(SimulatedDevice.QuitRequested);
@@ -397,6 +401,36 @@ TEST_F(BootJourney, AFailedDownloadIsToldOnceTheQuestionWhetherToQuitIsAnswered)
     Confirm("The download failed");
     EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
     EXPECT_EQ(LocalServer.Requests(Catalog).size(), 1u);
+}
+
+/// Counts the patching's end, which moves the boot on to the login.
+class PatchCompletionWatch final : public Core::Store::BaseFlow {
+public:
+    int Heard = 0;
+
+private:
+    void OnActivated() override {
+        Register<PatchCompletedAction>([this] { ++Heard; });
+    }
+};
+
+// A patching screen that is taken down meanwhile ends its downloads and its waits with it, and never moves the boot on,
+// however its downloads end.
+TEST_F(BootJourney, APatchingScreenTakenDownMidwayTellsNothing) {
+    constexpr auto Catalog = "GET /cdn/content/catalog.json";
+    LocalServer.Stall(Catalog, 1);
+    Launch();
+    const auto watch = MakeRef<PatchCompletionWatch>();
+    Stores().RegisterFlow(watch);
+    ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests(Catalog).empty(); }));
+    ASSERT_EQ(Screens().GetTopScreenName(), ScreenNames::PatchingScreen);
+
+    Screens().Navigate(ScreenNames::LoginScreenKalvor, true);
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == ScreenNames::LoginScreenKalvor; }));
+    LocalServer.Heal();
+    Advance(3_s);
+    EXPECT_EQ(watch->Heard, 0);
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::LoginScreenKalvor);
 }
 
 TEST_F(BootJourney, TheLoginScreenIsBuiltWhileThePatchingWaits) {

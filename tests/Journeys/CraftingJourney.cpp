@@ -1,3 +1,4 @@
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -386,6 +387,34 @@ TEST_F(CraftingJourney, ACardAtTheHighestGradeIsListedFadedAndATapOnItOnlySaysWh
     Tap("confirmButton");
     WaitForScreen("TargetPlayerCraftingSelectionHalfPopup");
     EXPECT_FALSE(Preparation().TargetPlayerServerPlayerId) << "nothing was chosen";
+}
+
+/// With the lock feature off a locked card is drawn like any other, yet a tap on it still only selects it: a locked
+/// card never becomes the target.
+TEST_F(CraftingJourney, WithTheLockFeatureOffALockedCardLooksUsableButATapDoesNotMakeItTheTarget) {
+    user = SeedClub(LocalServer);
+    const std::string locked = Seed(92, 96, TargetGrade);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Cards::Edit(ServerAccount(host), locked).Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now()});
+    });
+    EnterHub();
+    Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(ParseJson<Json>("{}"));
+    Tap("managementTab");
+    OpenTheReserveTargetsFromTheTab();
+    const auto row = TargetRowInSight(locked);
+    ASSERT_TRUE(row) << "the best card of the reserve is in sight";
+    EXPECT_NE(row->CurrentLockState, PlayerLockState::Unlocked);
+    EXPECT_EQ(row->GetNode().Find("portrait").Get("opacity").ToNumber(), 1);
+    EXPECT_FALSE(row->GetNode().Find("lockStatusIcon").IsActive());
+
+    Tap(row->GetNode());
+    Advance(500_ms);
+    EXPECT_EQ(Screens().GetTopScreenName(), "TargetPlayerCraftingSelectionHalfPopup");
+    EXPECT_FALSE(Preparation().TargetPlayerServerPlayerId) << "the locked card was not made the target";
+    const auto selected = TargetRowInSight(locked);
+    ASSERT_TRUE(selected);
+    EXPECT_TRUE(selected->IsCurrentlySelected);
+    EXPECT_FALSE(selected->GetNode().Find("lockButton").IsActive());
 }
 
 TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulCraft) {
@@ -836,6 +865,19 @@ TEST_F(CraftingJourney, AShieldBesideACopyOfTheTargetAsksFirstAndEveryNoLeavesTh
     Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy});
     Stores().Dispatch(CraftLevelProtectionItemSelectedAction{OwnedItemOf(ItemType::ItemTypePlayerCraftProtect)});
     ASSERT_TRUE(RunUntil([this] { return Button(Find("craftButton")).IsInteractable(); }));
+    // The copy wears the restore look, and the guide under the strip turns through what a copy does.
+    EXPECT_TRUE(IsShown("restoreHintIcon"));
+    Find("slot0/playerCard/restoreAction");
+    std::vector<std::string> guides{TextOf("hintDescriptionText")};
+    for (int turn = 0; turn < 3; ++turn) {
+        Advance(2100_ms);
+        guides.push_back(TextOf("hintDescriptionText"));
+    }
+    EXPECT_EQ(guides.at(0), "A copy of the same player keeps the grade if the upgrade fails.");
+    EXPECT_EQ(guides.at(1), "Only one copy of the same player counts for protection.");
+    EXPECT_TRUE(guides.at(2).starts_with("Grades +")) << guides.at(2);
+    EXPECT_EQ(guides.at(3), guides.at(0));
+    Screenshot("CraftingPreparationScreen-copy");
     const std::string route = "POST /player/craft/{version}";
 
     const struct {

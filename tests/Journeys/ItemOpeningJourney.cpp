@@ -182,6 +182,8 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     Advance(1_s);
     Screenshot("PlayerPackResultScreen-single");
     EXPECT_EQ(TextOf("playerValueText"), "Value");
+    EXPECT_TRUE(IsShown("singleOpenAnimation"));
+    EXPECT_FALSE(IsShown("multiOpenAnimation"));
     ExpectSelectedCardInItsPlace();
     ExpectRowsHoldTheirCards();
 
@@ -421,7 +423,8 @@ TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
     EXPECT_GE(cards().size(), 2U);
     EXPECT_EQ(shown(), std::ssize(cards())) << "the cards came in one by one";
     WaitForScreen(ScreenNames::PackageResultScreen);
-    EXPECT_EQ(TextOf("scrollQuantityText"), "Quantity: 3");
+    EXPECT_EQ(TextOf("scrollQuantityText"), "Received: 3");
+    EXPECT_TRUE(IsShown("singleAnimation") && !IsShown("multiAnimation"));
     EXPECT_EQ(Lasting(Codes::BronzeBpCard)->Count(), bpCards + 2);
     EXPECT_EQ(HeldCount(Codes::StarterPackage), 0);
 }
@@ -464,6 +467,14 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     EXPECT_LT(bloom.Size().X, burst.Size().X);
     WaitForScreen(ScreenNames::CurrencyPackResultScreen);
     EXPECT_EQ(TextOf("currencyDisplay"), "100,000");
+    EXPECT_EQ(TextOf("currencyValue/value"), "100,000") << "the total, told apart from the card";
+    const auto greeting = [this] {
+        std::string shown;
+        for (const char* group : {"singleAnimation", "singleCoachingPointsAnimation", "multiAnimation"})
+            shown += IsShown(group) ? std::string(shown.empty() ? "" : " ") + group : "";
+        return shown;
+    };
+    EXPECT_EQ(greeting(), "singleAnimation");
     // The amount stays on its card, even one of the widest digits.
     Advance(1_s);
     const Node amount = Find("resultCard/currencyDisplay");
@@ -488,6 +499,7 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     WaitForScreen(ScreenNames::CurrencyPackResultScreen);
     Advance(1_s);
     EXPECT_EQ(Find("resultCard/currencyDisplay").GetColor().ToHex(), ThemeColor("accent").ToHex());
+    EXPECT_EQ(greeting(), "singleCoachingPointsAnimation");
     EXPECT_EQ(BigInteger::Parse(Strings::Replace(TextOf("currencyDisplay"), ",", "")),
               BigInteger(points() - pointsBefore));
     Screenshot(ScreenNames::CurrencyPackResultScreen);
@@ -505,6 +517,8 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice"), ",", ""));
     EXPECT_EQ(balance(), drawn + total);
     EXPECT_EQ(HeldCount(Codes::RandomBpCard), 0);
+    EXPECT_EQ(TextOf("listCount"), "Received: 3");
+    EXPECT_EQ(greeting(), "singleAnimation");
     Screenshot(ScreenNames::RandomCurrencyPackResultScreen);
     ExpectListClearOfConfirm();
 }
@@ -665,7 +679,9 @@ TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
     EXPECT_EQ(TextOf("priceCurrencyDisplay"), "3") << "the number of cards, not a price";
     EXPECT_EQ(TextOf("playerValueText"), "Cards");
     EXPECT_FALSE(ShowsText("Value"));
-    EXPECT_TRUE(ShowsText("Team bundle")) << "the package's own title";
+    EXPECT_TRUE(ShowsText("Player pack")) << "titled as the cards of any pack";
+    // Its cards come in at once, without a pack's greeting.
+    EXPECT_FALSE(IsShown("singleOpenAnimation") || IsShown("multiOpenAnimation"));
     Screenshot(ScreenNames::TeamPackageResultScreen);
     ExpectSelectedCardInItsPlace();
 }
@@ -685,6 +701,7 @@ TEST_F(ItemOpeningJourney, ALockerRoomLookIsKeptAndOneOwnedAlreadyPaysOutInBp) {
     EXPECT_TRUE(IsShown("image"));
     EXPECT_FALSE(IsShown("currencyItemResultCard"));
     EXPECT_EQ(TextOf("name"), "Locker-Room Theme");
+    EXPECT_TRUE(IsShown("singleAnimation") && !IsShown("multiAnimation"));
     Screenshot("LockerRoomItemResultScreen-kept");
 
     Tap("confirmButton");
@@ -716,6 +733,7 @@ TEST_F(ItemOpeningJourney, ABatchOfLockerRoomItemsListsTheLookKeptBesideTheBpOfT
     EXPECT_EQ(TextOf("scrollQuantityText"), "Received: 2");
     EXPECT_EQ(TextOf("bpTopText"), "50,000");
     EXPECT_TRUE(ShowsText("Items received"));
+    EXPECT_TRUE(IsShown("multiAnimation") && !IsShown("singleAnimation"));
     EXPECT_EQ(HeldCount(Codes::LockerRoomTheme), 0);
     Screenshot("LockerRoomItemResultScreen-batch");
     // As in the other openings' results, the selected card's description lies between the cards and their list, and

@@ -8,6 +8,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/UI/CommonComponents/Dropdowns.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -393,6 +394,44 @@ TEST_F(ItemsJourney, TheRewardOfANewLevelSaysSoInTheInbox) {
     OpenItems();
     // Only the kind: the entries of one match may fall either side of midnight.
     WaitForText("Level-up reward · ");
+}
+
+// An entry near its end says how long it has left, in days, in hours or as under an hour; one further off says nothing.
+TEST_F(ItemsJourney, AnEntryNearItsEndSaysHowLongItHasLeft) {
+    const auto user = SeedClub(LocalServer);
+    const struct {
+        TimeSpan KeptFor;
+        const char* Label;
+    } cases[] = {
+        {TimeSpan::FromDays(2) + TimeSpan::FromHours(5), "2d left"},
+        {TimeSpan::FromHours(5) + TimeSpan::FromMinutes(30), "5h left"},
+        {TimeSpan::FromMinutes(40), "Under 1h left"},
+        {TimeSpan::FromDays(9) + TimeSpan::FromHours(1), ""},
+    };
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        for (const auto& each : cases)
+            Sandbox::Items::SendToInbox(host, account, Codes::SilverBpCard, 1, AcquisitionPathFilter::Reward, {}, {},
+                                        each.KeptFor);
+    });
+    OpenItems();
+    Settle();
+    std::map<std::int64_t, std::string> labelByLength;
+    const auto& entries = Items().ExpandedInboxItems->ItemsExpanded;
+    const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const std::string row = "inboxPanel/list/entry" + std::to_string(index);
+        if (!entries[index]->FirstItem() ||
+            entries[index]->FirstItem()->ItemCode != std::to_string(Codes::SilverBpCard) || !IsShown(row))
+            continue;
+        const auto minutes = static_cast<std::int64_t>((entries[index]->DeleteAt().value() - now).TotalMinutes());
+        labelByLength[minutes] = IsShown(row + "/expireLabel") ? TextOf(row + "/expireLabel") : "";
+    }
+    ASSERT_EQ(labelByLength.size(), std::size(cases));
+    auto label = labelByLength.begin();
+    for (const char* expected : {"Under 1h left", "5h left", "2d left", ""})
+        EXPECT_EQ((label++)->second, expected);
+    Screenshot("ItemScreenInboxExpiring");
 }
 
 TEST_F(ItemsJourney, AVoucherGivesItsPlayerOrCoachAsItIsReceived) {

@@ -190,7 +190,18 @@ TEST_F(MarketSearchJourney, TheSuggestionsForEachNewLetterStartAtTheTopAndAPicke
 TEST_F(MarketSearchJourney, ASearchWithoutFiltersStopsAtTheLimitAndSaysSo) {
     OpenSearch();
     Tap("searchScreen/confirmButton");
-    WaitForScreen(TransferMarketPlayerSearchResultPopupConfig::PopupName);
+    // The rows come in one after the other.
+    const std::string popup = TransferMarketPlayerSearchResultPopupConfig::PopupName;
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == popup; }));
+    const auto scroll = Find(popup + "/scroll").GetComponent<UI::AdaptiveScroll>();
+    const auto shownRows = [&] {
+        return std::ranges::count_if(scroll->GetCreatedItems(),
+                                     [](const auto& entry) { return entry.second->GetNode().IsActive(); });
+    };
+    ASSERT_GT(scroll->GetCreatedItems().size(), 3u);
+    EXPECT_LT(shownRows(), std::ssize(scroll->GetCreatedItems()));
+    WaitForScreen(popup);
+    EXPECT_EQ(shownRows(), std::ssize(scroll->GetCreatedItems()));
     const auto config = Screens().OpenConfig<TransferMarketPlayerSearchResultPopupConfig>();
     ASSERT_TRUE(config);
     EXPECT_TRUE(config->MaxNumberExceeded);
@@ -417,6 +428,9 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     ASSERT_TRUE(RunUntil([] { return Market().AdvancedSearchFiltersActive; }));
     Tap("leftFootButton");
     EXPECT_TRUE(Find("leftFootButton").Get("expanded").ToBool());
+    // The levels open below the foot buttons and come into view whole, above the search button.
+    Step(2);
+    EXPECT_GE(Find("level5").Rect().WorldBounds().Min.Y, Find("searchScreen/confirmButton").Rect().WorldBounds().Max.Y);
     Screenshot("TransferMarketSearchFootLevels");
     Tap("level5");
     ASSERT_TRUE(RunUntil([] {

@@ -186,9 +186,12 @@ protected:
         Advance(500_ms);
         LocalServer.Stall("POST /trade/orders/bulk");
         Tap("ownedPlayersTab/reserveTab/sellButton");
+        // Only once the server holds the books is the one call left pending the held one: until then the card's price
+        // history may be on its way, and a busy server would let the clock run past it.
+        if (!RunUntil([&] { return !LocalServer.Requests("POST /trade/orders/bulk").empty(); }))
+            Fail("The reserve's books were never asked for");
         if (!RunWhileStalled(1, 10_s, [&] {
-                return Screens().GetTopScreenName() == "TransferMarketPopUpSale" && IsReadyForInput() &&
-                       !LocalServer.Requests("POST /trade/orders/bulk").empty();
+                return Screens().GetTopScreenName() == "TransferMarketPopUpSale" && IsReadyForInput();
             }))
             Fail("The sale popup did not open while the reserve's books were held");
     }
@@ -432,6 +435,13 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
     const auto locked = FindPlayer(Stores().GetState<PlayersState>().Cards(), lockedId);
     ASSERT_TRUE(locked);
     EXPECT_EQ(TextOf("bulkSellTab/scroll").find(locked->Name), std::string::npos);
+    // A row tells its card's salary beside its rating.
+    const std::string firstRow = " | " + TextOf("bulkRow0") + " | ";
+    const auto& reserve = *Stores().GetState<PlayersState>().ReserveCards;
+    const auto shown = std::ranges::find_if(
+        reserve, [&](const auto& card) { return firstRow.find(" | " + card->Name + " | ") != std::string::npos; });
+    ASSERT_NE(shown, reserve.end()) << firstRow;
+    EXPECT_NE(firstRow.find(" | " + std::to_string((*shown)->Salary()) + " | "), std::string::npos) << firstRow;
     Tap("allCheckbox");
     Advance(500_ms);
     ASSERT_EQ(Market().BulkSellSelectedPlayers.size(), 25U);
@@ -1146,6 +1156,46 @@ TEST_F(MarketSellingJourney, ACardWhoseSaleIsMetLaterLeavesTheClientWithTheReply
     EXPECT_TRUE(IsShown("ordersTab/list/order0/receiveBpButton"));
     EXPECT_TRUE(IsShown("ordersTab/list/order1/receiveBpButton"));
     Screenshot("TransferMarketOrdersTabSoldWhileClosed");
+}
+
+TEST_F(MarketSellingJourney, TheOrdersTabBringsItsRowsInOneByOneAndRatesEachCardInStars) {
+    for (const std::size_t player : {1, 2})
+        SellAtTheLowerLimit(TradedSpid(player), GiveReserveCards(TradedSpid(player), 1));
+    EnterHub();
+    Tap("transferTab");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("ordersTabButton");
+    ASSERT_TRUE(RunUntil([this] { return IsShown("ordersTab/list"); }));
+    const auto scroll = Find("ordersTab/list").GetComponent<AdaptiveScroll>();
+    ASSERT_TRUE(scroll);
+    const auto shownRows = [&] {
+        return std::ranges::count_if(scroll->GetCreatedItems(),
+                                     [](const auto& entry) { return entry.second->GetNode().IsActive(); });
+    };
+    // On its first showing, and on every regrouping after, the rows come in one after the other.
+    for (const std::size_t rows : {2, 3}) {
+        ASSERT_TRUE(RunUntil([&] { return scroll->GetCreatedItems().size() == rows; })) << rows;
+        EXPECT_LT(shownRows(), std::ssize(scroll->GetCreatedItems())) << rows << " rows come in one by one";
+        Advance(1_s);
+        EXPECT_EQ(shownRows(), std::ssize(scroll->GetCreatedItems())) << rows;
+        if (rows == 3)
+            break;
+        SellAtTheLowerLimit(TradedSpid(3), GiveReserveCards(TradedSpid(3), 1));
+        Stores().Dispatch(RequestOrdersRefreshAction{});
+    }
+    Screenshot("TransferMarketScreen_OrdersRated");
+
+    // Each row rates its card at the card's grade: a star for each level of skill moves, and one for none.
+    const std::string gold = Find("ordersTab/list/order0/starRating").Get("filledColor").ToColor().ToHex();
+    std::multiset<std::int64_t> expected;
+    for (const auto& order : Market().GroupedOrders())
+        expected.insert(std::min<std::int64_t>(order->Player()->SkillMoves() + 1, 5));
+    std::multiset<std::int64_t> shown;
+    for (const auto& [index, row] : scroll->GetCreatedItems()) {
+        const auto stars = row->GetNode().Find("starRating").Children();
+        shown.insert(std::ranges::count_if(stars, [&](const Node& star) { return star.GetColor().ToHex() == gold; }));
+    }
+    EXPECT_EQ(shown, expected);
 }
 
 TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThem) {

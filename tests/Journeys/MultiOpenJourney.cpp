@@ -91,6 +91,8 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
     // The value and the origin are those of the selected card alone, and say so.
     EXPECT_EQ(TextOf("playerValueText"), "Value of the selected card");
     Screenshot("PlayerPackResultScreenMultiOpen");
+    EXPECT_TRUE(IsShown("multiOpenAnimation"));
+    EXPECT_FALSE(IsShown("singleOpenAnimation"));
     EXPECT_EQ(ReserveCount(), reserveBefore + 5);
     EXPECT_EQ(HeldCount(Codes::BronzePlayerPack), 2);
     Tap("confirmButton");
@@ -116,6 +118,37 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
         WaitForScreen(ScreenNames::ItemScreen);
     }
     EXPECT_EQ(HeldCount(Codes::RandomBpCard), 0);
+}
+
+// At the cap, the ticked pack tells the share of it taken and every other cell is dimmed with the limit; letting go
+// of the pack lifts the dimming.
+TEST_F(MultiOpenJourney, AtTheCapTheOtherCellsAreDimmedUntilThePackIsLetGo) {
+    EnterHub();
+    const auto packs = HeldCount(Codes::BronzePlayerPack);
+    ASSERT_GE(packs, 3);
+    Stores().GetState<StaticDataState>().Constants->insert_or_assign("INVENTORY_ITEM_SELECT_MAX_COUNT", 2);
+    StartMultiOpen("filter2");
+    Tap(Cell(Codes::BronzePlayerPack));
+    Advance(500_ms);
+    EXPECT_EQ(TextOf(Cell(Codes::BronzePlayerPack) + "/quantity"), "2/" + std::to_string(packs));
+    std::vector<std::string> others;
+    for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
+        if (item->ItemCode() != Codes::BronzePlayerPack && IsShown(Cell(item->ItemCode())))
+            others.push_back(Cell(item->ItemCode()));
+    int dimmed = 0;
+    for (const auto& cell : others) {
+        EXPECT_TRUE(Find(cell).Get("dimmed").ToBool()) << cell;
+        EXPECT_EQ(TextOf(cell + "/quantity"), "Limit reached") << cell;
+        ++dimmed;
+    }
+    EXPECT_GT(dimmed, 0);
+    EXPECT_TRUE(IsShown("inventoryPanel/deselectAllButton"));
+    Screenshot("ItemScreenInventoryMultiOpenAtTheCap");
+
+    Tap(Cell(Codes::BronzePlayerPack));
+    Advance(500_ms);
+    for (const auto& cell : others)
+        EXPECT_FALSE(Find(cell).Get("dimmed").ToBool()) << cell;
 }
 
 TEST_F(MultiOpenJourney, ClosingTheAnimationEndsTheBatchWithoutAResult) {
@@ -166,6 +199,8 @@ TEST_F(MultiOpenJourney, SelectAllRandomBpPacksShowsEachAmountWithItsCountAndThe
     const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice"), ",", ""));
     EXPECT_GT(total, BigInteger(0));
     EXPECT_TRUE(IsShown("scroll/row/occurrences"));
+    EXPECT_EQ(TextOf("listCount"), "Received: " + std::to_string(packs));
+    EXPECT_TRUE(IsShown("multiAnimation") && !IsShown("singleAnimation"));
     Screenshot("RandomCurrencyPackResultScreen-multi");
 
     Tap("confirmButton");
@@ -189,6 +224,7 @@ TEST_F(MultiOpenJourney, BoxesOpenedTogetherListWhatTheyGaveAsItems) {
     // A box gives items, BP cards and packs among them, and no card of a player.
     EXPECT_EQ(TextOf("quantityTitle"), "Items received");
     EXPECT_EQ(TextOf("quantityText"), std::to_string(held) + " opened") << "the batch does not say how many it opened";
+    EXPECT_TRUE(IsShown("multiAnimation") && !IsShown("singleAnimation"));
     Screenshot("PackageResultScreen-multi");
 }
 
@@ -242,6 +278,7 @@ TEST_F(MultiOpenJourney, BpPacksOpenedTogetherAreNamedWithTheirCounts) {
         EXPECT_EQ(TextOf("itemName"), name);
         // Under one name the count tells how many packs; under several, each kind has told its own.
         EXPECT_EQ(IsShown("countContainer"), totalShown);
+        EXPECT_TRUE(IsShown("multiAnimation") && !IsShown("singleAnimation"));
         if (totalShown) {
             EXPECT_EQ(TextOf("count"), "×2");
             // The count follows the name on its line, before the message under them.

@@ -13,6 +13,7 @@
 #include "Game/Store/PlayerSwap/PlayerSwapFlow.h"
 #include "Game/Store/Players/PlayersActions.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/Tutorial/TutorialActions.h"
 #include "Game/Store/Tutorial/TutorialState.h"
@@ -811,6 +812,37 @@ TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
     const std::string counter = TextOf("registeredTabCounter");
     EXPECT_TRUE(counter.starts_with("(") && counter.find('/') != std::string::npos) << counter;
     ExpectEachTabsNameBesideItsMarks("registeredTabCounter");
+}
+
+// A bench card that every swap would push over the cap is told of for a while as it is tapped.
+TEST_F(PlayersJourney, ABenchCardThatNoSwapCouldAffordIsToldOfOnTheList) {
+    const auto user = SeedClub(LocalServer);
+    auto outfield = Sandbox::World::CardsRated(0, 200);
+    std::erase_if(outfield, [](const auto* card) { return card->Position == 0; });
+    const auto* costly = std::ranges::max(outfield, {}, &Sandbox::World::Card::Salary);
+    std::string costlyId;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto squad = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
+        costlyId = Sandbox::Cards::Grant(host, account, {costly->Spid})->Id;
+        Sandbox::ResourceList changes;
+        Sandbox::Teams::ReplacePlayer(changes, account, squad.Id, squad.Pids.at(17), costlyId);
+    });
+    EnterHub();
+    Stores().GetState<StaticDataState>().TeamManagement->at("salary_cap")->Value = PlayersHandler::GetTeamSalary(
+        Stores().GetState<PlayersState>().Cards(), Stores().GetState<CurrentTeamDerivativeState>().Squad);
+    OpenFantasyPlayers();
+
+    const auto tipShown = [&] { return IsShown("warningTip"); };
+    EXPECT_FALSE(tipShown());
+    Tap(CardRowOf("registeredTab", costlyId));
+    WaitForText("Any swap with this player breaks the salary cap.");
+    Advance(300_ms);
+    Screenshot("PlayerManagementScreen_SubstituteTip");
+    Advance(1_s);
+    EXPECT_TRUE(tipShown());
+    Advance(1500_ms);
+    EXPECT_FALSE(tipShown());
 }
 
 // A long-standing player's reserve counts in thousands: the longer count still leaves both tabs' names whole.

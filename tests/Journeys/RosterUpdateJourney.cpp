@@ -219,6 +219,17 @@ TEST_F(RosterUpdateJourney, AStartAfterTheClubsStepResumesOnTheLastScreen) {
     Tap("nextStepButton");
     WaitForScreen(GameModeSelectionScreen);
     EXPECT_TRUE(LocalServer.Requests("PUT /team/club/confirm").empty());
+
+    // The confirmation belongs to the wizard's flow, which awaits its answer: reached by its name alone, it says so
+    // and answers no tap.
+    Screens().Navigate(ConfirmationPopup);
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ConfirmationPopup; }));
+    Step(10);
+    EXPECT_EQ(TakeLogs("RosterUpdateNationalTeamConfirmationPopup opened without config!"), 1);
+    Tap("confirmButton");
+    Step(5);
+    EXPECT_EQ(Screens().GetTopScreenName(), ConfirmationPopup);
+    EXPECT_TRUE(LocalServer.Requests("PUT /team/groupranked/confirm").empty());
 }
 
 } // namespace

@@ -119,7 +119,10 @@ protected:
             if (matches(*entry->GetPlayerData()))
                 return entry;
         }
-        Fail("No such card is on this page of the bench.");
+        std::string shown;
+        for (const auto& entry : Entries())
+            shown += (shown.empty() ? "" : ", ") + entry->ToString();
+        Fail("No such card is on this page of the bench: " + shown + ".");
     }
     FieldGridBase::Entry OutfieldSubstitute() { return Benched(std::not_fn(&PlayerExpanded::IsGoalKeeper)); }
 
@@ -758,6 +761,11 @@ TEST_F(TacticsJourney, ValuesInstructionsAndTheNameSurviveARestart) {
     EXPECT_EQ(TextOf("cornerKick/valueDisplay"), "5");
     EXPECT_EQ(TextOf("teamTendency/button"), "All-out attack");
     Tap("personalTacticsTab");
+    // A light runs up the pitch as the tab comes into view.
+    Step(3);
+    const double travelled = Find("sweep").Get("travelled").ToNumber();
+    EXPECT_GT(travelled, 0);
+    EXPECT_LT(travelled, 1);
     Settle();
     Screenshot("MatchTacticsScreen_Players");
     EXPECT_EQ(TextOf("instructionCards"), cards);

@@ -5,6 +5,7 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/Trade/TradeState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -217,6 +218,11 @@ protected:
         }
         EXPECT_GE(prices, 4);
         EXPECT_GE(CheckCardRowsOnPopups(), 4);
+        // The list is as tall as the cards it names, none hidden below its foot.
+        const int named = std::stoi(TextOf("description"));
+        constexpr float RowHeight = 130;
+        constexpr float Spacing = 12;
+        EXPECT_NEAR(Find("scroll").Rect().Height(), (named * RowHeight) + ((named - 1) * Spacing), 1);
         Screenshot("TradePriceAlertPopup");
         Tap("confirmButton");
         WaitForScreen(ScreenNames::TradeRewardSelectionScreen);
@@ -290,6 +296,11 @@ protected:
                                  static_cast<std::int64_t>(Game::TradeEnums::RewardType::Bp);
             EXPECT_EQ(IsShown(face + "/ovrValue"), !bpAlone) << face;
             EXPECT_EQ(IsShown(face + "/playerValue"), !bpAlone) << face;
+            // BP shows the icon of its smallest amount, a player his picture.
+            const Node image = Find(face + "/rewardImage");
+            if (bpAlone)
+                EXPECT_EQ(image.GetComponent<UI::CdnImage>()->RelativePath(), "shop/items/instance/bp10001.png");
+            EXPECT_TRUE(RunUntil([&image] { return static_cast<bool>(Image(image).GetSprite()); })) << face;
         }
         Screenshot("TradeRewardSelectionScreen");
         Tap("slot" + std::to_string(offer));

@@ -10,6 +10,7 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TacticsFilter/TacticsFilterState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
+#include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "Game/UI/Players/TraitsDisplay.h"
@@ -64,6 +65,23 @@ protected:
             Sandbox::Coaches::SetGrowthLuck(account, luck);
         });
         EnterHub();
+    }
+    /// Opens the choice of a coach for a player of the list who has none, and names him.
+    std::string OpenTheChoiceForAPlayerWithoutCoach() {
+        const auto rows = Find("assignPanel/scroll").GetComponentsInChildren<UI::TrainingCoachAssignmentScrollItem>();
+        const auto waiting = std::ranges::find_if(rows, [](const auto& row) {
+            return row->GetNode().IsActive() && !row->GetNode().Find("coachInfoDisplay").IsActive();
+        });
+        if (waiting == rows.end())
+            return {};
+        const std::string player = (*waiting)->PlayerId();
+        Tap((*waiting)->GetNode().Find("rowButton"));
+        Find("assignPanel/assignButton");
+        Step(30);
+        Tap("assignPanel/assignButton");
+        Find("assignmentSelectionTab");
+        Advance(500_ms);
+        return player;
     }
     /// The management popup of the only coach, on the tab that the selected card's button leads to.
     void OpenManagementPopup(const std::string& button) {
@@ -525,6 +543,14 @@ TEST_F(TrainingCoachJourney, AGrownTraitShowsItsGapAndAFiredCoachLeavesTheStaff)
     WaitForScreen(TrainingCoachGrowthResultPopupConfig::PopupName);
     EXPECT_TRUE(ShowsText("+2"));
     EXPECT_TRUE(ShowsText("The coach has grown."));
+    // Each trait's outcome comes in with its own motion: the grown one and the untouched one, nothing failed.
+    const auto played = [](const char* reveal) {
+        return std::ranges::count_if(Node::Canvas().FindAll(reveal),
+                                     [](const Node& sequence) { return Sequence(sequence).Progress() > 0; });
+    };
+    EXPECT_EQ(played("successReveal"), 1);
+    EXPECT_EQ(played("notAffectedReveal"), 1);
+    EXPECT_EQ(played("failureReveal"), 0);
     EXPECT_EQ(CoachingPoints(), pointsBefore - 90);
     ASSERT_TRUE(OnlyCoach());
     EXPECT_EQ(OnlyCoach()->Train->Traits.at("1"), 5);
@@ -691,6 +717,21 @@ TEST_F(TrainingCoachJourney, TheManagementTabIsNarrowedByGradeAndByTrait) {
     EXPECT_TRUE(ShowsText(nameOf(5)));
     EXPECT_FALSE(ShowsText(nameOf(1)));
     EXPECT_FALSE(ShowsText(nameOf(8)));
+
+    // Reached by its name alone, the popup knows no list to narrow: it says so, and its confirm stores nothing.
+    const auto chosen =
+        Stores().GetState<TrainingCoachFiltersState>().GetSelectedTraitIds(CoachFilterSource::CoachManagementTab);
+    Screens().Navigate(TrainingCoachTraitsFilterPopupConfig::PopupName);
+    ASSERT_TRUE(
+        RunUntil([] { return Screens().GetTopScreenName() == TrainingCoachTraitsFilterPopupConfig::PopupName; }));
+    Step(10);
+    EXPECT_GE(TakeLogs("Config for the TrainingCoachTraitsFilterPopup should not be null"), 1);
+    Tap("traitsGrid/traitButton");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    EXPECT_EQ(TakeLogs("Config for the TrainingCoachTraitsFilterPopup should not be null"), 1);
+    EXPECT_EQ(Stores().GetState<TrainingCoachFiltersState>().GetSelectedTraitIds(CoachFilterSource::CoachManagementTab),
+              chosen);
 }
 
 TEST_F(TrainingCoachJourney, ACoachedPlayerInTheChoiceOfACoachKeepsHisMarkersClearOfTheCoach) {
@@ -698,17 +739,8 @@ TEST_F(TrainingCoachJourney, ACoachedPlayerInTheChoiceOfACoachKeepsHisMarkersCle
     OpenCoachScreen();
     ASSERT_TRUE(RunUntil([&] { return IsShown("assignPanel/coachInfoDisplay"); }));
     // A player without a coach waits for one; the choice lists the coached player beside him, in a narrower row.
-    const auto rows = Find("assignPanel/scroll").GetComponentsInChildren<UI::TrainingCoachAssignmentScrollItem>();
-    const auto waiting = std::ranges::find_if(rows, [](const auto& row) {
-        return row->GetNode().IsActive() && !row->GetNode().Find("coachInfoDisplay").IsActive();
-    });
-    ASSERT_NE(waiting, rows.end());
-    Tap((*waiting)->GetNode().Find("rowButton"));
-    Find("assignPanel/assignButton");
-    Step(30);
-    Tap("assignPanel/assignButton");
+    ASSERT_FALSE(OpenTheChoiceForAPlayerWithoutCoach().empty());
     const Node choice = Find("assignmentSelectionTab");
-    Advance(500_ms);
     Screenshot("TrainingCoachScreen-SelectionWithCoach");
     // Its rows rate the players without the team colours that the squad adds, and it says so.
     EXPECT_EQ(TextOf("assignmentSelectionTab/ratingsLegend"), "Ratings here leave out team colours.");
@@ -846,6 +878,15 @@ TEST_F(TrainingCoachJourney, ComingBackToTheAssignmentsClosesTheRowLeftOpen) {
     for (int frame = 0; frame < 30; ++frame)
         Step();
     ASSERT_TRUE(IsShown("assignPanel/playerInfoButton"));
+    // The open row's buttons stand inside its border, clear of its foot.
+    const Node info = Find("assignPanel/playerInfoButton");
+    Node row = info;
+    while (row && !row.GetComponent<UI::TrainingCoachAssignmentScrollItem>())
+        row = row.Parent();
+    ASSERT_TRUE(row);
+    constexpr float FootClearance = 16;
+    EXPECT_GE(info.Rect().WorldBounds().Min.Y, row.Rect().WorldBounds().Min.Y + FootClearance);
+    Screenshot("TrainingCoachScreen-RowSelected");
     Tap("manageButton");
     Advance(500_ms);
     Tap("assignButton");
@@ -856,6 +897,33 @@ TEST_F(TrainingCoachJourney, ComingBackToTheAssignmentsClosesTheRowLeftOpen) {
     for (int frame = 0; frame < 30; ++frame)
         Step();
     EXPECT_TRUE(IsShown("assignPanel/playerInfoButton"));
+}
+
+// A coach moved to the open row's player leaves that row open, now with the buttons of a coached player.
+TEST_F(TrainingCoachJourney, ACoachMovedToTheOpenRowLeavesItOpen) {
+    EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck::Dice);
+    OpenCoachScreen();
+    ASSERT_TRUE(RunUntil([&] { return IsShown("assignPanel/coachInfoDisplay"); }));
+    const std::string player = OpenTheChoiceForAPlayerWithoutCoach();
+    ASSERT_FALSE(player.empty());
+    const Node choice = Find("assignmentSelectionTab");
+    const auto choices = choice.GetComponentsInChildren<UI::TrainingCoachAssignmentScrollItem>();
+    const auto coached = std::ranges::find_if(choices, [](const auto& row) {
+        return row->GetNode().IsActive() && row->GetNode().Find("coachInfoDisplay").IsActive();
+    });
+    ASSERT_NE(coached, choices.end());
+    Tap((*coached)->GetNode().Find("rowButton"));
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("assignmentSelectionTab"); }));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("assignPanel/unAssignButton"); }))
+        << "the row of the player who gained the coach closed";
+    Node open = Find("assignPanel/unAssignButton");
+    while (open && !open.GetComponent<UI::TrainingCoachAssignmentScrollItem>())
+        open = open.Parent();
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open.GetComponent<UI::TrainingCoachAssignmentScrollItem>()->PlayerId(), player);
+    // It greets its new coach as any row does.
+    EXPECT_TRUE(RunUntil([&] { return open.Find("assignGlow").Get("opacity").ToNumber() > 0.5; }));
+    Screenshot("TrainingCoachScreen-CoachMovedToOpenRow");
 }
 
 } // namespace

@@ -102,6 +102,12 @@ TEST_F(VipJourney, TheMobileListOpensOneGradeAtATimeAndSellsTheMobileGradeInTheS
     Screenshot("VipBoostPageMobile");
 
     const auto rowOf = [&](int grade) { return Find("scroll/grade" + std::to_string(grade)); };
+    // A grade held reads its time and "Active" in green, a grade not held greyed out.
+    const auto timeColor = [&](int grade) { return rowOf(grade).Find("leftText").Get("color").ToColor(); };
+    const auto isGreen = [](Color color) { return color.G > 1.5F * color.R && color.G > 1.5F * color.B; };
+    EXPECT_TRUE(isGreen(timeColor(1)));
+    EXPECT_EQ(rowOf(1).Find("rightText").Get("color").ToColor(), timeColor(1));
+    EXPECT_FALSE(isGreen(timeColor(3)));
     Tap(rowOf(3));
     ASSERT_TRUE(RunUntil([&] { return rowOf(3).Get("selected").ToBool(); }));
     EXPECT_NE(TextOf("scroll").find("Not held"), std::string::npos);
@@ -109,6 +115,8 @@ TEST_F(VipJourney, TheMobileListOpensOneGradeAtATimeAndSellsTheMobileGradeInTheS
     ASSERT_TRUE(RunUntil([&] { return rowOf(201).Get("selected").ToBool(); }));
     EXPECT_FALSE(rowOf(3).Get("selected").ToBool());
     EXPECT_NE(TextOf("scroll").find("Active"), std::string::npos);
+    EXPECT_TRUE(isGreen(timeColor(201)));
+    EXPECT_NE(timeColor(201), timeColor(1));
     Screenshot("VipBoostPageMobileOpened");
     // The top grade has no small picture of its own, and shows no other grade's in the row that held one before.
     EXPECT_FALSE(Image(rowOf(4).Find("smallImage")).GetSprite());
@@ -123,8 +131,10 @@ TEST_F(VipJourney, AGradeEndingSoonIsAnnouncedAndOnceEndedLeavesThePageEmpty) {
     // The check at sign-in reports the coming end; the main screen then shows the warning, once.
     EnterWith({.Top = {{"2", LocalServer.Now().AddSeconds(30)}}});
     WaitForScreen("VipStatusExpirationInfoPopup");
-    EXPECT_NE(TextOf("description").find("ends in"), std::string::npos);
+    // The time left reads whole in every form, "Under a minute" included.
+    EXPECT_EQ(TextOf("description").rfind("Time left on your VIP grade: ", 0), 0u) << TextOf("description");
     EXPECT_EQ(TextOf("confirmButton"), "Later");
+    Screenshot("VipStatusExpirationInfoPopupSoon");
     Tap("confirmButton");
     OpenBoostPage();
     EXPECT_EQ(EffectCells().size(), 6u);
@@ -148,6 +158,7 @@ TEST_F(VipJourney, AGradeEndingSoonIsAnnouncedAndOnceEndedLeavesThePageEmpty) {
     OpenBoostPage();
     EXPECT_TRUE(IsShown("noEffectsContainer"));
     EXPECT_TRUE(EffectCells().empty());
+    Screenshot("VipBoostPageEmpty");
 }
 
 TEST_F(VipJourney, APartnerEditionSellsTheGradesOnTheVipTab) {
@@ -168,6 +179,7 @@ TEST_F(VipJourney, APartnerEditionSellsTheGradesOnTheVipTab) {
     WaitForScreen("ShopPurchasePopup");
     EXPECT_EQ(Stores().GetState<ShopState>().CustomVipBuySource, CashShopSource::VipBoostPage);
     EXPECT_NE(TextOf("contents").find("PC · Match pay +10%"), std::string::npos);
+    Screenshot("ShopPurchasePopupVip");
     Tap("confirmButton");
     WaitForScreen("ShopPurchaseConfirmationPopup");
     Tap("secondaryButton");

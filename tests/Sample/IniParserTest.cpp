@@ -118,5 +118,52 @@ TEST_F(IniFileTest, AResourceIsKeptInsideTheDataFolder) {
     EXPECT_FALSE(missing.FileName());
 }
 
+TEST(IniParser, DatesAreWrittenMonthFirstAndReadInLocalTimeToTheSecond) {
+    KVPINIParser ini;
+    ini.OpenFromString("[d]\n");
+    ini.WriteValue("d", "v", DateTime(2014, 9, 23, 10, 5, 20, 750));
+    EXPECT_EQ(ini.ReadValue("d", "v", std::string()), "09/23/2014 10:05:20");
+    const DateTime fallback(2020, 1, 2, 3, 4, 5, 600, DateTimeKind::Local);
+    const std::pair<const char*, DateTime> dates[] = {
+        {"09/23/2014 10:05:20", DateTime(2014, 9, 23, 10, 5, 20)},
+        {" 9 / 23 /2014   10: 5:20 ", DateTime(2014, 9, 23, 10, 5, 20)},
+        {"23/09/2014 10:05:20", fallback},
+        {"10:05:20", fallback},
+    };
+    for (const auto& [text, expected] : dates) {
+        ini.WriteValue("d", "v", std::string(text));
+        const DateTime read = ini.ReadValue("d", "v", fallback);
+        EXPECT_EQ(read, expected) << text;
+        EXPECT_EQ(read.Kind(), DateTimeKind::Local) << text;
+    }
+    EXPECT_EQ(ini.ReadValue("d", "missing", fallback), fallback - TimeSpan::FromMilliseconds(600))
+        << "a default passes through its written form";
+}
+
+TEST_F(IniFileTest, AFileIsReadInTheEncodingThatItsMarkNames) {
+    const std::string path = Paths::PersistentData() + "/marked.ini";
+    const auto utf16 = [](bool isBigEndian) {
+        std::string bytes = isBigEndian ? "\xFE\xFF" : "\xFF\xFE";
+        for (const char16_t unit : std::u16string_view(u"[s]\na=\u00e9t\u00e9\n")) {
+            const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+            bytes += isBigEndian ? std::string{high, low} : std::string{low, high};
+        }
+        return bytes;
+    };
+    const std::pair<const char*, std::string> files[] = {
+        {"UTF-8 with its mark", "\xEF\xBB\xBF[s]\na=\xC3\xA9t\xC3\xA9\n"},
+        {"UTF-8 without one", "[s]\na=\xC3\xA9t\xC3\xA9\n"},
+        {"UTF-16, little end first", utf16(false)},
+        {"UTF-16, big end first", utf16(true)},
+    };
+    for (const auto& [name, bytes] : files) {
+        Files::Write(path, bytes);
+        KVPINIParser ini;
+        ini.Open(path);
+        EXPECT_TRUE(ini.IsSectionExists("s")) << name;
+        EXPECT_EQ(ini.ReadValue("s", "a", std::string()), "\xC3\xA9t\xC3\xA9") << name;
+    }
+}
+
 } // namespace
 } // namespace VEXO::Sample

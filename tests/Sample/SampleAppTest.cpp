@@ -467,6 +467,19 @@ TEST_F(SampleAppTest, AnOldWebViewClosingLeavesTheNewDialogAlone) {
     EXPECT_FALSE(first->IsShowing());
 }
 
+TEST_F(SampleAppTest, NoDialogIsMadeOrShownWithoutItsBackdrop) {
+    const auto dialog = KVPWebTestDialog::Create(demo->PrintLog());
+    webBackdrop.reset();
+    dialog->Show("http://pages.sample.invalid/home.html");
+    EXPECT_EQ(TakeLogs("KVPWebTestDialog: Show() - webDialog is Null"), 1);
+    EXPECT_FALSE(dialog->IsShowing());
+
+    EXPECT_FALSE(KVPWebTestDialog::Create(demo->PrintLog()));
+    EXPECT_EQ(TakeLogs("KVPWebTestDialog: Create() - Dialog Transform is Null"), 1);
+    webBackdrop.emplace();
+    EXPECT_TRUE(KVPWebTestDialog::Create(demo->PrintLog()));
+}
+
 TEST_F(SampleAppTest, AReplacedCloseCallbackStillClearsTheDialog) {
     const auto dialog = KVPWebTestDialog::Create(demo->PrintLog());
     Texts heard;

@@ -305,7 +305,8 @@ TEST_F(SampleJourneyTest, AnInAppPageClosesWithTheBackKeyAndNoBanner) {
     ASSERT_TRUE(dialog);
     const auto web = std::dynamic_pointer_cast<Sdk::LocalWeb>(dialog->WebView().Shared());
     ASSERT_TRUE(web && web->IsShowing());
-    EXPECT_EQ(web->Page().Title, "Sample home");
+    EXPECT_EQ(web->Address(), "https://pages.sample.invalid/");
+    EXPECT_EQ(web->Page().Title, "Sample portal") << "the portal's home is its host's root";
 
     demo->OnBackPressed();
     Step(3);
@@ -356,6 +357,11 @@ TEST_F(SampleJourneyTest, ServiceKeysComeFromConfigurationAndShowMasked) {
     const auto menu = std::make_shared<KVPServiceKeyMenu>();
     menu->PrintLogHandler = demo->PrintLog();
     menu->Show();
+    // The platform's test keys of its three environments, kept as settings.
+    for (const auto& [environment, key] :
+         {std::pair{"Live", "5203.QkRuYWxwZXNz.kqe401"}, std::pair{"Stage", "5204.QnVzY2VwdGFu.kqe402"},
+          std::pair{"Dev", "5205.QWxsZmVhdHVyZQ.kqe403"}})
+        EXPECT_EQ(SampleConfig::ServiceKey(environment), key) << environment;
     const std::string live = SampleConfig::ServiceKey("Live");
     ASSERT_FALSE(live.empty());
     Choose("Set Service Key Live");

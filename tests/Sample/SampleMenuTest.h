@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Sample/Menu.h"
+#include "Sample/WebTestDialog.h"
 #include "tests/Support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace VEXO::Sample {
@@ -35,6 +37,9 @@ protected:
         Reopen();
         Choose(label);
     }
+
+    /// What the demo screen's web test interface stands for, which the web items need.
+    std::optional<KVPWebTestDialog::Backdrop> webBackdrop{std::in_place};
 };
 
 } // namespace VEXO::Sample

@@ -28,6 +28,7 @@ protected:
 };
 
 TEST_F(SampleScreenTest, TypingANicknameAndTheBackKeyReachOnlyWhatIsOnTop) {
+    EXPECT_EQ(TakeLogs("Qt 6."), 1) << "the engine's version is told at the start";
     EXPECT_TRUE(ShowsText("MOX SDK Sample"));
     EXPECT_THAT(TextOf("ResultMessageList"), HasSubstr("curCharacterId : MoxEngine"));
     Tap("ETC_Btn");

@@ -57,6 +57,14 @@ TEST_F(SampleUiKitTest, AVerticalListStacksItsRowsInsideItsPaddingAndScrollsOver
     list->ScrollToTop();
     Step(1);
     EXPECT_FLOAT_EQ(ScrollRect(list->GetNode()).NormalizedPosition(), 1);
+
+    // A jump asked of a view that is switched off before the frame ends is dropped with it.
+    list->ScrollToEnd();
+    list->GetNode().SetActive(false);
+    Step(1);
+    list->GetNode().SetActive(true);
+    Step(1);
+    EXPECT_FLOAT_EQ(ScrollRect(list->GetNode()).NormalizedPosition(), 1);
 }
 
 TEST_F(SampleUiKitTest, ARemovedItemLeavesTheListAtOnce) {
@@ -342,6 +350,26 @@ TEST_F(SampleUiKitTest, ADialogDrawsASingleChoiceFourButtonsAndActionRows) {
     EXPECT_EQ(heard, std::vector<std::string>{"go"});
     EXPECT_FALSE(dialog->IsShowing()) << "an action row closes the dialog";
     KVPAlertController::Instance().Reset();
+}
+
+TEST_F(SampleUiKitTest, ACustomViewFillsItsOwnPanelBelowTheItems) {
+    const Text view = KVPUICreator::CreateText(root, "Custom View");
+    view.SetText("Made by the menu");
+    const auto field = std::make_shared<KVPDialogInput>(KVPDialogInput{.Title = "Name"});
+    const auto dialog = KVPAlertDialog::Builder().SetInputItems({field}).SetCustom(view).Create();
+    KVPDialogWindow window(root, dialog);
+    Step(2);
+
+    const Node panel = window.Canvas().Find("Custom Contents Panel");
+    EXPECT_TRUE(panel.IsActive());
+    EXPECT_EQ(view.Parent(), panel);
+    EXPECT_GT(window.Canvas().Find("Contents Panel").Rect().WorldPosition().Y, panel.Rect().WorldPosition().Y)
+        << "the items come first";
+    EXPECT_FLOAT_EQ(view.Rect().Width(), panel.Rect().Width() - 2 * 5) << "stretched over the panel";
+
+    const auto plain = KVPAlertDialog::Builder().SetMessage("No view").Create();
+    const KVPDialogWindow plainWindow(root, plain);
+    EXPECT_FALSE(plainWindow.Canvas().Find("Custom Contents Panel").IsActiveSelf());
 }
 
 } // namespace

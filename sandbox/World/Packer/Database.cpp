@@ -267,11 +267,34 @@ void WriteColoursAndKits(Connection& database) {
                        .Add("uselightteamcrest", IsDark(background))
                        .Add("uselightleaguecrest", IsDark(background)));
         for (int type = 0; const Kit& kit : team.Kits) {
-            kits.Add(
-                Row{{"teamtechid", team.TeamId}, {"teamkittypetechid", type++}, {"year", 0}, {"teamkitid", kitId++}}
-                    .AddColour("teamcolorprim", kit.Shirt)
-                    .AddColour("teamcolorsec", kit.Pattern)
-                    .AddColour("teamcolortert", kit.Trim));
+            const Rgb lettering = IsDark(kit.Shirt) ? 0xFFFFFF : 0x0B1018;
+            Row row{{"teamtechid", team.TeamId}, {"teamkittypetechid", type++}, {"year", 0}, {"teamkitid", kitId++}};
+            row.Add("hasadvertisingkit", 0)
+                .AddColour("teamcolorprim", kit.Shirt)
+                .AddColour("teamcolorsec", kit.Pattern)
+                .AddColour("teamcolortert", kit.Trim);
+            // The drawing codes of a kit: the client passes them through, and every kit here is drawn alike.
+            for (const char* code : {"chestbadge", "jerseyrightsleevebadge", "jerseyleftsleevebadge", "jerseyfit",
+                                     "jerseybacknamefontcase", "jerseybacknameplacementcode",
+                                     "jerseyfrontnumberplacementcode", "jerseynamefonttype", "jerseynamelayouttype"})
+                row.Add(code, 0);
+            row.AddColour("jerseynamecolor", lettering);
+            for (const char* code :
+                 {"jerseycollargeometrytype", "shortstyle", "shortsnumberfonttype", "shortsnumberplacementcode",
+                  "renderingmaterialtype", "isinheritbasedetailmap", "jerseyrenderingdetailmaptype"})
+                row.Add(code, 0);
+            row.AddColour("shortsnumbercolorprim", lettering)
+                .AddColour("shortsnumbercolorsec", kit.Trim)
+                .AddColour("shortsnumbercolorter", kit.Pattern)
+                .Add("shortsrenderingdetailmaptype", 0)
+                .Add("jerseyshapestyle", 0)
+                .Add("numberfonttype", 0)
+                .AddColour("jerseynumbercolorprim", lettering)
+                .AddColour("jerseynumbercolorsec", kit.Trim)
+                .AddColour("jerseynumbercolorter", kit.Pattern);
+            for (const char* flag : {"dlc", "isembargoed", "islocked", "powid"})
+                row.Add(flag, 0);
+            kits.Add(row);
         }
     }
 }

@@ -43,14 +43,21 @@ void ActionDispatcher::Register(const void* owner, const std::type_info& action,
     list.insert(place, std::make_shared<Registration>(owner, tier, std::move(handler)));
 }
 
+// A type is known from its first registration until its last handler goes: unregistering a type that no one handles
+// is a `KeyNotFoundError`, as it is a mistake of the caller's. A delivery under way holds the list that it walks.
 void ActionDispatcher::Unregister(const void* owner, const std::type_info& action) {
-    if (const auto found = _registrations.find(action); found != _registrations.end())
-        Remove(found->second, owner);
+    const auto found = _registrations.find(action);
+    if (found == _registrations.end())
+        throw KeyNotFoundError("No handler is registered for " + NameOf(action) + ".");
+    Remove(found->second, owner);
+    if (found->second->empty())
+        _registrations.erase(found);
 }
 
 void ActionDispatcher::UnregisterFromAllActions(const void* owner) {
     for (auto& [action, registrations] : _registrations)
         Remove(registrations, owner);
+    std::erase_if(_registrations, [](const auto& entry) { return entry.second->empty(); });
 }
 
 void ActionDispatcher::Remove(std::shared_ptr<Registrations>& registrations, const void* owner) {

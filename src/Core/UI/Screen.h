@@ -28,6 +28,8 @@ public:
     const ScreenConfig& GetScreen(const std::string& screenName) const;
     /// Throws `ArgumentError` when the name is taken.
     void AddScreen(ScreenConfig screen);
+    /// False when no screen has the name.
+    bool RemoveScreen(const std::string& screenName) { return _screens.erase(screenName) > 0; }
     const std::map<std::string, ScreenConfig>& Screens() const { return _screens; }
 
 private:

@@ -1,4 +1,5 @@
 #include "Engine/Device/Device.h"
+#include "Engine/Device/EngineInfo.h"
 
 #include "Engine/Base/Console.h"
 #include "Engine/Base/Errors.h"
@@ -231,6 +232,10 @@ Device::UrlOpening Device::OpenUrl(const std::string& url) {
 
 void Device::OpenStorePage(const std::string& url) {
     OpenAddress(url, {"http", "https", "market", "onestore", "itms-apps"});
+}
+
+std::string Device::EngineVersion() {
+    return std::string("Qt ") + qVersion();
 }
 
 void Device::Quit() {

@@ -3,6 +3,9 @@
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Unicode.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 
 namespace VEXO::Game {
@@ -64,6 +67,24 @@ AgentSubmissionData::AgentSubmissionData(Ref<Server::AgentSubmitResult> result,
       MaterialPlayers(players ? players : RefOf(OrderedMap<int, std::string>{})),
       MaterialItems(items ? items : RefOf(OrderedMap<int, Server::AgentSubmitRequest::AgentItem>{})),
       MaterialCoaches(coaches ? coaches : RefOf(OrderedMap<int, std::string>{})) {}
+
+std::string AgentSubmissionData::ToString() const {
+    const auto entries = [](const auto& map, const auto& describe) {
+        std::vector<std::string> entries;
+        for (const auto& [slot, value] : map)
+            entries.push_back(fmt::format("{}: {}", slot, describe(value)));
+        return fmt::format("{{{}}}", fmt::join(entries, ", "));
+    };
+    const auto plain = [](const std::string& id) { return id; };
+    const auto item = [](const Server::AgentSubmitRequest::AgentItem& item) {
+        return fmt::format("{} x{}", item.ItemCode, item.Count);
+    };
+    return fmt::format("AgentSubmissionData {{ AgentSubmitResult = {}, MaterialPlayers = {}, MaterialItems = {}, "
+                       "MaterialCoaches = {} }}",
+                       AgentSubmitResult ? "request " + AgentSubmitResult->Requestid : std::string("none"),
+                       entries(*MaterialPlayers, plain), entries(*MaterialItems, item),
+                       entries(*MaterialCoaches, plain));
+}
 
 OrderedMap<QuestListFilterType, FilterDataMapper::FilterData>& FilterDataMapper::GetFilterDatas() {
     static OrderedMap<QuestListFilterType, FilterData> table = [] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Base/Enum.h"
 #include "Engine/Base/OrderedMap.h"
 #include "Server/AgentRecords.h"
 
@@ -31,20 +32,15 @@ constexpr AgentSystemMaterialType operator|(AgentSystemMaterialType left, AgentS
     return static_cast<AgentSystemMaterialType>(static_cast<std::int32_t>(left) | static_cast<std::int32_t>(right));
 }
 
+/// What a recruiter total counts over the chosen recruiters.
+enum class AgentTypeRecruiter : std::int64_t { General = 1, Level = 2 };
+
 enum class CoachConditionAttribute : std::int32_t { Grade = 0, Type = 1, Trait = 2, TraitId = 3, Trait1on1 = 4 };
 
 /// Bits: the kinds of reward that the request list can be narrowed to.
-enum class QuestListFilterType : std::int64_t {
-    None = 0,
-    PlayerPack = 1,
-    CoachPack = 2,
-    BpPack = 4,
-    CoinToken = 8,
-    Etc = 16,
-    All = 31,
-};
+VEXO_ENUM(QuestListFilterType, None = 0, PlayerPack = 1, CoachPack = 2, BpPack = 4, CoinToken = 8, Etc = 16, All = 31);
 
-enum class QuestListSortType : std::int32_t { None = -1, Normal = 0, Name = 1, UseRate = 2, TimeLeft = 3 };
+VEXO_ENUM(QuestListSortType, None = -1, Normal = 0, Name = 1, UseRate = 2, TimeLeft = 3);
 
 /// A category of requests; reads through to the server's record.
 class AgentCategoryExpanded {
@@ -61,6 +57,31 @@ public:
 
 private:
     Ref<Server::AgentCategory> _category;
+};
+
+/// The agents' configuration; reads through to the server's record.
+class AgentConfigExpanded {
+public:
+    explicit AgentConfigExpanded(Ref<Server::AgentConfig> config) : _config(std::move(config)) {}
+
+    /// The days over which a request's use rate is counted; 0 when the server counts none.
+    std::int64_t UsageDays() const { return _config->UsageDays; }
+
+private:
+    Ref<Server::AgentConfig> _config;
+};
+
+/// How far a repeated submission has come; reads through to the server's record.
+class AgentMultiRequestProgressExpanded {
+public:
+    explicit AgentMultiRequestProgressExpanded(Ref<Server::MultiRequestProgress> progress)
+        : _progress(std::move(progress)) {}
+
+    std::int64_t Curr() const { return _progress->Curr; }
+    std::int64_t Total() const { return _progress->Total; }
+
+private:
+    Ref<Server::MultiRequestProgress> _progress;
 };
 
 /// One request as the client sees it: the server's record, shared with the state's list, and what the client worked
@@ -140,6 +161,12 @@ struct AgentSubmissionData {
     AgentSubmissionData(Ref<Server::AgentSubmitResult> result, Ref<OrderedMap<int, std::string>> players,
                         Ref<OrderedMap<int, Server::AgentSubmitRequest::AgentItem>> items,
                         Ref<OrderedMap<int, std::string>> coaches);
+
+    /// The result and the three maps compare by identity: two answers are one only when they share them.
+    bool operator==(const AgentSubmissionData&) const = default;
+    /// "AgentSubmissionData { AgentSubmitResult = request 7, MaterialPlayers = {0: card}, MaterialItems = {},
+    /// MaterialCoaches = {} }"
+    std::string ToString() const;
 };
 
 /// The request list's reward filters. The ticks are process-wide and outlive a logout.

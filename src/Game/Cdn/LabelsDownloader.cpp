@@ -65,10 +65,9 @@ Task<DownloadResult> LabelsDownloader::Download() {
     try {
         co_await Core::ServiceLocator::Get<Core::Cdn::ContentBundles>().Download(_labels, _mode, report, token);
     } catch (const FileError& error) {
-        failure =
-            error.IsDiskFull
-                ? std::make_exception_ptr(InsufficientDiskSpaceException("Not enough disk space to download patch"))
-                : std::current_exception();
+        failure = error.IsDiskFull ? std::make_exception_ptr(InsufficientDiskSpaceException(
+                                         "Not enough disk space to download patch", std::current_exception()))
+                                   : std::current_exception();
     } catch (...) {
         failure = std::current_exception();
     }

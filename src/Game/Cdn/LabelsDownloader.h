@@ -34,8 +34,13 @@ private:
     OrderedMap<std::string, std::string> _regionLabels;
 };
 
+/// The device has no room for the content. `InnerError` is the file system's own error, where there is one.
 struct InsufficientDiskSpaceException : InvalidOperationError {
-    using InvalidOperationError::InvalidOperationError;
+    explicit InsufficientDiskSpaceException(const std::string& message) : InvalidOperationError(message) {}
+    InsufficientDiskSpaceException(const std::string& message, std::exception_ptr innerError)
+        : InvalidOperationError(message), InnerError(std::move(innerError)) {}
+
+    std::exception_ptr InnerError;
 };
 
 enum class OperationStatus { NotStarted, Downloading, Succeeded, Failed, Cancelled };

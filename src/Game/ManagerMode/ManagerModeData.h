@@ -11,6 +11,11 @@ struct PitchPoint {
     float Y = 0;
     float Z = 0;
 
+    /// The same point with one coordinate replaced.
+    PitchPoint WithX(float x) const { return {x, Y, Z}; }
+    PitchPoint WithY(float y) const { return {X, y, Z}; }
+    PitchPoint WithZ(float z) const { return {X, Y, z}; }
+
     bool operator==(const PitchPoint&) const = default;
 };
 

@@ -27,11 +27,14 @@ std::vector<ManagerModePlayer> ManagerModePlayerInfo::ForAllPlayers(const Player
     return entries;
 }
 
-std::optional<ManagerModePlayer> ManagerModePlayerInfo::ForPlayer(int side, int playerIndex,
-                                                                  std::int64_t playerId) const {
+std::optional<ManagerModePlayer> ManagerModePlayerInfo::ForPlayer(int side, int playerIndex, std::int64_t playerId,
+                                                                  const OverallRatingOverrides* overrideRating) const {
     if (!IsOnSide(side == _players.TeamSide(), playerId))
         return std::nullopt;
-    return PlayerDataToBePlayerInfo(side, playerId, playerIndex);
+    ManagerModePlayer entry = PlayerDataToBePlayerInfo(side, playerId, playerIndex);
+    if (overrideRating)
+        entry.Ovr = overrideRating->at(playerId);
+    return entry;
 }
 
 bool ManagerModePlayerInfo::IsOnSide(bool isMySide, std::int64_t playerId) const {

@@ -11,6 +11,8 @@ using PlayerIdMap = OrderedMap<std::int64_t, int>;
 using PlayerIndexToIdMap = OrderedMap<int, std::int64_t>;
 /// The id of whoever has come on for the player with this id, if that substitution is complete.
 using CompletedSwapLookup = std::function<std::optional<std::int64_t>(std::int64_t outPlayerId)>;
+/// Player ids to overall ratings worked out by the caller, which stand in for the stores' own.
+using OverallRatingOverrides = OrderedMap<std::int64_t, int>;
 
 /// What the match stores know of the two squads. Players are named by id, and a side is 0 at home and 1 away.
 class IMatchPlayers {
@@ -50,8 +52,10 @@ public:
 
     /// A player whom his side's map lacks is logged and left out.
     std::vector<ManagerModePlayer> ForAllPlayers(const PlayerIdMap& homeIdMap, const PlayerIdMap& awayIdMap) const;
-    /// Empty when the side has no such player.
-    std::optional<ManagerModePlayer> ForPlayer(int side, int playerIndex, std::int64_t playerId) const;
+    /// Empty when the side has no such player. With `overrideRating`, his overall rating is the one it gives, and a
+    /// player that it lacks is the caller's error.
+    std::optional<ManagerModePlayer> ForPlayer(int side, int playerIndex, std::int64_t playerId,
+                                               const OverallRatingOverrides* overrideRating = nullptr) const;
 
 private:
     bool IsOnSide(bool isMySide, std::int64_t playerId) const;

@@ -4,6 +4,7 @@
 #include "Engine/Base/BigInteger.h"
 #include "Game/Players/PlayerExpanded.h"
 
+#include <string>
 #include <vector>
 
 namespace VEXO::Game {
@@ -23,6 +24,15 @@ struct SearchResultPlayer {
     bool IsPlayerInSellOrders = false;
 
     bool operator==(const SearchResultPlayer&) const = default;
+
+    /// Every field, for logs and test failures.
+    std::string ToString() const {
+        const auto yesNo = [](bool value) { return value ? "true" : "false"; };
+        return std::string("Player: ") + (Player ? Player->ToString() : "none") +
+               ", Position: " + std::to_string(static_cast<int>(Position)) + ", Ovr: " + std::to_string(Ovr) +
+               ", IsActive: " + yesNo(IsActive) + ", BasePrice: " + BasePrice.ToString() +
+               ", IsPlayerInSellOrders: " + yesNo(IsPlayerInSellOrders);
+    }
 };
 
 /// The players that a market search found; never opened without any.

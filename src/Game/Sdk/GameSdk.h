@@ -4,6 +4,8 @@
 #include "Engine/Tasks/Task.h"
 #include "Game/Store/Publisher/PublisherState.h"
 
+#include <concepts>
+
 namespace VEXO::Game {
 
 /// The outcome of any work of the publisher's platform. A failure is a code here, never an exception.
@@ -24,11 +26,16 @@ struct CommonResult {
     std::string ErrorText;
 
     bool IsSuccess() const { return ErrorCode == Success; }
+    /// Every field, and only between records of one type: a record of another type never compiles as an operand.
     bool operator==(const CommonResult&) const = default;
+    template <class Other>
+        requires(!std::same_as<Other, CommonResult> && std::derived_from<Other, CommonResult>)
+    bool operator==(const Other&) const = delete;
 };
 
 struct InitResult : CommonResult {
     bool AutoLoginSuccess = false;
+    bool operator==(const InitResult&) const = default;
 };
 
 /// Whom a guest's account is to be bound to.
@@ -36,21 +43,26 @@ struct GetNewUserSnResult : CommonResult {
     std::int64_t KalvorSn = 0;
     std::string SelmirOpenId;
     std::string SelmirAccessToken;
+    bool operator==(const GetNewUserSnResult&) const = default;
 };
 
 struct LoginWithNewAccountResult : CommonResult {
     std::string BindGuid;
     std::string BindZeToken;
+    bool operator==(const LoginWithNewAccountResult&) const = default;
 };
 
+/// The list is compared by identity.
 struct ServerListResult : CommonResult {
     Ref<ServerAddresses> ServerList;
     bool IsReviewServer = false;
+    bool operator==(const ServerListResult&) const = default;
 };
 
 struct PurchaseInfoResult : CommonResult {
     /// The store's price texts by product id, for the products that it sells.
     OrderedMap<std::string, std::string> PurchaseInfo;
+    bool operator==(const PurchaseInfoResult&) const = default;
 };
 
 /// A payment that the game server can deliver against.
@@ -61,13 +73,17 @@ struct BillingTransaction {
     /// In whole units of the currency, truncated. Both are empty for a product whose price was never fetched.
     std::int64_t LogPrice = 0;
     std::string CurrencyCode;
+    bool operator==(const BillingTransaction&) const = default;
 };
 
-struct PurchaseResult : CommonResult, BillingTransaction {};
+struct PurchaseResult : CommonResult, BillingTransaction {
+    bool operator==(const PurchaseResult&) const = default;
+};
 
 struct RestorePurchaseResult : CommonResult {
     /// Paid for and never delivered.
     std::vector<BillingTransaction> RestoreItems;
+    bool operator==(const RestorePurchaseResult&) const = default;
 };
 
 /// The seam between the game and a publisher's platform. An adapter overrides what its publisher has; the rest does

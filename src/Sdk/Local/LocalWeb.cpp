@@ -9,13 +9,23 @@ namespace {
 using KVPMoxMainThread::Execute;
 
 /// The page's file: the last part of its path, without the query.
+/// A page by the last part of its path; a host's root, such as a portal's or a search site's home, by its host.
 std::optional<std::string> PageFor(const std::string& url) {
-    std::string path = url.substr(0, url.find_first_of("?#"));
-    const auto slash = path.rfind('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty() || name.find("..") != std::string::npos)
-        name = "index.html";
-    return Files::Read(Paths::Content() + "/sample/pages/" + name);
+    std::string_view address(url);
+    address = address.substr(0, address.find_first_of("?#"));
+    if (const auto scheme = address.find("://"); scheme != std::string_view::npos)
+        address.remove_prefix(scheme + 3);
+    const auto pathStart = address.find('/');
+    const std::string_view host = address.substr(0, pathStart);
+    const std::string_view path = pathStart == std::string_view::npos ? "/" : address.substr(pathStart);
+    const std::string folder = Paths::Content() + "/sample/pages/";
+    const auto isSafe = [](std::string_view name) {
+        return !name.empty() && name.find("..") == std::string_view::npos && name.find('\\') == std::string_view::npos;
+    };
+    if (path == "/")
+        return isSafe(host) ? Files::Read(folder + "hosts/" + std::string(host) + ".html") : std::nullopt;
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    return Files::Read(folder + (isSafe(name) ? std::string(name) : "index.html"));
 }
 
 KVPJsonResult ResultFor(const std::string& url) {

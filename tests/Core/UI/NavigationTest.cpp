@@ -614,6 +614,19 @@ TEST_F(NavigationTest, ASheetFollowsAFingerDownAndClosesOnlyPastAQuarterOfItsHei
     }
 }
 
+TEST(ScreensRegistryTest, ANameIsTakenOnceAndFreedByItsRemoval) {
+    ScreensRegistry registry;
+    registry.AddScreen({"RegistryProbe", {"ShopTabs", "UserInfoBar"}});
+    EXPECT_THROW(registry.AddScreen({"RegistryProbe", {"Other"}}), ArgumentError);
+    EXPECT_EQ(registry.GetScreen("RegistryProbe").SliceAssets.size(), 2u);
+
+    EXPECT_TRUE(registry.RemoveScreen("RegistryProbe"));
+    EXPECT_FALSE(registry.RemoveScreen("RegistryProbe"));
+    EXPECT_THROW(registry.GetScreen("RegistryProbe"), KeyNotFoundError);
+    registry.AddScreen({"RegistryProbe", {"Other"}});
+    EXPECT_EQ(registry.GetScreen("RegistryProbe").SliceAssets, std::vector<std::string>{"Other"});
+}
+
 TEST_F(NavigationTest, TheOverlayLastsUntilTheLastWrappedWorkHasEnded) {
     auto& overlay = ServiceLocator::Get<LoadingOverlayService>();
     const CompletionSource<int> failing;

@@ -194,5 +194,52 @@ TEST_F(AgentListTest, PinsComeFirstInTheirOrderThenTheOpenRequestsByRank) {
               (std::vector<std::string>{"pinned-none", "pinned-1", "pinned-2", "cooling", "high", "low"}));
 }
 
+TEST(AgentSystemRulesTest, ListLabelsByPlaceAndTheMissingEntriesNamedByType) {
+    const std::pair<int, const char*> filters[] = {{0, "M_AGENT_GROWTH_UX_LIST_009"},
+                                                   {1, "M_AGENT_GROWTH_UX_LIST_004"},
+                                                   {5, "M_AGENT_GROWTH_UX_LIST_008"},
+                                                   {6, "M_AGENT_GROWTH_UX_LIST_009"},
+                                                   {-1, "M_AGENT_GROWTH_UX_LIST_009"}};
+    for (const auto& [position, key] : filters)
+        EXPECT_EQ(AgentSystemHandler::GetAgentFilterStringByCategory(position), key) << position;
+    const std::pair<int, const char*> sorts[] = {{1, "M_AGENT_GROWTH_UX_LIST_011"},
+                                                 {2, "M_AGENT_GROWTH_UX_LIST_012"},
+                                                 {4, "M_AGENT_GROWTH_UX_LIST_014"},
+                                                 {5, "M_AGENT_GROWTH_UX_LIST_011"}};
+    for (const auto& [position, key] : sorts)
+        EXPECT_EQ(AgentSystemHandler::GetAgentSortStringByCategory(position), key) << position;
+
+    const auto message = [](const auto& lookUp) {
+        try {
+            lookUp();
+        } catch (const KeyNotFoundError& error) {
+            return std::string(error.what());
+        }
+        return std::string("nothing thrown");
+    };
+    EXPECT_EQ(message([] { AgentSystemHandler::GetSortDataByCategory(QuestListSortType::None); }),
+              "No SortData found for type: None");
+    EXPECT_EQ(message([] { AgentSystemHandler::GetFilterDataByCategory(static_cast<QuestListFilterType>(3)); }),
+              "No FilterData found for type: PlayerPack, CoachPack");
+}
+
+TEST(AgentSystemRulesTest, ASubmissionIsOneWithAnotherOnlyWhenTheyShareTheirResultAndMaps) {
+    const auto result = RefOf(Server::AgentSubmitResult{.Requestid = "r7"});
+    const auto players = RefOf(OrderedMap<int, std::string>{{0, "card-a"}, {2, "card-b"}});
+    const AgentSubmissionData data(result, players, nullptr, nullptr);
+    EXPECT_EQ(data.ToString(), "AgentSubmissionData { AgentSubmitResult = request r7, MaterialPlayers = {0: card-a, 2: "
+                               "card-b}, MaterialItems = {}, MaterialCoaches = {} }");
+    AgentSubmissionData copy = data;
+    EXPECT_EQ(copy, data);
+    copy.MaterialPlayers = RefOf(*players);
+    EXPECT_NE(copy, data) << "a map of the same entries is another map";
+    EXPECT_NE(AgentSubmissionData(result, players, nullptr, nullptr), data) << "each absent map becomes a new one";
+    const AgentSubmissionData items(
+        nullptr, nullptr,
+        RefOf(OrderedMap<int, Server::AgentSubmitRequest::AgentItem>{{1, {.Count = 3, .ItemCode = 9}}}), nullptr);
+    EXPECT_EQ(items.ToString(), "AgentSubmissionData { AgentSubmitResult = none, MaterialPlayers = {}, MaterialItems = "
+                                "{1: 9 x3}, MaterialCoaches = {} }");
+}
+
 } // namespace
 } // namespace VEXO::Game

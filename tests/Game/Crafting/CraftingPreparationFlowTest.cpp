@@ -10,6 +10,8 @@
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "tests/Support/ClubTest.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 #include <functional>
 
@@ -116,6 +118,28 @@ TEST_F(CraftingPreparationFlowTest, TheItemSlotsTakeTheirOwnKindAndAreEmptiedWhe
     EXPECT_FALSE(state.ProtectionItem);
     EXPECT_FALSE(state.RetryItem);
     EXPECT_FALSE(state.BpProtectionInfo);
+}
+
+/// The target's id is told at once and at each change, which an accepted result is not; the cancelled token ends
+/// the telling.
+TEST_F(CraftingPreparationFlowTest, TheTargetIsFollowedUntilTheTokenIsCancelled) {
+    std::vector<std::optional<std::string>> told;
+    Engine::CancellationSource cancellation;
+    const auto subscription = registry.GetStore<CraftingPreparationState::Store>()
+                                  .SelectTargetPlayer(cancellation.Token())
+                                  .Subscribe([&](const auto& id) { told.push_back(id); });
+    registry.Dispatch(
+        CraftingTargetPlayerSetAction{.TargetPlayerSpId = 300'000'001, .TargetPlayerServerPlayerId = "a"});
+    Step();
+    registry.Dispatch(CraftingResultAcceptedAction{});
+    Step();
+    registry.Dispatch(CraftingDataResetAction{});
+    Step();
+    cancellation.Cancel();
+    registry.Dispatch(
+        CraftingTargetPlayerSetAction{.TargetPlayerSpId = 300'000'002, .TargetPlayerServerPlayerId = "b"});
+    Step();
+    EXPECT_THAT(told, testing::ElementsAre(std::nullopt, "a", std::nullopt));
 }
 
 } // namespace

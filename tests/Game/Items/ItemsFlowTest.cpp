@@ -48,6 +48,13 @@ TEST_F(ItemsFlowTest, TheInventoryArrivesWithTheAccountAndOffersAFilterPerGroupH
     EXPECT_TRUE(filters.contains(ItemGroup::None) && filters.contains(ItemGroup::New));
     EXPECT_TRUE(filters.contains(ItemGroup::PlayerPack) && filters.contains(ItemGroup::RandomBox));
     EXPECT_FALSE(filters.contains(ItemGroup::Vip));
+    // All and New lead, and the groups follow in the order in which the list first holds them, not by number.
+    std::vector<ItemGroup> expected{ItemGroup::None, ItemGroup::New};
+    for (const auto& item : Items().ExpandedItems.Get())
+        if (std::ranges::find(expected, item->InventoryFilterId()) == expected.end())
+            expected.push_back(item->InventoryFilterId());
+    EXPECT_THAT(std::vector(filters.begin(), filters.end()), testing::ElementsAreArray(expected));
+    EXPECT_FALSE(std::ranges::is_sorted(expected)) << "The seeded inventory should hold its groups out of order.";
 
     Do(InventoryFilterUpdatedAction{ItemGroup::Vip});
     EXPECT_EQ(Items().InventoryFilterAndSortSetting->GroupFilter, ItemGroup::None);

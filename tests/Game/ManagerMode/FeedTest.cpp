@@ -325,5 +325,14 @@ TEST_F(PlayerTable, ShowsTheSubstitutesCardWithTheLeavingPlayersFormAndSkipsAnUn
     EXPECT_FALSE(info.ForPlayer(0, 0, 1));
 }
 
+TEST_F(PlayerTable, AGivenOverallRatingReplacesTheStoresOneAndKeepsTheMatchsForm) {
+    const AwaySquads squads;
+    const ManagerModePlayerInfo info(squads, [](std::int64_t) { return std::nullopt; });
+    const OverallRatingOverrides ratings{{1, 93}};
+    EXPECT_EQ(info.ForPlayer(1, 18, 1, &ratings),
+              (ManagerModePlayer{.Index = 18, .Jersey = 1, .Ovr = 93, .Stamina = 40, .Rating = 72}));
+    EXPECT_ANY_THROW(info.ForPlayer(1, 19, 2, &ratings));
+}
+
 } // namespace
 } // namespace VEXO::Tests

@@ -27,6 +27,7 @@
 #include "Game/Store/SquadManagement/SquadManagementFlow.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/TeamInfo/TeamInfoState.h"
+#include "Game/UI/RankedFantasyManagerMode/Facts/MatchFactRows.h"
 #include "sandbox/Endpoints/Matches.h"
 #include "tests/Support/ClubTest.h"
 #include "tests/Support/ShortMatches.h"
@@ -151,6 +152,15 @@ protected:
     void ExpectFeedAgreesWithServer() {
         ASSERT_TRUE(Reaches(ScreenNames::MatchFactsAndRewardsScreen, 2_min));
         const auto fact = StateOf<ManagerModeMatchFactState>().MatchFact;
+        // The feed's second counts of shots and tackles are goals and nothing; the server's, shots on target and
+        // tackles won.
+        const auto withoutSecondCounts = [](UI::MobileManagerMatchFactData facts) {
+            facts.Shots.at(1) = facts.Tackles.at(1) = 0;
+            return facts;
+        };
+        for (const int side : {0, 1})
+            EXPECT_EQ(withoutSecondCounts(UI::CreateSideDataFromServerData(Sides(), side)),
+                      withoutSecondCounts(UI::CreateSideDataFromFacts(*(side == 0 ? fact->Home : fact->Away))));
         EXPECT_EQ(FeedTotal(0, &PlayersInMatchInfo::Goal), Matchup().CurrentMatch->Result->Homescore);
         EXPECT_EQ(FeedTotal(1, &PlayersInMatchInfo::Goal), Matchup().CurrentMatch->Result->Awayscore);
         EXPECT_EQ(FeedTotal(0, &PlayersInMatchInfo::PassAttempts), fact->Home->Passes.at(0));
@@ -271,6 +281,33 @@ TEST_F(MatchFlows, FollowsAnOpponentsSwapOnceHoweverOftenItIsReported) {
     EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*Sides().OpponentPlayers.at(7), before), vacated);
     const auto& match = *Matchup().CurrentMatch;
     EXPECT_EQ((side == 0 ? match.Home : match.Away)->Squad->Pids, cardsBefore);
+}
+
+TEST_F(MatchFlows, RatesTheOpponentsNewElevenUnderTheColoursThatItEarnsAtOnce) {
+    KickOff();
+    const int side = 1 - OurSide();
+    registry.Dispatch(Q7FeEventTeamEventSwapPlayerReceivedAction{
+        Q7FeEventTeamEventSwapPlayer({side, 18 * side + 3, 18 * side + 16})});
+    std::map<std::int64_t, ManagerModePlayer> shown;
+    for (const auto& [playerId, index] : Sides().IdMapOf(side))
+        shown.emplace(playerId, loop.GetPlayerInfo(index).value());
+
+    // The derived store follows the swap only at its next pass, and the table had it from the swap on.
+    Step();
+    const auto& calculator = ServiceLocator::Get<PlayerOvrCalculator>();
+    const auto colours = StateOf<OpposingTeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
+    ASSERT_TRUE(colours && colours->FulfilledColorBoosts.contains(Sides().OpponentPlayers.at(16)->ServerPlayerId()));
+    int onPitch = 0;
+    for (const auto& player : Sides().OpponentPlayers) {
+        const auto position = PlayerPositionHandler::GetPlayerPositionInSquad(*player, Sides().OpponentTeam);
+        if (!PlayerPositionHandler::IsFieldPlayerPosition(position))
+            continue;
+        ++onPitch;
+        EXPECT_EQ(shown.at(player->Id).Ovr,
+                  calculator.GetFinalOvrForSquad(*player, *Sides().OpponentTeam, {.TeamColorBoostData = colours}))
+            << player->ServerPlayerId();
+    }
+    EXPECT_EQ(onPitch, 11);
 }
 
 TEST_F(MatchFlows, ReentersARunningMatchAndCatchesUpWithItsSubstitutions) {

@@ -97,6 +97,15 @@ TEST_F(PlayerFlowTest, BuildsCardsThatRateAsTheServerThinks) {
         EXPECT_EQ(ServiceLocator::Get<PlayerOvrCalculator>().GetDisplayOvrForPlayer(card),
                   World::GetCard(card.SpId()).Overall + card.Ovrboost());
     }
+    // The rows read for the cards are kept beside them, each once.
+    std::vector<std::int64_t> rowSpids;
+    for (const auto& row : state.DatabasePlayers)
+        rowSpids.push_back(row->SpId);
+    std::vector<std::int64_t> cardSpids;
+    for (const auto& card : Cards())
+        if (std::ranges::find(cardSpids, card->SpId()) == cardSpids.end())
+            cardSpids.push_back(card->SpId());
+    EXPECT_EQ(rowSpids, cardSpids);
     EXPECT_THAT(PlayersSelectors::SelectPlayersByStatus(registry, PlayerStatus::Field).Current().value(), SizeIs(11));
 
     const auto makeCard = [](std::int64_t spid) { return RefOf(Server::Player{.Spid = spid}); };

@@ -1,3 +1,4 @@
+#include "Engine/Json/Record.h"
 #include "Game/ConstantData/PlayerConstants.h"
 #include "Game/GameConfig.h"
 #include "Game/Handlers/Managers/ManagersHandler.h"
@@ -6,6 +7,8 @@
 #include "Game/SQL/Players/PlayerSearchAids.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/SQL/Team/TeamSqlApi.h"
+#include "Game/Store/Boot/SelectionPreloads.h"
+#include "SQLite/TeamRows.h"
 #include "Server/PlayerRecords.h"
 #include "sandbox/World/Football.h"
 #include "tests/Support/EngineTest.h"
@@ -79,6 +82,26 @@ TEST_F(ShippedDatabaseTest, GivesEveryManagerAndFormationWhole) {
         EXPECT_EQ(presets.at(index++)->OffsetX().back(), expected.Slots.back().X);
     }
     EXPECT_TRUE(Await(teams->GetTeamFormation(World::DefaultTeamId)));
+}
+
+TEST_F(ShippedDatabaseTest, EveryKitIsReadWholeInItsTeamsColours) {
+    auto& provider = Tests::OpenTestDatabase();
+    const auto kits = Await(provider.GetObjectsByQuery<SQLite::TeamKits>("SELECT * FROM teamkits"));
+    std::size_t expected = 0;
+    for (const World::Team& team : World::Teams())
+        expected += team.Kits.size();
+    ASSERT_EQ(kits.size(), expected);
+
+    const std::size_t columns = SQLite::TeamKits::Keys().Fields().size();
+    ASSERT_EQ(columns, 58u);
+    for (const auto& kit : kits) {
+        // Absent members are left out of the JSON form.
+        ASSERT_EQ(ToJson(*kit).Size(), columns) << "a column is missing";
+        const World::Team& team = World::GetTeam(kit->TeamTechId.value());
+        const World::Kit& drawn = team.Kits.at(kit->TeamKitTypeTechId.value());
+        EXPECT_EQ(kit->TeamColorPrimR, static_cast<int>(drawn.Shirt >> 16));
+        EXPECT_EQ(kit->TeamColorTertB, static_cast<int>(drawn.Trim & 0xFF));
+    }
 }
 
 TEST_F(SqlApiTest, AWeekRaisesTheBaseAbilitiesAndNeverAccumulates) {
@@ -227,6 +250,17 @@ TEST_F(SqlApiTest, FilterListsFollowTheSortTablesAndTheRegionsBlacklist) {
 
     EXPECT_EQ(DatabaseLocalization(GameConfig{.Region = "sg"}).GetBlacklistColumnName(), "blacklisten");
     EXPECT_THROW(DatabaseLocalization(GameConfig{.Region = "kr = 1 --"}).GetLicenseColumnName(), ArgumentError);
+}
+
+TEST_F(SqlApiTest, TheManagersLoadWithTheirAbilitiesAndAnAbilityIdGivenTwiceFailsTheLoading) {
+    const auto preloaded = Await(PreloadManagersStoreData());
+    EXPECT_EQ(preloaded.Managers.size(), World::Managers().size());
+    EXPECT_FALSE(preloaded.AbilityIdToLocalizationKey.empty());
+
+    Execute("ALTER TABLE managerability RENAME TO abilities");
+    Execute("CREATE TABLE managerability AS SELECT * FROM abilities");
+    Execute("INSERT INTO managerability (abilityid, abilityeffect) SELECT abilityid, 'OTHER' FROM abilities LIMIT 1");
+    EXPECT_THROW(Await(PreloadManagersStoreData()), FormatError);
 }
 
 TEST_F(SqlApiTest, FormationsAreNamedByTheirPositionsAndAnIncompleteOneIsAnError) {

@@ -105,11 +105,20 @@ TEST_F(StaticDataTest, OneRequestLoadsEveryTableWithoutAWarning) {
     EXPECT_GT(Store().GetMultiOpenBundleSize(), 0);
     EXPECT_THAT(Store().GetOwnerCreationTeamSelectIds(), testing::Not(IsEmpty()));
     EXPECT_EQ(Store().GetStaticPlayerTraitById(10)->TraitName, "TRAIT_LEADER");
+    // The lazy sequence walks the table as it stands when it is read, in the table's order.
+    const auto traits = Store().GetTraitsEnumerable();
+    const auto added = MakeRef<Server::StaticPLAYERTRAIT>();
+    state.PlayerTrait->insert_or_assign("added", added);
+    std::vector<Ref<Server::StaticPLAYERTRAIT>> walked(traits.begin(), traits.end());
+    EXPECT_EQ(walked, Store().GetTraits());
+    EXPECT_EQ(walked.back(), added);
+    state.PlayerTrait->erase("added");
     EXPECT_THROW(Store().GetCoachHiringCondition(99), KeyNotFoundError);
     EXPECT_THROW(Store().GetCoachTraits({"1", "1"}), ArgumentError);
 
     registry.Reset();
     EXPECT_THROW(Store().GetSalaryCap(), NullReferenceError);
+    EXPECT_THROW(Store().GetTraitsEnumerable(), NullReferenceError);
     EXPECT_TRUE(State().Items->empty());
 }
 

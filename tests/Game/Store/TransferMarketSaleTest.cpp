@@ -52,7 +52,10 @@ TEST(TransferMarketSaleRules, AnIndividualSaleTakesTheLowestCopiesAndKeepsAPlace
         {"two of three", {five, one, three}, five, 2, {"one", "five"}},
         {"only the shown card", {five, one, three}, five, 1, {"five"}},
         {"all three", {five, one, three}, five, 3, {"one", "three", "five"}},
-        {"the shown card cannot be sold", {one, three}, stranger, 2, {"one", "three"}},
+        // Its own place stays empty, so it sells one copy fewer than asked.
+        {"the shown card cannot be sold", {one, three}, stranger, 2, {"one"}},
+        {"the shown card cannot be sold, three asked", {one, three, five}, stranger, 3, {"one", "three"}},
+        {"the shown card cannot be sold, one asked", {one, three}, stranger, 1, {}},
         {"nothing to sell", {}, five, 1, {}},
     };
     for (const auto& each : cases) {

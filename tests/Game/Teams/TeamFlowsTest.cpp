@@ -8,6 +8,7 @@
 #include "Game/Store/Menu/MenuFlow.h"
 #include "Game/Store/Menu/MenuState.h"
 #include "Game/Store/PersonalTactics/PersonalTacticsFlow.h"
+#include "Game/Store/PlayerSwap/PlayerSwapActions.h"
 #include "Game/Store/Players/PlayerOvrCalculationFlow.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SquadManagement/SquadManagementFlow.h"
@@ -37,6 +38,14 @@ namespace World = Sandbox::World;
 constexpr auto SaveRoute = "POST /teamsquadlist/{tid}/{squad}";
 constexpr auto PresetRoute = "PUT /teamsquadlist/{tid}/{squad}";
 
+/// Counts the edits of a slot that changed nothing.
+struct RedundantEditsFlow final : Core::Store::BaseFlow {
+    void OnActivated() override {
+        Register<PersonalTacticsUpdateRedundantAction>([this] { ++Count; });
+    }
+    int Count = 0;
+};
+
 struct TeamFlowsTest : Tests::ClubTest {
     TeamFlowsTest() {
         Core::ServiceLocator::Emplace<ColorTheme>();
@@ -48,12 +57,14 @@ struct TeamFlowsTest : Tests::ClubTest {
                                 CurrentTeamInfoDerivativeState, TeamInfoTeamColorBoostingDerivativeState>();
         registry.RegisterFlows<SquadManagementFlow, TeamTacticDataFlow, PersonalTacticsFlow, TeamColorBoostingFlow,
                                TeamInfoFlow, TeamDetailsMenuFlow, MenuFlow>();
+        registry.RegisterFlow(redundant);
         SignIn();
     }
 
     Ref<TeamExpanded> Team() const { return StateOf<CurrentTeamDerivativeState>().Team; }
     Ref<TeamSquadData> Stored() const { return StateOf<CurrentTeamDerivativeState>().Squad; }
     Ref<TeamSquadData> Copy() const { return StateOf<ModifiedTeamSquadDataState>().ModifiedTeamSquadData; }
+    Ref<RedundantEditsFlow> redundant = MakeRef<RedundantEditsFlow>();
     Ref<TeamSquadData> Shown() const {
         return SquadManagementSelectors::SelectCurrentModifiedTeamSquadData(registry).Current().value();
     }
@@ -275,10 +286,13 @@ TEST_F(TeamFlowsTest, NamesValuesAndInstructionsOfATacticAreSaved) {
     Do(PersonalTacticsInitializedAction{TeamsHandler::ClonePositionsList(*Stored()->LatestTactic()->Positions)});
     Do(ParticipationUpdatedAction{true, 2, 5});
     Do(ParticipationUpdatedAction{true, 3, 12});
+    // Neither changed a slot, of which the second names none: each is answered as such, and nothing is sent.
+    EXPECT_EQ(redundant->Count, 2);
     Do(PersonalTacticsSaveRequestedAction{Team(), Stored()});
     EXPECT_TRUE(server.Requests("POST /teamsquadlist/{tid}/{squad}/instructions").empty());
     Do(ParticipationUpdatedAction{false, 3, 5});
     Do(InstructionUpdatedAction{InstructionGroupType::DB, 2, 5});
+    EXPECT_EQ(redundant->Count, 2);
     Do(PersonalTacticsSaveRequestedAction{Team(), Stored()});
 
     ReloadAccount();
@@ -328,6 +342,19 @@ TEST_F(TeamFlowsTest, TheSameColoursStayOneRecordAndTheRowsMadeOfThemAreKept) {
         {"a starter swapped out", [&] { BringIn(Member(12), 5); }, true},
         {"the menu after the swap", [&] { Do(MenuShowTabAction{MenuTab::Main}); }, false},
         {"the swap discarded", [&] { Do(MatchTacticsFormationResetAction{}); }, true},
+        // A swap with a reserve card is told apart: the same colours are earned by other cards.
+        {"the menu after a starter's swap",
+         [&] {
+             registry.Dispatch(PlayerSwapSucceededAction{.IsFieldPlayerSwap = true});
+             Do(MenuShowTabAction{MenuTab::Main});
+         },
+         true},
+        {"the menu after a substitute's swap",
+         [&] {
+             registry.Dispatch(PlayerSwapSucceededAction{.IsFieldPlayerSwap = false});
+             Do(MenuShowTabAction{MenuTab::Main});
+         },
+         false},
     };
     int made = 1;
     for (const Step& step : steps) {

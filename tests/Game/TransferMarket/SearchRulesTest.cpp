@@ -1,4 +1,5 @@
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
+#include "Game/UI/Popups/ClubTeamCreation/ClubTeamCreationPicker.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,29 @@ TEST(TransferMarketSearchRules, TeamColourTypesFollowTheCategoryUnlessATypeIsCho
     EXPECT_EQ(Handler::TeamColorTypesOf(Feature, types), (std::vector<int>{All, 5}));
     // A category that the table of types lacks offers all of them, and nothing it cannot name.
     EXPECT_EQ(Handler::TeamColorTypesOf(Enhance, types), (std::vector<int>{All}));
+}
+
+// The search's lists of names put every name that begins with a letter first; digits, signs and the empty name follow
+// them under "#", in every language.
+TEST(TransferMarketSearchRules, SearchListsFileLetterNamesFirstAndTheRestUnderAHashAfterThem) {
+    using UI::NameOrder;
+    using Sections = std::vector<UI::IndexSection>;
+    const struct {
+        const char* Language;
+        std::vector<UI::NamedId> Names;
+        Sections Expected;
+    } cases[] = {
+        {"eng",
+         {{"Zell", 1}, {"1860", 2}, {"alba", 3}, {"", 4}, {"Ash", 5}, {"9ers", 6}},
+         {{"A", {3, 5}}, {"Z", {1}}, {"#", {4, 2, 6}}}},
+        {"kor", {{"수원", 1}, {"1FC", 2}, {"광주", 3}}, {{"ㄱ", {3}}, {"ㅅ", {1}}, {"#", {2}}}},
+        {"chi", {{"3上海", 1}, {"北京", 2}}, {{"B", {2}}, {"#", {1}}}},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(UI::ArrangeByInitial(each.Names, each.Language, NameOrder::LettersFirst), each.Expected)
+            << each.Language;
+    // Ordered by name alone, the digits lead.
+    EXPECT_EQ(UI::ArrangeByInitial({{"Zell", 1}, {"1860", 2}}, "eng").front().Header, "#");
 }
 
 } // namespace

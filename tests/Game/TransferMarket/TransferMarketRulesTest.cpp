@@ -107,6 +107,13 @@ TEST_F(SaleRefusalTest, ASaleThatCannotBePlacedNamesTheCardsStateBeforeTheTransf
                   test.Expected)
             << test.Name;
     }
+
+    // A card that cannot be sold itself lets the other copies that the amount takes go in its place, under the cap.
+    PlayerExpanded locked;
+    locked.ServerPlayer = RefOf(with([&](auto& card) { card.Lockinfo = RefOf(Server::Lock{.LockedAt = now}); }));
+    EXPECT_EQ(TransferMarketHandler::GetSaleRefusal(locked, false, 2, 5, now, 1), std::nullopt);
+    EXPECT_EQ(TransferMarketHandler::GetSaleRefusal(locked, false, 1, 5, now, 0), Refusal::Locked);
+    EXPECT_EQ(TransferMarketHandler::GetSaleRefusal(locked, false, 3, 2, now, 2), Refusal::TooFewOrdersLeft);
 }
 
 TEST(TransferMarketRules, TheRemainingCapacityLiesBetweenNoneAndTheMaximum) {
@@ -145,6 +152,25 @@ TEST(TransferMarketRules, AnOrderStatusHasAKeyForEveryOwnOrderAndNoneForAContrac
                  TransferMarketHandler::GetOrderStatusKey(OrderType::Sell, OrderTransferState::Expired));
     EXPECT_THROW(TransferMarketHandler::GetOrderStatusKey(OrderType::Contract, OrderTransferState::Registered),
                  KeyNotFoundError);
+}
+
+TEST(TransferMarketRules, AListingAgainIsToldOfAsOneOrSeveralOfItsKindAndAContractIsNeverListed) {
+    const struct {
+        OrderType Type;
+        std::int64_t Listed;
+        const char* Key;
+    } cases[] = {
+        {OrderType::Sell, 0, "M_TRANSFER_MARKET_REGISTER_SELL_INFO_SUCCESS"},
+        {OrderType::Sell, 1, "M_TRANSFER_MARKET_REGISTER_SELL_INFO_SUCCESS"},
+        {OrderType::Sell, 2, "M_TRANSFER_MARKET_REGISTER_PL_SELL_INFO_SUCCESS"},
+        {OrderType::Buy, 1, "M_TRANSFER_MARKET_REGISTER_BUY_INFO_SUCCESS"},
+        {OrderType::Buy, 5, "M_TRANSFER_MARKET_REGISTER_PL_BUY_INFO_SUCCESS"},
+    };
+    for (const auto& each : cases)
+        EXPECT_STREQ(TransferMarketHandler::GetRelistedNotificationKey(each.Type, each.Listed), each.Key)
+            << static_cast<int>(each.Type) << " x" << each.Listed;
+    EXPECT_THROW(TransferMarketHandler::GetRelistedNotificationKey(OrderType::Contract, 1), std::out_of_range);
+    EXPECT_THROW(TransferMarketHandler::GetRelistedNotificationKey(static_cast<OrderType>(7), 1), std::out_of_range);
 }
 
 class ExpandedOrdersTest : public testing::Test {

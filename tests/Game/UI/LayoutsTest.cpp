@@ -1,4 +1,5 @@
 #include "Core/UI/Screen.h"
+#include "Game/Localization/LocalizedTextEditorTextPreprocessor.h"
 #include "tests/Support/Journey.h"
 
 #include <algorithm>
@@ -228,6 +229,8 @@ TEST_F(LayoutsTest, DISABLED_Preview) {
     Launch();
     const Node page = ShowSource("Rectangle { anchors.fill: parent; color: Theme.background }");
     Template::Load(name).Instantiate(page);
+    Advance(100_ms);
+    Game::LocalizedTextEditorTextPreprocessor::ShowPlaceholders(page);
     for (const auto& [suffix, width, height] :
          {std::tuple{"", 540, 960}, {"-tall", 540, 1200}, {"-tablet", 720, 960}}) {
         Window.Resize(width, height);

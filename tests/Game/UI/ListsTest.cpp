@@ -90,6 +90,33 @@ TEST_F(ListsTest, KeepsOnlyTheRowsInViewAndReusesThem) {
     EXPECT_FALSE(IsShown("emptyState"));
 }
 
+TEST_F(ListsTest, AListUsedWithoutItsCallbacksWarnsAndGoesOn) {
+    const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll");
+    list->CleanUp();
+    EXPECT_EQ(TakeLogs("wasn't initialized properly and can't be cleaned up"), 1);
+
+    // Row 2 cannot be made, and nothing takes the rows back.
+    Template row = Template::FromSource(R"(Label { height: 100; Script { type: "NumberRow" } })");
+    const auto create = [&](int index) {
+        return index == 2 ? BaseAdaptiveScroll::Item()
+                          : BaseAdaptiveScroll::Item(row.Instantiate<NumberRow>(list->Content()));
+    };
+    list->Initialize(create, {}, std::vector<float>(8, 100));
+    EXPECT_EQ(TakeLogs("Couldn't create item with index 2 for adaptive scroll"), 1);
+    EXPECT_EQ(list->GetCreatedItems().size(), 4u);
+    list->UpdateSizes(std::vector<float>(3, 100));
+    EXPECT_EQ(TakeLogs("wasn't initialized properly and can't release items"), 4);
+    EXPECT_EQ(TakeLogs("[BaseAdaptiveScroll] Couldn't release item with index 2 for adaptive scroll"), 1);
+    list->CleanUp();
+    EXPECT_EQ(TakeLogs("can't be cleaned up"), 1);
+    EXPECT_TRUE(list->IsInitialized());
+
+    const auto other = MakeList<AdaptiveScroll>("AdaptiveScroll");
+    other->Initialize({}, [](const BaseAdaptiveScroll::Item&) {}, std::vector<float>(2, 100));
+    EXPECT_EQ(TakeLogs("wasn't initialized properly and can't create items"), 2);
+    EXPECT_TRUE(other->GetCreatedItems().empty());
+}
+
 TEST_F(ListsTest, MakesTheRowsBeyondTheViewAFrameAfterThoseInIt) {
     const auto list = ShowSource(R"(AdaptiveScroll { width: 600; height: 500; spacing: 10; visibilityThreshold: 220
         itemTemplate: Component { Label { height: 100; Script { type: "NumberRow" } } } })")

@@ -1,6 +1,7 @@
 #include "Game/ConstantData/MatchConstants.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/UI/RankedFantasyManagerMode/Facts/MatchFactRows.h"
+#include "Server/MatchFactRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,16 @@ TEST(MatchFactRulesTest, TheUsersSideIsFirstOnlyWhenAskedForAndOtherwiseTheHomeS
     for (const auto& [usersFirst, isUserAtHome, side] :
          {std::tuple{false, true, HomeSide}, {false, false, HomeSide}, {true, true, HomeSide}, {true, false, AwaySide}})
         EXPECT_EQ(FirstColumnSide(usersFirst, isUserAtHome), side) << usersFirst << isUserAtHome;
+}
+
+TEST(MatchFactRulesTest, AFinishedMatchsSideTakesTheFirstTwoOfEachCountAndAMissingOneIsZero) {
+    const Server::MobileManagerMatchFactSide side{
+        .Shots = {9, 4, 1}, .Shotsongoal = 4, .Passes = {20}, .Possession = 61, .Cards = {}, .Injury = 2};
+    const MobileManagerMatchFactData facts = CreateSideDataFromFacts(side);
+    EXPECT_EQ(facts, (MobileManagerMatchFactData{
+                         .Shotsongoal = 4, .Possession = 61, .Injury = 2, .Shots = {9, 4}, .Passes = {20, 0}}));
+    EXPECT_EQ(MatchFactRows(facts, {}).at(0),
+              (MatchFactRow{"$M_MANAGER_MATCHFACT_POSSESSION", "61%", "0%", 0.61, true}));
 }
 
 TEST(MatchFactRulesTest, APercentageIsTheWholePercentRoundedDown) {

@@ -234,9 +234,18 @@ TEST_F(PlayerWidgetsTest, MarkersTellLoansAndBindingsApart) {
     EXPECT_EQ(markers->SetData(*card, 3, true).Adaptability, Markers::AdaptabilityData::FullyBound);
     EXPECT_FALSE(IsShown("levelDisplay"));
     EXPECT_TRUE(IsShown("fullyBoundIconImage"));
+    // Views find the marks by type.
+    const auto shown = [&]<class Mark>(std::type_identity<Mark>) {
+        return std::ranges::count_if(markers->GetNode().GetComponentsInChildren<Mark>(),
+                                     [](const Handle<Mark>& mark) { return mark->GetNode().IsActive(); });
+    };
+    EXPECT_EQ(shown(std::type_identity<PlayerBoundIndicator>()), 1);
+    EXPECT_EQ(shown(std::type_identity<PlayerTimeLimitedDisplay>()), 0);
     markers->SetData(*Lent(CopyOfCard(0), 10));
     EXPECT_FALSE(IsShown("fullyBoundIconImage"));
     EXPECT_TRUE(IsShown("timeLimitedIconContainer"));
+    EXPECT_EQ(shown(std::type_identity<PlayerBoundIndicator>()), 0);
+    EXPECT_EQ(shown(std::type_identity<PlayerTimeLimitedDisplay>()), 1);
 }
 
 TEST_F(PlayerWidgetsTest, PickersOpenOneAtATimeAndARefusedOneEnds) {

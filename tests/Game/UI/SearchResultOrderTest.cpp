@@ -109,5 +109,23 @@ TEST(SearchResultOrder, ASortByKeysMadeOnceGivesTheOrderOfComparingRowByRow) {
     }
 }
 
+TEST(SearchResultOrder, ARowIsEqualToItsCopyAndItsTextNamesEveryField) {
+    auto rows = Rows({{101000007, 2, 81, PlayerPosition::CM, "1200"}});
+    SearchResultPlayer row = rows.front();
+    row.BasePrice = 1200;
+    row.IsPlayerInSellOrders = true;
+    const SearchResultPlayer copy = row;
+    EXPECT_EQ(copy, row);
+    SearchResultPlayer otherCard = row;
+    otherCard.Player = MakeRef<PlayerExpanded>(*row.Player);
+    EXPECT_NE(otherCard, row) << "the card is compared by identity";
+    const std::string text = row.ToString();
+    for (const std::string& field :
+         {row.Player->ToString(), std::string("Position: ") + std::to_string(static_cast<int>(PlayerPosition::CM)),
+          std::string("Ovr: 81"), std::string("IsActive: true"), std::string("BasePrice: 1200"),
+          std::string("IsPlayerInSellOrders: true")})
+        EXPECT_NE(text.find(field), std::string::npos) << text << " lacks " << field;
+}
+
 } // namespace
 } // namespace VEXO::Tests

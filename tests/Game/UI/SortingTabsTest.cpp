@@ -75,6 +75,19 @@ TEST_F(SortingTabsTest, TheStartingOrderFollowsHowTheButtonsWereSetUp) {
             Tab().SetUpSortingButton(index, {});
         EXPECT_EQ(Shown(), shown) << count << " set-ups";
     }
+
+    // An owner that asks for ascending first starts an even number of one-by-one set-ups ascending; an index set by
+    // hand is the one that the next press of it flips.
+    Show();
+    Tab().SetCurrentSortingOrder(SortingOrder::Ascending);
+    for (int index = 0; index < 4; ++index)
+        Tab().SetUpSortingButton(index, {});
+    EXPECT_EQ(Shown(), "0+");
+    Tab().SetCurrentlySelectedSortingButtonIndex(2);
+    Tab().SetCurrentSortingOrder(SortingOrder::Descending);
+    Tab().UpdateSortingButtonViews(2);
+    EXPECT_EQ(Shown(), "2+");
+    EXPECT_THROW(Tab().SetCurrentlySelectedSortingButtonIndex(4), ArgumentError);
 }
 
 TEST_F(SortingTabsTest, SelectingATabPressesItAgainOnlyForTheOtherOrder) {
@@ -132,6 +145,9 @@ TEST_F(SortingTabsTest, ACategoryButtonOnlyRemembersItselfAndTellsTheOwner) {
     Tap("c0");
     EXPECT_EQ(categories.CurrentlySelectedCategoryButtonIndex(), 0);
     EXPECT_EQ(calls, 2);
+    categories.SetCurrentlySelectedCategoryButtonIndex(1);
+    EXPECT_EQ(categories.CurrentlySelectedCategoryButtonIndex(), 1);
+    EXPECT_THROW(categories.SetCurrentlySelectedCategoryButtonIndex(2), ArgumentError);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Game/Handlers/Players/ClubHouseUtil.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/SQL/Players/PlayerSearchAids.h"
+#include "Game/Store/NewsCenter/NewsCenterState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Theme/ColorTheme.h"
@@ -17,6 +18,7 @@
 #include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Resources/ResourcesUtils.h"
 #include "Game/UI/Search/SearchBar.h"
+#include "Server/NewsRecords.h"
 #include "sandbox/World/World.h"
 #include "tests/Game/UI/WidgetPage.h"
 
@@ -332,6 +334,88 @@ TEST_F(WidgetsTest, HintsStayOnScreenAndToggle) {
         EXPECT_LT(Find("Hints").Children().at(0).Rect().WorldBounds().Min.Length(), 1) << text;
         Screenshot("widgets/" + EnumName(data.GetHintType()));
     }
+}
+
+TEST_F(WidgetsTest, HintsFallBackToTheBasicLayoutAndATallOneIsLiftedToShowItsTop) {
+    SignIn();
+    const HintsRegistry registry(Json::Parse(R"({"BaseHint": "GenericHint", "RewardHint": "NoSuchLayout"})"));
+    for (const HintType type : {HintType::BaseHint, HintType::RewardHint, HintType::CoinHint})
+        EXPECT_EQ(registry.GetHintAsset(type), "GenericHint") << EnumName(type);
+    EXPECT_EQ(HintsRegistry(Json::Parse("{}")).GetHintAsset(HintType::CoinHint), "");
+    EXPECT_EQ(TakeLogs("No asset provided for hint type CoinHint and missing fallback base hint"), 1);
+
+    EXPECT_EQ(HintPositioningConfig(Node(), HintOnBoundsPosition::Down).Direction, HintDirection::Default);
+    EXPECT_EQ(TakeLogs("Missing transform for hint positioning type TargetTransformRectBound, changing type to "
+                       "ClickPosition"),
+              1);
+
+    // A fixed size holds the height too, here past the screen's: the hint is lifted until its top is in view.
+    BaseHintDataOverrides overrides;
+    overrides.SizeOverride = Vector2{400, 3000};
+    ShowHint({Vector2{300, 0}, HintDirection::Down}, BaseHintData{"Title", "A short text", overrides});
+    Advance(300_ms);
+    const Bounds hint = Find("Hints").Children().at(0).Rect().WorldBounds();
+    EXPECT_GT(hint.Size().Y, 3000);
+    EXPECT_LT(hint.Size().Y, 3100);
+    EXPECT_FLOAT_EQ(hint.Max.Y, Stage::SafeArea().Max.Y);
+
+    auto& screens = Core::ServiceLocator::Get<Core::UI::IScreenManager>();
+    screens.IsUiReady = false;
+    Core::ServiceLocator::Get<HintManager>().HideHint();
+    EXPECT_EQ(TakeLogs("[HintManager] Must not call HideHint when UI is not ready."), 1);
+    EXPECT_TRUE(ShowsText("A short text"));
+    screens.IsUiReady = true;
+    Core::ServiceLocator::Get<HintManager>().HideHint();
+    EXPECT_FALSE(ShowsText("A short text"));
+}
+
+TEST_F(WidgetsTest, ARegionalImageShowsItsRegionsArtOnceLoadedAndNothingForAnUnknownRegion) {
+    SignIn();
+    const auto show = [this](const std::string& region) {
+        Config->Region = region;
+        return ShowPage(R"(Picture {
+            id: image
+            implicitWidth: 96; implicitHeight: 96
+            Script { type: "RegionalImage"; property string defaultSprite: "ring"
+                     property var regionalSprites: ({ cn: "spinner" }) }
+        })");
+    };
+    for (const auto& [region, art] : {std::pair{"cn", "spinner"}, {"kr", "ring"}}) {
+        const Node page = show(region);
+        Step();
+        const Image image(page.Find("image"));
+        EXPECT_TRUE(image.IsActive()) << region;
+        EXPECT_EQ(image.GetSprite().Name(), art) << region;
+        page.Destroy();
+    }
+    const Node page = show("xx");
+    Step();
+    EXPECT_EQ(TakeLogs("Unsupported region - xx"), 1);
+    EXPECT_FALSE(page.Find("image").IsActive());
+    Config->Region = "kr";
+}
+
+TEST_F(WidgetsTest, TheNewsBannerOffersItsOwnBannersOnlyWhereTheServerShowsTheNewsCenter) {
+    SignIn();
+    ShowPage(R"(MainMenuNewsCenterBanner {
+        debugItemsData: [{ title: "Cup draw tonight", subtitle: "Live at eight", url: "https://example.org/draw" }]
+    })");
+    const auto newsWith = [](bool showsNewsCenter) {
+        auto info = MakeRef<Server::NewsCenterInfo>();
+        info->Config = MakeRef<Server::NewsCenterInfo_Config>();
+        info->Config->Shownewscenter = showsNewsCenter;
+        return NewsCenterInfoUpdatedAction{info};
+    };
+    Stores().Dispatch(newsWith(false));
+    Step(3);
+    EXPECT_FALSE(Stores().GetState<NewsCenterState>().NewsData);
+    EXPECT_FALSE(IsShown("carousel"));
+
+    Stores().Dispatch(newsWith(true));
+    WaitForText("Cup draw tonight");
+    EXPECT_EQ(Stores().GetState<NewsCenterState>().NewsData->size(), 1u);
+    Tap("bannerTitle");
+    EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "https://example.org/draw");
 }
 
 TEST_F(WidgetsTest, APressIsOneGestureAndARelayReachesWhatItCovers) {

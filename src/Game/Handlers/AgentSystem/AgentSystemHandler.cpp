@@ -7,8 +7,10 @@
 #include "Game/Localization/Localization.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <limits>
 #include <unordered_map>
 
@@ -76,6 +78,19 @@ bool IsOpenAt(const AgentSummaryExpanded& summary, DateTime time) {
 const Ref<Server::AgentRewardItem>& FirstOf(const std::vector<Ref<Server::AgentRewardItem>>& rewards) {
     static const Ref<Server::AgentRewardItem> none;
     return rewards.empty() ? none : rewards.front();
+}
+
+/// A member's name, or the names of the bits that a combination holds: "PlayerPack, CoachPack".
+std::string FilterTypeName(QuestListFilterType type) {
+    if (IsEnumDefined(type))
+        return EnumName(type);
+    std::vector<std::string> names;
+    for (const auto bit : EnumValues<QuestListFilterType>()) {
+        const auto value = static_cast<std::int32_t>(bit);
+        if (value != 0 && bit != QuestListFilterType::All && (static_cast<std::int32_t>(type) & value) == value)
+            names.push_back(EnumName(bit));
+    }
+    return names.empty() ? EnumName(type) : fmt::format("{}", fmt::join(names, ", "));
 }
 
 } // namespace
@@ -223,14 +238,35 @@ FilterDataMapper::FilterData AgentSystemHandler::GetFilterDataByCategory(QuestLi
     const auto& table = FilterDataMapper::GetFilterDatas();
     if (const auto found = table.find(type); found != table.end())
         return found->second;
-    throw KeyNotFoundError(fmt::format("No FilterData found for type: {}", static_cast<std::int64_t>(type)));
+    throw KeyNotFoundError(fmt::format("No FilterData found for type: {}", FilterTypeName(type)));
 }
 
 SortDataMapper::SortData AgentSystemHandler::GetSortDataByCategory(QuestListSortType type) {
     const auto& table = SortDataMapper::GetSortDatas();
     if (const auto found = table.find(type); found != table.end())
         return found->second;
-    throw KeyNotFoundError(fmt::format("No SortData found for type: {}", static_cast<int>(type)));
+    throw KeyNotFoundError(fmt::format("No SortData found for type: {}", EnumName(type)));
+}
+
+std::string AgentSystemHandler::GetAgentFilterStringByCategory(int position) {
+    static constexpr std::array keys{"M_AGENT_GROWTH_UX_LIST_004", "M_AGENT_GROWTH_UX_LIST_005",
+                                     "M_AGENT_GROWTH_UX_LIST_006", "M_AGENT_GROWTH_UX_LIST_007",
+                                     "M_AGENT_GROWTH_UX_LIST_008"};
+    return position >= 1 && position <= static_cast<int>(keys.size()) ? keys.at(static_cast<std::size_t>(position - 1))
+                                                                      : "M_AGENT_GROWTH_UX_LIST_009";
+}
+
+std::string AgentSystemHandler::GetAgentSortStringByCategory(int position) {
+    switch (position) {
+    case 2:
+        return "M_AGENT_GROWTH_UX_LIST_012";
+    case 3:
+        return "M_AGENT_GROWTH_UX_LIST_013";
+    case 4:
+        return "M_AGENT_GROWTH_UX_LIST_014";
+    default:
+        return "M_AGENT_GROWTH_UX_LIST_011";
+    }
 }
 
 std::int64_t AgentSystemHandler::GetCheckedFilterType(std::int64_t filter) {

@@ -94,6 +94,10 @@ public:
     /// An entry that the table lacks is a `KeyNotFoundError`.
     static FilterDataMapper::FilterData GetFilterDataByCategory(QuestListFilterType type);
     static SortDataMapper::SortData GetSortDataByCategory(QuestListSortType type);
+    /// The label keys of the filters and sorts by their place in a list counted from 1; a place outside it gives the
+    /// key of all filters, or of the usual order.
+    static std::string GetAgentFilterStringByCategory(int position);
+    static std::string GetAgentSortStringByCategory(int position);
     /// The filter bits whose box is ticked.
     static std::int64_t GetCheckedFilterType(std::int64_t filter);
     /// The sorts offered; the use-rate one only with usage figures.

@@ -4,7 +4,10 @@
 #include "Server/ItemRecords.h"
 #include "Server/Static/ItemRows.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <set>
+#include <vector>
 
 namespace VEXO::Game {
 
@@ -134,17 +137,46 @@ struct InboxFilterAndSortSettings {
     bool IsDescending = false;
 };
 
+/// Item groups, each once, in the order in which they were first added. Two are equal when they hold the same groups,
+/// in whatever order.
+class ItemGroupSet {
+public:
+    ItemGroupSet() = default;
+    ItemGroupSet(std::initializer_list<ItemGroup> groups) {
+        for (const ItemGroup group : groups)
+            insert(group);
+    }
+
+    /// A group already there keeps its place.
+    void insert(ItemGroup group) {
+        if (!contains(group))
+            _groups.push_back(group);
+    }
+    bool contains(ItemGroup group) const { return std::ranges::find(_groups, group) != _groups.end(); }
+    std::size_t size() const { return _groups.size(); }
+    auto begin() const { return _groups.begin(); }
+    auto end() const { return _groups.end(); }
+
+    friend bool operator==(const ItemGroupSet& left, const ItemGroupSet& right) {
+        return left.size() == right.size() && std::ranges::all_of(left, [&](ItemGroup g) { return right.contains(g); });
+    }
+
+private:
+    std::vector<ItemGroup> _groups;
+};
+
 /// The inventory's filter and order, and the filters that it offers. The state replaces it whole on every change.
 struct InventoryFilterAndSortSetting {
     InventoryFilterAndSortSetting() = default;
-    InventoryFilterAndSortSetting(std::set<ItemGroup> availableFilters, ItemGroup selectedFilter,
+    InventoryFilterAndSortSetting(ItemGroupSet availableFilters, ItemGroup selectedFilter,
                                   InventorySortOption sortOption)
         : SortOption(sortOption), GroupFilter(selectedFilter), AvailableFilters(std::move(availableFilters)) {}
 
     InventorySortOption SortOption = InventorySortOption::Latest;
     /// `None` shows every item.
     ItemGroup GroupFilter = ItemGroup::None;
-    std::set<ItemGroup> AvailableFilters{ItemGroup::None, ItemGroup::New};
+    /// `None` and `New`, then the groups of the items in the order in which they first come.
+    ItemGroupSet AvailableFilters{ItemGroup::None, ItemGroup::New};
 };
 
 } // namespace VEXO::Game

@@ -166,6 +166,11 @@ std::string ItemsHandler::GetCurrencyIcon(CurrencyItemID currencyId, const BigIn
     return currencyId == CurrencyItemID::VellCash ? DefaultVellCashIconSmall : icons->Default;
 }
 
+std::string ItemsHandler::GetBpIconForGivenAmount(const BigInteger& amountOfBp, const IStaticTables& staticData,
+                                                  bool isSmallImage) {
+    return GetCurrencyIcon(CurrencyItemID::Bp, amountOfBp, staticData, isSmallImage);
+}
+
 std::string ItemsHandler::GetCurrencyItemIcon(std::int64_t itemCode, const BigInteger& amount,
                                               const IStaticTables& staticData, bool isSmallImage) {
     std::string icon = GetCurrencyIcon(ItemIdToCurrencyItemID(itemCode), amount, staticData, isSmallImage);

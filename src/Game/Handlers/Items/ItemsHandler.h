@@ -70,6 +70,9 @@ public:
     /// The name of the picture for that much of a currency; empty for the two that have none.
     static std::string GetCurrencyIcon(CurrencyItemID currencyId, const BigInteger& amount,
                                        const IStaticTables& staticData, bool isSmallImage);
+    /// The picture for that much BP, compared whole, as its amounts outgrow 64 bits.
+    static std::string GetBpIconForGivenAmount(const BigInteger& amountOfBp, const IStaticTables& staticData,
+                                               bool isSmallImage);
     /// The picture of an amount of a currency given as an item: the currency's own, or the item row's for a currency
     /// that has none.
     static std::string GetCurrencyItemIcon(std::int64_t itemCode, const BigInteger& amount,

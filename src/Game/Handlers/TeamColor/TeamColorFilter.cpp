@@ -306,10 +306,10 @@ ParsedCondition ParsedConditionFactory::CreateFilterBasedOnJson(const std::strin
 TeamColorFilter::TeamColorFilter(Ref<Server::StaticTEAMCOLORBOOSTS> serverTeamColorData,
                                  ParsedConditionFactory& conditionFactory)
     : _row(std::move(serverTeamColorData)), _startDate(ReadDate(_row->StartDate)), _endDate(ReadDate(_row->EndDate)) {
-    if (_row->Conditions.Size() == 0)
-        throw FormatError("There were no conditions, did the server send wrong data?");
     for (const auto& [key, value] : _row->Conditions.Members())
         _subConditions.push_back(conditionFactory.CreateFilterBasedOnJson(key, value));
+    if (!HasConditions())
+        throw FormatError("There were no conditions, did the server send wrong data?");
     for (const ParsedCondition& condition : _subConditions) {
         if (!condition.Clubs.empty() && (_requiredClubs.empty() || condition.Clubs.size() < _requiredClubs.size()))
             _requiredClubs = condition.Clubs;

@@ -62,6 +62,8 @@ public:
 
     /// When not empty, a card that never played for one of these clubs meets no condition of the colour.
     const std::vector<std::int64_t>& RequiredClubs() const { return _requiredClubs; }
+    /// At least one; a colour is never made without.
+    bool HasConditions() const { return !_subConditions.empty(); }
     /// Whether the card meets every condition.
     bool CheckIfPlayerFulfilsTheCondition(const PlayerExpanded& player, const ConditionContext& context) const;
     /// From its start on, and before its end.

@@ -168,6 +168,22 @@ const char* TransferMarketHandler::GetOrderStatusKey(OrderType type, OrderTransf
     throw KeyNotFoundError("An order of the user is bought or sold.");
 }
 
+const char* TransferMarketHandler::GetRelistedNotificationKey(OrderType type, std::int64_t listed) {
+    const bool several = listed >= 2;
+    switch (type) {
+    case OrderType::Sell:
+        return several ? "M_TRANSFER_MARKET_REGISTER_PL_SELL_INFO_SUCCESS"
+                       : "M_TRANSFER_MARKET_REGISTER_SELL_INFO_SUCCESS";
+    case OrderType::Buy:
+        return several ? "M_TRANSFER_MARKET_REGISTER_PL_BUY_INFO_SUCCESS"
+                       : "M_TRANSFER_MARKET_REGISTER_BUY_INFO_SUCCESS";
+    case OrderType::Contract:
+        break;
+    }
+    throw std::out_of_range("type: only a sale or a purchase is listed again, not order type " +
+                            std::to_string(static_cast<int>(type)));
+}
+
 PlayerList TransferMarketHandler::GetSellablePlayers(const PlayerList& reservedPlayers, std::int64_t spid,
                                                      std::int64_t grade, bool checkLock, DateTime currentTime) {
     PlayerList sellable;
@@ -183,11 +199,11 @@ PlayerList TransferMarketHandler::GetSellablePlayers(const PlayerList& reservedP
     return sellable;
 }
 
-std::optional<TransferMarketHandler::SaleRefusal> TransferMarketHandler::GetSaleRefusal(const PlayerExpanded& card,
-                                                                                        bool isRelisted, int amount,
-                                                                                        int ordersLeft,
-                                                                                        DateTime currentTime) {
-    if (!isRelisted) {
+std::optional<TransferMarketHandler::SaleRefusal>
+TransferMarketHandler::GetSaleRefusal(const PlayerExpanded& card, bool isRelisted, int amount, int ordersLeft,
+                                      DateTime currentTime, std::size_t toSell) {
+    // The card's own state stops the sale only when the sale would take no other copy in its place.
+    if (!isRelisted && toSell == 0) {
         if (PlayerLockHandler::IsLockedPlayer(card.LockInfo(), currentTime))
             return SaleRefusal::Locked;
         if (PlayersHandler::IsOnTransferList(card))
@@ -251,8 +267,6 @@ TransferMarketHandler::GetPlayersToSell(const PlayerList& sellable, const Player
     std::ranges::stable_sort(ordered, [](const Ref<PlayerExpanded>& a, const Ref<PlayerExpanded>& b) {
         return a->Level() != b->Level() ? a->Level() < b->Level() : a->Exp() < b->Exp();
     });
-    const bool presentedSellable = std::ranges::any_of(
-        ordered, [&](const Ref<PlayerExpanded>& card) { return card->ServerPlayerId() == presented.ServerPlayerId(); });
     std::vector<Server::TransferMarketSellPlayerInfo> entries;
     bool presentedTaken = false;
     const std::string text = price.ToString();
@@ -260,8 +274,8 @@ TransferMarketHandler::GetPlayersToSell(const PlayerList& sellable, const Player
         if (std::ssize(entries) >= count)
             break;
         const bool isPresented = card->ServerPlayerId() == presented.ServerPlayerId();
-        // The last place waits for the shown card.
-        if (!isPresented && presentedSellable && !presentedTaken && std::ssize(entries) == count - 1)
+        // The last place waits for the shown card, and stays empty when the shown card cannot be sold.
+        if (!isPresented && !presentedTaken && std::ssize(entries) == count - 1)
             continue;
         presentedTaken = presentedTaken || isPresented;
         entries.push_back({card->ServerPlayerId(), text});

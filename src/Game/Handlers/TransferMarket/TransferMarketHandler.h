@@ -87,6 +87,9 @@ public:
     static int GetRemainingOrderCapacity(int buyOrderCount, int sellOrderCount, int maxOrderCapacity);
     /// The text key of an order's status. Throws `KeyNotFoundError` for a contract.
     static const char* GetOrderStatusKey(OrderType type, OrderTransferState state);
+    /// What the toast says once `listed` orders of that type are on the market again: one, or several. Throws
+    /// `std::out_of_range` for any type but a sale or a purchase.
+    static const char* GetRelistedNotificationKey(OrderType type, std::int64_t listed);
     /// The reserve's cards of this player and grade that can be put on sale now.
     static PlayerList GetSellablePlayers(const PlayerList& reservedPlayers, std::int64_t spid, std::int64_t grade,
                                          bool checkLock, DateTime currentTime);
@@ -94,9 +97,11 @@ public:
     /// Why the sale of a card cannot be placed as it stands, first the card's own state, then the transfer list.
     enum class SaleRefusal { Locked, OnTheMarket, InTheSquad, TimeLimited, Unsellable, NoOrdersLeft, TooFewOrdersLeft };
     /// None when the sale can be placed. A card listed again after its order expired is on the market by then, which
-    /// `isRelisted` allows; `ordersLeft` counts the places on the transfer list that the sale may take.
+    /// `isRelisted` allows; `ordersLeft` counts the places on the transfer list that the sale may take. `toSell`
+    /// counts the cards that the sale would take: where other copies go in place of a card that cannot be sold, the
+    /// card's own state refuses nothing.
     static std::optional<SaleRefusal> GetSaleRefusal(const PlayerExpanded& card, bool isRelisted, int amount,
-                                                     int ordersLeft, DateTime currentTime);
+                                                     int ordersLeft, DateTime currentTime, std::size_t toSell = 0);
 
     /// A price as the price input shows it: the fixed unit text, then the editable leading digits.
     struct BpInputData {
@@ -110,8 +115,8 @@ public:
 
     // Selling.
 
-    /// The entries of an individual sale of `count` cards at one price: the lowest-levelled copies first, and the
-    /// shown card always among them when it is sellable.
+    /// The entries of an individual sale of `count` cards at one price: the lowest-levelled copies first, with the
+    /// last place kept for the shown card. When the shown card cannot be sold, at most `count` - 1 other copies go.
     static std::vector<Server::TransferMarketSellPlayerInfo>
     GetPlayersToSell(const PlayerList& sellable, const PlayerExpanded& presented, int count, const BigInteger& price);
     /// How a sell price was chosen, first match winning: a limit, the base price, a price of the book, the fair price.

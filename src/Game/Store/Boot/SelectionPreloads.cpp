@@ -63,11 +63,15 @@ Task<NationLeagueFilters> LoadFilters(Task<Rows<SQLite::CreationSortNation>> nat
 Task<AbilityKeys> LoadAbilityKeys() {
     AbilityKeys keys;
     for (const auto& ability : co_await Database().GetManagerSelectionAbilityIdsToStringKeys()) {
-        if (ability->IsValid())
-            keys.emplace(ability->AbilityId.value(), Unicode::ToUpper(ability->AbilityEffect));
-        else
+        if (!ability->IsValid()) {
             Loggers::DefaultLogger.LogError(
                 "SQLite database is corrupted, missing data in managerability table, contact you data provider");
+            continue;
+        }
+        // Managers name their abilities by key, so one id with two keys would leave a manager's ability in doubt.
+        const std::int64_t id = ability->AbilityId.value();
+        if (!keys.emplace(id, Unicode::ToUpper(ability->AbilityEffect)).second)
+            throw FormatError(fmt::format("Ability {} comes twice in managerability table", id));
     }
     co_return keys;
 }

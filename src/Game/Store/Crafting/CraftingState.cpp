@@ -36,6 +36,11 @@ void CraftingPreparationState::ResetPreparationData() {
     TargetPlayerSpid.reset();
 }
 
+Observable<std::optional<std::string>>
+CraftingPreparationState::Store::SelectTargetPlayer(CancellationToken token) const {
+    return SelectReactiveDistinct(&CraftingPreparationState::TargetPlayerServerPlayerId, std::move(token));
+}
+
 void CraftingPreparationState::Store::OnActivated() {
     using State = CraftingPreparationState;
     Register([](const CraftingTargetPlayerSetAction& action, State& state) {

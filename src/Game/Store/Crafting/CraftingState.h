@@ -51,6 +51,8 @@ public:
     Ref<Server::CraftProtectionSpidConfig> GetCraftProtectionSpidConfig(std::int64_t spid) const {
         return State().GetCraftProtectionSpidConfig(spid);
     }
+    /// The target card's own id, now and at each change of it, until the token is cancelled.
+    Observable<std::optional<std::string>> SelectTargetPlayer(CancellationToken token = {}) const;
 
 private:
     void OnActivated() override;

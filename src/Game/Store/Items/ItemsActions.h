@@ -24,7 +24,7 @@ struct ExpandedItemsUpdatedAction {
 struct ItemsExpirationTimerElapsedAction {};
 /// `None`, `New` and the filter group of every item held.
 struct InventoryAvailableFiltersUpdatedAction {
-    std::set<ItemGroup> AvailableFilters;
+    ItemGroupSet AvailableFilters;
 };
 struct InventoryFilterUpdatedAction {
     ItemGroup GroupFilter{};

@@ -56,7 +56,7 @@ void OnInboxItemsOpened(const InboxItemsOpenedAction& action, ItemsState& state)
     state.InboxItemsCount = std::max(0, *waiting - received);
 }
 
-void SetInventorySetting(ItemsState& state, std::set<ItemGroup> filters, ItemGroup group, InventorySortOption sort) {
+void SetInventorySetting(ItemsState& state, ItemGroupSet filters, ItemGroup group, InventorySortOption sort) {
     state.InventoryFilterAndSortSetting = MakeRef<InventoryFilterAndSortSetting>(std::move(filters), group, sort);
 }
 

@@ -2,6 +2,8 @@
 
 #include "Core/Utils/Collections.h"
 #include "Engine/Tasks/Waits.h"
+#include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/TeamColor/TeamColorBoosting.h"
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Store/Boot/BootActions.h"
@@ -11,6 +13,7 @@
 #include "Game/Store/Matchup/MatchupActions.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
+#include "Game/Store/OpposingTeamColorBoost/OpposingTeamColorBoosting.h"
 #include "Game/Store/PersonalTactics/PersonalTacticsState.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
@@ -257,15 +260,41 @@ AnyAction ManagerModeBeFlow::FollowOpponentSwap(const Q7FeEventTeamEventSwapPlay
 
 /// The opponent's squad has taken the swap in its reducer; the players on the pitch stand where it now puts them.
 void ManagerModeBeFlow::OnOpponentSwapped(const NotifySwapPlayerOpponentSideAction& action) {
-    const MatchupPlayersState& players = Players();
     if (!_swapPlayersData)
         return;
-    for (const auto& player : players.OpponentPlayers) {
-        if (const int* index = players.IdMapOf(action.Side).TryGet(player->Id); index && IsOnOpponentsPitch(*player))
-            RefreshPlayer(action.Side, *index, _swapPlayersData->SlotMap());
+    const PlayerIndexToIdMap& slotMap = _swapPlayersData->SlotMap();
+    const OverallRatingOverrides ratings = OpponentRatingsOnPitch();
+    const auto refresh = [&](int index) {
+        const std::int64_t* playerId = slotMap.TryGet(index);
+        RefreshPlayer(action.Side, index, slotMap, playerId && ratings.contains(*playerId) ? &ratings : nullptr);
+    };
+    for (const auto& [playerId, index] : Players().IdMapOf(action.Side)) {
+        if (ratings.contains(playerId))
+            refresh(index);
     }
-    RefreshPlayer(action.Side, action.OutPlayerIndex, _swapPlayersData->SlotMap());
-    RefreshPlayer(action.Side, action.InPlayerIndex, _swapPlayersData->SlotMap());
+    refresh(action.OutPlayerIndex);
+    refresh(action.InPlayerIndex);
+}
+
+/// The opponent's colours are worked out again for the eleven that the swap has made: the derived store would have
+/// them only after this action, so the pitch would show the eleven from before it.
+OverallRatingOverrides ManagerModeBeFlow::OpponentRatingsOnPitch() const {
+    const MatchupPlayersState& players = Players();
+    OverallRatingOverrides ratings;
+    if (!players.OpponentTeam)
+        return ratings;
+    const auto& unlockable = GetState<OpposingTeamColorBoostingState>().PlayerIdsToUnlockableTeamColors;
+    CatchAllAssignment catchAll = TeamColorBoostingCalculator::CreateEmptyCatchAllDictionary();
+    const PlayerInfoOverrides boosts{.TeamColorBoostData = _teamColorBoostingCalculator->TrySimulateTeamColorBoosting(
+                                         catchAll, unlockable.value_or(UnlockableTeamColors()),
+                                         GetState<TeamColorBoostingState>().AlreadyHandMadeCatchAllConditions,
+                                         players.OpponentTeam, players.OpponentPlayers)};
+    for (const auto& player : players.OpponentPlayers) {
+        if (IsOnOpponentsPitch(*player))
+            ratings.try_emplace(player->Id,
+                                _playerOvrCalculator->GetFinalOvrForSquad(*player, *players.OpponentTeam, boosts));
+    }
+    return ratings;
 }
 
 bool ManagerModeBeFlow::IsOnOpponentsPitch(const PlayerExpanded& player) const {
@@ -287,9 +316,10 @@ AnyAction ManagerModeBeFlow::OnPlayerSwapSyncRequested(const ManagerModePlayerSw
     return replay;
 }
 
-void ManagerModeBeFlow::RefreshPlayer(int side, int playerIndex, const PlayerIndexToIdMap& playerIndexMap) {
+void ManagerModeBeFlow::RefreshPlayer(int side, int playerIndex, const PlayerIndexToIdMap& playerIndexMap,
+                                      const OverallRatingOverrides* overrideRating) {
     if (_swapPlayersData && playerIndexMap.contains(playerIndex))
-        _managerMode->ApplyPlayerInfo(side, playerIndex, playerIndexMap, CompletedSwapsOf(side));
+        _managerMode->ApplyPlayerInfo(side, playerIndex, playerIndexMap, CompletedSwapsOf(side), overrideRating);
 }
 
 CompletedSwapLookup ManagerModeBeFlow::CompletedSwapsOf(int side) const {

@@ -10,6 +10,8 @@ namespace VEXO::Game {
 
 struct FieldAndSubPlayerPositionsSwappedAction;
 struct MatchupPlayersState;
+class PlayerOvrCalculator;
+class TeamColorBoostingCalculator;
 
 /// The bridge between the squad editor and the running match. Edits become commands to the relay; the swaps, ratings
 /// and fatigue that the feed reports go into the squads and the pitch's player table.
@@ -43,9 +45,11 @@ class ManagerModeBeFlow final : public MatchFlowBase {
     AnyAction ConfirmOurSwap(const PlayersSwap& swap);
     AnyAction FollowOpponentSwap(const Q7FeEventTeamEventSwapPlayer& event, const PlayersSwap& swap);
     void OnOpponentSwapped(const NotifySwapPlayerOpponentSideAction& action);
+    OverallRatingOverrides OpponentRatingsOnPitch() const;
     bool IsOnOpponentsPitch(const PlayerExpanded& player) const;
     AnyAction OnPlayerSwapSyncRequested(const ManagerModePlayerSwapSyncRequestedAction& action);
-    void RefreshPlayer(int side, int playerIndex, const PlayerIndexToIdMap& playerIndexMap);
+    void RefreshPlayer(int side, int playerIndex, const PlayerIndexToIdMap& playerIndexMap,
+                       const OverallRatingOverrides* overrideRating = nullptr);
     CompletedSwapLookup CompletedSwapsOf(int side) const;
 
     bool CanSendCommands() const;
@@ -63,6 +67,8 @@ class ManagerModeBeFlow final : public MatchFlowBase {
     Ref<TeamSquadData> _originalSquadData;
     std::optional<std::int64_t> _previousMentality;
     bool _waitDelayedMentality = false;
+    Core::Inject<TeamColorBoostingCalculator> _teamColorBoostingCalculator;
+    Core::Inject<PlayerOvrCalculator> _playerOvrCalculator;
 };
 
 } // namespace VEXO::Game

@@ -167,12 +167,16 @@ void ManagerModeLoop::ApplyPlayersInfo(const PlayerIdMap& homeIdMap, const Playe
     _link->DataManager->FillPlayerData(info.ForAllPlayers(homeIdMap, awayIdMap));
 }
 
+std::optional<ManagerModePlayer> ManagerModeLoop::GetPlayerInfo(int playerIndex) const {
+    return _link ? _link->DataManager->GetPlayerData(playerIndex) : std::nullopt;
+}
+
 void ManagerModeLoop::ApplyPlayerInfo(int side, int playerIndex, const PlayerIndexToIdMap& playerIndexMap,
-                                      CompletedSwapLookup swapData) {
+                                      CompletedSwapLookup swapData, const OverallRatingOverrides* overrideRating) {
     if (!_link || !_players->HasModifiedSquad())
         return;
     const ManagerModePlayerInfo info(*_players, std::move(swapData));
-    if (const auto entry = info.ForPlayer(side, playerIndex, playerIndexMap.at(playerIndex)))
+    if (const auto entry = info.ForPlayer(side, playerIndex, playerIndexMap.at(playerIndex), overrideRating))
         _link->DataManager->SetTargetPlayerData(*entry);
 }
 

@@ -66,9 +66,11 @@ public:
 
     /// Fills the pitch's player table for both sides.
     void ApplyPlayersInfo(const PlayerIdMap& homeIdMap, const PlayerIdMap& awayIdMap, CompletedSwapLookup swapData);
-    /// Refreshes one entry. Throws when the map lacks the index.
+    /// The player table's entry for a relay index; empty without a link.
+    std::optional<ManagerModePlayer> GetPlayerInfo(int playerIndex) const;
+    /// Refreshes one entry. Throws when the map lacks the index, or a given `overrideRating` the player.
     void ApplyPlayerInfo(int side, int playerIndex, const PlayerIndexToIdMap& playerIndexMap,
-                         CompletedSwapLookup swapData);
+                         CompletedSwapLookup swapData, const OverallRatingOverrides* overrideRating = nullptr);
 
 private:
     struct Link;

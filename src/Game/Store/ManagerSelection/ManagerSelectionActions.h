@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Game/Teams/Manager.h"
+#include "SQLite/Formation.h"
+
+#include <vector>
 
 namespace VEXO::Game {
 
@@ -39,5 +42,11 @@ struct ManagerSaveErrorAction {};
 
 /// Drops the pick and the filters, and leaves the screen.
 struct ManagerSelectionMainScreenClosedAction {};
+
+/// Keeps a manager with the formations read for him, for a view that shows them.
+struct ManagerSelectedFormationsSaveAction {
+    std::vector<Ref<SQLite::Formation>> Formations;
+    std::int64_t ManagerInfoIndex = 0;
+};
 
 } // namespace VEXO::Game

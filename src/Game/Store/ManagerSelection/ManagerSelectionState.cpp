@@ -10,6 +10,14 @@ namespace VEXO::Game {
 
 using Core::Store::StoreRegistry;
 
+namespace {
+
+auto FilterOf(std::int64_t ManagerFilters::* filter) {
+    return [filter](const ManagerSelectionState& state) { return state.Filters.*filter; };
+}
+
+} // namespace
+
 void ManagerSelectionState::Store::OnActivated() {
     using State = ManagerSelectionState;
 
@@ -38,6 +46,9 @@ void ManagerSelectionState::Store::OnActivated() {
     Register([](const ManagerSelectionFormationFilterSelected& action, State& state) {
         state.Filters.FormationId = action.SelectedFilterId;
     });
+    Register([](const ManagerSelectedFormationsSaveAction& action, State& state) {
+        state.ManagerInfo = {action.ManagerInfoIndex, action.Formations};
+    });
 }
 
 Observable<std::int64_t> ManagerSelectionState::Store::SelectCurrentManagerIndex(CancellationToken token) const {
@@ -46,6 +57,27 @@ Observable<std::int64_t> ManagerSelectionState::Store::SelectCurrentManagerIndex
 
 Observable<bool> ManagerSelectionState::Store::SelectCurrentlyAwaitingServerResponse(CancellationToken token) const {
     return SelectReactiveDistinct(&ManagerSelectionState::CurrentlyAwaitingServerResponse, std::move(token));
+}
+
+Observable<std::int64_t> ManagerSelectionState::Store::SelectCurrentNationFilterId(CancellationToken token) const {
+    return SelectReactiveDistinct(FilterOf(&ManagerFilters::NationId), std::move(token));
+}
+
+Observable<std::int64_t> ManagerSelectionState::Store::SelectCurrentLeagueFilterId(CancellationToken token) const {
+    return SelectReactiveDistinct(FilterOf(&ManagerFilters::LeagueId), std::move(token));
+}
+
+Observable<std::int64_t> ManagerSelectionState::Store::SelectCurrentAbilityFilterId(CancellationToken token) const {
+    return SelectReactiveDistinct(FilterOf(&ManagerFilters::AbilityId), std::move(token));
+}
+
+Observable<std::int64_t> ManagerSelectionState::Store::SelectCurrentFormationFilterId(CancellationToken token) const {
+    return SelectReactiveDistinct(FilterOf(&ManagerFilters::FormationId), std::move(token));
+}
+
+Observable<std::pair<std::int64_t, std::vector<Ref<SQLite::Formation>>>>
+ManagerSelectionState::Store::SelectManagerInfo(CancellationToken token) const {
+    return SelectReactive(&ManagerSelectionState::ManagerInfo, std::move(token));
 }
 
 Observable<std::int64_t> ManagerSelectionSelectors::SelectCurrentOrAppointedManager(const StoreRegistry& registry,

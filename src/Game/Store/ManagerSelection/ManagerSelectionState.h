@@ -13,12 +13,21 @@ struct ManagerSelectionState : Core::Store::BaseState {
     std::int64_t CurrentManagerIndex = NoManager;
     ManagerFilters Filters;
     bool CurrentlyAwaitingServerResponse = false;
+    /// A manager and his formations, replaced whole.
+    std::pair<std::int64_t, std::vector<Ref<SQLite::Formation>>> ManagerInfo;
 };
 
 class ManagerSelectionState::Store final : public Core::Store::BaseStore<ManagerSelectionState> {
 public:
     Observable<std::int64_t> SelectCurrentManagerIndex(CancellationToken token = {}) const;
     Observable<bool> SelectCurrentlyAwaitingServerResponse(CancellationToken token = {}) const;
+    Observable<std::int64_t> SelectCurrentNationFilterId(CancellationToken token = {}) const;
+    Observable<std::int64_t> SelectCurrentLeagueFilterId(CancellationToken token = {}) const;
+    Observable<std::int64_t> SelectCurrentAbilityFilterId(CancellationToken token = {}) const;
+    Observable<std::int64_t> SelectCurrentFormationFilterId(CancellationToken token = {}) const;
+    /// After every change of the state.
+    Observable<std::pair<std::int64_t, std::vector<Ref<SQLite::Formation>>>>
+    SelectManagerInfo(CancellationToken token = {}) const;
 
 private:
     void OnActivated() override;

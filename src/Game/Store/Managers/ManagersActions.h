@@ -12,4 +12,7 @@ struct ManagersStoreDataPreloadedAction {
     AbilityKeys AbilityIdToLocalizationKey;
 };
 
+/// Asks for nothing: the catalogue is read by the boot's loading, once per login.
+struct LoadManagersRequestedAction {};
+
 } // namespace VEXO::Game

@@ -37,6 +37,12 @@ Observable<ManagerCatalogue> ManagersState::Store::SelectAllManagers(Cancellatio
     return SelectReactive(&ManagersState::AllManagers, std::move(token));
 }
 
+Observable<OrderedMap<std::int64_t, std::vector<std::int64_t>>>
+ManagersState::Store::SelectNationToLeagueFilterIds(CancellationToken token) const {
+    return SelectReactive([](const ManagersState& state) { return state.Filters.NationToLeagueFilterIds; },
+                          std::move(token));
+}
+
 Observable<Ref<Manager>> ManagersSelectors::SelectAppointedManager(const StoreRegistry& registry,
                                                                    CancellationToken token) {
     const auto lookUp = [](const OptionalId& id, const ManagerCatalogue& managers) -> Ref<Manager> {

@@ -17,6 +17,8 @@ struct ManagersState : Core::Store::BaseState, ManagerDirectory {
 class ManagersState::Store final : public Core::Store::BaseStore<ManagersState> {
 public:
     Observable<ManagerCatalogue> SelectAllManagers(CancellationToken token = {}) const;
+    Observable<OrderedMap<std::int64_t, std::vector<std::int64_t>>>
+    SelectNationToLeagueFilterIds(CancellationToken token = {}) const;
 
 private:
     void OnActivated() override;

@@ -25,6 +25,15 @@ std::optional<PersonalTacticsUpdatedAction> OnTemporarySquadShown(const Ref<Team
 void PersonalTacticsFlow::OnActivated() {
     Register(&PersonalTacticsFlow::OnSaveRequested);
     Register<PreMatchTemporarySquadCreatedAction, PreMatchTemporarySquadUpdatedAction>(&OnTemporarySquadShown);
+    Register<ParticipationUpdatedAction, InstructionUpdatedAction>(&PersonalTacticsFlow::OnSlotEdited);
+    Register<PersonalTacticsUpdatedAction>([this] { _seenRevision = GetState<PersonalTacticsState>().Revision; });
+}
+
+std::optional<PersonalTacticsUpdateRedundantAction> PersonalTacticsFlow::OnSlotEdited() {
+    const int revision = GetState<PersonalTacticsState>().Revision;
+    if (std::exchange(_seenRevision, revision) != revision)
+        return std::nullopt;
+    return PersonalTacticsUpdateRedundantAction{};
 }
 
 Task<AnyAction> PersonalTacticsFlow::OnSaveRequested(PersonalTacticsSaveRequestedAction action) {

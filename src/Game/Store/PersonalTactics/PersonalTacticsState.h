@@ -37,6 +37,8 @@ struct PersonalTacticsSaveRequestedAction {
 struct PersonalTacticsSaveSuccessfulAction {};
 struct PersonalTacticsSaveRedundantAction {};
 struct PersonalTacticsSaveFailedAction {};
+/// A slot's edit that left the slots as they were.
+struct PersonalTacticsUpdateRedundantAction {};
 
 /// The working copy of a tactic's slots, with their work rates and instructions.
 struct PersonalTacticsState : Core::Store::BaseState {

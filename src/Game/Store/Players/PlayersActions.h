@@ -20,6 +20,8 @@ struct CardsByState {
     /// Any thread.
     static CardsByState Of(const PlayerList& cards);
 };
+/// The rows that `cards` were made from, each once, in their order. Any thread.
+DatabasePlayerList DatabaseRowsOf(const PlayerList& cards);
 struct PlayersUpdatedAction {
     ServerPlayerList ServerPlayers;
     /// The cards of records that did not change are those of the list before.
@@ -28,6 +30,9 @@ struct PlayersUpdatedAction {
     std::vector<std::int64_t> MissingPlayers;
     /// `ExpandedPlayers` split already, on a worker; the store splits them itself when it is absent.
     std::optional<CardsByState> Split;
+    /// The local database's rows of the cards, each once, in the cards' order: made with the split, and by the store
+    /// without it.
+    DatabasePlayerList DatabasePlayers;
 };
 struct BlacklistedPlayersReceivedAction {
     Ref<Server::BlockedPlayerInfo> BlacklistedPlayers;

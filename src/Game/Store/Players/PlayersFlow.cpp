@@ -77,6 +77,7 @@ Task<PlayersUpdatedAction> SplitOnWorker(PlayersUpdatedAction update) {
     const std::size_t cards = update.ExpandedPlayers.size();
     co_return co_await OverCards(cards, [update = std::move(update)]() mutable {
         update.Split = CardsByState::Of(update.ExpandedPlayers);
+        update.DatabasePlayers = DatabaseRowsOf(update.ExpandedPlayers);
         return std::move(update);
     });
 }

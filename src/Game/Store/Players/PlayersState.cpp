@@ -4,6 +4,7 @@
 #include "Game/Handlers/Players/PlayersHandler.h"
 
 #include <map>
+#include <unordered_set>
 
 namespace VEXO::Game {
 
@@ -17,6 +18,7 @@ void Replace(Ref<const PlayerList>& list, const Ref<const PlayerList>& cards) {
 
 void OnPlayersUpdated(const PlayersUpdatedAction& action, PlayersState& state) {
     state.ServerPlayers = action.ServerPlayers;
+    state.DatabasePlayers = action.Split ? action.DatabasePlayers : DatabaseRowsOf(action.ExpandedPlayers);
     ++state.ServerPlayersChanges;
     state.PlayersMissingFromDB = action.MissingPlayers;
     state.ExpandedPlayers = RefFreedOnWorker(action.ExpandedPlayers);
@@ -48,6 +50,16 @@ void OnBasePricesUpdated(const UpdatedPlayerBasePriceAction& action, PlayersStat
 CardsByState CardsByState::Of(const PlayerList& cards) {
     return {.Registered = RefFreedOnWorker(PlayersHandler::GetRegisteredPlayers(cards)),
             .Reserve = RefFreedOnWorker(PlayersHandler::GetReservePlayers(cards))};
+}
+
+DatabasePlayerList DatabaseRowsOf(const PlayerList& cards) {
+    DatabasePlayerList rows;
+    std::unordered_set<const SQLite::PlayerLp*> seen;
+    for (const auto& card : cards) {
+        if (card->DatabasePlayer && seen.insert(card->DatabasePlayer.Get()).second)
+            rows.push_back(card->DatabasePlayer);
+    }
+    return rows;
 }
 
 void PlayersState::Store::OnActivated() {

@@ -13,6 +13,8 @@ struct PlayersState : Core::Store::BaseState {
 
     /// In the server's order. These are the very records that the cards point to.
     ServerPlayerList ServerPlayers;
+    /// The local database's rows read for those cards, each once, in the order of the cards.
+    DatabasePlayerList DatabasePlayers;
     /// Counts the new lists of `ServerPlayers` and the changes of their prices.
     std::uint64_t ServerPlayersChanges = 0;
     /// Never null; a new list for every update, in which a card that did not change is the card before. The group is

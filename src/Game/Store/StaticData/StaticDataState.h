@@ -3,6 +3,8 @@
 #include "Core/Store/BaseStore.h"
 #include "Game/ConstantData/StaticTables.h"
 
+#include <ranges>
+
 namespace VEXO::Game {
 
 /// The server's read-only tables. Each is absent until it has arrived, as all but `Items` and `Theme` do during boot.
@@ -135,6 +137,12 @@ public:
     std::vector<std::int64_t> GetTeamColorBoostCompare() const;
 
     std::vector<Ref<Server::StaticPLAYERTRAIT>> GetTraits() const { return State().PlayerTrait->Values(); }
+    /// The same rows, read from the table as the sequence is walked rather than copied out now.
+    auto GetTraitsEnumerable() const {
+        StaticTable<Server::StaticPLAYERTRAIT> table = State().PlayerTrait;
+        const auto& rows = *table;
+        return rows | std::views::transform([table](const auto& entry) { return entry.second; });
+    }
     /// Null for an unknown id.
     Ref<Server::StaticPLAYERTRAIT> GetStaticPlayerTraitById(int traitId) const;
     std::int64_t PlayerCraftTraitMaxSlotCount() const;

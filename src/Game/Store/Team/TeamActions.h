@@ -51,6 +51,17 @@ struct SavePresetAction {
     int DstTacticIndex = 0;
 };
 
+/// The team records as a whole. Part of the store's vocabulary; nothing sends or takes it yet.
+struct TeamUpdatedAction {
+    Ref<ServerTeamList> TeamData;
+};
+/// Asks for a squad's formation to be replaced. Part of the store's vocabulary; nothing sends or takes it yet.
+struct FormationUpdateRequest {
+    std::string Tid;
+    Ref<TeamSquadData> TeamSquadData;
+    Ref<SQLite::Formation> Formation;
+};
+
 /// The theme of the user's club was in the cache.
 struct TeamInfoColorThemeFoundAction {
     std::int64_t TeamId = 0;

@@ -2,6 +2,7 @@
 
 #include "Game/Handlers/Teams/TeamsHandler.h"
 #include "Game/Store/Menu/MenuState.h"
+#include "Game/Store/PlayerSwap/PlayerSwapActions.h"
 #include "Game/Store/Players/PlayerOvrCalculationFlow.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
@@ -32,6 +33,7 @@ bool AreFormulasIn(const PlayerOvrCalculationState& ratings) {
 void TeamColorBoostingDerivativeState::Store::OnActivated() {
     AddDependency<TeamState, MenuState, TeamColorBoostingState, ModifiedTeamSquadDataState,
                   PlayerOvrCalculationState>();
+    Register([this](const PlayerSwapSucceededAction& action) { _isFieldPlayerSwap = action.IsFieldPlayerSwap; });
 }
 
 void TeamColorBoostingDerivativeState::Store::OnRawDataUpdated() {
@@ -54,7 +56,7 @@ void TeamColorBoostingDerivativeState::Store::OnRawDataUpdated() {
     // Every change of the menu simulates again; the same colours stay the same record, so that what is made of them
     // (the rows of thousands of cards) is kept.
     const Ref<Game::SimulatedTeamColorBoostData>& earlier = _state.SimulatedTeamColorBoostData;
-    if (!simulated || !earlier || !(*simulated == *earlier))
+    if (std::exchange(_isFieldPlayerSwap, false) || !simulated || !earlier || !(*simulated == *earlier))
         _state.SimulatedTeamColorBoostData = simulated;
 }
 

@@ -75,6 +75,9 @@ class TeamColorBoostingDerivativeState::Store final
     void OnRawDataUpdated() override;
 
     Core::Inject<TeamColorBoostingCalculator> _teamColorBoostingCalculator;
+    /// A swap that put a card on the pitch or took one off: the next simulation is handed on as a new record even
+    /// where its colours are the same, since the cards that earn them are not.
+    bool _isFieldPlayerSwap = false;
 };
 
 /// For the shown squad and tactic of another user.

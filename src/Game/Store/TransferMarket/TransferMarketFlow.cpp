@@ -61,14 +61,6 @@ std::vector<std::string> IdsOf(const IExpandedOrder& order) {
 
 constexpr auto CannotReachKey = "$M_SEVER_ERROR_MESSAGE_2";
 
-std::string ListedKey(OrderType type, std::int64_t count) {
-    const bool many = count >= 2;
-    return type == OrderType::Sell ? (many ? "M_TRANSFER_MARKET_REGISTER_PL_SELL_INFO_SUCCESS"
-                                           : "M_TRANSFER_MARKET_REGISTER_SELL_INFO_SUCCESS")
-                                   : (many ? "M_TRANSFER_MARKET_REGISTER_PL_BUY_INFO_SUCCESS"
-                                           : "M_TRANSFER_MARKET_REGISTER_BUY_INFO_SUCCESS");
-}
-
 /// The server's word on a refused part of a batch, or the general message.
 std::string FailureKeyOf(const std::vector<Ref<Server::TradeFailReason>>& reasons) {
     for (const auto& reason : reasons)
@@ -499,7 +491,7 @@ Task<TransferMarketFlow::AnyAction> TransferMarketFlow::RestartOrder(Ref<IExpand
         const std::int64_t listed = co_await FindOutHowManyChanged(ids, isListed);
         if (listed > 0) {
             co_await AfterTheNotice();
-            Toast(LocalizeKey(ListedKey(type, listed)));
+            Toast(LocalizeKey(TransferMarketHandler::GetRelistedNotificationKey(type, listed)));
         }
         if (listed == std::ssize(ids))
             co_return TransferMarketRestartOrderFinishedAction{};
@@ -511,7 +503,7 @@ Task<TransferMarketFlow::AnyAction> TransferMarketFlow::RestartOrder(Ref<IExpand
     }
     const auto& result = change.Outcome;
     if (result->Success > 0)
-        Toast(LocalizeKey(ListedKey(type, result->Success)));
+        Toast(LocalizeKey(TransferMarketHandler::GetRelistedNotificationKey(type, result->Success)));
     if (result->Fail.empty() && result->Success > 0)
         co_return TransferMarketRestartOrderFinishedAction{};
     std::vector<Ref<Server::TradeFailReason>> reasons;

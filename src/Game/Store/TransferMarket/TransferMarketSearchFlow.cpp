@@ -252,7 +252,7 @@ SearchContinentsUpdateAction TransferMarketSearchFlow::OnSearchContinentsIdsRequ
 
 SearchTraitsUpdateAction TransferMarketSearchFlow::OnSearchTraitsRequested() const {
     SearchTraitsUpdateAction update;
-    for (const auto& trait : GetStore<StaticDataState::Store>().GetTraits()) {
+    for (const auto& trait : GetStore<StaticDataState::Store>().GetTraitsEnumerable()) {
         if (!trait->NotUsed && !trait->OnlyAi)
             update.Traits.push_back(trait);
     }

@@ -29,7 +29,7 @@ void AgentSystemConditions::SetUpCountContainers(Count items, Count coaches, Cou
         container.SetActive(count.second >= 1);
         if (count.second < 1)
             return;
-        text->SetText(fmt::format("{}/{}", count.first, count.second));
+        Write(*text, count.first, count.second);
         max = count.second;
     };
     set(items, *_itemsContainer, *_itemsCount, _maxItemCount);
@@ -38,8 +38,8 @@ void AgentSystemConditions::SetUpCountContainers(Count items, Count coaches, Cou
     set(headhunters, *_headhunterContainer, *_headHunterCount, _maxHeadhunterCount);
 }
 
-void AgentSystemConditions::SetCoachData(int current) const {
-    _coachCount->SetText(fmt::format("{}/{}", current, _maxCoachCount));
+void AgentSystemConditions::Write(LocalizedText& text, int current, int required) {
+    text.SetText(fmt::format("{}/{}", current, required));
 }
 VEXO_COMPONENT(AgentSystemConditions)
 

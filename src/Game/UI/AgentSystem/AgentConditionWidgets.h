@@ -16,6 +16,10 @@ public:
     /// Paints the row as `IsReached` says.
     void UpdateColor() const;
 
+    /// Whether the request puts a condition on the team as a whole; kept for the holder, which the row does not read.
+    void SetRequestTeamConditionExists(bool exists) { _isRequestTeamConditionExists = exists; }
+    bool IsRequestTeamConditionExists() const { return _isRequestTeamConditionExists; }
+
     int ConditionIndex = 0;
     bool IsReached = false;
 
@@ -25,6 +29,7 @@ private:
     Bound<LocalizedText> _counter{this, "counter"};
     Bound<AgentMaterialIdentifier> _materialIdentifier{this, "materialIdentifier"};
     AgentSystemMaterialType _selectedMaterialType = AgentSystemMaterialType::None;
+    bool _isRequestTeamConditionExists = false;
 };
 
 /// The marker beside a row: in progress, or completed.
@@ -45,9 +50,16 @@ class AgentSystemConditions final : public Core::UI::ComponentEx {
 public:
     using Count = std::pair<int, int>;
     void SetUpCountContainers(Count items, Count coaches, Count players, Count headhunters);
-    void SetCoachData(int current) const;
+    /// Each rewrites its kind's count against the required number of the last set-up that showed the kind, and leaves
+    /// the kind shown or hidden as it was.
+    void SetCoachData(int current) const { Write(**_coachCount, current, _maxCoachCount); }
+    void UpdateItemCounter(int current) const { Write(**_itemsCount, current, _maxItemCount); }
+    void UpdatePlayerCounter(int current) const { Write(**_playersCount, current, _maxPlayerCount); }
+    void UpdateHeadhunterCounter(int current) const { Write(**_headHunterCount, current, _maxHeadhunterCount); }
 
 private:
+    static void Write(LocalizedText& text, int current, int required);
+
     Bound<Node> _itemsContainer{this, "itemsContainer"};
     Bound<Node> _coachContainer{this, "coachContainer"};
     Bound<Node> _playersContainer{this, "playersContainer"};

@@ -13,6 +13,7 @@
 #include "Game/UI/CommonComponents/Gestures.h"
 #include "Game/UI/Hint/HintData.h"
 #include "Game/UI/Hint/HintManager.h"
+#include "Game/UI/Resources/ResourcesUtils.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -48,9 +49,9 @@ void AgentMaterialIdentifier::Setup(AgentSystemMaterialType colourful, AgentSyst
 }
 VEXO_COMPONENT(AgentMaterialIdentifier)
 
-void AgentMaterialCard::Start() {
-    Observe(_pointer->PointerDownEvent, &AgentMaterialCard::OnPointerDown);
-    Observe(_pointer->PointerUpEvent, &AgentMaterialCard::OnPointerUp);
+void MaterialCard::Start() {
+    Observe(_pointer->PointerDownEvent, &MaterialCard::OnPointerDown);
+    Observe(_pointer->PointerUpEvent, &MaterialCard::OnPointerUp);
     _denyButton->SetOnClick([this] {
         SetDuplicatesTextActive(false, 0);
         if (_onDeny)
@@ -58,14 +59,14 @@ void AgentMaterialCard::Start() {
     });
 }
 
-void AgentMaterialCard::OnPointerDown() {
+void MaterialCard::OnPointerDown() {
     _isPressing = true;
     _pressed = {};
     // The remove button lies above the card and takes its own presses: this one was beside it.
     SetDenyButtonAndDuplicatesTextActiveness(false);
 }
 
-void AgentMaterialCard::Update() {
+void MaterialCard::Update() {
     if (!_isPressing)
         return;
     _pressed += Time::DeltaTime();
@@ -76,13 +77,13 @@ void AgentMaterialCard::Update() {
     }
 }
 
-void AgentMaterialCard::OnPointerUp() {
+void MaterialCard::OnPointerUp() {
     const bool wasPressing = std::exchange(_isPressing, false);
     if (wasPressing && _pressed.TotalSeconds() < *_denyHoverSeconds && _onTap)
         _onTap();
 }
 
-void AgentMaterialCard::ResetView() {
+void MaterialCard::ResetView() {
     NextGeneration();
     _onTap = nullptr;
     _shownRows = 0;
@@ -91,7 +92,11 @@ void AgentMaterialCard::ResetView() {
         header->GetNode().SetActive(false);
     for (const auto& value : *_rowValues)
         value->GetNode().SetActive(false);
-    _classesText->GetNode().SetActive(false);
+    for (const auto& icon : *_rowClassIcons)
+        icon.SetActive(false);
+    _classConditionParent->SetActive(false);
+    for (const auto& icon : *_classIcons)
+        icon.SetActive(false);
     _itemOnly->SetActive(false);
     _playerCard->GetNode().SetActive(false);
     _itemImage->GetNode().SetActive(false);
@@ -102,12 +107,12 @@ void AgentMaterialCard::ResetView() {
     SetDenyButtonAndDuplicatesTextActiveness(false);
 }
 
-void AgentMaterialCard::SetIdentifier(AgentSystemMaterialType colourful, AgentSystemMaterialType plain,
-                                      std::optional<std::int64_t> amount) const {
+void MaterialCard::SetIdentifier(AgentSystemMaterialType colourful, AgentSystemMaterialType plain,
+                                 std::optional<std::int64_t> amount) const {
     _materialIdentifier->Setup(colourful, plain, amount);
 }
 
-void AgentMaterialCard::AddConditionRow(const std::string& header, const std::string& value) const {
+void MaterialCard::AddConditionRow(const std::string& header, const std::string& value, std::int64_t classId) const {
     if (_shownRows >= std::ssize(*_rowHeaders)) {
         Loggers::DefaultLogger.LogError("No more condition containers available");
         return;
@@ -119,25 +124,35 @@ void AgentMaterialCard::AddConditionRow(const std::string& header, const std::st
     _rowHeaders->at(slot)->GetNode().SetActive(true);
     _rowValues->at(slot)->SetMarkup(value);
     _rowValues->at(slot)->GetNode().SetActive(true);
+    const Image& icon = _rowClassIcons->at(slot);
+    icon.SetActive(classId > 0);
+    if (classId > 0)
+        icon.SetSprite(ResourcesUtils::GetClassIcon(classId));
 }
 
-void AgentMaterialCard::AddClassesCondition(const std::vector<std::int64_t>& classIds) const {
-    std::vector<std::string> names;
-    for (const auto classId : classIds)
-        names.push_back(LocalizeKey("CLASS_NAME_" + std::to_string(classId)));
+void MaterialCard::AddClassesCondition(const std::vector<std::int64_t>& classIds) const {
     _conditionRows->SetActive(true);
-    _classesText->SetMarkup(fmt::format("{}", fmt::join(names, ", ")));
-    _classesText->GetNode().SetActive(true);
+    _classConditionParent->SetActive(true);
+    auto next = std::ranges::find_if(*_classIcons, [](const Image& icon) { return !icon.IsActiveSelf(); });
+    for (const auto classId : classIds) {
+        if (next == _classIcons->end()) {
+            Loggers::DefaultLogger.LogError("No more class icons available");
+            return;
+        }
+        next->SetSprite(ResourcesUtils::GetClassIcon(classId));
+        next->SetActive(true);
+        next = std::ranges::find_if(next, _classIcons->end(), [](const Image& icon) { return !icon.IsActiveSelf(); });
+    }
 }
 
-void AgentMaterialCard::SetBackground(bool isPlayerOrItem) const {
+void MaterialCard::SetBackground(bool isPlayerOrItem) const {
     _playerAndItemBackground->SetActive(isPlayerOrItem);
     _coachBackground->SetActive(!isPlayerOrItem);
 }
 
-void AgentMaterialCard::SetItemOnlyCondition(const std::string& headerKey, const std::string& name,
-                                             const std::string& description, std::optional<std::int64_t> amount,
-                                             bool showsTooltip) const {
+void MaterialCard::SetItemOnlyCondition(const std::string& headerKey, const std::string& name,
+                                        const std::string& description, std::optional<std::int64_t> amount,
+                                        bool showsTooltip) const {
     _itemOnlyHeader->SetKey("$" + headerKey);
     _itemOnlyName->SetText(name);
     _itemOnlyName->GetNode().SetActive(!name.empty());
@@ -152,45 +167,45 @@ void AgentMaterialCard::SetItemOnlyCondition(const std::string& headerKey, const
     _itemOnly->SetActive(true);
 }
 
-void AgentMaterialCard::SetItemOnlyLook(const std::string& itemCode, const std::string& icon, bool showsAmount) const {
+void MaterialCard::SetItemOnlyLook(const std::string& itemCode, const std::string& icon, bool showsAmount) const {
     _itemOnlyImage->GetNode().SetActive(!icon.empty());
     if (!icon.empty())
         _itemOnlyImage->SetSpriteAsync(CdnManager::GetItemIcon(itemCode, icon)).Forget();
     _itemOnlyAmount->GetNode().SetActive(showsAmount);
 }
 
-void AgentMaterialCard::SetPlayerCard(const Ref<PlayerExpanded>& player) const {
+void MaterialCard::SetPlayerCard(const Ref<PlayerExpanded>& player) const {
     _materialIdentifier->GetNode().SetActive(false);
     _playerCard->GetNode().SetActive(true);
     _playerCard->Setup(player).Forget();
 }
 
-void AgentMaterialCard::SetCoachCard(const Server::Trainer& trainer) const {
+void MaterialCard::SetCoachCard(const Server::Trainer& trainer) const {
     _materialIdentifier->GetNode().SetActive(false);
     _coachBackground->SetActive(false);
     _coachDisplay->GetNode().SetActive(true);
     _coachDisplay->SetCoachData(trainer);
 }
 
-void AgentMaterialCard::SetItemCard(const std::string& itemCode, const std::string& icon) const {
+void MaterialCard::SetItemCard(const std::string& itemCode, const std::string& icon) const {
     _materialIdentifier->GetNode().SetActive(false);
     _itemImage->GetNode().SetActive(true);
     _itemImage->SetSpriteAsync(CdnManager::GetItemIcon(itemCode, icon)).Forget();
 }
 
-void AgentMaterialCard::SetDuplicatesTextActive(bool active, std::int64_t count) {
+void MaterialCard::SetDuplicatesTextActive(bool active, std::int64_t count) {
     _isDuplicate = active;
     _duplicatesText->GetNode().SetActive(active);
     _duplicatesText->SetKey("$M_MULTI_ITEM_USE_INVENTORY_COUNT", {count});
 }
 
-void AgentMaterialCard::SetDenyButtonAndDuplicatesTextActiveness(bool active) const {
+void MaterialCard::SetDenyButtonAndDuplicatesTextActiveness(bool active) const {
     _denyButton->SetActive(active);
     _denyOverlay->SetActive(active);
     _duplicatesText->GetNode().SetActive(!active && _isDuplicate);
 }
 
-VEXO_COMPONENT(AgentMaterialCard)
+VEXO_COMPONENT(MaterialCard)
 
 void AgentMaterialCardsListView::EnableScrollingFor(std::size_t conditions) const {
     ScrollRect(GetNode()).SetScrollingEnabled(std::cmp_greater(conditions, *_materialCardsScrollThreshold));
@@ -201,7 +216,7 @@ void AgentMaterialCardsListView::HideFrom(std::size_t first) const {
         _cards->at(index)->SetActive(false);
 }
 
-void AgentMaterialCardsListView::EmptyItemCard(AgentMaterialCard& card, const Server::RequestItemCondition& condition,
+void AgentMaterialCardsListView::EmptyItemCard(MaterialCard& card, const Server::RequestItemCondition& condition,
                                                std::optional<std::int64_t> amount, bool highlighted) const {
     const auto item = GetState<StaticDataState>().Items->ValueOr(std::to_string(condition.Itemcode));
     card.SetBackground(true);
@@ -212,18 +227,17 @@ void AgentMaterialCardsListView::EmptyItemCard(AgentMaterialCard& card, const Se
     card.SetActive(true);
 }
 
-void AgentMaterialCardsListView::EmptyPlayerCard(AgentMaterialCard& card,
-                                                 const Server::RequestPlayerCondition& condition,
+void AgentMaterialCardsListView::EmptyPlayerCard(MaterialCard& card, const Server::RequestPlayerCondition& condition,
                                                  bool highlighted) const {
     card.SetBackground(true);
     card.SetActive(true);
     // Each card shows its own condition's kind.
     const auto kind = condition.Bound.value_or(false) ? Bound : Player;
     card.SetIdentifier(highlighted ? kind : None, highlighted ? None : kind, std::nullopt);
-    FillPlayerRows(card.GetNode().GetComponent<AgentMaterialCard>(), card.Generation(), RefOf(condition)).Forget();
+    FillPlayerRows(card.GetNode().GetComponent<MaterialCard>(), card.Generation(), RefOf(condition)).Forget();
 }
 
-Task<> AgentMaterialCardsListView::FillPlayerRows(Handle<AgentMaterialCard> card, int generation,
+Task<> AgentMaterialCardsListView::FillPlayerRows(Handle<MaterialCard> card, int generation,
                                                   Ref<Server::RequestPlayerCondition> condition) {
     const std::size_t shown = std::min(condition->Attributes.size(), MaxDisplayedPlayerAttributes);
     for (std::size_t index = 0; index < shown; ++index) {
@@ -247,11 +261,15 @@ Task<> AgentMaterialCardsListView::FillPlayerRows(Handle<AgentMaterialCard> card
         if (id == PlayerConditionAttribute::Class && attribute->Values && !attribute->Values->empty())
             card->AddClassesCondition(*attribute->Values);
         else
-            card->AddConditionRow(header, value);
+            // A card season's id, and only that, stands beside its season's icon.
+            card->AddConditionRow(header, value,
+                                  id == PlayerConditionAttribute::SpId && attribute->Min
+                                      ? PlayersHandler::SpidToClassId(*attribute->Min)
+                                      : 0);
     }
 }
 
-void AgentMaterialCardsListView::EmptyCoachCard(AgentMaterialCard& card,
+void AgentMaterialCardsListView::EmptyCoachCard(MaterialCard& card,
                                                 const std::vector<Ref<Server::RequestCoachAttribute>>& condition,
                                                 bool highlighted, bool recruiter) const {
     card.SetBackground(false);

@@ -24,14 +24,16 @@ public:
 };
 
 /// One slot of a request's step: what it asks for while empty, what fills it once chosen.
-class AgentMaterialCard final : public Core::UI::ComponentEx {
+class MaterialCard final : public Core::UI::ComponentEx {
 public:
     using Callback = std::function<void()>;
 
     void ResetView();
     void SetIdentifier(AgentSystemMaterialType colourful, AgentSystemMaterialType plain,
                        std::optional<std::int64_t> amount) const;
-    void AddConditionRow(const std::string& header, const std::string& value) const;
+    /// With a class id above 0, the value stands beside that card season's icon.
+    void AddConditionRow(const std::string& header, const std::string& value, std::int64_t classId = 0) const;
+    /// One icon for each class; those beyond the card's icons are left out, and logged.
     void AddClassesCondition(const std::vector<std::int64_t>& classIds) const;
     /// The background of a coach's slot, or of a player's or item's.
     void SetBackground(bool isPlayerOrItem) const;
@@ -64,7 +66,9 @@ private:
     Bound<Node> _conditionRows{this, "conditionRows"};
     Bound<std::vector<LocalizedText>> _rowHeaders{this, "rowHeaders"};
     Bound<std::vector<LocalizedText>> _rowValues{this, "rowValues"};
-    Bound<LocalizedText> _classesText{this, "classesText"};
+    Bound<std::vector<Image>> _rowClassIcons{this, "rowClassIcons"};
+    Bound<Node> _classConditionParent{this, "classConditionParent"};
+    Bound<std::vector<Image>> _classIcons{this, "classIcons"};
     Bound<Node> _itemOnly{this, "itemOnly"};
     Bound<LocalizedText> _itemOnlyHeader{this, "itemOnlyHeader"};
     Bound<LocalizedText> _itemOnlyName{this, "itemOnlyName"};
@@ -139,18 +143,17 @@ public:
     void SetupMaterialCardsForCoachesAndRecruiters(const CoachesAndRecruiters& setup);
 
 private:
-    void EmptyItemCard(AgentMaterialCard& card, const Server::RequestItemCondition& condition,
+    void EmptyItemCard(MaterialCard& card, const Server::RequestItemCondition& condition,
                        std::optional<std::int64_t> amount, bool highlighted) const;
-    void EmptyPlayerCard(AgentMaterialCard& card, const Server::RequestPlayerCondition& condition,
-                         bool highlighted) const;
-    void EmptyCoachCard(AgentMaterialCard& card, const std::vector<Ref<Server::RequestCoachAttribute>>& condition,
+    void EmptyPlayerCard(MaterialCard& card, const Server::RequestPlayerCondition& condition, bool highlighted) const;
+    void EmptyCoachCard(MaterialCard& card, const std::vector<Ref<Server::RequestCoachAttribute>>& condition,
                         bool highlighted, bool recruiter) const;
-    static Task<> FillPlayerRows(Handle<AgentMaterialCard> card, int generation,
+    static Task<> FillPlayerRows(Handle<MaterialCard> card, int generation,
                                  Ref<Server::RequestPlayerCondition> condition);
     void HideFrom(std::size_t first) const;
     void EnableScrollingFor(std::size_t conditions) const;
 
-    Bound<std::vector<AgentMaterialCard>> _cards{this, "cards"};
+    Bound<std::vector<MaterialCard>> _cards{this, "cards"};
     Bound<bool> _showItemTooltip{this, "showItemTooltip", true};
     Bound<int> _materialCardsScrollThreshold{this, "materialCardsScrollThreshold", 3};
 };

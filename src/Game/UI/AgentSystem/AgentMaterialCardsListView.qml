@@ -9,10 +9,10 @@ ScrollRow {
 
     Script { type: "AgentMaterialCardsListView"; property list<Item> cards: [card0, card1, card2, card3, card4, card5] }
 
-    AgentMaterialCard { id: card0 }
-    AgentMaterialCard { id: card1 }
-    AgentMaterialCard { id: card2 }
-    AgentMaterialCard { id: card3 }
-    AgentMaterialCard { id: card4 }
-    AgentMaterialCard { id: card5 }
+    MaterialCard { id: card0 }
+    MaterialCard { id: card1 }
+    MaterialCard { id: card2 }
+    MaterialCard { id: card3 }
+    MaterialCard { id: card4 }
+    MaterialCard { id: card5 }
 }

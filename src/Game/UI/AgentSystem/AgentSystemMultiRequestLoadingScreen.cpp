@@ -23,10 +23,11 @@ class AgentSystemMultiRequestLoadingScreen final : public Core::UI::Slice {
         // A screen that goes away ends the wait below, and nothing is dispatched.
         for (;;) {
             const auto& state = GetState<AgentSystemState>();
-            if (const auto& progress = state.MultiRequestProgress.Get()) {
+            if (const auto& record = state.MultiRequestProgress.Get()) {
+                const AgentMultiRequestProgressExpanded progress(record);
                 _tweener.Kill();
-                const std::int64_t current = progress->Curr;
-                std::int64_t total = progress->Total;
+                const std::int64_t current = progress.Curr();
+                std::int64_t total = progress.Total();
                 const auto& submission = state.SubmissionData;
                 if (submission && submission->AgentSubmitResult->Count &&
                     submission->AgentSubmitResult->Count->Failures > 0)

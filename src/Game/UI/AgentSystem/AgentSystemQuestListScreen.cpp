@@ -301,7 +301,7 @@ class AgentSystemQuestListTab final : public Core::UI::ComponentEx {
 public:
     void Start() override {
         Dispatch(AgentQuestListSortDataPreparedAction{
-            AgentSystemHandler::SortDataFor(GetState<AgentSystemState>().Config->UsageDays)});
+            AgentSystemHandler::SortDataFor(AgentConfigExpanded(GetState<AgentSystemState>().Config).UsageDays())});
         _filterDropdown->Initialize();
         _filterDropdown->Close();
         _sortDropdown->Initialize();
@@ -330,6 +330,7 @@ public:
                                      {active, static_cast<std::int64_t>(summaries.size())});
         }
         _activeCountText->GetNode().SetActive(!summaries.empty());
+        _displayedAgentSummaries = summaries;
         _agentQuestScroll->Show<AgentQuestListItem>(
             std::move(summaries),
             [](AgentQuestListItem& row, const Ref<AgentSummaryExpanded>& summary) { row.Setup(*summary); });
@@ -340,10 +341,12 @@ public:
                                                         TimeSpan::FromSeconds(*_firstItemDelay), false, atOnce);
     }
 
-    /// Sets the rows up again from the same requests.
+    /// Sets the rows in sight up again from the same requests, where they stand: rows still to come in keep waiting.
     void UpdateItems() const {
-        if (_agentQuestScroll->IsInitialized())
-            _agentQuestScroll->Refresh();
+        for (const auto& [index, item] : _agentQuestScroll->GetCreatedItems()) {
+            if (const auto row = item.As<AgentQuestListItem>())
+                row->Setup(*_displayedAgentSummaries.at(static_cast<std::size_t>(index)));
+        }
     }
 
 private:
@@ -354,6 +357,7 @@ private:
     Bound<float> _delayBetweenItems{this, "delayBetweenItems", 0.03f};
     Bound<float> _firstItemDelay{this, "firstItemDelay", 0.2f};
     std::set<AgentCategoryType> _tabsOpened;
+    AgentSummaries _displayedAgentSummaries;
 };
 VEXO_COMPONENT(AgentSystemQuestListTab)
 

@@ -135,11 +135,14 @@ void CdnImage::ReleaseSpinner() {
 }
 
 void RegionalImage::Start() {
+    // Nothing shows until the region's art is there, and nothing at all for a region that has none.
+    _image->SetActive(false);
     const std::string& region = ServiceLocator::Get<Localization>().GetRegion();
     if (!LocalizationConstants::RegionToDefaultLanguageMap().contains(region))
         throw ArgumentError("Unsupported region - " + region);
     const auto regional = _regionalSprites->find(region);
     _image->SetSprite(Sprite::Load(regional == _regionalSprites->end() ? *_defaultSprite : regional->second));
+    _image->SetActive(true);
 }
 
 } // namespace VEXO::Game::UI

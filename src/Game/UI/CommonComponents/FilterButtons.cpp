@@ -60,6 +60,11 @@ void BigFilterButton::SetBottomText(const std::optional<std::string>& bottomKey,
         _bottomText->SetKey(*bottomKey);
 }
 
+void BigFilterButton::SetBottomName(const std::string& name) const {
+    _bottomText->SetActive(true);
+    _bottomText->SetText(name);
+}
+
 void BigFilterButton::SetSprite(CdnSpriteTask cdnSpriteTask) const {
     ShowPicture(true);
     _cdnImage->SetSpriteAsync(std::move(cdnSpriteTask));

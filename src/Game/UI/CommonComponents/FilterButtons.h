@@ -70,6 +70,8 @@ public:
     /// No key hides the text; no table keeps the one in use.
     void SetBottomText(const std::optional<std::string>& bottomKey, std::optional<LocalizationTables> bottomTable = {});
     void ResetBottomText() { SetBottomText(_bottomText->GetDefaultKey(), _initialBottomTables); }
+    /// A text already in the user's language, which the caller draws again when the language changes.
+    void SetBottomName(const std::string& name) const;
 
     void SetSprite(CdnSpriteTask cdnSpriteTask) const;
     void SetSprite(const Sprite& sprite) const;

@@ -10,6 +10,11 @@ Node SortingTab::ButtonAt(int index) const {
     return _sortingButtons->at(static_cast<std::size_t>(index));
 }
 
+void SortingTab::SetCurrentlySelectedSortingButtonIndex(int index) {
+    ButtonAt(index);
+    _currentlySelectedSortingButtonIndex = index;
+}
+
 void SortingTab::AddListener(int buttonIndex, std::function<void()> onButtonClicked) {
     Button(ButtonAt(buttonIndex)).OnClick([this, buttonIndex, onButtonClicked = std::move(onButtonClicked)] {
         UpdateSortingButtonViews(buttonIndex);
@@ -51,9 +56,18 @@ void SortingTab::UpdateSortingButtonViews(int buttonIndex) {
     }
 }
 
+void CategoryTab::CheckIndex(int index) const {
+    if (index < 0 || index >= static_cast<int>(_categoryButtons->size()))
+        throw ArgumentError("No category button " + std::to_string(index) + ".");
+}
+
+void CategoryTab::SetCurrentlySelectedCategoryButtonIndex(int index) {
+    CheckIndex(index);
+    _currentlySelectedCategoryButtonIndex = index;
+}
+
 void CategoryTab::SetUpCategoryButton(int buttonIndex, std::function<void()> onButtonClicked) {
-    if (buttonIndex < 0 || buttonIndex >= static_cast<int>(_categoryButtons->size()))
-        throw ArgumentError("No category button " + std::to_string(buttonIndex) + ".");
+    CheckIndex(buttonIndex);
     Button(_categoryButtons->at(static_cast<std::size_t>(buttonIndex)))
         .OnClick([this, buttonIndex, onButtonClicked = std::move(onButtonClicked)] {
             _currentlySelectedCategoryButtonIndex = buttonIndex;

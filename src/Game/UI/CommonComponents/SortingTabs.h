@@ -17,6 +17,10 @@ public:
     int SortingOptionsCount() const { return static_cast<int>(_sortingButtons->size()); }
     int CurrentlySelectedSortingButtonIndex() const { return _currentlySelectedSortingButtonIndex; }
     SortingOrder CurrentSortingOrder() const { return _currentSortingOrder; }
+    /// The two setters draw nothing: the arrows and captions follow at the next press. An owner that wants its buttons
+    /// set up one by one to start ascending sets the order first.
+    void SetCurrentlySelectedSortingButtonIndex(int index);
+    void SetCurrentSortingOrder(SortingOrder order) { _currentSortingOrder = order; }
 
     /// Wires one button, then presses button 0: each call made while button 0 is current flips its order.
     void SetUpSortingButton(int buttonIndex, std::function<void()> onButtonClicked);
@@ -40,10 +44,13 @@ private:
 class CategoryTab final : public Core::UI::ComponentEx {
 public:
     int CurrentlySelectedCategoryButtonIndex() const { return _currentlySelectedCategoryButtonIndex; }
+    void SetCurrentlySelectedCategoryButtonIndex(int index);
 
     void SetUpCategoryButton(int buttonIndex, std::function<void()> onButtonClicked);
 
 private:
+    void CheckIndex(int index) const;
+
     Bound<std::vector<Node>> _categoryButtons{this, "categoryButtons"};
     int _currentlySelectedCategoryButtonIndex = 0;
 };

@@ -14,50 +14,69 @@ ScreenFrame {
 
     Script { type: "CraftingPreparationScreen" }
 
-    HeroCard {
-        HStack {
-            spacing: Theme.gap
-
-            CraftingPlayerCard { id: targetCard; Layout.preferredWidth: 200; Layout.preferredHeight: 278 }
-            VStack {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                spacing: Theme.gapSmall
-
-                CraftingPlayerInfo { id: craftingPlayerInfo }
-                // The market, the squad and the player's page add the level and team colours that an upgrade's
-                // rating leaves out.
-                Caption { id: ratingsLegend; key: "$M_PLAYERCRAFT_RATINGS_LEGEND"; color: Theme.muted; wrapMode: Text.Wrap; Layout.fillWidth: true }
-                Spacer {}
-                SecondaryButton { id: selectTargetPlayerButton; icon: "swap_horiz"; key: "$M_PLAYERCRAFT_SELECT_TARGET_BUTTON"; Layout.fillWidth: true }
-            }
-        }
-    }
-    // Holds the place of the lower part, which code lifts while the material popup covers it.
-    Item {
+    // The window's height decides how much of the craft is in sight; the craft button stays below it.
+    ScrollView {
         Layout.fillWidth: true
-        implicitHeight: materialPlayersMovingPart.implicitHeight
+        Layout.fillHeight: true
+        contentHeight: body.implicitHeight
 
         VStack {
-            id: materialPlayersMovingPart
+            id: body
             width: parent.width
             spacing: Theme.gap
 
-            Behavior on y { NumberAnimation { duration: Theme.transition } }
+            HeroCard {
+                HStack {
+                    spacing: Theme.gap
 
-            CraftingMaterials { id: craftingMaterials; onClickCraftingInfoAnimation: craftingInfoAnimation }
-            CraftInfoPanel { id: craftInfoPanel }
-            HStack {
+                    // The change of target sits under the card, where the column beside it leaves room.
+                    VStack {
+                        Layout.preferredWidth: 200
+                        Layout.fillWidth: false
+                        Layout.alignment: Qt.AlignTop
+                        spacing: Theme.gapSmall
+
+                        CraftingPlayerCard { id: targetCard; Layout.preferredWidth: 200; Layout.preferredHeight: 278 }
+                        SecondaryButton { id: selectTargetPlayerButton; compact: true; key: "$M_PLAYERCRAFT_SELECT_TARGET_BUTTON"; Layout.fillWidth: true }
+                    }
+                    VStack {
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignTop
+                        spacing: Theme.gapSmall
+
+                        CraftingPlayerInfo { id: craftingPlayerInfo }
+                        // The market, the squad and the player's page add the level and team colours that an upgrade's
+                        // rating leaves out.
+                        Caption { id: ratingsLegend; key: "$M_PLAYERCRAFT_RATINGS_LEGEND"; color: Theme.muted; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    }
+                }
+            }
+            // Holds the place of the lower part, which code lifts while the material popup covers it.
+            Item {
                 Layout.fillWidth: true
-                spacing: Theme.gapSmall
+                implicitHeight: materialPlayersMovingPart.implicitHeight
 
-                ProtectRetryButton { id: protectionButton; craftType: 0; icon: "shield" }
-                ProtectRetryButton { id: bpProtectionButton; craftType: 2; icon: "savings" }
-                ProtectRetryButton { id: retryButton; craftType: 1; icon: "replay" }
+                VStack {
+                    id: materialPlayersMovingPart
+                    width: parent.width
+                    spacing: Theme.gap
+
+                    Behavior on y { NumberAnimation { duration: Theme.transition } }
+
+                    CraftingMaterials { id: craftingMaterials; onClickCraftingInfoAnimation: craftingInfoAnimation }
+                    CraftInfoPanel { id: craftInfoPanel }
+                    HStack {
+                        Layout.fillWidth: true
+                        spacing: Theme.gapSmall
+
+                        ProtectRetryButton { id: protectionButton; craftType: 0; icon: "shield" }
+                        ProtectRetryButton { id: bpProtectionButton; craftType: 2; icon: "savings" }
+                        ProtectRetryButton { id: retryButton; craftType: 1; icon: "replay" }
+                    }
+                }
             }
         }
     }
-    Spacer {}
     PrimaryButton { id: craftButton; icon: "auto_awesome"; key: "$M_PLAYERCRAFT_BUTTON_CRAFT" }
 
     // Draws the eye to the chance when a material is tapped.

@@ -86,24 +86,38 @@ class CrestsJerseysFilterPopup final : public Core::UI::HalfPopupOf<typename Cat
     using Row = ManagerSelectionPopupScrollItem;
 
     void Start() override {
-        const NationLeagueChoice& filter = this->template GetState<typename Catalogue::State>().Filter;
-        const FilterPopupType type = this->GetConfig()->FilterPopupType;
+        using State = Catalogue::State;
+        const auto config = this->GetConfig();
+        const FilterPopupType type = config ? config->FilterPopupType : FilterPopupType::Nations;
+        _type = type;
+        this->template Subscribe<State>(&CrestsJerseysFilterPopup::OnFilterIdChange);
+        const NationLeagueChoice& filter = this->template GetState<State>().Filter;
         if (type == FilterPopupType::Nations)
-            ShowChoices<typename Catalogue::NationSelected>(type, NationKey, NationRows(filter), filter.NationId);
+            ShowChoices<typename Catalogue::NationSelected>(type, NationKey, NationRows(filter));
+        else if (type == FilterPopupType::Leagues)
+            ShowChoices<typename Catalogue::LeagueSelected>(type, LeagueKey, LeagueRows(filter));
         else
-            ShowChoices<typename Catalogue::LeagueSelected>(type, LeagueKey, LeagueRows(filter), filter.LeagueId);
+            throw ArgumentError("FilterPopupType is out of range: " + std::to_string(static_cast<int>(type)));
+    }
+
+    /// Marks the rows made from now on; those already shown keep their look until the flow closes the popup.
+    void OnFilterIdChange() {
+        const NationLeagueChoice& filter = this->template GetState<typename Catalogue::State>().Filter;
+        _currentlySelectedItemId = _type == FilterPopupType::Leagues ? filter.LeagueId : filter.NationId;
     }
 
     template <class SelectedAction>
-    void ShowChoices(FilterPopupType type, const char* titleKey, std::vector<std::int64_t> ids, std::int64_t chosenId) {
+    void ShowChoices(FilterPopupType type, const char* titleKey, std::vector<std::int64_t> ids) {
         _popupTitle->SetKey(titleKey);
-        _scroll->Show<Row>(std::move(ids), [this, type, chosenId](Row& row, std::int64_t id) {
-            row.SetData({id == chosenId, type, id}, [this, id] { this->Dispatch(SelectedAction{id}); });
+        _scroll->Show<Row>(std::move(ids), [this, type](Row& row, std::int64_t id) {
+            row.SetData({id == _currentlySelectedItemId, type, id}, [this, id] { this->Dispatch(SelectedAction{id}); });
         });
     }
 
     Bound<LocalizedText> _popupTitle{this, "title"};
     Bound<AdaptiveScroll> _scroll{this, "list"};
+    FilterPopupType _type = FilterPopupType::Nations;
+    std::int64_t _currentlySelectedItemId = All;
 };
 
 using CrestsFilterPanel = CatalogueFilterPanel<CrestCatalogue>;

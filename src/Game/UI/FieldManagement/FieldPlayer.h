@@ -85,6 +85,8 @@ private:
 class FieldGridPlayer final : public IFieldPlayer {
 public:
     bool IsFielded() const override { return false; }
+    /// Its card's, or "Not inited" before it has one.
+    std::string ToString() const { return GetPlayerData() ? GetPlayerData()->ToString() : "Not inited"; }
 };
 
 } // namespace VEXO::Game::UI

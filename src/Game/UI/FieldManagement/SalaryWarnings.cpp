@@ -9,6 +9,7 @@
 #include "Game/Store/SquadManagement/SquadManagementSelectors.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 
 #include <fmt/format.h>
 
@@ -104,6 +105,7 @@ class SalaryOverCapMatchStartPopup final : public SalaryPopup<SalaryOverCapMatch
 VEXO_COMPONENT(WarningTip)
 VEXO_COMPONENT(PlayersSalaryWarningsController)
 VEXO_COMPONENT(SalaryCapExceededTipController)
+VEXO_COMPONENT(SubstituteSelectWarningTipController)
 VEXO_COMPONENT(SquadManagementSalaryInfo)
 VEXO_SCREEN(SalaryOverCapConfirmationPopup)
 VEXO_SCREEN(SalaryOverCapInSquadManagementConfirmationPopup)
@@ -142,13 +144,28 @@ std::pair<Ref<PlayerExpanded>, bool> PlayersSalaryWarningsController::Selection(
 
 void PlayersSalaryWarningsController::OnSelectionUpdate() {
     const auto [selected, isStarter] = Selection();
-    const auto previous = std::exchange(_tipFor, selected);
+    const auto previous = std::exchange(_selectedPlayer, selected);
     RefreshWarnings();
 
-    if (!selected || isStarter || !CannotReplaceAnyone(*selected))
-        _tip->Hide();
-    else if (selected != previous)
-        _tip->Show();
+    if (!selected) {
+        if (previous)
+            DeselectedPlayer.Invoke();
+    } else if (selected != previous && !isStarter && CannotReplaceAnyone(*selected)) {
+        SelectedSubstituteThatCannotReplaceAnyone.Invoke(selected);
+    }
+}
+
+void SubstituteSelectWarningTipController::Start() {
+    const auto show = [this](const Ref<PlayerExpanded>&) { _warningTip->Show(); };
+    const auto hide = [this] { _warningTip->Hide(); };
+    if (_salaryWarningsController) {
+        Observe(_salaryWarningsController->SelectedSubstituteThatCannotReplaceAnyone, show);
+        Observe(_salaryWarningsController->DeselectedPlayer, hide);
+    }
+    if (_playerManagementTab) {
+        Observe(_playerManagementTab->SelectedSubstituteThatCannotReplaceAnyone, show);
+        Observe(_playerManagementTab->DeselectedPlayer, hide);
+    }
 }
 
 void PlayersSalaryWarningsController::RefreshWarnings() const {

@@ -17,8 +17,15 @@ private:
 };
 
 /// In the fantasy mode, marks the cards whose swap with the selected one would break the salary cap, and those on the
-/// bench that are too costly to replace anybody. Selecting one of the latter shows the layout's `tip`.
+/// bench that are too costly to replace anybody.
 class PlayersSalaryWarningsController final : public Core::UI::ComponentEx {
+public:
+    /// Once for each new selection of a bench card that every swap would push over the cap.
+    Event<Ref<PlayerExpanded>> SelectedSubstituteThatCannotReplaceAnyone;
+    /// When the selection ends.
+    Event<> DeselectedPlayer;
+
+private:
     void Start() override;
     void OnSelectionUpdate();
     void RefreshWarnings() const;
@@ -30,11 +37,22 @@ class PlayersSalaryWarningsController final : public Core::UI::ComponentEx {
 
     Bound<Node> _fieldItem{this, "field"};
     Bound<FieldGridBase> _fieldGrid{this, "fieldGrid", IfPresent};
-    Bound<WarningTip> _tip{this, "tip"};
     Handle<FieldBase> _field;
     std::optional<std::int64_t> _teamSalary;
-    /// The selection that the tip last answered, so that it shows once for each new one.
-    Ref<PlayerExpanded> _tipFor;
+    /// The selection last evaluated, so that the event is raised once for each new one.
+    Ref<PlayerExpanded> _selectedPlayer;
+};
+
+class PlayerManagementTab;
+
+/// Shows the tip that a chosen bench card cannot replace anybody, on the word of the pitch's salary warnings or of
+/// a player list, whichever the layout names.
+class SubstituteSelectWarningTipController final : public Core::UI::ComponentEx {
+    void Start() override;
+
+    Bound<PlayersSalaryWarningsController> _salaryWarningsController{this, "salaryWarningsController", IfPresent};
+    Bound<PlayerManagementTab> _playerManagementTab{this, "playerManagementTab", IfPresent};
+    Bound<WarningTip> _warningTip{this, "warningTip"};
 };
 
 /// "214/230", with the salary in the alarm colour when it is over the cap.

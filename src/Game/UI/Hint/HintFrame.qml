@@ -14,18 +14,22 @@ Item {
     property alias spacing: column.spacing
     property alias opening: opening
     property real panelWidth: 680
-    property real minimumPanelHeight
+    // A fixed height when set; otherwise the content's.
+    property real panelHeight: -1
+    // How far below the top of the screen the hint may reach at most when it is lifted off the bottom.
+    property real startingPositionY
     property int leftPadding: Theme.padding
     property int rightPadding: Theme.padding
     property int topPadding: Theme.gapLarge
     property int bottomPadding: Theme.gapLarge
 
     width: panelWidth + 2 * Theme.gap
-    height: Math.max(column.implicitHeight + topPadding + bottomPadding, minimumPanelHeight) + 2 * Theme.gap
+    height: (panelHeight >= 0 ? panelHeight : column.implicitHeight + topPadding + bottomPadding) + 2 * Theme.gap
 
     FloatingPanel {
         id: panel
         anchors { fill: parent; margins: Theme.gap }
+        clip: frame.panelHeight >= 0
 
         ColumnLayout {
             id: column

@@ -6,6 +6,8 @@
 #include "Game/ConfigFile.h"
 #include "Game/Logger/Loggers.h"
 
+#include <fmt/format.h>
+
 #include <array>
 
 namespace VEXO::Game::UI {
@@ -19,9 +21,10 @@ constexpr std::array<Vector2, 8> BoundsPoints{{{0, 1}, {0.5, 1}, {1, 1}, {1, 0.5
 constexpr std::array<Vector2, 10> Pivots{
     {{0.5, 1}, {1, 0}, {0.5, 0}, {0, 0}, {0, 0.5}, {0, 1}, {0.5, 1}, {1, 1}, {1, 0.5}, {0.5, 0.5}}};
 
-Vector2 PointOf(const Node& target, Vector2 fraction) {
+Vector2 PointOf(const Node& target, Vector2 fraction, std::string_view positioningType) {
     if (!target) {
-        DefaultLogger.LogError("Missing transform for hint positioning, changing type to ClickPosition");
+        DefaultLogger.LogError(fmt::format("Missing transform for hint positioning type {}, changing type to {}",
+                                           positioningType, "ClickPosition"));
         return ServiceLocator::Get<Core::UI::IInputProvider>().PointerPosition();
     }
     const Bounds bounds = target.Rect().WorldBounds();
@@ -32,12 +35,6 @@ bool IsUiReady() {
     return ServiceLocator::Get<Core::UI::IScreenManager>().IsUiReady;
 }
 
-Template GetHintAsset(HintType type) {
-    static const Json registry = ReadConfigFile("Hints");
-    const Json& layout = registry[EnumName(type)];
-    return layout.IsString() && Template::Exists(layout.AsString()) ? Template::Load(layout.AsString()) : Template();
-}
-
 class HintInputWatcher final : public Component {
     void LateUpdate() override { ServiceLocator::Get<HintManager>().HideHintOnInput(); }
 };
@@ -46,15 +43,33 @@ class HintInputWatcher final : public Component {
 
 VEXO_COMPONENT(HintOnButtonClick)
 
+HintsRegistry::HintsRegistry(const Json& layouts) {
+    for (const HintType type : EnumValues<HintType>()) {
+        if (const Json& layout = layouts[EnumName(type)]; layout.IsString() && Template::Exists(layout.AsString()))
+            _hintsDictionary.emplace(type, layout.AsString());
+    }
+}
+
+std::string HintsRegistry::GetHintAsset(HintType hintType) const {
+    for (const HintType type : {hintType, HintType::BaseHint}) {
+        if (const auto layout = _hintsDictionary.find(type); layout != _hintsDictionary.end())
+            return layout->second;
+    }
+    DefaultLogger.LogError(
+        fmt::format("No asset provided for hint type {} and missing fallback base hint", EnumName(hintType)));
+    return {};
+}
+
 HintPositioningConfig::HintPositioningConfig(const Node& target, HintOnBoundsPosition onBoundsPosition,
                                              HintDirection direction, Vector2 offset)
-    : HintPositioningConfig(PointOf(target, BoundsPoints.at(static_cast<std::size_t>(onBoundsPosition))), direction,
-                            offset) {
+    : HintPositioningConfig(
+          PointOf(target, BoundsPoints.at(static_cast<std::size_t>(onBoundsPosition)), "TargetTransformRectBound"),
+          direction, offset) {
     Target = target;
 }
 
 HintPositioningConfig::HintPositioningConfig(const Node& target, HintDirection direction, Vector2 offset)
-    : HintPositioningConfig(PointOf(target, {0.5, 0.5}), direction, offset) {
+    : HintPositioningConfig(PointOf(target, {0.5, 0.5}, "TargetTransformPosition"), direction, offset) {
     Target = target;
 }
 
@@ -71,12 +86,16 @@ void HintPopupBase::EnsureScreenBoundsPosition() const {
     const Bounds screen = Stage::SafeArea();
     const Vector2 lowest = screen.Min + Rect().Size() * Rect().Pivot();
     const Vector2 highest = lowest + screen.Size() - Rect().Size();
-    // A hint larger than the screen keeps its left and bottom edges in view.
-    Rect().SetWorldPosition(
-        {std::max(std::min(_anchor.X, highest.X), lowest.X), std::max(std::min(_anchor.Y, highest.Y), lowest.Y)});
+    // A hint wider than the screen keeps its left edge in view. One that would reach below the screen is lifted until
+    // its bottom edge is in view, but no higher than the layout's starting height allows.
+    const float x = _anchor.X < lowest.X ? lowest.X : std::min(_anchor.X, highest.X);
+    const float y =
+        _anchor.Y < lowest.Y ? std::min(lowest.Y, screen.Max.Y - *_startingPositionY) : std::min(_anchor.Y, highest.Y);
+    Rect().SetWorldPosition({x, y});
 }
 
-HintManager::HintManager() : _hintParent(Node::Create("Hints", Node::Canvas())) {
+HintManager::HintManager()
+    : _hintsRegistry(ReadConfigFile("Hints")), _hintParent(Node::Create("Hints", Node::Canvas())) {
     _hintParent.SetSortingOrder(Core::UI::Popup::ErrorSortingOrder + 1);
     _hintParent.AddComponent<HintInputWatcher>();
 }
@@ -87,11 +106,16 @@ void HintManager::ShowHint(const HintPositioningConfig& positioningConfig, const
     HideHint();
     if (const auto last = std::exchange(_lastHintData, {}); last && last->Equals(hintData))
         return;
-    const Template asset = GetHintAsset(hintData.GetHintType());
-    if (!asset)
+    const std::string asset = _hintsRegistry.GetHintAsset(hintData.GetHintType());
+    if (asset.empty())
         return DefaultLogger.LogError("[HintManager] Missing hint game object in hints registry. Won't show any hint");
 
-    const auto hint = asset.Instantiate<HintPopupBase>(_hintParent);
+    const auto hint = Template::Load(asset).Instantiate<HintPopupBase>(_hintParent);
+    if (!hint->Shows(hintData.GetHintType())) {
+        hint->GetNode().Destroy();
+        return DefaultLogger.LogError(fmt::format("[HintManager] The hint {} cannot show a hint of type {}", asset,
+                                                  EnumName(hintData.GetHintType())));
+    }
     _currentHint = hint->GetNode();
     _currentHintData = hintData;
     _currentTarget = positioningConfig.Target;
@@ -100,6 +124,8 @@ void HintManager::ShowHint(const HintPositioningConfig& positioningConfig, const
 }
 
 void HintManager::HideHint() {
+    if (!IsUiReady())
+        return DefaultLogger.LogWarning("[HintManager] Must not call HideHint when UI is not ready.");
     if (!_currentHint)
         return;
     _lastHintData = std::exchange(_currentHintData, {});
@@ -109,6 +135,8 @@ void HintManager::HideHint() {
 }
 
 void HintManager::HideHintOnInput() {
+    if (!IsUiReady())
+        return;
     // A press is reported in the frame after it, by when a quick tap has already opened its hint.
     const bool isNewPress = _inputProvider->HasPointerPressBegan() && Time::FrameCount() > _shownAtFrame + 1;
     if (!isNewPress && !_inputProvider->IsBackButtonPressed())

@@ -2,9 +2,12 @@
 
 #include "Core/ServiceLocator.h"
 #include "Core/UI/IInputProvider.h"
+#include "Engine/Json/Json.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Tween.h"
 #include "Game/UI/Hint/HintData.h"
+
+#include <map>
 
 namespace VEXO::Game::UI {
 
@@ -28,11 +31,25 @@ struct HintPositioningConfig {
     Node Target;
 };
 
+/// The layout of each kind of hint, from content/config/Hints.json. A kind without one falls back to the basic hint's.
+class HintsRegistry {
+public:
+    explicit HintsRegistry(const Json& layouts);
+
+    /// Empty, and reported, when neither the kind nor the basic hint has a layout.
+    std::string GetHintAsset(HintType hintType) const;
+
+private:
+    std::map<HintType, std::string> _hintsDictionary;
+};
+
 /// Base of the hint views, which lie in a `HintFrame`. Each is made for one hint and destroyed with it.
 class HintPopupBase : public Component {
 public:
     /// Fills the view, places it wholly on the screen and plays its entrance.
     void SetUp(const HintPositioningConfig& positioningConfig, const HintData& data);
+    /// Whether the view can show data of that kind.
+    virtual bool Shows(HintType hintType) const = 0;
 
 private:
     virtual void Fill(const HintData& data) = 0;
@@ -41,12 +58,17 @@ private:
     void EnsureScreenBoundsPosition() const;
 
     Bound<Sequence> _opening{this, "opening"};
+    /// How far below the top of the screen a hint lifted off the bottom may reach at most, where the layout says so.
+    Bound<float> _startingPositionY{this, "startingPositionY", 0.0f};
     Vector2 _anchor;
 };
 
 /// The view of one kind of hint data.
 template <class Data>
 class HintOf : public HintPopupBase {
+public:
+    bool Shows(HintType hintType) const final { return hintType == Data::Type; }
+
 protected:
     virtual void UpdateHint(const Data& data) = 0;
 
@@ -66,6 +88,7 @@ public:
     void HideHintOnInput();
 
 private:
+    HintsRegistry _hintsRegistry;
     Node _hintParent;
     Node _currentHint;
     std::optional<HintData> _currentHintData;

@@ -63,7 +63,7 @@ class GenericHint final : public HintOf<BaseHintData> {
         const Node& frame = GetNode();
         if (const auto& size = overrides.SizeOverride) {
             frame.Set("panelWidth", size->X);
-            frame.Set("minimumPanelHeight", size->Y);
+            frame.Set("panelHeight", size->Y);
         }
         if (const auto& padding = overrides.PaddingOverride) {
             frame.Set("leftPadding", padding->Left);
@@ -169,6 +169,10 @@ class AgentItemHint final : public HintOf<AgentItemHintData> {
 
 /// A hint whose layout says it all.
 class FixedHint final : public HintPopupBase {
+public:
+    bool Shows(HintType) const override { return true; }
+
+private:
     void Fill(const HintData&) override {}
 };
 

@@ -16,13 +16,20 @@ ScreenFrame {
         }
     }
 
-    Script { type: "CurrencyPackResultScreen" }
+    Script {
+        type: "CurrencyPackResultScreen"
+        property Item currencyValueIcon: currencyValue.icon
+    }
 
     Item {
         Layout.fillWidth: true
         Layout.preferredHeight: 620
 
         OpeningBurst { id: burst; anchors.fill: parent; glow: 0.8 }
+        // One greets the amount: a single pack's, a single coaching-point pack's in its own colour, or a batch's.
+        ResultEntrance { id: singleAnimation }
+        ResultEntrance { id: singleCoachingPointsAnimation; tint: Theme.accent }
+        ResultEntrance { id: multiAnimation; several: true }
         CurrencyItemResultCard { id: resultCard; anchors.centerIn: parent; width: 400; height: 440; valueSize: Theme.fontDisplay }
         // The coaching points of a single pack are told in the accent.
         Item {
@@ -58,6 +65,11 @@ ScreenFrame {
             }
         }
         Paragraph { id: message; Layout.fillWidth: true; centered: true; color: Theme.muted }
+        Divider {}
+        HStack {
+            Caption { key: "$M_ITEM_RESULT_TOTAL"; color: Theme.muted; Layout.fillWidth: true }
+            CurrencyDisplay { id: currencyValue; size: Theme.fontHeading; color: Theme.gold }
+        }
     }
     Spacer {}
     PrimaryButton { id: confirmButton; key: "$M_ITEM_RESULT_CONFIRM" }

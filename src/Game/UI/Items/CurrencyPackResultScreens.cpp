@@ -124,9 +124,18 @@ class CurrencyPackResultScreen final : public Core::UI::Slice {
         _itemName->GetNode().SetActive(!names.empty());
         _itemName->SetText(names);
         _resultCard->SetData(packs->CurrencyItemID, packs->TotalAmount);
-        _numbersColorSwapper->SetGraphicsColor(packs->CurrencyItemID == CurrencyItemID::CoachingPoint &&
-                                               packs->Count == 1);
+        _currencyValue->SetValue(packs->TotalAmount);
+        _currencyValueIcon->SetCurrency(packs->CurrencyItemID);
+        const bool isCoachingPoints = packs->CurrencyItemID == CurrencyItemID::CoachingPoint;
+        _numbersColorSwapper->SetGraphicsColor(isCoachingPoints && packs->Count == 1);
         DataInitialized = true;
+        // Once for each result: other changes of the items come through here as well.
+        if (std::exchange(_greeted, packs) != packs) {
+            const bool isFromMultiOpen = GetState<ItemsState>().OpenedItemResult.Get()->IsFromMultiOpen;
+            _singleAnimation->Show(!isFromMultiOpen && !isCoachingPoints);
+            _singleCoachingPointsAnimation->Show(!isFromMultiOpen && isCoachingPoints);
+            _multiAnimation->Show(isFromMultiOpen);
+        }
     }
 
     Bound<Button> _closeButton{this, "closeButton"};
@@ -137,7 +146,13 @@ class CurrencyPackResultScreen final : public Core::UI::Slice {
     Bound<Node> _countContainer{this, "countContainer"};
     Bound<CurrencyItemResultCard> _resultCard{this, "resultCard"};
     Bound<ColorSwapper> _numbersColorSwapper{this, "numbersColorSwapper"};
+    Bound<CurrencyDisplay> _currencyValue{this, "currencyValue"};
+    Bound<CurrencyIcon> _currencyValueIcon{this, "currencyValueIcon"};
     Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<ResultAnimationGroup> _singleAnimation{this, "singleAnimation"};
+    Bound<ResultAnimationGroup> _singleCoachingPointsAnimation{this, "singleCoachingPointsAnimation"};
+    Bound<ResultAnimationGroup> _multiAnimation{this, "multiAnimation"};
+    Ref<CurrencyPackOpenedResult> _greeted;
     bool _isClosing = false;
 };
 
@@ -172,8 +187,11 @@ class RandomCurrencyPackResultScreen final : public ResultScreenFrame {
         ItemLocalization::SetCurrencyPackResultTitle(packs->CurrencyItemID, **_title);
         // The count of packs opened is told with their names, not on its own over the carousel.
         _topCount->SetText(NamesWithCounts(*packs, GetState<StaticDataState>()));
+        _listCount->SetKey("$M_MULTI_ITEM_USE_RESULT_OPEN_COUNT_ITEM", {std::to_string(packs->Count)});
         _totalPrice->SetValue(packs->TotalAmount);
         DataInitialized = true;
+        _singleAnimation->Show(!_isFromMultiOpen);
+        _multiAnimation->Show(_isFromMultiOpen);
     }
 
     void RefreshCarousel() {
@@ -203,7 +221,10 @@ class RandomCurrencyPackResultScreen final : public ResultScreenFrame {
     ComponentPool<RandomCurrencyPackCarouselItem> _elements{this, "currencyElement", "cardPool"};
     Bound<CurrencyValueDisplay> _partPrice{this, "partPrice"};
     Bound<CurrencyValueDisplay> _totalPrice{this, "totalPrice"};
+    Bound<LocalizedText> _listCount{this, "listCount"};
     Bound<Button> _confirmButton{this, "confirmButton"};
+    Bound<ResultAnimationGroup> _singleAnimation{this, "singleAnimation"};
+    Bound<ResultAnimationGroup> _multiAnimation{this, "multiAnimation"};
 
     Ref<CurrencyPackOpenedResult> _openedPacks;
     bool _isFromMultiOpen = false;

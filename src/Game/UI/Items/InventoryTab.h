@@ -32,7 +32,7 @@ private:
     /// Whether the groups on offer have changed since they were last listed.
     bool UpdateFilters();
 
-    std::set<ItemGroup> _lastAllowedFiltersSet;
+    ItemGroupSet _lastAllowedFiltersSet;
     std::vector<ItemGroup> _allowedFiltersList{ItemGroup::None, ItemGroup::New};
 };
 

@@ -132,8 +132,11 @@ class LockerRoomItemResultScreen final : public ResultScreenFrame {
             ShowSingle(*result->LockerRoomRewards->front(), firstRow);
         else
             ShowMultiple(*result);
-        _singleAnimation->SetActive(!_isFromMultiOpen);
-        _multiAnimation->SetActive(_isFromMultiOpen);
+        // Once for each result: other changes of the items and the tables come through here as well.
+        if (std::exchange(_greeted, result) != result) {
+            _singleAnimation->Show(!_isFromMultiOpen);
+            _multiAnimation->Show(_isFromMultiOpen);
+        }
     }
 
     void ShowSingle(const LockerRoomOpenedResult& reward, const Ref<Server::StaticITEM>& row) {
@@ -238,8 +241,9 @@ class LockerRoomItemResultScreen final : public ResultScreenFrame {
     Bound<CurrencyValueDisplay> _bpBigText{this, "bpBigText"};
     Bound<CdnImage> _image{this, "image"};
     Bound<CurrencyItemResultCard> _currencyItemResultCard{this, "currencyItemResultCard"};
-    Bound<Node> _singleAnimation{this, "singleAnimation"};
-    Bound<Node> _multiAnimation{this, "multiAnimation"};
+    Bound<ResultAnimationGroup> _singleAnimation{this, "singleAnimation"};
+    Bound<ResultAnimationGroup> _multiAnimation{this, "multiAnimation"};
+    Ref<OpenedItemResult> _greeted;
     ComponentPool<LockerRoomCarouselItem> _cards{this, "lockerRoomCard", "cardPool"};
 
     std::vector<LockerRoomScreenItem> _rewardsData;

@@ -50,8 +50,6 @@ ScreenFrame {
     }
 
     Item { id: cardPool; visible: false }
-    Item { id: singleAnimation; visible: false }
-    Item { id: multiAnimation; visible: false }
     HStack {
         id: topCountContainer
 
@@ -59,38 +57,52 @@ ScreenFrame {
         CurrencyIcon { currency: "Bp"; visible: bpTopText.visible }
         CurrencyValueDisplay { id: bpTopText; size: Theme.fontHeading }
     }
-    VStack {
-        id: singleLayout
+    // Whichever layout shows, one of the greetings plays behind it: a single opening's, or a batch's.
+    Item {
         Layout.fillWidth: true
-        spacing: Theme.gap
+        Layout.preferredHeight: stage.implicitHeight
 
-        Item {
-            Layout.fillWidth: true
-            Layout.preferredHeight: 480
+        ResultEntrance { id: singleAnimation }
+        ResultEntrance { id: multiAnimation; several: true }
+        VStack {
+            id: stage
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            spacing: Theme.gap
 
-            OpeningBurst { anchors.fill: parent; glow: 0.6 }
-            Rectangle {
-                anchors.centerIn: parent
-                width: 320
-                height: 320
-                radius: Theme.radiusLarge
-                color: Theme.raised
-                border { color: Theme.gold; width: Theme.stroke }
-                visible: !currencyItemResultCard.visible
+            VStack {
+                id: singleLayout
+                Layout.fillWidth: true
+                spacing: Theme.gap
 
-                Picture { id: image; anchors { fill: parent; margins: Theme.gap } }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 480
+
+                    OpeningBurst { anchors.fill: parent; glow: 0.6 }
+                    Rectangle {
+                        anchors.centerIn: parent
+                        width: 320
+                        height: 320
+                        radius: Theme.radiusLarge
+                        color: Theme.raised
+                        border { color: Theme.gold; width: Theme.stroke }
+                        visible: !currencyItemResultCard.visible
+
+                        Picture { id: image; anchors { fill: parent; margins: Theme.gap } }
+                    }
+                    CurrencyItemResultCard { id: currencyItemResultCard; anchors.centerIn: parent }
+                }
+                CurrencyValueDisplay { id: bpBigText; size: Theme.fontDisplay; Layout.alignment: Qt.AlignHCenter }
             }
-            CurrencyItemResultCard { id: currencyItemResultCard; anchors.centerIn: parent }
-        }
-        CurrencyValueDisplay { id: bpBigText; size: Theme.fontDisplay; Layout.alignment: Qt.AlignHCenter }
-    }
-    // A batch's cards, then the selected one's description, then the list of all, as in the other openings' results.
-    VStack {
-        id: multipleLayout
-        Layout.fillWidth: true
-        spacing: Theme.gap
+            // A batch's cards, then the selected one's description, then the list of all, as in the other openings' results.
+            VStack {
+                id: multipleLayout
+                Layout.fillWidth: true
+                spacing: Theme.gap
 
-        ResultScreenCarousel { id: carousel; Layout.preferredHeight: 460 }
+                ResultScreenCarousel { id: carousel; Layout.preferredHeight: 460 }
+            }
+        }
     }
     Card {
         id: infoRect

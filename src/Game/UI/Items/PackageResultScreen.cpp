@@ -109,7 +109,7 @@ class PackageResultScreen final : public ResultScreenFrame {
         const Ref<ItemExpanded> selected = GetState<ItemsState>().SelectedInventoryItem;
         ItemLocalization::SetMultiOpenTitleKey(**_title, selected ? selected->ItemType : ItemType::ItemTypePackage,
                                                static_cast<int>(_entries.size()));
-        _scrollQuantityText->SetKey("$M_INBOX_ITEMCOUNT", {total.ToString()});
+        _scrollQuantityText->SetKey("$M_MULTI_ITEM_USE_RESULT_OPEN_COUNT_ITEM", {total.ToString()});
         _quantityTitle->SetActive(_isFromMultiOpen);
         // A batch also tells how many boxes or packages it opened.
         const auto& quantities = GetState<MultiOpenState>().ItemsToOpenQuantities;
@@ -127,6 +127,8 @@ class PackageResultScreen final : public ResultScreenFrame {
         OnCarouselItemClicked(0);
         GetNode().SetAlpha(1);
         DataInitialized = true;
+        _singleAnimation->Show(!_isFromMultiOpen);
+        _multiAnimation->Show(_isFromMultiOpen);
     }
 
     void RefreshCarousel() {
@@ -163,6 +165,8 @@ class PackageResultScreen final : public ResultScreenFrame {
     Bound<LocalizedText> _quantityText{this, "quantityText"};
     Bound<LocalizedText> _derivedFromText{this, "derivedFromText"};
     Bound<LocalizedText> _scrollQuantityText{this, "scrollQuantityText"};
+    Bound<ResultAnimationGroup> _singleAnimation{this, "singleAnimation"};
+    Bound<ResultAnimationGroup> _multiAnimation{this, "multiAnimation"};
 
     std::vector<PackageResultScreenItem> _entries;
     Ref<OpenedItemResult> _shown;

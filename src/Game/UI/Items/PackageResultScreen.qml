@@ -57,7 +57,15 @@ ScreenFrame {
     }
 
     Item { id: cardPool; visible: false }
-    ResultScreenCarousel { id: carousel; Layout.preferredHeight: 460; revealsSelectedLast: true }
+    Item {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 460
+
+        // Behind what came: one greets a single opening's, the other a batch's.
+        ResultEntrance { id: singleAnimation }
+        ResultEntrance { id: multiAnimation; several: true }
+        ResultScreenCarousel { id: carousel; anchors.fill: parent; revealsSelectedLast: true }
+    }
     Card {
         spacing: Theme.gapSmall
 

@@ -18,6 +18,8 @@ ScreenFrame {
     property alias scroll: scroll
     property alias confirmButton: confirmButton
     property alias tradeButton: tradeButton
+    property alias singleOpenAnimation: singleOpenAnimation
+    property alias multiOpenAnimation: multiOpenAnimation
     // What the value display stands for: the selected card's price in BP, or a number of cards.
     property string valueKey: "$M_ITEM_RESULT_VALUE"
     property bool valueInBp: true
@@ -83,7 +85,15 @@ ScreenFrame {
         Layout.fillWidth: true
 
         Label { id: cardCounter; Layout.alignment: Qt.AlignHCenter; color: Theme.gold; weight: Font.Bold; size: Theme.fontSmall }
-        ResultScreenCarousel { id: carousel; Layout.preferredHeight: 680; carouselMovementThreshold: 1; revealsSelectedLast: true }
+        Item {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 680
+
+            // Behind the cards: one of them greets the cards of a player pack.
+            ResultEntrance { id: singleOpenAnimation }
+            ResultEntrance { id: multiOpenAnimation; several: true }
+            ResultScreenCarousel { id: carousel; anchors.fill: parent; carouselMovementThreshold: 1; revealsSelectedLast: true }
+        }
     }
     Card {
         HStack {

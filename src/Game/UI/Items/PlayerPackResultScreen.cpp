@@ -67,7 +67,7 @@ private:
         int Count = 1;
     };
 
-    /// A team package leads to no trade.
+    /// A team package leads to no trade, and its cards come in without a greeting.
     virtual bool OffersTrade() const { return true; }
 
     void Start() override {
@@ -177,7 +177,8 @@ private:
         }
 
         _isFromMultiOpen = _itemResult->IsFromMultiOpen;
-        _title->SetKey(ItemLocalization::GetItemOpenTitle(GetItemType(), nullptr, false));
+        // A team package's cards are players from a pack as well, and are titled as such.
+        _title->SetKey(ItemLocalization::GetItemOpenTitle(ItemType::ItemTypePlayerpack, nullptr, false));
         RefreshCarousel();
         // Of several cards, from one pack opened many times or from a multi-open's several packs, the value is the
         // selected card's, not theirs all together: it says so, as a multi-open's origin below names the pack of that
@@ -190,6 +191,11 @@ private:
         RefreshList();
         OnCarouselItemClicked(0);
         GetNode().SetAlpha(1);
+        // The greeting plays as the cards come into view, a batch's apart from a single opening's.
+        if (OffersTrade()) {
+            _singleOpenAnimation->Show(!_isFromMultiOpen);
+            _multiOpenAnimation->Show(_isFromMultiOpen);
+        }
         _alreadyUpdated = true;
     }
 
@@ -245,6 +251,8 @@ private:
     Bound<LocalizedText> _derivedFromText{this, "derivedFromText"};
     Bound<LocalizedText> _cardCounter{this, "cardCounter"};
     Bound<Button> _tradeButton{this, "tradeButton"};
+    Bound<ResultAnimationGroup> _singleOpenAnimation{this, "singleOpenAnimation"};
+    Bound<ResultAnimationGroup> _multiOpenAnimation{this, "multiOpenAnimation"};
 
     std::vector<PlayerResultScreenItem> _playersData;
     Ref<OpenedItemResult> _itemResult;

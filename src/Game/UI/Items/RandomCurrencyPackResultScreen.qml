@@ -42,7 +42,15 @@ ScreenFrame {
     Item { id: cardPool; visible: false }
     // The packs opened, by kind, with their counts.
     Label { id: topCount; Layout.fillWidth: true; centered: true; wrapMode: Text.Wrap; weight: Font.DemiBold }
-    ResultScreenCarousel { id: carousel; Layout.preferredHeight: 460 }
+    Item {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 460
+
+        // Behind the amounts: one greets a single opening's, the other a batch's.
+        ResultEntrance { id: singleAnimation }
+        ResultEntrance { id: multiAnimation; several: true }
+        ResultScreenCarousel { id: carousel; anchors.fill: parent }
+    }
     Card {
         HStack {
             VStack {
@@ -61,6 +69,7 @@ ScreenFrame {
             }
         }
     }
+    Label { id: listCount; Layout.alignment: Qt.AlignRight; color: Theme.gold; weight: Font.Bold; size: Theme.fontSmall }
     AdaptiveScroll {
         id: scroll
         Layout.fillWidth: true

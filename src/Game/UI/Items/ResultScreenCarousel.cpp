@@ -326,6 +326,14 @@ void ResultScreenCarousel::Spread() {
     EndReveal(std::move(sequence));
 }
 
+void ResultAnimationGroup::Show(bool isShown) const {
+    _clip->Stop();
+    SetActive(isShown);
+    if (isShown)
+        _clip->Play();
+}
+
+VEXO_COMPONENT(ResultAnimationGroup)
 VEXO_COMPONENT(ResultScreenCarouselItem)
 VEXO_COMPONENT(ResultScreenScrollItem)
 VEXO_COMPONENT(ResultScreenCarousel)

@@ -134,4 +134,15 @@ private:
     CarouselShowAnimationType _showAnimationType{};
 };
 
+/// One of a result screen's entrance groups, of which the screen shows exactly one (a single opening's, a batch's):
+/// shown, it plays its clip from the start.
+class ResultAnimationGroup final : public Component {
+public:
+    /// Shows the group, or hides it and stops its clip.
+    void Show(bool isShown) const;
+
+private:
+    Bound<Sequence> _clip{this, "clip"};
+};
+
 } // namespace VEXO::Game::UI

@@ -20,6 +20,10 @@ constexpr float EndTolerance = 1;
 
 } // namespace
 
+void BaseAdaptiveScroll::LogMisuse(std::string_view what) const {
+    Loggers::DefaultLogger.LogWarning(fmt::format("Adaptive scroll {} {}", GetNode().Name(), what));
+}
+
 void BaseAdaptiveScroll::OnCreate() {
     Keep(_scrollView->WatchScrolling([this] { ScrollMoved(); }));
 }
@@ -88,8 +92,8 @@ void BaseAdaptiveScroll::FitToViewport() {
 }
 
 void BaseAdaptiveScroll::CleanUp() {
-    if (!_isInitialized)
-        return;
+    if (!_isInitialized || !_releaseItem)
+        return LogMisuse("wasn't initialized properly and can't be cleaned up");
     _reveal.Kill();
     _scrollView->SetScrollingEnabled(true);
     ReleaseAllItems();
@@ -101,7 +105,8 @@ void BaseAdaptiveScroll::CleanUp() {
 }
 
 void BaseAdaptiveScroll::ShowLoading() {
-    CleanUp();
+    if (_isInitialized)
+        CleanUp();
     GetNode().Set("loading", true);
 }
 
@@ -242,8 +247,15 @@ void BaseAdaptiveScroll::ReleaseItemsOutside(int first, int end) {
     for (int index = _endShown - 1; index >= _firstShown; --index) {
         if (index >= first && index < end)
             continue;
-        if (const auto entry = _createdItems.extract(index); entry && entry.mapped())
+        const auto entry = _createdItems.extract(index);
+        if (entry && entry.mapped()) {
             Release(entry.mapped());
+        } else {
+            // Its row could not be made.
+            Loggers::DefaultLogger.LogWarning(fmt::format(
+                "[BaseAdaptiveScroll] Couldn't release item with index {} for adaptive scroll {}. Item is null.", index,
+                GetNode().Name()));
+        }
     }
 }
 
@@ -253,7 +265,17 @@ void BaseAdaptiveScroll::ReleaseAllItems() {
     _firstShown = _endShown = 0;
 }
 
+void BaseAdaptiveScroll::Release(const Item& item) const {
+    if (!_releaseItem)
+        return LogMisuse("wasn't initialized properly and can't release items");
+    _releaseItem(item);
+}
+
 BaseAdaptiveScroll::Item BaseAdaptiveScroll::Create(int index) const {
+    if (!_createItem) {
+        LogMisuse("wasn't initialized properly and can't create items");
+        return {};
+    }
     const Item item = _createItem(index);
     if (!item) {
         Loggers::DefaultLogger.LogWarning(
@@ -429,7 +451,8 @@ void AdaptiveScroll::ShowRows(std::vector<ListRow> rows) {
 
 void AdaptiveScroll::ShowPooled(CreateItem create, const std::vector<float>& sizes,
                                 std::vector<int> floatingDataIndexes) {
-    CleanUp();
+    if (IsInitialized())
+        CleanUp();
     _floatingDataIndexes = std::move(floatingDataIndexes);
     Begin(std::move(create), [this](const Item& item) { ReturnToPool(item); }, static_cast<int>(sizes.size()), sizes);
     StayInPlace();
@@ -491,7 +514,8 @@ void GridAdaptiveScroll::Initialize(CreateItem createItem, ItemAction releaseIte
 }
 
 void GridAdaptiveScroll::ShowUniformRows(int count, CreateItem create) {
-    CleanUp();
+    if (IsInitialized())
+        CleanUp();
     Begin(std::move(create), [this](const Item& item) { ReturnToPool(item); }, count, GroupSizes(count));
     StayInPlace();
 }

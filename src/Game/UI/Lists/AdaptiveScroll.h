@@ -62,7 +62,7 @@ public:
     void SetTemplate(const std::string& name, const Template& layout);
 
     bool IsInitialized() const { return _isInitialized; }
-    /// Releases every row. The list may then be initialized again.
+    /// Releases every row. The list may then be initialized again; before it has been, this only warns.
     void CleanUp();
     /// Binds every row anew.
     void Refresh();
@@ -124,7 +124,7 @@ protected:
     /// Where the view has to be for the item to lead it.
     float OffsetOf(int index) const;
     Item Create(int index) const;
-    void Release(const Item& item) const { _releaseItem(item); }
+    void Release(const Item& item) const;
     void Place(const Item& item, int index, const Node& parent, float start) const;
 
     template <class Row>
@@ -168,6 +168,7 @@ private:
 
     void OnCreate() override;
     void LateUpdate() override;
+    void LogMisuse(std::string_view what) const;
 
     RowPool& PoolOf(const std::string& templateName);
     Node TakeFromPool(const std::string& templateName, int index);

@@ -18,7 +18,8 @@ void ScrollableList::InitializeScroll() {
 }
 
 void ScrollableList::Cleanup() {
-    Scroll->CleanUp();
+    if (Scroll->IsInitialized())
+        Scroll->CleanUp();
     _rows.clear();
     ItemsContentData.clear();
     SortersContentData.clear();

@@ -4,6 +4,10 @@ import QtQuick.Layouts
 Item {
     id: news
 
+    // Banners offered while the news have not come, where the server shows the news center: records of `image`
+    // (art), `title`, `subtitle` and `url`.
+    property var debugItemsData: []
+
     Layout.fillWidth: true
     implicitHeight: 240
     clip: true

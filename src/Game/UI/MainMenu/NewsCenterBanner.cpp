@@ -1,8 +1,11 @@
+#include "Engine/Base/ScopeExit.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Store/NewsCenter/NewsCenterState.h"
 #include "Game/Store/Publisher/PublisherActions.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
 #include "Game/UI/CommonComponents/Gestures.h"
 #include "Game/UI/Lists/Carousel.h"
+#include "Server/NewsRecords.h"
 
 namespace VEXO::Game::UI {
 namespace {
@@ -34,7 +37,8 @@ private:
 };
 VEXO_COMPONENT(NewsBannerItem)
 
-/// Takes no room while there is no news.
+/// Takes no room while there is no news. Until the news have come, it offers the banners that its layout lists in
+/// `debugItemsData`, where the server's configuration shows the news center.
 class MainMenuNewsCenterBanner final : public Core::UI::ComponentEx {
     void OnCreate() override { Subscribe<NewsCenterState>(&MainMenuNewsCenterBanner::Refresh); }
 
@@ -43,6 +47,8 @@ class MainMenuNewsCenterBanner final : public Core::UI::ComponentEx {
         const auto banners = news.NewsData;
         _carousel->Cleanup();
         SetActive(news.Info && banners && !banners->empty());
+        if (news.Info && !banners && !_isOfferingDebugItems)
+            OfferDebugItems().Forget();
         if (!IsActiveSelf())
             return;
 
@@ -56,8 +62,29 @@ class MainMenuNewsCenterBanner final : public Core::UI::ComponentEx {
         _carousel->GoToItemByIndex(0);
     }
 
+    Task<> OfferDebugItems() {
+        _isOfferingDebugItems = true;
+        const ScopeExit offered([this] { _isOfferingDebugItems = false; });
+        co_await NextFrame(DestroyCancellationToken());
+        // News that came meanwhile stay.
+        const auto& news = GetState<NewsCenterState>();
+        if (!news.Info || !news.Info->Config || !news.Info->Config->Shownewscenter || news.NewsData)
+            co_return;
+        std::vector<NewsBannerContent> banners;
+        for (const LayoutValue& item : *_debugItemsData) {
+            banners.push_back({.BannerImage = item["image"] ? item["image"].ToSprite() : Sprite(),
+                               .BannerTitle = item["title"] ? item["title"].ToText() : "",
+                               .BannerSubtitle = item["subtitle"] ? item["subtitle"].ToText() : "",
+                               .BannerUrl = item["url"] ? item["url"].ToText() : ""});
+        }
+        Dispatch(NewsDataUpdatedAction{std::move(banners)});
+    }
+
     Bound<Carousel> _carousel{this, "carousel"};
     ComponentPool<NewsBannerItem> _items{this, "itemTemplate", "carousel"};
+    /// Records of `image` (art), `title`, `subtitle` and `url`.
+    Bound<std::vector<LayoutValue>> _debugItemsData{this, "debugItemsData", IfPresent};
+    bool _isOfferingDebugItems = false;
 };
 VEXO_COMPONENT(MainMenuNewsCenterBanner)
 

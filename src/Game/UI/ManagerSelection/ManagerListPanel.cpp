@@ -60,12 +60,18 @@ void ManagerListPanel::Start() {
     _leaguesButton->OnClick(opensList(FilterPopupType::Leagues));
     _attributesButton->OnClick(opensList(FilterPopupType::Abilities));
     _formationsButton->OnClick([] { OpenPopup(ManagerSelectionGridPopupConfig{}).Forget(); });
+
+    const auto& filters = GetStore<ManagerSelectionState::Store>();
+    const auto token = DestroyCancellationToken();
+    Observe(filters.SelectCurrentNationFilterId(token), [this](std::int64_t) { ShowNationFilter(); });
+    Observe(filters.SelectCurrentLeagueFilterId(token), &ManagerListPanel::OnLeagueFilterIdChange);
+    Observe(filters.SelectCurrentAbilityFilterId(token), &ManagerListPanel::OnAbilityFilterIdChange);
+    Observe(filters.SelectCurrentFormationFilterId(token), &ManagerListPanel::OnFormationFilterIdChange);
     Subscribe<ManagerSelectionState>(&ManagerListPanel::OnManagersChanged);
 }
 
 /// While the same managers are listed, the list stays where it is scrolled to.
 void ManagerListPanel::OnManagersChanged() {
-    ShowFilters(GetState<ManagerSelectionState>().Filters);
     if (*_marksAppointed)
         _appointedIndex = ManagersSelectors::SelectAppointedManagerIndex(Registry()).Current().value_or(NoManager);
 
@@ -96,28 +102,34 @@ bool ManagerListPanel::IsPicked(std::int64_t managerId) const {
     return managerId == (picked == NoManager ? _appointedIndex : picked);
 }
 
-void ManagerListPanel::ShowFilters(const ManagerFilters& filters) const {
-    constexpr std::int64_t Off = ManagerFilters::Off;
-    const auto& managers = GetState<ManagersState>();
-
-    // A league names its nation too.
-    const std::int64_t* leagueNation = managers.Filters.LeagueToNationFilterIds.TryGet(filters.LeagueId);
+void ManagerListPanel::ShowNationFilter() const {
+    const ManagerFilters& filters = GetState<ManagerSelectionState>().Filters;
+    const std::int64_t* leagueNation =
+        GetState<ManagersState>().Filters.LeagueToNationFilterIds.TryGet(filters.LeagueId);
     ShowNameOr(*_countriesText, LocalizationTables::NationNames, leagueNation ? *leagueNation : filters.NationId,
                "$TRANSFERMARKET_DETAIL_SEARCH_NATIONALITY_NATION");
-    ShowNameOr(*_leaguesText, LocalizationTables::LeagueNames, filters.LeagueId,
-               "$TRANSFERMARKET_DETAIL_SEARCH_LEAGUECLUB_LEAGUE");
+}
 
-    if (filters.AbilityId == Off)
+void ManagerListPanel::OnLeagueFilterIdChange(std::int64_t leagueId) const {
+    ShowNationFilter();
+    ShowNameOr(*_leaguesText, LocalizationTables::LeagueNames, leagueId,
+               "$TRANSFERMARKET_DETAIL_SEARCH_LEAGUECLUB_LEAGUE");
+}
+
+void ManagerListPanel::OnAbilityFilterIdChange(std::int64_t abilityId) const {
+    if (abilityId == ManagerFilters::Off)
         _attributesText->SetKey("$MANAGERSYSTEM_APPOINT_EFFECT");
     else
-        _attributesText->SetKey("$" + managers.AbilityIdToLocalizationKey.at(filters.AbilityId));
+        _attributesText->SetKey("$" + GetState<ManagersState>().AbilityIdToLocalizationKey.at(abilityId));
+}
 
-    if (filters.FormationId == Off) {
+void ManagerListPanel::OnFormationFilterIdChange(std::int64_t formationId) const {
+    if (formationId == ManagerFilters::Off) {
         _formationsText->SetKey("$MANAGERSYSTEM_APPOINT_FORMATION");
-    } else {
-        _formationsText->SetText(ManagersHandler::RetrieveFormationNameFromFormationId(
-            GetState<TeamState>().PresetFormations, filters.FormationId));
+        return;
     }
+    _formationsText->SetText(
+        ManagersHandler::RetrieveFormationNameFromFormationId(GetState<TeamState>().PresetFormations, formationId));
 }
 
 VEXO_COMPONENT(ManagerListPanel)

@@ -16,7 +16,11 @@ public:
 private:
     void Start() override;
     void OnManagersChanged();
-    void ShowFilters(const ManagerFilters& filters) const;
+    /// Each label follows its own filter; the nation's also names the nation of a league chosen among all nations.
+    void ShowNationFilter() const;
+    void OnLeagueFilterIdChange(std::int64_t leagueId) const;
+    void OnAbilityFilterIdChange(std::int64_t abilityId) const;
+    void OnFormationFilterIdChange(std::int64_t formationId) const;
     void ShowList();
     bool IsPicked(std::int64_t managerId) const;
 

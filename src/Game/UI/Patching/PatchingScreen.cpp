@@ -32,11 +32,12 @@ class PatchingScreen final : public Core::UI::Slice {
             PreloadStartScreens(),
             HandleDownload(_labels->GetRegionIndependentPreloadLabels(), MergeMode::Union),
             HandleDownload(_labels->GetRegionDependentPreloadLabels(_gameConfig->Region), MergeMode::Intersection),
-            Delay(_minLoadingTime),
+            // The waits are the screen's: they end with it, and nothing is dispatched for a screen that is gone.
+            Delay(_minLoadingTime, DestroyCancellationToken()),
         });
         if (_isPatchingFailed)
             co_return;
-        co_await NextFrame();
+        co_await NextFrame(DestroyCancellationToken());
         Dispatch(PatchCompletedAction{});
     }
 

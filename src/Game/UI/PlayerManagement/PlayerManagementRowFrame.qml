@@ -26,7 +26,15 @@ Item {
             anchors.fill: parent
             radius: Theme.radius
             color: row.showsButtons ? Theme.raised : rowButton.pressed ? Theme.raised : Theme.card
-            border { color: Theme.accent; width: row.showsButtons ? Theme.stroke : 0 }
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: Theme.radius
+            color: "transparent"
+            border { color: Theme.accent; width: Theme.stroke }
+            visible: row.showsButtons
+
+            Script { type: "PlayerSelectedIndicator" }
         }
         Pressable { id: rowButton; anchors.fill: parent }
         ColumnLayout {
@@ -40,10 +48,23 @@ Item {
                 VStack {
                     Layout.fillWidth: false
                     spacing: 4
-                    visible: row.showsValue
+                    visible: row.showsValue || salaryWarning.visible
 
-                    PlayerValueDisplay { Layout.alignment: Qt.AlignRight; showAll: true }
-                    Caption { key: "$M_PLAYERLIST_VALUE_CAPTION"; Layout.alignment: Qt.AlignRight }
+                    PlayerValueDisplay { Layout.alignment: Qt.AlignRight; showAll: true; visible: row.showsValue }
+                    // A swap that would break the salary cap is told under the value, in the caption's place.
+                    Caption {
+                        key: "$M_PLAYERLIST_VALUE_CAPTION"
+                        Layout.alignment: Qt.AlignRight
+                        visible: row.showsValue && !salaryWarning.visible
+                    }
+                    Badge {
+                        id: salaryWarning
+
+                        Layout.alignment: Qt.AlignRight
+                        color: Theme.danger
+                        key: "$M_PLAYERLIST_SALARY_OVER"
+                        visible: false
+                    }
                 }
             }
             GridLayout {
@@ -73,14 +94,6 @@ Item {
             color: "transparent"
             border { color: Theme.accent; width: Theme.stroke * 2 }
             opacity: 0
-        }
-        Badge {
-            id: salaryWarning
-
-            anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall }
-            color: Theme.danger
-            key: "$M_PLAYERLIST_SALARY_OVER"
-            visible: false
         }
     }
     Sequence {

@@ -54,6 +54,8 @@ ScreenFrame {
                 Script { type: "TradeButton" }
             }
         }
+        // Over the trade button, which it would hide.
+        SubstituteSelectWarningTip { playerManagementTab: registeredTab; anchors.bottomMargin: tradeButtonHolder.room }
         Card {
             anchors.centerIn: parent
             width: parent.width * 0.7

@@ -24,6 +24,8 @@ Row {
         color: tint
         visible: false
 
+        Script { type: "PlayerTimeLimitedDisplay" }
+
         Row {
             id: loan
             anchors.centerIn: parent
@@ -48,6 +50,8 @@ Row {
         height: size
         radius: size / 2
         color: Theme.muted
+
+        Script { type: "PlayerBoundIndicator" }
 
         Icon { anchors.centerIn: parent; name: "link"; size: parent.size * 0.76; color: Theme.ink }
     }

@@ -427,5 +427,8 @@ VEXO_COMPONENT(PlayerConditionDisplay)
 VEXO_COMPONENT(SquadPlayerOvrDisplay)
 VEXO_COMPONENT(SquadPlayerPositionDisplay)
 VEXO_COMPONENT(SquadPlayerPositionTypeDisplay)
+VEXO_COMPONENT(PlayerBoundIndicator)
+VEXO_COMPONENT(PlayerSelectedIndicator)
+VEXO_COMPONENT(PlayerTimeLimitedDisplay)
 
 } // namespace VEXO::Game::UI

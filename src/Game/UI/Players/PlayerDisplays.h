@@ -114,6 +114,12 @@ public:
     void SetStaminaPercentage(float share) const { Image(GetNode()).SetFillAmount(std::clamp(share, 0.0f, 1.0f)); }
 };
 
+/// Marks, which views find by type: that the card is bound to the club, that it is the one selected, and that it is
+/// lent for a number of matches. They have no behaviour of their own.
+class PlayerBoundIndicator final : public Component {};
+class PlayerSelectedIndicator final : public Component {};
+class PlayerTimeLimitedDisplay final : public Component {};
+
 } // namespace UI
 
 } // namespace VEXO::Game

@@ -18,7 +18,10 @@ public:
     void SetClickHandler(ClickHandler handler) { _scrollItemClickHandler = std::move(handler); }
     /// While the server restricts leaderboards, it shows no rows whatever it is given.
     void SetRankingInfo(std::vector<Ref<Server::Top100>> top100);
-    void Clear() const { _scroll->CleanUp(); }
+    void Clear() const {
+        if (_scroll->IsInitialized())
+            _scroll->CleanUp();
+    }
     void Hide() const { _scroll->SetActive(false); }
 
 private:

@@ -1,5 +1,6 @@
 #include "Core/UI/Popup.h"
 #include "Game/Handlers/Players/CardIndex.h"
+#include "Game/Logger/Loggers.h"
 #include "Game/Navigation/RosterUpdatePopups.h"
 #include "Game/Store/Crests/CrestsState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
@@ -15,6 +16,10 @@ namespace VEXO::Game::UI {
 class RosterUpdateNationalTeamConfirmationPopup final
     : public Core::UI::PopupOf<RosterUpdateNationalTeamConfirmationPopupConfig> {
     void Start() override {
+        if (!GetConfig())
+            return Loggers::DefaultLogger.LogError(
+                "RosterUpdateNationalTeamConfirmationPopup opened without config! Use "
+                "PopupManager service instead of navigating to this popup directly");
         _closeButton->OnClick([] { Close(); });
         _confirmButton->OnClick([] { Close({.Confirmed = true}); });
         // The saved crest and kits follow the team records, which the database may still be expanding.

@@ -171,7 +171,8 @@ class TeamDetailsSeasonRatingPanel final : public Core::UI::ComponentEx {
         _seasonData = UserInfoRules::SeasonsNewestFirst(mode->second);
         _selectedModeRankType = rankType;
         _selectedSeasonIndex = 0;
-        _scroll->CleanUp();
+        if (_scroll->IsInitialized())
+            _scroll->CleanUp();
         _scroll->Show<UserInfoSeasonsRatingScrollItem>(
             static_cast<int>(_seasonData.size()), [this](UserInfoSeasonsRatingScrollItem& row, int index) {
                 row.SetData(index, *_seasonData.at(index), index == _selectedSeasonIndex, _selectedModeRankType,

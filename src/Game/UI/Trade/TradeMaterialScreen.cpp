@@ -12,7 +12,7 @@
 #include "Game/Store/VipSystem/VipSystemState.h"
 #include "Game/Theme/ColorTheme.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
-#include "Game/UI/Players/PlayerDisplays.h"
+#include "Game/UI/Players/PlayerCard.h"
 #include "Game/UI/Trade/ScouterDisplays.h"
 #include "Game/UI/Vip/VipEmblemHolder.h"
 
@@ -28,13 +28,16 @@ BigInteger MaximumOf(const Ref<Server::Scouter>& scouter) {
 } // namespace
 
 /// One of the material slots: a chosen card, or room for one.
-class TradeMaterialSlot final : public PlayerDataSynchronizer {
+class TradeMaterialSlot final : public Core::UI::ComponentEx {
 public:
     void Show(const Ref<PlayerExpanded>& player) const {
         GetNode().Set("filled", player != nullptr);
         if (player)
-            RefreshComponents(player);
+            _playerCard->Setup(player).Forget();
     }
+
+private:
+    Bound<PlayerCardContainer> _playerCard{this, "playerCard"};
 };
 VEXO_COMPONENT(TradeMaterialSlot)
 

@@ -9,24 +9,19 @@ Pressable {
     property bool filled
 
     Layout.fillWidth: true
-    implicitHeight: 190
+    Layout.preferredWidth: 1
+    // A card's own shape, so that its portrait and rating are drawn whole.
+    implicitHeight: width * 668 / 480
 
     Script { type: "TradeMaterialSlot" }
 
     Surface {
         radius: Theme.radius
-        color: slot.filled ? Theme.raised : Theme.card
-        border { width: slot.filled ? 3 : 2; color: slot.filled ? Theme.gold : Theme.line }
+        color: Theme.card
+        border { width: 2; color: Theme.line }
+        visible: !slot.filled
 
-        VStack {
-            anchors.centerIn: parent
-            spacing: 2
-            visible: slot.filled
-
-            PlayerOvrDisplay { Layout.alignment: Qt.AlignHCenter; color: Theme.gold }
-            PlayerPreferredPositionDisplay { Layout.alignment: Qt.AlignHCenter }
-            PlayerNameDisplay { Layout.alignment: Qt.AlignHCenter; Layout.maximumWidth: slot.width - 12; size: Theme.fontCaption; elide: Text.ElideRight }
-        }
-        Icon { anchors.centerIn: parent; name: "add"; size: 64; color: Theme.faint; visible: !slot.filled }
+        Icon { anchors.centerIn: parent; name: "add"; size: 64; color: Theme.faint }
     }
+    PlayerCardContainer { id: playerCard; anchors.fill: parent; visible: slot.filled }
 }

@@ -3,6 +3,7 @@
 #include "Engine/Scene/Tween.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Cdn/CdnManager.h"
+#include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Trade/TradeHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
@@ -119,9 +120,10 @@ private:
         if (isBp) {
             _rewardTitle->SetKey("$M_COMMON_BP");
             _ovrValue->SetText(none);
-            _rewardImage->ResetSprite();
+            const auto icon = ItemsHandler::GetBpIconForGivenAmount(BigInteger(1), GetState<StaticDataState>(), true);
+            _rewardImage->SetSpriteAsync(CdnManager::GetItemInstantsIcon(icon)).Forget();
         } else if (reward.Spid) {
-            _rewardImage->SetSpriteAsync(CdnManager::GetPlayerImagePath(*reward.Spid)).Forget();
+            _rewardImage->SetSpriteAsync(ActionShotOf(*reward.Spid)).Forget();
             _classIcon->SetData(PlayersHandler::SpidToClassId(*reward.Spid));
             _ovrValue->SetText(ovr ? std::to_string(*ovr) : none);
             if (reward.Grade)
@@ -133,6 +135,17 @@ private:
                                           : none);
         _transferFee->SetText(
             HasBp(reward) ? LocalizeKey("M_TRADE_RESULT_BP_PRICE", {FormatCurrency(AmountOf(reward.Bp), true)}) : none);
+    }
+
+    /// An offer names a season's card and nothing of its own shot, so the live version decides.
+    CdnSpriteTask ActionShotOf(std::int64_t spid) {
+        const auto& staticData = GetStore<StaticDataState::Store>();
+        const auto& tables = staticData.State();
+        const int liveVersion = staticData.GetActionShotLiveVersion();
+        const bool useVersion = PlayersHandler::ShouldUseActionShotVersion(
+            liveVersion, spid, tables.ConfigClassConfig, tables.PlayerActionShotVersion, std::nullopt);
+        return CdnManager::GetPlayerImagePath(spid,
+                                              ActionShot{.LiveVersion = liveVersion, .TryUseVersion = useVersion});
     }
 
     Task<> LoadName(std::int64_t spid) {

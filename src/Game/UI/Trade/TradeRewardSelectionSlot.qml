@@ -61,8 +61,7 @@ Pressable {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                Picture { id: rewardImage; anchors.fill: parent; fillMode: Picture.Fit; visible: !slot.isBp }
-                Icon { anchors.centerIn: parent; name: "payments"; size: 120; color: Theme.gold; visible: slot.isBp }
+                Picture { id: rewardImage; anchors.fill: parent; anchors.margins: slot.isBp ? Theme.gap : 0; fillMode: Picture.Fit }
             }
             HStack {
                 spacing: 4

@@ -27,6 +27,7 @@ Card {
     HStack {
         spacing: Theme.gap
 
+        // The team's letter names it.
         Picture { id: recruitmentTeamNameImage; Layout.preferredWidth: 72; Layout.preferredHeight: 72 }
         VStack {
             Layout.fillWidth: true
@@ -34,11 +35,8 @@ Card {
             Layout.minimumWidth: 0
             spacing: 0
 
-            Label { id: recruitmentTeamName; weight: Font.Bold; size: Theme.fontHeading }
-            HStack {
-                Caption { key: "$M_TR_COACH_RECRUIT_TEAM_LEVEL"; color: Theme.muted }
-                Label { id: recruitmentLevelLabel; weight: Font.Bold; color: Theme.gold }
-            }
+            Caption { key: "$M_TR_COACH_RECRUIT_TEAM_LEVEL"; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
+            Label { id: recruitmentLevelLabel; weight: Font.Bold; size: Theme.fontHeading; color: Theme.gold }
         }
         InfoButton { id: recruitmentAbilityInfoButton }
         SecondaryButton { id: upgradeButton; compact: true; icon: "upgrade"; key: "$M_TR_COACH_RECRUIT_UPGRADE" }

@@ -3,7 +3,7 @@ import Vexo
 // The selected row of the assignment list, with its buttons.
 TrainingCoachAssignmentRowFrame {
     showsButtons: true
-    implicitHeight: 266
+    implicitHeight: 292
 
     Script { type: "TrainingCoachAssignmentScrollItem" }
 

@@ -9,7 +9,8 @@ Item {
     property Component rowTemplate: TrainingCoachAssignmentScrollItem {}
     property Component selectedRowTemplate: TrainingCoachAssignmentSelectedScrollItem {}
     property real itemSize: 176
-    property real selectedItemSize: 266
+    // Room for the player and his coach above a row of buttons, inside the selected row's border.
+    property real selectedItemSize: 292
     property color defaultAssignedCoachesColor: Theme.muted
     property color assignedCoachesColor: Theme.gold
 

@@ -35,7 +35,6 @@ public:
         _teamIndex = data.TeamIndex;
         _teamName = data.Name;
         _recruitmentTeamNameImage->SetSprite(ResourcesUtils::GetTeamNameIcon(_teamIndex));
-        _recruitmentTeamName->SetText(_teamName);
         const auto& setting = GrowthSetting();
         _level = data.RecruitCondition ? data.RecruitCondition->RecruitLevel : 0;
         _recruitmentLevelLabel->SetText(std::to_string(_level));
@@ -106,7 +105,6 @@ private:
     }
 
     Bound<Image> _recruitmentTeamNameImage{this, "recruitmentTeamNameImage"};
-    Bound<Text> _recruitmentTeamName{this, "recruitmentTeamName"};
     Bound<Text> _recruitmentLevelLabel{this, "recruitmentLevelLabel"};
     Bound<Toggle> _guaranteeCheckbox{this, "guaranteeCheckbox"};
     Bound<Button> _recruitmentAbilityInfoButton{this, "recruitmentAbilityInfoButton"};

@@ -12,6 +12,7 @@ Item {
     property alias orderPrice: orderPrice
     property alias receivePlayerButton: receivePlayerButton
     property alias receiveBpButton: receiveBpButton
+    property alias starRating: starRating
     property bool isSelected: false
     default property alias buttons: buttonRow.data
 
@@ -63,6 +64,7 @@ Item {
                                 color: Theme.ink
                             }
                         }
+                        StarRatingDisplay { id: starRating; Layout.alignment: Qt.AlignVCenter; size: 28 }
                         Label { id: ordersCount; weight: Font.Bold; color: Theme.muted }
                     }
                     CurrencyDisplay { id: orderPrice; Layout.alignment: Qt.AlignRight; currency: "Bp"; size: Theme.fontButton; showAll: true }

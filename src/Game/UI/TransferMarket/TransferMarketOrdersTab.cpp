@@ -2,11 +2,13 @@
 
 #include "Engine/Device/Device.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/CommonComponents/Currencies.h"
+#include "Game/UI/Players/PlayerAttributeDisplays.h"
 
 namespace VEXO::Game::UI {
 
@@ -97,6 +99,10 @@ void TransferMarketOrderScrollItem::SetData(int index, const TransferMarketOrder
     _ordersCountText->SetText("x" + std::to_string(order.Count()));
     _orderStatusText->SetKey(TransferMarketHandler::GetOrderStatusKey(order.Type(), order.State()));
     _orderPriceDisplay->SetValue(order.Price());
+    const auto& rewards = GetState<StaticDataState>().PlayerCraftReward;
+    const PlayerExpanded& player = *order.Player();
+    _ratingDisplay->SetRating(
+        rewards ? static_cast<int>(PlayersHandler::CalculatePlayerSkillMove(player, *rewards, player.Grade())) : 0);
     GetNode().Set("orderState", static_cast<int>(order.State()));
     GetNode().Set("isSell", order.Type() == OrderType::Sell);
 
@@ -142,14 +148,18 @@ void TransferMarketOrdersTab::Start() {
             Dispatch(RequestOrdersRefreshAction{});
     });
     Subscribe<TransferMarketState>(&TransferMarketOrdersTab::Rebuild, TransferMarketState::OrdersTabGroup);
-    _started = true;
 }
 
+// The first enabling comes before `Start`, which builds the rows and brings them in itself.
 void TransferMarketOrdersTab::OnEnable() {
     ComponentEx::OnEnable();
-    if (_started && !_ordersData.empty())
-        _scroll->HideItemsAndShowSequentially(TimeSpan::FromSeconds(*_scrollItemsDelay),
-                                              TimeSpan::FromSeconds(*_firstItemDelay));
+    if (_scroll->IsInitialized() && !_ordersData.empty())
+        RevealRows();
+}
+
+void TransferMarketOrdersTab::RevealRows() {
+    _scroll->HideItemsAndShowSequentially(TimeSpan::FromSeconds(*_scrollItemsDelay),
+                                          TimeSpan::FromSeconds(*_firstItemDelay));
 }
 
 void TransferMarketOrdersTab::Rebuild() {
@@ -177,6 +187,7 @@ void TransferMarketOrdersTab::Rebuild() {
     const float position = _scroll->IsInitialized() ? _scroll->GetPosition() : 0;
     ShowRows();
     _scroll->SetPosition(position);
+    RevealRows();
 }
 
 void TransferMarketOrdersTab::ShowRows() {

@@ -10,6 +10,7 @@
 namespace VEXO::Game::UI {
 
 class CurrencyDisplay;
+class StarRatingDisplay;
 
 /// One row of the orders tab: a group of equal orders, with the rating it is sorted by.
 struct TransferMarketOrderScrollItemContent {
@@ -68,6 +69,7 @@ private:
     Bound<Button> _receiveBpButton{this, "receiveBpButton"};
     Bound<Button> _cancelOrderButton{this, "cancelOrderButton", IfPresent};
     Bound<Button> _restartOrderButton{this, "restartOrderButton", IfPresent};
+    Bound<StarRatingDisplay> _ratingDisplay{this, "starRating"};
     Bound<bool> _isSelected{this, "isSelected", false};
 
     TransferMarketOrderScrollItemContent _content;
@@ -82,6 +84,8 @@ class TransferMarketOrdersTab final : public Core::UI::ComponentEx {
 
     void Rebuild();
     void ShowRows();
+    /// Brings the rows in sight in one by one.
+    void RevealRows();
     void Select(int index);
     void UpdateBottomBar() const;
 
@@ -99,7 +103,6 @@ class TransferMarketOrdersTab final : public Core::UI::ComponentEx {
 
     std::vector<TransferMarketOrderScrollItemContent> _ordersData;
     std::string _selectedOrderId;
-    bool _started = false;
 };
 
 } // namespace VEXO::Game::UI

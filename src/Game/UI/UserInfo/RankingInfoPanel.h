@@ -54,7 +54,10 @@ public:
     void SetClickHandler(RankingInfoListItem::ClickHandler handler) { _scrollItemClickHandler = std::move(handler); }
     /// None when the mode's ranking has not loaded or may not be shown.
     void SetRankingInfo(const std::vector<Ref<Server::Top100>>* top100, const std::optional<std::string>& userId);
-    void Clear() const { _scroll->CleanUp(); }
+    void Clear() const {
+        if (_scroll->IsInitialized())
+            _scroll->CleanUp();
+    }
 
 private:
     Bound<AdaptiveScroll> _scroll{this, "rankingRows"};

@@ -42,7 +42,8 @@ Pressable {
                     id: leftText
                     Layout.fillWidth: true
                     size: Theme.fontSmall
-                    color: !item.held ? Theme.faint : item.selected ? Theme.accent : Theme.text
+                    // A grade held reads in green, a shade brighter once opened.
+                    color: !item.held ? Theme.faint : item.selected ? Theme.accent : Qt.darker(Theme.accent, 1.2)
                     elide: Text.ElideRight
                 }
                 Label { id: rightText; size: Theme.fontCaption; weight: Font.Bold; color: leftText.color; visible: false }

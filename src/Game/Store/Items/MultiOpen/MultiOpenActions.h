@@ -32,7 +32,7 @@ struct MultiOpenToggleButtonPressedAction {};
 struct MultiOpenCancelButtonPressedAction {};
 struct MultiOpenItemsUpdatedAction {
     std::vector<Ref<ItemExpanded>> Items;
-    std::set<ItemGroup> Filters;
+    ItemGroupSet Filters;
 };
 struct MultiOpenFirstItemSelectedAction {
     Ref<ItemExpanded> SelectedItem;

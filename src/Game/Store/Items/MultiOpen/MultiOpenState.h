@@ -23,7 +23,7 @@ struct MultiOpenState : Core::Store::BaseState {
     /// Its inventory filter decides what else can be ticked.
     DataGroup<Ref<ItemExpanded>> MultiOpenFirstItem{this, MultiOpenItemsGroup};
     /// The groups among `MultiOpenItems`, with `None` and `New`.
-    DataGroup<std::set<ItemGroup>> MultiOpenFilters{this, MultiOpenItemsGroup};
+    DataGroup<ItemGroupSet> MultiOpenFilters{this, MultiOpenItemsGroup};
     DataGroup<Game::ItemOpeningStatus> ItemOpeningStatus{this, MultiOpenItemsGroup, ItemOpeningStatus::NotOpening};
 
     std::optional<std::vector<Ref<ItemExpanded>>> ItemsToOpen;

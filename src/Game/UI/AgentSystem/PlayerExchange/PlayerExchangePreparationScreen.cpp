@@ -4,7 +4,6 @@
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Localization/LocalizedText.h"
-#include "Game/Logger/Loggers.h"
 #include "Game/Store/AgentSystem/PlayerExchange/PlayerExchangeState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -14,7 +13,6 @@
 #include "Game/UI/AgentSystem/PlayerExchange/PlayerExchangeWidgets.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 #include <limits>
 
 namespace VEXO::Game::UI {
@@ -33,21 +31,36 @@ public:
     void SetOnClearButtonAction(std::function<void()> action) { _onClear = std::move(action); }
     void SetClearMode(bool on) const { _clearButton->SetActive(on); }
 
+    /// A press starts the count of the hold from nothing; `false` only ends the hold.
+    void HandleHoldState(bool isPointerDown) {
+        _isHoldingButton = isPointerDown;
+        if (isPointerDown)
+            _elapsedTime = 0;
+    }
+    /// A release, or any other touch, within a hold that has not yet run its action counts as a tap; the hold goes on.
+    void HandleInteraction(bool isPointerUp) const {
+        if (isPointerUp && _isHoldingButton)
+            OnClick();
+    }
+    void OnClick() const {
+        if (_onClick)
+            _onClick();
+    }
+    void OnHold() const {
+        if (_onHold)
+            _onHold();
+    }
+
 private:
     void Start() override {
         _clearButton->SetOnClick([this] {
             if (_onClear)
                 _onClear();
         });
-        GetNode().OnPointer(PointerEventType::Down, [this](const PointerEvent&) {
-            _isHoldingButton = true;
-            _elapsedTime = 0;
-        });
+        GetNode().OnPointer(PointerEventType::Down, [this](const PointerEvent&) { HandleHoldState(true); });
         GetNode().OnPointer(PointerEventType::Up, [this](const PointerEvent&) {
-            if (!std::exchange(_isHoldingButton, false))
-                return;
-            if (_onClick)
-                _onClick();
+            HandleInteraction(true);
+            HandleHoldState(false);
         });
     }
 
@@ -57,8 +70,7 @@ private:
         _elapsedTime += static_cast<float>(Time::DeltaTime().TotalSeconds());
         if (_elapsedTime > *_buttonPressingTime) {
             _isHoldingButton = false;
-            if (_onHold)
-                _onHold();
+            OnHold();
         }
     }
 
@@ -113,13 +125,11 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
 
     void DrawTopPanel(const PlayerExchangeState& state) const {
         _topCard->ClearCard();
-        for (const auto& item : *_rewardItems)
-            item->GetNode().SetActive(false);
+        _rewardContainer->ClearContainers();
         if (!state.SelectedExchange) {
             _titleText->SetKey("$SPID_AGENT_SCREEN_SUB_TITLE_1");
             _titleText->SetColor(*_bannerTextColorNormal);
             _descriptionText->GetNode().SetActive(true);
-            _rewardContainer->SetActive(false);
             _topCard->Init();
             _backgroundImage->SetSpriteAsync(CdnManager::GetExchangePlayer(*_emptyUiBgImage)).Forget();
             return;
@@ -133,13 +143,7 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
         else if (effect == "icon_tm")
             _titleText->SetColor(*_bannerTextColorTm);
         _backgroundImage->SetSpriteAsync(CdnManager::GetSpecialAgentRewardBg(effect)).Forget();
-        _rewardContainer->SetActive(true);
-        for (std::size_t index = 0; index < _rewardItems->size() && index < offer.RewardItems.size(); ++index) {
-            const auto& reward = offer.RewardItems[index];
-            if (!_rewardItems->at(index)->SetItem(reward, false, true))
-                Loggers::DefaultLogger.LogError(
-                    fmt::format("Failed to find item {} in StaticDataStore", reward.ItemCode));
-        }
+        _rewardContainer->SetRewards(offer.ResultPlayerSpId, offer.RewardItems);
         _titleText->SetKey("$SPID_AGENT_SCREEN_SUB_TITLE_2");
         _descriptionText->GetNode().SetActive(false);
         _topCard->SetupPlayer(state.RewardPlayer);
@@ -239,15 +243,14 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
     Bound<Button> _requestButton{this, "requestButton"};
     Bound<Node> _requestHint{this, "requestHint"};
     Bound<AgentSystemConditions> _conditions{this, "conditions"};
-    Bound<Node> _rewardContainer{this, "rewardContainer"};
-    Bound<std::vector<Handle<PlayerExchangeRewardItem>>> _rewardItems{this, "rewardItems"};
+    Bound<PlayerExchangeRewardContainer> _rewardContainer{this, "rewardContainer"};
     Bound<CdnImage> _backgroundImage{this, "backgroundImage"};
     Bound<LocalizedText> _titleText{this, "titleText"};
     Bound<LocalizedText> _descriptionText{this, "descriptionText"};
     Bound<PlayerExchangeCard> _topCard{this, "topCard"};
     Bound<PlayerExchangeCard> _targetCard{this, "targetCard"};
     Bound<PlayerExchangeHoldAndRelease> _playerSlot{this, "playerSlot"};
-    Bound<std::vector<Handle<AgentMaterialCard>>> _itemCards{this, "itemCards"};
+    Bound<std::vector<Handle<MaterialCard>>> _itemCards{this, "itemCards"};
     Bound<Color> _bannerTextColorNormal{this, "bannerTextColorNormal"};
     Bound<Color> _bannerTextColorTm{this, "bannerTextColorTm"};
     Bound<std::string> _emptyUiBgImage{this, "emptyUiBgImage", std::string("bg_agentExchangePlayer_m_0001_s")};

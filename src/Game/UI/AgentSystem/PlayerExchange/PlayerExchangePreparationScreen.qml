@@ -9,7 +9,6 @@ ScreenFrame {
         property color bannerTextColorNormal: Theme.text
         property color bannerTextColorTm: Theme.gold
         property list<Item> itemCards: [itemCard0, itemCard1, itemCard2]
-        property list<Item> rewardItems: [rewardItem0, rewardItem1, rewardItem2, rewardItem3]
     }
 
     ScrollView {
@@ -31,18 +30,34 @@ ScreenFrame {
                 clip: true
 
                 Picture { id: backgroundImage; anchors.fill: parent; fillMode: Picture.Crop; opacity: 0.6 }
+                // The player who comes back, standing at the banner's side, with the items beside his card.
+                Item {
+                    id: rewardContainer
+                    anchors.fill: parent
+                    Script {
+                        type: "PlayerExchangeRewardContainer"
+                        property list<Item> rewardItems: [rewardItem0, rewardItem1, rewardItem2, rewardItem3]
+                    }
+                    Item {
+                        id: playerImageContainer
+                        anchors { right: parent.right; bottom: parent.bottom; rightMargin: Theme.padding }
+                        width: 340
+                        height: 420
+                        Picture { id: playerImage; anchors.fill: parent; fillMode: Picture.Fit }
+                    }
+                }
                 VStack {
                     anchors { fill: parent; margins: Theme.padding }
                     spacing: Theme.gapSmall
                     Title { id: titleText; Layout.fillWidth: true; centered: true }
                     Paragraph { id: descriptionText; Layout.fillWidth: true; key: "$SPID_AGENT_SCREEN_EMPTY_DESC"; color: Theme.muted; centered: true }
                     HStack {
-                        Layout.alignment: Qt.AlignHCenter
+                        Layout.alignment: Qt.AlignLeft
+                        Layout.leftMargin: Theme.padding
                         Layout.fillWidth: false
                         spacing: Theme.gap
                         PlayerExchangeCard { id: topCard }
                         VStack {
-                            id: rewardContainer
                             Layout.alignment: Qt.AlignVCenter
                             Layout.fillWidth: false
                             spacing: Theme.gapSmall
@@ -78,9 +93,9 @@ ScreenFrame {
                     spacing: Theme.gapSmall
                     HStack {
                         spacing: Theme.gapSmall
-                        AgentMaterialCard { id: itemCard0; Layout.fillWidth: true; Layout.preferredHeight: 300 }
-                        AgentMaterialCard { id: itemCard1; Layout.fillWidth: true; Layout.preferredHeight: 300 }
-                        AgentMaterialCard { id: itemCard2; Layout.fillWidth: true; Layout.preferredHeight: 300 }
+                        MaterialCard { id: itemCard0; Layout.fillWidth: true; Layout.preferredHeight: 300 }
+                        MaterialCard { id: itemCard1; Layout.fillWidth: true; Layout.preferredHeight: 300 }
+                        MaterialCard { id: itemCard2; Layout.fillWidth: true; Layout.preferredHeight: 300 }
                     }
                     AgentSystemConditions { id: conditions }
                 }

@@ -4,6 +4,7 @@
 #include "Engine/Base/Unicode.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
+#include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Logger/Loggers.h"
@@ -103,6 +104,70 @@ bool PlayerExchangeRewardItem::SetItem(const ExchangeItemData& item, bool isCond
     return true;
 }
 VEXO_COMPONENT(PlayerExchangeRewardItem)
+
+void PlayerExchangeRewardContainer::ClearContainers() const {
+    _playerImageContainer->SetActive(false);
+    for (const auto& item : *_rewardItems)
+        item->GetNode().SetActive(false);
+}
+
+void PlayerExchangeRewardContainer::SetRewards(std::int64_t rewardPlayerSpId,
+                                               const std::vector<ExchangeItemData>& rewardItems) const {
+    _playerImageContainer->SetActive(true);
+    const ActionShot actionShot{.LiveVersion = GetStore<StaticDataState::Store>().GetActionShotLiveVersion()};
+    _playerImage->SetSpriteAsync(CdnManager::GetPlayerImagePath(rewardPlayerSpId, actionShot)).Forget();
+    for (std::size_t index = 0; index < _rewardItems->size(); ++index) {
+        const auto& widget = _rewardItems->at(index);
+        widget->GetNode().SetActive(false);
+        if (index >= rewardItems.size())
+            continue;
+        if (!widget->SetItem(rewardItems[index], false, true))
+            Loggers::DefaultLogger.LogError(
+                fmt::format("Failed to find item {} in StaticDataStore", rewardItems[index].ItemCode));
+    }
+}
+VEXO_COMPONENT(PlayerExchangeRewardContainer)
+
+void PlayerExchangeConsumableItemSlot::ShowDefaultImage() const {
+    _itemImage->SetSprite(*_defaultSprite);
+    _itemImage->SetColor(*_notSelectedImageColor);
+}
+
+void PlayerExchangeConsumableItemSlot::ResetSlot() const {
+    _slotTitleContainer->SetActive(true);
+    _itemNameText->GetNode().SetActive(false);
+    _itemCountText->GetNode().SetActive(false);
+    ShowDefaultImage();
+}
+
+void PlayerExchangeConsumableItemSlot::SetEmptyItemSlot(std::int64_t itemCode, std::int64_t count) {
+    _slotTitleContainer->SetActive(true);
+    ShowDefaultImage();
+    _itemCountText->SetText(std::to_string(count));
+    _itemCountText->GetNode().SetActive(count > 1);
+    const auto row = GetState<StaticDataState>().Items->ValueOr(std::to_string(itemCode));
+    if (!row) {
+        Loggers::DefaultLogger.LogError(fmt::format("Item {} is missing from static data store.", itemCode));
+        ResetSlot();
+        return;
+    }
+    _itemNameText->GetNode().SetActive(true);
+    // The static tables come in the user's language; a change of it brings them again.
+    _itemNameText->SetCustomTranslationGetter([itemCode](const Locale&) {
+        const auto item = GetState<StaticDataState>().Items->ValueOr(std::to_string(itemCode));
+        return item ? item->Name : std::string();
+    });
+    _itemNameText->ForceUpdate();
+}
+
+void PlayerExchangeConsumableItemSlot::SetFilledItemSlot(const ItemExpanded& item) const {
+    _slotTitleContainer->SetActive(false);
+    _itemImage->SetColor(*_selectedImageColor);
+    _itemImage->SetSpriteAsync(CdnManager::GetItemIcon(std::to_string(item.ItemId()), item.Icon())).Forget();
+    _itemNameText->GetNode().SetActive(false);
+    _itemCountText->GetNode().SetActive(false);
+}
+VEXO_COMPONENT(PlayerExchangeConsumableItemSlot)
 
 void PlayerExchangeCard::Init() const {
     _cardContainer->SetActive(false);

@@ -42,6 +42,42 @@ private:
     Bound<Button> _hintButton{this, "hintButton"};
 };
 
+/// What an offer gives: the result player's picture and the reward items.
+class PlayerExchangeRewardContainer final : public Core::UI::ComponentEx {
+public:
+    /// Hides the picture and every item.
+    void ClearContainers() const;
+    /// An item that the static tables lack stays hidden, and is logged.
+    void SetRewards(std::int64_t rewardPlayerSpId, const std::vector<ExchangeItemData>& rewardItems) const;
+
+private:
+    Bound<Node> _playerImageContainer{this, "playerImageContainer"};
+    Bound<CdnImage> _playerImage{this, "playerImage"};
+    Bound<std::vector<Handle<PlayerExchangeRewardItem>>> _rewardItems{this, "rewardItems"};
+};
+
+/// One item slot of an exchange: the item that the offer asks for, or the one chosen for it.
+class PlayerExchangeConsumableItemSlot final : public Core::UI::ComponentEx {
+public:
+    /// The title and the default picture, without a name or count.
+    void ResetSlot() const;
+    /// The item asked for by its name, which follows the language, and its count when more than one. An item that the
+    /// static tables lack is logged, and the slot is reset.
+    void SetEmptyItemSlot(std::int64_t itemCode, std::int64_t count);
+    void SetFilledItemSlot(const ItemExpanded& item) const;
+
+private:
+    void ShowDefaultImage() const;
+
+    Bound<Sprite> _defaultSprite{this, "defaultSprite"};
+    Bound<CdnImage> _itemImage{this, "itemImage"};
+    Bound<Node> _slotTitleContainer{this, "slotTitleContainer"};
+    Bound<LocalizedText> _itemCountText{this, "itemCountText"};
+    Bound<LocalizedText> _itemNameText{this, "itemNameText"};
+    Bound<Color> _selectedImageColor{this, "selectedImageColor"};
+    Bound<Color> _notSelectedImageColor{this, "notSelectedImageColor"};
+};
+
 /// A player's card, or the empty slot in its place.
 class PlayerExchangeCard final : public Core::UI::ComponentEx {
 public:

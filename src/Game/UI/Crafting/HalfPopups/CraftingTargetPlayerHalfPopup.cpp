@@ -209,9 +209,12 @@ class CraftingTargetPlayerHalfPopup final : public Core::UI::HalfPopupOf<Craftin
     void OnTargetPlayerListItemClicked(const Ref<PlayerExpanded>& card) {
         if (_hasTargetPlayerBeenSelected)
             return;
+        // The card's own lock state, whether or not the lock feature is on: a locked card never becomes the target,
+        // even where the list draws it like any other.
         const auto& clock = GetStore<SyncTimeState::Store>();
         const bool locked =
-            clock.IsReady() && PlayerLockHandler::IsLockedPlayer(card->LockInfo(), clock.SynchronizedDate());
+            clock.IsReady() &&
+            PlayerLockHandler::GetLockState(card->LockInfo(), clock.SynchronizedDate()) != PlayerLockState::Unlocked;
         if (!locked && card->ServerPlayerId() == _currentlySelectedPlayerServerPlayerId) {
             if (_openAnimationFinished)
                 ClosePopup();

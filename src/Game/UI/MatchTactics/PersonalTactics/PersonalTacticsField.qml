@@ -7,6 +7,31 @@ Item {
         id: trapezoidField
         anchors.fill: parent
 
+        // A light that runs up the pitch from the own goal towards the dots, as the tab comes into view.
+        Rectangle {
+            id: sweep
+
+            property real travelled: 1
+
+            width: parent.width
+            height: parent.height * 0.25
+            y: (parent.height - height) * (1 - travelled)
+            opacity: 0.5 * (1 - travelled)
+            gradient: Gradient {
+                GradientStop { position: 0; color: "transparent" }
+                GradientStop { position: 0.5; color: Qt.alpha(Theme.accent, 0.35) }
+                GradientStop { position: 1; color: "transparent" }
+            }
+        }
+        Item {
+            id: pitchDotAnimationController
+            Script { type: "PitchDotAnimationController" }
+        }
+        Sequence {
+            id: animationController
+            Step { target: sweep; property: "travelled"; from: 0; to: 1; duration: 900 }
+        }
+
         Item {
             id: dots
 

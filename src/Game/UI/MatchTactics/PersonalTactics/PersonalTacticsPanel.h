@@ -13,6 +13,12 @@ public:
 
 private:
     void Start() override;
+    /// The pitch's motion plays while the tab is in view.
+    void OnEnable() override {
+        PersonalTacticsPanelCommonLogic::OnEnable();
+        Field->DotAnimation().Activate();
+    }
+    void OnDisable() override { Field->DotAnimation().Deactivate(); }
     void OnDataUpdate();
     PositionList CloneStoredPositions() const;
     Task<> ShowResetConfirmationPopup();

@@ -9,6 +9,7 @@
 
 namespace VEXO::Game::UI {
 
+VEXO_COMPONENT(PitchDotAnimationController)
 VEXO_COMPONENT(PersonalTacticsField)
 VEXO_COMPONENT(InstructionCard)
 VEXO_COMPONENT(PersonalTacticsPlayerInfoDisplay)

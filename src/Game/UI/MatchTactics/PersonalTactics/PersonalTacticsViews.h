@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Scene/Tween.h"
 #include "Game/ConstantData/TacticConstants.h"
 #include "Game/Teams/TeamModel.h"
 #include "Game/UI/CommonComponents/ComponentPool.h"
@@ -12,9 +13,24 @@ class TrapezoidField;
 /// A slot's attacking or defensive work rate, from 1 to 3; the default where it has no valid one.
 int ParticipationOf(const Server::Position& slot, bool isAttack);
 
+/// The pitch's own motion, for its screen to start as the pitch comes into view and to stop as it leaves.
+class PitchDotAnimationController final : public Component {
+public:
+    void Activate() const { _animationController->Play(); }
+    /// Stops it at its start.
+    void Deactivate() const {
+        _animationController->Pause();
+        _animationController->Rewind();
+    }
+
+private:
+    Bound<Sequence> _animationController{this, "animationController"};
+};
+
 /// A small pitch with a dot for each starter.
 class PersonalTacticsField final : public Component {
 public:
+    const PitchDotAnimationController& DotAnimation() const { return **_dotAnimation; }
     void SetDotPositions(const Server::Tactic& tactic);
     /// That dot pulses, and no other.
     void SetSelectedDot(PlayerPosition playerPosition) const;
@@ -29,6 +45,7 @@ private:
     void PlaceDots() const;
 
     Bound<TrapezoidField> _trapezoidField{this, "trapezoidField"};
+    Bound<PitchDotAnimationController> _dotAnimation{this, "pitchDotAnimationController"};
     Bound<std::vector<RectTransform>> _dotItems{this, "dots"};
     std::vector<Dot> _dots;
 };

@@ -42,23 +42,32 @@ std::optional<std::int64_t> CurrentChoice(const ClubTeamCreationState& state) {
     return state.CurrentTeamInformation ? std::optional(state.CurrentTeamInformation->TeamId) : std::nullopt;
 }
 
+bool BeginsWithLetter(const std::string& name) {
+    const std::u32string characters = Unicode::ToCodePoints(name);
+    return !characters.empty() && Unicode::IsLetter(characters.front());
+}
+
 std::string InitialOf(const std::string& name, std::string_view languageCode) {
     if (languageCode == "kor")
         return SpellingHandler::GetSpellingForKorean(name);
-    const std::u32string characters = Unicode::ToCodePoints(name);
-    if (characters.empty() || !Unicode::IsLetter(characters.front()))
+    if (!BeginsWithLetter(name))
         return "#";
-    return Unicode::FromCodePoint(Unicode::ToUpper(characters.front()));
+    return Unicode::FromCodePoint(Unicode::ToUpper(Unicode::ToCodePoints(name).front()));
 }
 
 } // namespace
 
-std::vector<IndexSection> ArrangeByInitial(std::vector<NamedId> entries, std::string_view languageCode) {
+std::vector<IndexSection> ArrangeByInitial(std::vector<NamedId> entries, std::string_view languageCode,
+                                           NameOrder order) {
     if (languageCode == "chi") {
         for (auto& [name, id] : entries)
             name = SpellingHandler::GetSpellingForChinese(name, /*useShortSpelling=*/true);
     }
-    std::ranges::stable_sort(entries, [](const NamedId& left, const NamedId& right) {
+    std::ranges::stable_sort(entries, [order](const NamedId& left, const NamedId& right) {
+        if (order == NameOrder::LettersFirst) {
+            if (const bool isLetter = BeginsWithLetter(left.first); isLetter != BeginsWithLetter(right.first))
+                return isLetter;
+        }
         return Unicode::Collate(left.first, right.first) < 0;
     });
 

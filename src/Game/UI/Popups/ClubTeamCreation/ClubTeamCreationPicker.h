@@ -73,9 +73,18 @@ struct IndexSection {
     bool operator==(const IndexSection&) const = default;
 };
 
+/// How names are ordered before they are divided.
+enum class NameOrder {
+    /// By name alone, so digits and signs come before the letters.
+    ByName,
+    /// Every name that begins with a letter first, then the others (the empty name among them), each group by name.
+    LettersFirst,
+};
+
 /// Sorts by name and divides by initial, as readers of that language ("eng", "kor", "chi") expect. Each header comes
 /// once: a name whose initial has had its turn stays in the section that is running.
-std::vector<IndexSection> ArrangeByInitial(std::vector<NamedId> entries, std::string_view languageCode);
+std::vector<IndexSection> ArrangeByInitial(std::vector<NamedId> entries, std::string_view languageCode,
+                                           NameOrder order = NameOrder::ByName);
 /// The ids that have a name in the table, so arranged in the current language.
 std::vector<IndexSection> ArrangeNamedByInitial(const std::vector<std::int64_t>& ids, LocalizationTables names);
 

@@ -20,6 +20,10 @@ public:
         _successAnimation->SetActive(growthResult == GrowthResult::Success);
         _failureAnimation->SetActive(growthResult == GrowthResult::Failure);
         _notAffectedAnimation->SetActive(growthResult == GrowthResult::NotAffected);
+        const Sequence& reveal = growthResult == GrowthResult::Success   ? *_successReveal
+                                 : growthResult == GrowthResult::Failure ? *_failureReveal
+                                                                         : *_notAffectedReveal;
+        reveal.Play();
         _gapText->GetNode().SetActive(growthResult == GrowthResult::Success);
         if (growthResult == GrowthResult::Success)
             _gapText->SetKey("$M_TR_COACH_LEVELUP_POPUP_END_GAP", {std::to_string(growthCounter)});
@@ -39,6 +43,9 @@ private:
     Bound<Node> _successAnimation{this, "successAnimation"};
     Bound<Node> _failureAnimation{this, "failureAnimation"};
     Bound<Node> _notAffectedAnimation{this, "notAffectedAnimation"};
+    Bound<Sequence> _successReveal{this, "successReveal"};
+    Bound<Sequence> _failureReveal{this, "failureReveal"};
+    Bound<Sequence> _notAffectedReveal{this, "notAffectedReveal"};
 };
 
 /// What a growth gave each of the coach's traits, against the plan it was asked with. It reads the stores once.

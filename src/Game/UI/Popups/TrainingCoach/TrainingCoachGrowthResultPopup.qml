@@ -52,6 +52,22 @@ DialogFrame {
                         }
                         Caption { id: notAffectedAnimation; anchors.centerIn: parent; key: "$M_TR_COACH_LEVELUP_POPUP_END_SAME"; color: Theme.muted; visible: false }
                     }
+                    // Each outcome comes in once the popup has opened: a gain springs up, a failure sinks in, an
+                    // untouched trait fades in.
+                    Sequence {
+                        id: successReveal
+                        Step { target: successAnimation; property: "opacity"; from: 0; to: 1; at: 250; duration: 150 }
+                        Step { target: successAnimation; property: "scale"; from: 0.3; to: 1; at: 250; duration: 420; easing: Easing.OutBack }
+                    }
+                    Sequence {
+                        id: failureReveal
+                        Step { target: failureAnimation; property: "opacity"; from: 0; to: 1; at: 250; duration: 200 }
+                        Step { target: failureAnimation; property: "scale"; from: 1.3; to: 1; at: 250; duration: 300; easing: Easing.InQuad }
+                    }
+                    Sequence {
+                        id: notAffectedReveal
+                        Step { target: notAffectedAnimation; property: "opacity"; from: 0; to: 1; at: 250; duration: 250 }
+                    }
                 }
             }
         }

@@ -183,13 +183,23 @@ private:
         RefreshScroll();
     }
 
+    static void LogMissingConfig() {
+        Loggers::DefaultLogger.LogError("Config for the TrainingCoachTraitsFilterPopup should not be null");
+    }
+
     void OnConfirmButtonPressed() const {
-        Dispatch(TrainingCoachFiltersTraitsSelectedAction{_config->FilterSource, _selectedTraits});
+        if (_config)
+            Dispatch(TrainingCoachFiltersTraitsSelectedAction{_config->FilterSource, _selectedTraits});
+        else
+            LogMissingConfig();
         Close({});
     }
 
     void OnFiltersUpdated() {
-        _selectedTraits = GetState<TrainingCoachFiltersState>().GetSelectedTraitIds(_config->FilterSource);
+        if (_config)
+            _selectedTraits = GetState<TrainingCoachFiltersState>().GetSelectedTraitIds(_config->FilterSource);
+        else
+            LogMissingConfig();
         UpdateTraitsDisplay();
         RefreshScroll();
     }

@@ -31,6 +31,7 @@ Pressable {
 
                     Label { id: ovr; weight: Font.Bold; size: Theme.fontSmall }
                     GradeIcon { id: grade; Layout.preferredWidth: 70; Layout.preferredHeight: 40 }
+                    PlayerSalaryDisplay { reactToPlayerInformationMode: false; size: 40 }
                 }
             }
             CurrencyDisplay { id: sellingPrice; currency: "Bp"; size: Theme.fontSmall; showAll: true }

@@ -123,7 +123,6 @@ class TransferMarketPlayerSearchResultPopup final
         _tooManyResultsInfo->SetActive(config && config->MaxNumberExceeded);
         if (config)
             _all = config->Results;
-        _scroll->HideItemsAndShowSequentially(TimeSpan::FromSeconds(*_delayBetweenAnimatingPlayersIn));
         LeaveComparison();
         _closeButton->SetOnClick([] { Close(); });
         _focusedPlayerCancelButton->SetOnClick([] { Dispatch(PlayerCompareCanceledAction{}); });
@@ -143,6 +142,8 @@ class TransferMarketPlayerSearchResultPopup final
         });
         Subscribe<PlayerCompareState>(&TransferMarketPlayerSearchResultPopup::OnCompareChanged,
                                       PlayerCompareState::PlayersCompareDataGroup);
+        // Last, once the comparison's first call has laid out the rows that come in.
+        _scroll->HideItemsAndShowSequentially(TimeSpan::FromSeconds(*_delayBetweenAnimatingPlayersIn));
     }
 
     void OnDestroy() override {
@@ -160,7 +161,8 @@ class TransferMarketPlayerSearchResultPopup final
 
     /// Every row again, through the comparison's filter while one runs.
     void ShowRows() {
-        _scroll->CleanUp();
+        if (_scroll->IsInitialized())
+            _scroll->CleanUp();
         _shown = _all;
         if (_focused) {
             const std::string& focusedId = _focused->Player->ServerPlayerId();

@@ -176,14 +176,19 @@ private:
     }
 
     /// The orders must fit under the cap. Orders listed again replace themselves, so they are not counted twice; and
-    /// a card that cannot be sold sells nothing. A sale that cannot be placed says why under its button.
+    /// a card that cannot be sold sells only the other copies that the amount takes beside its own place. A sale that
+    /// cannot be placed says why under its button.
     void CheckAmount() {
         if (!_presented)
             return;
         const int replaced = _restartedOrder ? _restartedOrder->Count() : 0;
         const int ordersLeft = MaxTradeList() - ListedOrderCount() + replaced;
-        const auto refusal = TransferMarketHandler::GetSaleRefusal(*_presented, _restartedOrder != nullptr,
-                                                                   _amountSlider->Count(), ordersLeft, ServerNow());
+        const std::size_t toSell =
+            _restartedOrder
+                ? 0
+                : TransferMarketHandler::GetPlayersToSell(_sellable, *_presented, _amountSlider->Count(), 0).size();
+        const auto refusal = TransferMarketHandler::GetSaleRefusal(
+            *_presented, _restartedOrder != nullptr, _amountSlider->Count(), ordersLeft, ServerNow(), toSell);
         _confirmOrderButton->SetInteractable(!refusal);
         _refusal->GetNode().SetActive(refusal.has_value());
         if (!refusal)

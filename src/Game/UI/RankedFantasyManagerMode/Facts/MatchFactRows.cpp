@@ -2,56 +2,56 @@
 
 #include "Game/ConstantData/MatchConstants.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
+#include "Server/MatchFactRecords.h"
 
 #include <array>
+#include <functional>
 
 namespace VEXO::Game::UI {
 namespace {
 
-using Info = PlayersInMatchInfo;
+using Data = MobileManagerMatchFactData;
 
-/// A row of the table: a total of the players, the share of another total that it makes, or else the possession.
+/// A row of the table: what it reads of a side, and whether that is a percentage.
 struct Fact {
     const char* LabelKey;
-    int Info::* Total = nullptr;
-    int Info::* OutOf = nullptr;
-
-    bool IsPercents() const { return !Total || OutOf; }
+    std::function<std::int64_t(const Data&)> ValueOf;
+    bool IsPercents = false;
 };
 
-constexpr std::array Facts = {
-    Fact{"$M_MANAGER_MATCHFACT_POSSESSION"},
-    Fact{"$M_MANAGER_MATCHFACT_SHOTS", &Info::ShotAttempts},
-    Fact{"$M_MANAGER_MATCHFACT_SHOTSONTARGET", &Info::ShotsOnGoal},
-    Fact{"$M_MANAGER_MATCHFACT_SHOTACCURAY", &Info::Goal, &Info::ShotAttempts},
-    Fact{"$M_MANAGER_MATCHFACT_PASSACCURAY", &Info::PassCompleted, &Info::PassAttempts},
-    Fact{"$M_MANAGER_MATCHFACT_TAKCLES", &Info::Tackle},
-    Fact{"$M_MANAGER_MATCHFACT_CORNERS", &Info::Corners},
-    Fact{"$M_MANAGER_MATCHFACT_OFFSIDES", &Info::Offside},
-    Fact{"$M_MANAGER_MATCHFACT_FOULS", &Info::Foul},
-    Fact{"$M_MANAGER_MATCHFACT_YELLOWCARDS", &Info::YellowCard},
-    Fact{"$M_MANAGER_MATCHFACT_REDCARDS", &Info::RedCard},
-    Fact{"$M_MANAGER_MATCHFACT_INJURIES", &Info::Injury},
-};
-
-int ValueOf(const Fact& fact, const MatchupPlayersState& players, int side) {
-    if (!fact.Total) {
-        const bool isHome = side == MatchupConstants::HomeSide;
-        return (isHome ? players.AdditionalHomeInfo : players.AdditionalAwayInfo).SidePossessionOverall;
-    }
-    const int total = players.TotalOf(side, fact.Total);
-    return fact.OutOf ? CalculatePercent(players.TotalOf(side, fact.OutOf), total) : total;
+const std::array<Fact, 12>& Facts() {
+    static const std::array<Fact, 12> facts = {
+        Fact{"$M_MANAGER_MATCHFACT_POSSESSION", [](const Data& side) { return side.Possession; }, true},
+        Fact{"$M_MANAGER_MATCHFACT_SHOTS", [](const Data& side) { return side.Shots.at(0); }},
+        Fact{"$M_MANAGER_MATCHFACT_SHOTSONTARGET", [](const Data& side) { return side.Shotsongoal; }},
+        Fact{"$M_MANAGER_MATCHFACT_SHOTACCURAY",
+             [](const Data& side) { return CalculatePercent(side.Shots.at(0), side.Shots.at(1)); }, true},
+        Fact{"$M_MANAGER_MATCHFACT_PASSACCURAY",
+             [](const Data& side) { return CalculatePercent(side.Passes.at(0), side.Passes.at(1)); }, true},
+        Fact{"$M_MANAGER_MATCHFACT_TAKCLES", [](const Data& side) { return side.Tackles.at(0); }},
+        Fact{"$M_MANAGER_MATCHFACT_CORNERS", [](const Data& side) { return side.Corner; }},
+        Fact{"$M_MANAGER_MATCHFACT_OFFSIDES", [](const Data& side) { return side.Offsides; }},
+        Fact{"$M_MANAGER_MATCHFACT_FOULS", [](const Data& side) { return side.Fouls; }},
+        Fact{"$M_MANAGER_MATCHFACT_YELLOWCARDS", [](const Data& side) { return side.Cards.at(0); }},
+        Fact{"$M_MANAGER_MATCHFACT_REDCARDS", [](const Data& side) { return side.Cards.at(1); }},
+        Fact{"$M_MANAGER_MATCHFACT_INJURIES", [](const Data& side) { return side.Injury; }},
+    };
+    return facts;
 }
 
-MatchFactRow RowOf(const char* labelKey, int myData, int opponentData, bool isPercents) {
+MatchFactRow RowOf(const char* labelKey, std::int64_t myData, std::int64_t opponentData, bool isPercents) {
     const char* unit = isPercents ? "%" : "";
     const bool isToLeft = myData > opponentData;
-    const double whole = std::max(isPercents ? 100 : myData + opponentData, 1);
+    const double whole = static_cast<double>(std::max<std::int64_t>(isPercents ? 100 : myData + opponentData, 1));
     return {.LabelKey = labelKey,
             .Left = std::to_string(myData) + unit,
             .Right = std::to_string(opponentData) + unit,
-            .Progress = (isToLeft ? myData : opponentData) / whole,
+            .Progress = static_cast<double>(isToLeft ? myData : opponentData) / whole,
             .IsToLeft = isToLeft};
+}
+
+std::vector<std::int64_t> FirstTwo(const std::vector<std::int64_t>& counts) {
+    return {counts.empty() ? 0 : counts[0], counts.size() < 2 ? 0 : counts[1]};
 }
 
 } // namespace
@@ -60,21 +60,64 @@ int FirstColumnSide(bool usersFirst, bool isUserAtHome) {
     return !usersFirst || isUserAtHome ? MatchupConstants::HomeSide : MatchupConstants::AwaySide;
 }
 
-std::vector<MatchFactRow> MatchFactRows(const MatchupPlayersState& players, int firstSide) {
-    const int secondSide =
-        firstSide == MatchupConstants::HomeSide ? MatchupConstants::AwaySide : MatchupConstants::HomeSide;
+MobileManagerMatchFactData CreateSideDataFromServerData(const MatchupPlayersState& players, int side) {
+    Data data;
+    for (const auto& [playerId, index] : players.IdMapOf(side)) {
+        const auto info = players.AdditionalInfo.find({side, playerId});
+        if (info == players.AdditionalInfo.end())
+            continue;
+        const PlayersInMatchInfo& player = info->second;
+        data.Shotsongoal += player.ShotsOnGoal;
+        data.Corner += player.Corners;
+        data.Fouls += player.Foul;
+        data.Offsides += player.Offside;
+        data.Injury += player.Injury;
+        data.Shots[0] += player.ShotAttempts;
+        data.Shots[1] += player.Goal;
+        data.Passes[0] += player.PassAttempts;
+        data.Passes[1] += player.PassCompleted;
+        data.Tackles[0] += player.Tackle;
+        data.Cards[0] += player.YellowCard;
+        data.Cards[1] += player.RedCard;
+    }
+    const bool isHome = side == MatchupConstants::HomeSide;
+    data.Possession = (isHome ? players.AdditionalHomeInfo : players.AdditionalAwayInfo).SidePossessionOverall;
+    return data;
+}
+
+MobileManagerMatchFactData CreateSideDataFromFacts(const Server::MobileManagerMatchFactSide& facts) {
+    return {.Shotsongoal = facts.Shotsongoal,
+            .Possession = facts.Possession,
+            .Corner = facts.Corner,
+            .Fouls = facts.Fouls,
+            .Offsides = facts.Offsides,
+            .Injury = facts.Injury,
+            .Shots = FirstTwo(facts.Shots),
+            .Passes = FirstTwo(facts.Passes),
+            .Tackles = FirstTwo(facts.Tackles),
+            .Cards = FirstTwo(facts.Cards)};
+}
+
+std::vector<MatchFactRow> MatchFactRows(const MobileManagerMatchFactData& first,
+                                        const MobileManagerMatchFactData& second) {
     std::vector<MatchFactRow> rows;
-    for (const Fact& fact : Facts)
-        rows.push_back(RowOf(fact.LabelKey, ValueOf(fact, players, firstSide), ValueOf(fact, players, secondSide),
-                             fact.IsPercents()));
+    for (const Fact& fact : Facts())
+        rows.push_back(RowOf(fact.LabelKey, fact.ValueOf(first), fact.ValueOf(second), fact.IsPercents));
     return rows;
 }
 
-int CalculatePercent(int attempted, int completed) {
+std::vector<MatchFactRow> MatchFactRows(const MatchupPlayersState& players, int firstSide) {
+    const int secondSide =
+        firstSide == MatchupConstants::HomeSide ? MatchupConstants::AwaySide : MatchupConstants::HomeSide;
+    return MatchFactRows(CreateSideDataFromServerData(players, firstSide),
+                         CreateSideDataFromServerData(players, secondSide));
+}
+
+int CalculatePercent(std::int64_t attempted, std::int64_t completed) {
     if (attempted == 0)
         return 0;
     // In whole numbers: a float quotient would show 53 of 100 as 52%.
-    return static_cast<int>(std::int64_t{completed} * 100 / attempted);
+    return static_cast<int>(completed * 100 / attempted);
 }
 
 } // namespace VEXO::Game::UI

@@ -156,9 +156,31 @@ void ManagerModeMatchPossessionBar::SetPossession(float ourPossession) const {
 
 VEXO_COMPONENT(FloatingButton)
 
+void FloatingButton::OnClick() const {
+    if (_animationController->IsPlaying()) {
+        _animationController->Stop();
+        _animationController->Rewind();
+    }
+    _animationController->PlayForward();
+}
+
 void FloatingButton::OnClose() const {
+    if (_animationController->IsPlaying())
+        _animationController->Complete();
     _animationController->SkipToEnd();
     _animationController->PlayBackward();
+}
+
+void FloatingButton::OnNewIconSelected(const Sprite& icon) {
+    ChangeIcon(icon);
+    _animationController->SkipToEnd();
+    _animationController->PlayBackward();
+}
+
+void FloatingButton::ChangeIcon(const Sprite& icon) {
+    if (icon)
+        Icon = icon;
+    _iconImage->SetSprite(Icon);
 }
 
 VEXO_COMPONENT(PlayerGoStoneDetailViewButton)

@@ -41,9 +41,16 @@ private:
 /// A round button that unfolds a set of choices, and shows the icon of the chosen one.
 class FloatingButton final : public Component {
 public:
-    void OnClick() const { _animationController->Play(); }
+    /// Unfolds, from the start whatever it was doing.
+    void OnClick() const;
+    /// Folds, from wherever it stands.
     void OnClose() const;
-    void ChangeIcon(const Sprite& icon) const { _iconImage->SetSprite(icon); }
+    /// Shows the choice made, and folds.
+    void OnNewIconSelected(const Sprite& icon);
+    /// An empty icon shows the present one again.
+    void ChangeIcon(const Sprite& icon);
+
+    Sprite Icon;
 
 private:
     Bound<Sequence> _animationController{this, "unfold"};

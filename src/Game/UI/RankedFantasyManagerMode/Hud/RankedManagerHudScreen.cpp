@@ -25,8 +25,8 @@ class RankedManagerHudScreen final : public Core::UI::Slice {
         _abandonButton->OnClick([this] { AskToAbandon(); });
         _abandonToggle->OnValueChanged([this](bool isOn) { ShowAbandonButton(isOn); });
         Button(_detailPicker->GetNode()).OnClick([this] { TogglePlayerDetails(); });
-        for (const auto& option : *_detailViewButtons)
-            Observe(option->WasClickedAction, &RankedManagerHudScreen::TogglePlayerDetails);
+        for (std::size_t option = 0; option < _detailViewButtons->size(); ++option)
+            Observe(_detailViewButtons->at(option)->WasClickedAction, [this, option] { ChoosePlayerDetail(option); });
 
         RegisterFeEvents();
         Subscribe<RankedManagerHudState>(&RankedManagerHudScreen::OnHudStateChanged);
@@ -98,6 +98,11 @@ class RankedManagerHudScreen final : public Core::UI::Slice {
             _detailPicker->OnClick();
         else
             _detailPicker->OnClose();
+    }
+
+    void ChoosePlayerDetail(std::size_t option) {
+        _detailOptions->SetActive(false);
+        _detailPicker->OnNewIconSelected(_detailViewButtons->at(option)->Icon());
     }
 
     /// The picker of what the tokens show folds before the back key may show the way out.

@@ -1,4 +1,5 @@
 #include "Core/UI/Slice.h"
+#include "Core/Utils/ValidationUtils.h"
 #include "Engine/Base/Time.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Localization/LocalizedText.h"
@@ -97,15 +98,25 @@ class MatchmakingScreen final : public Core::UI::Slice {
         OnMatchupChanged();
     }
 
+    /// The search may be called off only while no request about it is under way.
+    void OnServerQueryStatusChanged(bool isCurrentlyWaiting) { _cancelButton->SetInteractable(!isCurrentlyWaiting); }
+
     void OnMatchupChanged() {
         const auto& matchup = GetState<MatchupState>();
-        _cancelButton->SetInteractable(_hasEntered && matchup.MatchingState == MatchupStates::InMatchNotWaiting);
+        OnServerQueryStatusChanged(!_hasEntered || matchup.MatchingState != MatchupStates::InMatchNotWaiting);
         if (matchup.CurrentMatch && !std::exchange(_isMatchProcessing, true))
             OnMatched(matchup.CurrentMatch);
     }
 
-    void ShowOurSide() const {
+    static Ref<Server::Account> Account() {
         const Ref<Server::Account> account = GetState<AccountState>().Account;
+        Core::ValidationUtils::ThrowWhenNull(
+            account, "Account", "No account information (logout? E2E tests?) when trying to show matchmaking screen");
+        return account;
+    }
+
+    void ShowOurSide() const {
+        const Ref<Server::Account> account = Account();
         const auto rank = GetState<RankState>().RankManagerInformation.Get();
         if (!rank || !rank->Divisions)
             return _ourSide->SetData(account->Levelinfo->Level, account->Name, Unrated, ResultSlots({}, false));
@@ -119,6 +130,7 @@ class MatchmakingScreen final : public Core::UI::Slice {
     }
 
     Task<> OnMatched(Ref<Server::Match> match) {
+        Account();
         const bool isAtHome = IsUserAtHome(match);
         GetNode().Set("isMatched", true);
         ShowOpponent(isAtHome ? *match->Away : *match->Home);

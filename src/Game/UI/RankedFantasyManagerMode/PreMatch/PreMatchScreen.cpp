@@ -1,4 +1,5 @@
 #include "Core/UI/Slice.h"
+#include "Core/Utils/ValidationUtils.h"
 #include "Game/Handlers/Players/CardIndex.h"
 #include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -232,6 +233,8 @@ class PreMatchScreen final : public Core::UI::Slice {
     static bool CheckPlayLimit() {
         constexpr auto Title = "$M_MANAGER_COMMON_NOTICE_TITLE";
         const Ref<Server::Account> account = GetState<AccountState>().Account;
+        Core::ValidationUtils::ThrowWhenNull(
+            account, "Account", "No account information (logout? E2E tests?) when trying to show prematch screen");
         const auto limit = account->Playlimit;
         if (account->Igr || !limit || limit->Count > MatchupConstants::PlayLimitWarningCount || limit->ResetAt > Now())
             return true;

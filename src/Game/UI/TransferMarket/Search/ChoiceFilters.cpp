@@ -157,6 +157,7 @@ class TransferMarketTraitsFilter final : public Core::UI::ComponentEx {
         }
         Dispatch(SearchTraitsRequestedAction{});
         Subscribe<TransferMarketState>(&TransferMarketTraitsFilter::Draw);
+        Observe(ServiceLocator::Get<Localization>().Tables().SelectedLocaleChanged, [this](const Locale&) { Draw(); });
     }
 
     static std::string SlotTitle(int slot) { return SearchText("M_TM_SEARCH_TRAIT_TITLE_" + std::to_string(slot + 1)); }
@@ -198,8 +199,11 @@ protected:
             DrawInactive();
             Clear();
         }));
-        Subscribe<TransferMarketState>([this] { IsActive() ? DrawActiveLook() : DrawInactive(); });
+        Subscribe<TransferMarketState>(&SearchBigButtonFilter::Draw);
+        Observe(ServiceLocator::Get<Localization>().Tables().SelectedLocaleChanged, [this](const Locale&) { Draw(); });
     }
+
+    void Draw() const { IsActive() ? DrawActiveLook() : DrawInactive(); }
 
     void DrawInactive() const {
         _filterButton->SetEnabled(true);
@@ -300,8 +304,7 @@ class TransferMarketTeamColorFilter final : public SearchBigButtonFilter {
     }
     void DrawActive() const override {
         const auto& row = Filter().SelectedTeamColorFilter->ServerTeamColorData();
-        _filterButton->SetBottomText(std::nullopt);
-        _filterButton->SetBottomText(std::to_string(row.Id), LocalizationTables::TeamColorBoostNames);
+        _filterButton->SetBottomName(ServiceLocator::Get<Localization>().GetTeamColorBoostName(std::to_string(row.Id)));
         const Node emblem = _filterButton->ShowEmblem();
         if (const auto container = emblem.GetComponent<TeamColorCategoryEmblemContainer>())
             container->SetData(4, row.Id, {});

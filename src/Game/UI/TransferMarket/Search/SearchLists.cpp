@@ -186,10 +186,23 @@ protected:
         }
     }
 
+    /// The rows' names; an id without a name is left out.
+    virtual std::vector<NamedId> Named() const {
+        const auto& localization = ServiceLocator::Get<Localization>();
+        std::vector<NamedId> named;
+        for (const std::int64_t id : Ids()) {
+            if (const auto name = localization.GetStringFromTable(Names(), std::to_string(id)))
+                named.emplace_back(*name, id);
+        }
+        return named;
+    }
+
     void PrepareContentData() override {
         _selectedSection.clear();
         TryAddSelectedItemsSectionContentData();
-        for (const auto& section : ArrangeNamedByInitial(Ids(), Names())) {
+        for (const auto& section :
+             ArrangeByInitial(Named(), ServiceLocator::Get<Localization>().GetCurrentLocale().CustomFormatterCode,
+                              NameOrder::LettersFirst)) {
             AddHeader(section.Header);
             for (const std::int64_t id : section.Ids)
                 AddItem(id);
@@ -308,7 +321,8 @@ class TransferMarketSearchTraitsScroll final : public TransferMarketSearchScroll
         for (const auto& trait : GetState<TransferMarketState>().SearchScreenTraitsFilter.Traits)
             named.emplace_back(SearchText(trait->TraitName), trait->TraitId);
         for (const auto& section : ArrangeByInitial(
-                 std::move(named), ServiceLocator::Get<Localization>().GetCurrentLocale().CustomFormatterCode)) {
+                 std::move(named), ServiceLocator::Get<Localization>().GetCurrentLocale().CustomFormatterCode,
+                 NameOrder::LettersFirst)) {
             for (const std::int64_t id : section.Ids)
                 AddItem(id);
         }
@@ -351,6 +365,14 @@ class TransferMarketSearchTeamColorsScroll final : public TransferMarketSearchSc
         return GetState<TransferMarketState>().SearchScreenTeamColorFilter;
     }
     LocalizationTables Names() const override { return LocalizationTables::TeamColorBoostNames; }
+    /// A colour without a name of its own is listed under the name that stands in for it.
+    std::vector<NamedId> Named() const override {
+        const auto& localization = ServiceLocator::Get<Localization>();
+        std::vector<NamedId> named;
+        for (const std::int64_t id : Ids())
+            named.emplace_back(localization.GetTeamColorBoostName(std::to_string(id)), id);
+        return named;
+    }
 
     void Start() override {
         if (const auto& chosen = Filter().SelectedTeamColorFilter)

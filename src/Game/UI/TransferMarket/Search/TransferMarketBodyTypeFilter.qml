@@ -5,6 +5,8 @@ import QtQuick.Layouts
 VStack {
     Layout.fillWidth: true
     spacing: Theme.gapSmall
+    // The choices while they are open, which the search holds in view.
+    readonly property Item openPicker: dropdown.visible ? dropdown : null
 
     Script { type: "TransferMarketBodyTypeFilter"; property list<Item> choices: [choice0, choice1, choice2, choice3, choice4, choice5, choice6] }
 

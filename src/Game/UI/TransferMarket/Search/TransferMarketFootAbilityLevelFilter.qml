@@ -5,6 +5,8 @@ import QtQuick.Layouts
 VStack {
     Layout.fillWidth: true
     spacing: Theme.gapSmall
+    // The levels while they are open, which the search holds in view.
+    readonly property Item openPicker: footAbilityLevelDropdown.visible ? footAbilityLevelDropdown : null
 
     Script {
         type: "TransferMarketFootAbilityLevelFilter"

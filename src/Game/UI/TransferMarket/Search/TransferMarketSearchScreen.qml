@@ -38,6 +38,10 @@ Rectangle {
         ScrollColumn {
             Layout.fillWidth: true
             Layout.fillHeight: true
+            // A list of levels or choices that opens in place comes into view whole.
+            revealed: craftLevelFilter.openPicker || footAbilityFilter.openPicker || bodyTypeFilter.openPicker
+                      || skillFilter.openPicker
+            revealMargin: Theme.gapSmall
             spacing: Theme.gapLarge
 
             VStack {
@@ -50,7 +54,7 @@ Rectangle {
 
                     TransferMarketSearchPositionFilterButton { id: positionFilterButton }
                     TransferMarketRangeFilter { id: ovrFilter; titleKey: "$M_TRANSFER_MARKET_OVR"; Script { type: "TransferMarketOVRFilter" } }
-                    TransferMarketCraftLevelFilter {}
+                    TransferMarketCraftLevelFilter { id: craftLevelFilter }
                     GridLayout {
                         Layout.fillWidth: true
                         columns: 2
@@ -71,7 +75,7 @@ Rectangle {
                     TransferMarketRangeFilter { titleKey: "$M_TM_SEARCH_BIRTH_TITLE"; Script { type: "TransferMarketBirthdateFilter" } }
                     TransferMarketRangeFilter { titleKey: "$M_TM_SEARCH_HEIGHT_TITLE"; Script { type: "TransferMarketHeightFilter" } }
                     TransferMarketRangeFilter { titleKey: "$M_TM_SEARCH_WEIGHT_TITLE"; Script { type: "TransferMarketWeightFilter" } }
-                    TransferMarketFootAbilityLevelFilter {}
+                    TransferMarketFootAbilityLevelFilter { id: footAbilityFilter }
                     TransferMarketBodyTypeFilter { id: bodyTypeFilter }
                     TransferMarketSkillFilter { id: skillFilter }
                     TransferMarketTraitsFilter {}
