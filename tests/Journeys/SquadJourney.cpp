@@ -618,6 +618,40 @@ TEST_F(SquadJourney, AThirdPlayerOfOneClubBringsItsColour) {
     WaitForScreen("ManagerInformationPopup");
 }
 
+TEST_F(SquadJourney, TheRarestCardsShineOrGlowBehindTheirTokens) {
+    const auto user = SeedClub(LocalServer);
+    const auto firstOf = [](Sandbox::World::Id classId) {
+        return std::ranges::find(Sandbox::World::Cards(), classId, &Sandbox::World::Card::ClassId)->Spid;
+    };
+    Seed(user, {{1, firstOf(200)}, {2, firstOf(100)}, {3, firstOf(Sandbox::World::CurrentSeasonClassId)}});
+    EnterMode(GameMode::FantasyTeam);
+    OpenSquad();
+    Screenshot("SquadManagementScreen_ClassEffects");
+
+    const auto token = [&](std::size_t place) {
+        return Find("FieldPlayer: " + FindPlayer(ShownSquad::Own().Players, Stored()->PlayerIds().at(place))->Name);
+    };
+    const auto shines = [](const Node& face) {
+        const auto effects = face.Find("specialEffects").Children();
+        return std::ranges::count_if(effects, &Node::IsActive);
+    };
+    EXPECT_EQ(shines(token(1)), 1);
+    EXPECT_FALSE(token(1).Get("glows").ToBool());
+    EXPECT_EQ(shines(token(2)), 0);
+    EXPECT_TRUE(token(2).Get("glows").ToBool());
+    EXPECT_EQ(shines(token(3)), 0);
+    EXPECT_FALSE(token(3).Get("glows").ToBool());
+
+    // A shining card moved onto the bench leaves no shine behind on the token that takes its place.
+    const auto substitute = OutfieldSubstitute();
+    const std::string incoming = substitute->GetPlayerData()->Name;
+    const auto tokens = Tokens();
+    const auto shining =
+        std::ranges::find(tokens, firstOf(200), [](const auto& field) { return field->GetPlayerData()->SpId(); });
+    DragAndDrop((*shining)->GetDragCenter(), substitute->GetDragCenter());
+    EXPECT_EQ(shines(Find("FieldPlayer: " + incoming)), 0);
+}
+
 // A colour whose row the pitch's figures and its button cannot work out is left out of them: it neither ends the game
 // with the error popup nor leaves the buttons dead.
 TEST_F(SquadJourney, AColourThatCannotBeWorkedOutOpensNothingAndLeavesThePitchWorking) {
