@@ -618,12 +618,23 @@ TEST_F(SquadJourney, AThirdPlayerOfOneClubBringsItsColour) {
     WaitForScreen("ManagerInformationPopup");
 }
 
-TEST_F(SquadJourney, TheRarestCardsShineOrGlowBehindTheirTokens) {
+TEST_F(SquadJourney, TheRarestCardsShineOrGlowAndAnEndedLoanFadesOnThePitch) {
     const auto user = SeedClub(LocalServer);
     const auto firstOf = [](Sandbox::World::Id classId) {
         return std::ranges::find(Sandbox::World::Cards(), classId, &Sandbox::World::Card::ClassId)->Spid;
     };
-    Seed(user, {{1, firstOf(200)}, {2, firstOf(100)}, {3, firstOf(Sandbox::World::CurrentSeasonClassId)}});
+    const std::int64_t loan = firstOf(260);
+    Seed(user, {{1, firstOf(200)}, {2, firstOf(100)}, {3, firstOf(Sandbox::World::CurrentSeasonClassId)}, {4, loan}});
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        for (const auto& owned : Sandbox::Cards::All(account)) {
+            if (owned->Spid == loan) {
+                Server::Player& card = Sandbox::Cards::Edit(account, owned->Id);
+                Sandbox::Cards::MakeLoan(host, card);
+                card.TimeLimitedInfo->MatchCount = 0;
+            }
+        }
+    });
     EnterMode(GameMode::FantasyTeam);
     OpenSquad();
     Screenshot("SquadManagementScreen_ClassEffects");
@@ -641,6 +652,10 @@ TEST_F(SquadJourney, TheRarestCardsShineOrGlowBehindTheirTokens) {
     EXPECT_TRUE(token(2).Get("glows").ToBool());
     EXPECT_EQ(shines(token(3)), 0);
     EXPECT_FALSE(token(3).Get("glows").ToBool());
+    // A loan that has run out stands faded.
+    EXPECT_FALSE(token(3).Get("expired").ToBool());
+    EXPECT_TRUE(token(4).Get("expired").ToBool());
+    EXPECT_LT(token(4).Get("presence").ToNumber(), 1);
 
     // A shining card moved onto the bench leaves no shine behind on the token that takes its place.
     const auto substitute = OutfieldSubstitute();
