@@ -175,6 +175,8 @@ TEST_F(SquadJourney, DraggedChangesArePreviewedSavedAndSurviveARestart) {
     OpenSquad();
     Screenshot(ScreenNames::SquadManagementScreen);
     const std::string oldFormation = Formation();
+    // A new club plays its own formation, which the button calls by that name.
+    EXPECT_EQ(TextOf("formationsButton"), "Default");
 
     const Card defender = Starter(RCB)->GetPlayerData();
     const auto [midfield, spot] = EmptyMidfieldSpot();
