@@ -16,6 +16,7 @@
 #include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "Game/UI/FieldManagement/TacticsDropdown.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Pitch/TrapezoidField.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "tests/Support/Journey.h"
@@ -461,6 +462,11 @@ TEST_F(SquadJourney, NoTwoFormationTilesAreNamedAlike) {
     }
     ASSERT_GE(names.size(), 3u);
     EXPECT_TRUE(names.front().ends_with("club's own")) << names.front();
+    // The tiles of the two columns alternate in shade, row after row.
+    const auto tiles = Find("gridScroll").GetComponent<GridAdaptiveScroll>()->GetCreatedItems();
+    ASSERT_GE(tiles.size(), 4u);
+    for (const auto& [index, tile] : tiles)
+        EXPECT_EQ(tile->GetNode().Get("shaded").ToBool(), (index + 1) / 2 % 2 == 1) << index;
     std::ranges::sort(names);
     EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << fmt::format("{}", fmt::join(names, ", "));
     Screenshot("FormationsGridScrollPopup_Club");
