@@ -190,6 +190,29 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
         EXPECT_EQ(Stores().GetState<PreviewPlayerInfoState>().Overrides.TeamColorBoost, 5);
     }
     EXPECT_TRUE(ShowsText("Team colour: +5"));
+    // The previewed colour stands in green beside each number that it raises, on the attributes and on the OVR of
+    // every position.
+    const auto bonuses = [&] {
+        std::vector<std::string> shown;
+        for (const Node& row : Find("attributesPanel/itemsParent").Children()) {
+            if (const Node bonus = row.Find("bonusValueText"); bonus && row.IsActive() && bonus.IsActive())
+                shown.push_back(Text(bonus).GetText());
+        }
+        return shown;
+    };
+    const auto expectBonuses = [&] {
+        const auto shown = bonuses();
+        EXPECT_FALSE(shown.empty());
+        for (const std::string& bonus : shown)
+            EXPECT_TRUE(bonus.starts_with("+") && bonus != "+0") << bonus;
+    };
+    expectBonuses();
+    Screenshot("PlayerInfoPopup_TeamColour");
+    TapText("All");
+    Advance(300_ms);
+    Screenshot("PlayerInfoPopup_AllPositions");
+    expectBonuses();
+    EXPECT_TRUE(ShowsText(EnumName(card->PreferredPosition1())));
 
     // The price tab follows the previewed grade.
     const auto& prices = Stores().GetState<TransferMarketPriceState>();
