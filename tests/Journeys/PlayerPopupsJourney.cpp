@@ -370,6 +370,40 @@ TEST_F(PlayerPopupsJourney, ACoachsTraitsStandUnderTheNameOfTheSquadThatHeTrains
     EXPECT_FALSE(IsShown("trainerTraitsSection"));
 }
 
+TEST_F(PlayerPopupsJourney, TheDetailsOfARareCardStandOverItsClasssSheen) {
+    const auto user = SeedClub(LocalServer);
+    std::string rare;
+    std::string ordinary;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto firstOf = [](Sandbox::World::Id classId) {
+            return std::ranges::find(Sandbox::World::Cards(), classId, &Sandbox::World::Card::ClassId)->Spid;
+        };
+        const auto grant = [&](std::int64_t spid) {
+            return Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve})->Id;
+        };
+        rare = grant(firstOf(200));
+        ordinary = grant(firstOf(Sandbox::World::CurrentSeasonClassId));
+    });
+    SignIn();
+    const auto shown = [this](const std::string& path) {
+        const auto children = Find(path).Children();
+        return std::ranges::count_if(children, &Node::IsActive);
+    };
+
+    ShowInformation(FindPlayer(Cards(), rare));
+    Advance(300_ms);
+    Screenshot("PlayerInfoPopup_Shine");
+    EXPECT_EQ(shown("backgroundContainer"), 1);
+    EXPECT_EQ(shown("tabsBackground"), 1);
+    PressBack();
+
+    ShowInformation(FindPlayer(Cards(), ordinary));
+    Advance(300_ms);
+    EXPECT_EQ(shown("backgroundContainer"), 0);
+    EXPECT_EQ(shown("tabsBackground"), 0);
+}
+
 TEST_F(PlayerPopupsJourney, TheTraitsCardHeadsOnlyTheTraitsThatTheCardHas) {
     SignIn();
     OpenSquad();
