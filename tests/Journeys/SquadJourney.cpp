@@ -57,6 +57,20 @@ protected:
         });
     }
 
+    /// Makes the account's cards of that card id loans with that many matches left.
+    void Lend(const Sandbox::TestUser& user, std::int64_t spid, int matches) {
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Account& account = host.Accounts().At(user.Id);
+            for (const auto& owned : Sandbox::Cards::All(account)) {
+                if (owned->Spid == spid) {
+                    Server::Player& card = Sandbox::Cards::Edit(account, owned->Id);
+                    Sandbox::Cards::MakeLoan(host, card);
+                    card.TimeLimitedInfo->MatchCount = matches;
+                }
+            }
+        });
+    }
+
     void OpenSquad() {
         Tap("squadButton");
         WaitForScreen(ScreenNames::SquadManagementScreen);
@@ -633,16 +647,7 @@ TEST_F(SquadJourney, TheRarestCardsShineOrGlowAndAnEndedLoanFadesOnThePitch) {
     };
     const std::int64_t loan = firstOf(260);
     Seed(user, {{1, firstOf(200)}, {2, firstOf(100)}, {3, firstOf(Sandbox::World::CurrentSeasonClassId)}, {4, loan}});
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        Sandbox::Account& account = host.Accounts().At(user.Id);
-        for (const auto& owned : Sandbox::Cards::All(account)) {
-            if (owned->Spid == loan) {
-                Server::Player& card = Sandbox::Cards::Edit(account, owned->Id);
-                Sandbox::Cards::MakeLoan(host, card);
-                card.TimeLimitedInfo->MatchCount = 0;
-            }
-        }
-    });
+    Lend(user, loan, 0);
     EnterMode(GameMode::FantasyTeam);
     OpenSquad();
     Screenshot("SquadManagementScreen_ClassEffects");
@@ -673,6 +678,40 @@ TEST_F(SquadJourney, TheRarestCardsShineOrGlowAndAnEndedLoanFadesOnThePitch) {
         std::ranges::find(tokens, firstOf(200), [](const auto& field) { return field->GetPlayerData()->SpId(); });
     DragAndDrop((*shining)->GetDragCenter(), substitute->GetDragCenter());
     EXPECT_EQ(shines(Find("FieldPlayer: " + incoming)), 0);
+}
+
+TEST_F(SquadJourney, ALoansInformationSaysWhatIsLeftOfItOrThatItHasEnded) {
+    const auto user = SeedClub(LocalServer);
+    const auto loans = Sandbox::World::CardsRated(0, 200, 260);
+    ASSERT_GE(loans.size(), 2u);
+    Seed(user, {{4, loans.at(0)->Spid}, {5, loans.at(1)->Spid}});
+    Lend(user, loans.at(0)->Spid, 0);
+    Lend(user, loans.at(1)->Spid, 3);
+    EnterMode(GameMode::FantasyTeam);
+    OpenSquad();
+    Tap("additionalInformationButton");
+    const auto open = [&](std::size_t place) {
+        const Card card = FindPlayer(ShownSquad::Own().Players, Stored()->PlayerIds().at(place));
+        const auto tokens = Tokens();
+        Pick(*std::ranges::find(tokens, card->Id, [](const auto& token) { return token->GetPlayerData()->Id; }));
+        WaitForScreen("PlayerAdditionalInfoPopup");
+        Advance(300_ms);
+        EXPECT_TRUE(TextOf("descriptionText").starts_with(card->Name)) << TextOf("descriptionText");
+        EXPECT_TRUE(IsShown("timeLimitedInfo"));
+    };
+
+    open(5);
+    Screenshot("PlayerAdditionalInfoPopup_Loan");
+    EXPECT_EQ(TextOf("matchCountText"), "3");
+    EXPECT_FALSE(TextOf("expireTimeText").empty());
+    const std::string running = TextOf("expireTimeText");
+    PressBack();
+    WaitForScreen(ScreenNames::SquadManagementScreen);
+
+    open(4);
+    Screenshot("PlayerAdditionalInfoPopup_LoanEnded");
+    EXPECT_EQ(TextOf("matchCountText"), "Expired");
+    EXPECT_NE(TextOf("expireTimeText"), running);
 }
 
 // A colour whose row the pitch's figures and its button cannot work out is left out of them: it neither ends the game
