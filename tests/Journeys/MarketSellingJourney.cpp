@@ -820,15 +820,19 @@ TEST_F(MarketSellingJourney, AnExpiredSaleListedAgainKeepsItsCardAndOffersNoBulk
     ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedSellOrders->size() == 1; }));
     Skip(25_h);
     Advance(2_s);
+    Screenshot("TransferMarketOrdersTabExpired");
     Tap("ordersTab/list/order0/rowButton");
     Advance(500_ms);
     Tap("ordersTab/list/order0/restartOrderButton");
     WaitForScreen("TransferMarketPopUpSale");
     Advance(1_s);
     EXPECT_FALSE(Button(Find("bulkTabButton")).IsInteractable()) << "an order listed again is not a bulk sale";
+    // And it looks so: its label is dimmed beside the tab that can be chosen.
+    EXPECT_NE(Find("bulkTabButton/label").GetColor().ToHex(), Find("priceGraphTab/label").GetColor().ToHex());
     EXPECT_EQ(TextOf("amountSlider/countText"), "1");
     EXPECT_FALSE(IsShown("releasePlayerButton"));
     ASSERT_TRUE(Button(Find("individualSellTab/confirmOrderButton")).IsInteractable());
+    Screenshot("TransferMarketPopUpSale_Relist");
     std::set<std::string> told;
     const Subscription watching = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] {
         for (const char* toast : {"Your card is on the market.", "Your cards are on the market."})
