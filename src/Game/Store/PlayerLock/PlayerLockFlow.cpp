@@ -14,6 +14,8 @@
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Server/ResourceEnums.h"
 
+#include <fmt/format.h>
+
 namespace VEXO::Game {
 
 using Core::Store::AnyAction;
@@ -42,10 +44,16 @@ Task<> Tell(PlayerLockFlowErrorAction action) {
 }
 
 PlayerLockInfoConfig OfferFor(const Ref<Server::Lock>& lock, DateTime now) {
-    const auto state = PlayerLockHandler::GetLockState(lock, now);
-    if (state == PlayerLockState::UnlockWaiting)
+    switch (const auto state = PlayerLockHandler::GetLockState(lock, now)) {
+    case PlayerLockState::Unlocked:
+        return {Info::Lock};
+    case PlayerLockState::Locked:
+        return {Info::Unlock};
+    case PlayerLockState::UnlockWaiting:
         return {Info::UnlockWaiting, PlayerLockHandler::GetRemainingPlayerLockTotalMinutes(lock, now)};
-    return {state == PlayerLockState::Locked ? Info::Unlock : Info::Lock};
+    default:
+        throw InvalidOperationError(fmt::format("Unexpected PlayerLockState {}", static_cast<int>(state)));
+    }
 }
 
 } // namespace
