@@ -137,7 +137,7 @@ Task<AnyAction> PlayerLockFlow::ApplyNewPassword(ApiTask<> saving, std::string p
             if (!isSaved || !saved->Error || !saved->Error->MayHaveBeenCarriedOut())
                 co_return ErrorOf(*saved);
             Dispatch(PlayerLockAnswerLostAction{});
-            co_await Tell(ErrorOf(*saved));
+            DoubtOutcome("M_UNCERTAIN_ACTION_PIN_SAVE");
             if (!co_await FindOutWhetherCarriedOut(isSaved, FlowCancellationToken()))
                 co_return std::nullopt;
         }
@@ -160,10 +160,11 @@ Task<AnyAction> PlayerLockFlow::ChangeLockStatus(std::string password, AnyAction
         const auto result = co_await WithLoadingOverlay(ExecuteContextualLockStatusChangeCall(password));
         if (result.IsSuccess || !result.Error || !result.Error->MayHaveBeenCarriedOut())
             co_return OutcomeOf(result, onSuccess);
-        // The one notice says that the answer did not come, and once it has been read, the card as the reloads bring
-        // it tells whether the change was made: only the server's PIN check can have let it be.
+        // The notice of the finding out says that the change may have been made, and the card as the reloads bring it
+        // tells whether it was: only the server's PIN check can have let it be.
         Dispatch(PlayerLockAnswerLostAction{});
-        co_await Tell(ErrorOf(result));
+        DoubtOutcome(before == static_cast<int>(PlayerLockState::Unlocked) ? "M_UNCERTAIN_ACTION_LOCK"
+                                                                           : "M_UNCERTAIN_ACTION_UNLOCK");
         const auto isChanged = [&] { return LockStateOf(cardId) != before; };
         if (co_await FindOutWhetherCarriedOut(isChanged, FlowCancellationToken()))
             co_return onSuccess;
