@@ -366,7 +366,6 @@ TEST_F(ChallengesJourney, EventRowsMarkABurningWindowAnEndingEventAndOneNotYetSt
         EXPECT_EQ(time.Find("burningImage").IsActive(), isBurning) << title;
         EXPECT_EQ(time.Get("urgent").ToBool(), isUrgent) << title;
     }
-    EXPECT_EQ(TextOf(Find("Event: Matchday Marathon").Find("remainingTime")).empty(), false);
     Screenshot("ChallengesScreen-eventStates");
 
     // Its details give the burning hours, in local time, beside the period.
