@@ -329,6 +329,7 @@ TEST_F(ChallengesJourney, EventRowsMarkABurningWindowAnEndingEventAndOneNotYetSt
     for (const auto& event : events) {
         auto& meta = *event->Meta;
         if (meta.Title == "Matchday Marathon") {
+            event->Count = 2;
             meta.BurningStart = now.AddHours(-1).ToUniversalTime().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
             meta.BurningEnd = now.AddHours(1).ToUniversalTime().ToString("yyyy-MM-ddTHH:mm:ss.fffZ");
         } else if (meta.Title == "Time on the Touchline") {
@@ -375,6 +376,18 @@ TEST_F(ChallengesJourney, EventRowsMarkABurningWindowAnEndingEventAndOneNotYetSt
     EXPECT_TRUE(Find("timeContainer").Find("burningImage").IsActive());
     EXPECT_EQ(TextOf("eventBurningTime"), now.AddHours(-1).ToLocalTime().ToString("HH:mm") + " - " +
                                               now.AddHours(1).ToLocalTime().ToString("HH:mm"));
+    // Two matches of the three that the second step asks for: the first segment full, the second half, the rest
+    // empty.
+    std::vector<Node> lines = Node::Canvas().FindAll("fillingLine");
+    std::erase_if(lines, [](const Node& line) { return !line.IsActive(); });
+    std::ranges::sort(lines, {}, [](const Node& line) { return line.Rect().WorldBounds().Min.X; });
+    std::vector<float> fills;
+    for (const Node& line : lines)
+        fills.push_back(Image(line).FillAmount());
+    ASSERT_GE(fills.size(), 3u);
+    EXPECT_FLOAT_EQ(fills[0], 1);
+    EXPECT_FLOAT_EQ(fills[1], 0.5f);
+    EXPECT_FLOAT_EQ(fills[2], 0);
     Screenshot("EventDetailsScreen-burning");
 }
 
