@@ -314,6 +314,29 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
 
 // Each grade bound opens its drop-down within the other bound, and a second tap on it only closes it; an OVR bound
 // emptied in its number popup leaves that side open.
+TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBeyondTheMoneyIsRefusedWithItsWarningInPlaceOfTheCheapestPrice) {
+    EnterHub();
+    OpenTheDefendersBulkTab();
+    const auto& state = Stores().GetState<AgentPlayerSelectPopupState>();
+    ASSERT_TRUE(RunUntil([&] { return state.RefreshedPlayers && !state.Players.empty(); }));
+    Tap("priceInputButton");
+    WaitForScreen("AgentPriceInputPopup");
+    // The field takes the leading digits, ahead of the fixed "00,000,000": 300M.
+    InputField(Find("priceInput")).SetText("3");
+    Tap("confirmButton");
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    for (int tap = 1; tap < 10; ++tap)
+        Tap("countIncreaseButton");
+    Advance(500_ms);
+    ASSERT_EQ(TextOf("countDisplay"), "10");
+    // Ten players at 300M each cost more than the account's 2B.
+    EXPECT_TRUE(IsShown("warningMessageContainer"));
+    EXPECT_EQ(TextOf("warningMessage"), "You do not have enough BP for this many cards at this price.");
+    EXPECT_FALSE(IsShown("estimatedMinimumBasePriceContainer"));
+    EXPECT_FALSE(Button(Find("bulkPurchasePlayersTab/bulkPurchaseButton")).IsInteractable());
+    Screenshot("AgentBulkPurchasePlayersTab-money");
+}
+
 TEST_F(AgentPlayerSelectJourney, TheBulkTabsBoundsAreChosenWithinEachOther) {
     EnterHub();
     OpenTheDefendersBulkTab();
