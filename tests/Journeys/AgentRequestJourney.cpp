@@ -205,7 +205,7 @@ TEST_F(AgentRequestJourney, ARequestThatTheClientGaveUpWaitingForIsShownOnceTheS
 
     const auto before = Holdings::OnServer(LocalServer, user.Id);
     Skip(AgentSystemState::RequestTimeoutSeconds + 1_s);
-    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "UncertainOutcomePopup"; }));
     LocalServer.Heal();
     ASSERT_TRUE(
         WaitFor([&] { return !Holdings::Differences(before, Holdings::OnServer(LocalServer, user.Id)).empty(); }));
@@ -292,6 +292,16 @@ TEST_F(AgentRequestJourney, TheServerRefusesALimitedRequestThatTheListStillOffer
         // Nothing was taken.
         EXPECT_TRUE(ItemOf(Sandbox::Items::Codes::BronzeBpCard));
     }
+    // The list tells each request's state on its row.
+    WaitForText("Every copy has been taken");
+    WaitForText("Not offered to you");
+    Advance(500_ms);
+    // Faded, also once the rows have come in.
+    for (const std::string row : {"AgentQuest: While stocks last", "AgentQuest: A scout for VIP members"}) {
+        EXPECT_EQ(Find(row).Get("opacity").ToNumber(), 1) << row;
+        EXPECT_EQ(Find(row + "/fadeGroup").Get("opacity").ToNumber(), 0.5) << row;
+    }
+    Screenshot("AgentSystemQuestListScreen-unavailable");
 }
 
 TEST_F(AgentRequestJourney, ACardThatItsGradeLiftsOverTheBarIsAccepted) {
