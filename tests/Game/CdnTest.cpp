@@ -282,6 +282,32 @@ TEST_F(CdnTest, OnlyTheLatestRequestTouchesAnImage) {
     EXPECT_TRUE(RunUntil([&] { return orphaned.IsCompleted(); }));
 }
 
+// A picture whose image did not come, as one that timed out while the server was unreachable, is asked for again when
+// it is next shown.
+TEST_F(CdnTest, AnImageThatFailedToComeIsAskedForAgainWhenItIsNextShown) {
+    const Node picture = ShowSource(R"(Picture { property string fallbackSprite: "icon:lock" })");
+    const auto image = picture.AddComponent<UI::CdnImage>();
+    // The network retries a GET once on a connection closed unanswered.
+    server.LoseAnswer(ImageRoute, 2);
+    Await(image->SetSpriteAsync({Box}));
+    ASSERT_EQ(image->GetSprite().Name(), "icon:lock");
+    server.Heal();
+    picture.SetActive(false);
+    Step();
+    picture.SetActive(true);
+    EXPECT_TRUE(RunUntil([&] { return image->GetSprite().Name() != "icon:lock"; }));
+
+    Step(3);
+    // Once it has come, showing it again asks for nothing more.
+    const std::size_t asked = ImageRequests();
+    picture.SetActive(false);
+    Step();
+    picture.SetActive(true);
+    Step(3);
+    EXPECT_EQ(ImageRequests(), asked);
+    TakeLogs("");
+}
+
 TEST_F(CdnTest, AnImageThatAsksForASpinnerShowsOneOnlyWhileItLoads) {
     ServiceLocator::Emplace<Core::UI::SpinnersPool>();
     const Node picture = ShowSource("Picture { width: 400; height: 200; property bool hasSpinner: true }");

@@ -56,7 +56,8 @@ void DoubtfulJourney::Press(const Node& control) {
 }
 
 bool DoubtfulJourney::IsNoticeUp() {
-    return Screens().GetTopScreenName() == Game::GenericInfoPopupConfig::PopupName;
+    const std::string top = Screens().GetTopScreenName();
+    return top == Game::GenericInfoPopupConfig::PopupName || top == Game::UncertainOutcomePopupConfig::PopupName;
 }
 
 std::string DoubtfulJourney::SquadsApart() {
@@ -107,8 +108,9 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
             misread.push_back("the notice of a change not carried out does not say so: " + text);
     };
     const auto isFindingOutTold = [&] {
+        // Read as soon as it is there, for it may go again before the screen takes input.
         const auto notice = Screens().OpenConfig<Game::UncertainOutcomePopupConfig>();
-        if (!notice || notice->IsNotCarriedOut || !IsReadyForInput())
+        if (!notice || notice->IsNotCarriedOut || !IsShown(Game::UncertainOutcomePopupConfig::PopupName))
             return false;
         readNotice(*notice);
         return wasCheckingTold = true;
@@ -134,7 +136,7 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
             ++notices;
             Tap("confirmButton");
             ASSERT_TRUE(RunUntil([] { return !Screens().OpenConfig<Game::UncertainOutcomePopupConfig>(); }));
-        } else if (IsNoticeUp() && IsReadyForInput()) {
+        } else if (Screens().GetTopScreenName() == Game::GenericInfoPopupConfig::PopupName && IsReadyForInput()) {
             ++notices;
             Tap("confirmButton");
             ASSERT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
@@ -143,7 +145,9 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
     misread.erase(std::ranges::unique(misread).begin(), misread.end());
     for (const auto& fault : misread)
         ADD_FAILURE() << fault;
-    EXPECT_TRUE(wasCheckingTold || !TellsFindingOut) << "the player was never told that the game is finding out";
+    // Only an outcome found out before the notice could show needs none.
+    EXPECT_TRUE(wasCheckingTold || !TellsFindingOut || (wasShown && lost.IsCarriedOut))
+        << "the player was never told that the game is finding out";
     const std::size_t went = LocalServer.Requests(request.Route).size() - sent;
     // One behind the faulted request that went is carried out, and shown.
     if (!request.Shown.empty())

@@ -45,6 +45,7 @@ protected:
     /// A tap that does not wait for the answers that the server holds back, as `Tap` does.
     void PressNow(const std::string& path);
     void PressNow(const Node& control);
+    /// A notice on top: a message, or that of a change being found out, which a tap puts away.
     static bool IsNoticeUp();
     /// The first squad of the client whose record is not the server's, or nothing.
     std::string SquadsApart();

@@ -20,11 +20,12 @@ protected:
     }
 
     /// Sends a request of that verb, to which the server answers so.
-    void Send(const std::string& verb, HttpResponse answer) {
+    ResponseContext Send(const std::string& verb, HttpResponse answer) {
         const UncertainOutcomeDecorator::Next next = [answer](RequestContext, CancellationToken) {
             return TaskFromResult(ResponseContext(answer, std::nullopt, {}));
         };
-        Await(_decorator->SendAsyncRequest({.HttpVerb = verb}, {}, next));
+        return Await(_decorator->SendAsyncRequest({.Path = "http://127.0.0.1:8080/trade/buy?lpver=3", .HttpVerb = verb},
+                                                  {}, next));
     }
 
     /// Sends a change that its caller cancels, before it goes out or while the server has it.
@@ -79,9 +80,11 @@ TEST_F(UncertainOutcome, OnlyAChangeWhoseOutcomeIsUnknownIsFollowedByAReload) {
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string(test.Verb) + " " + test.Answer.Body);
         Reloads = 0;
-        Send(test.Verb, test.Answer);
+        const ResponseContext response = Send(test.Verb, test.Answer);
         Step();
         EXPECT_EQ(Reloads, test.Reloads);
+        // The change is named to whoever tells the player of it.
+        EXPECT_EQ(response.UncertainChange(), test.Reloads ? test.Verb + std::string(" /trade/buy") : "");
         if (Pending)
             Reloaded(true);
     }

@@ -1,3 +1,4 @@
+#include "Core/Rest/Decorators.h"
 #include "Core/Store/BaseFlow.h"
 #include "Core/UI/ApplicationActions.h"
 #include "Core/UI/LoadingOverlayService.h"
@@ -6,6 +7,7 @@
 #include "Game/ErrorHandling/ErrorFormatter.h"
 #include "Game/ErrorHandling/ErrorHandlingInstaller.h"
 #include "Game/ErrorHandling/ItemsApiErrorHandler.h"
+#include "Game/ErrorHandling/UncertainOutcomeNotice.h"
 #include "Game/GameConfig.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Rest/ServerInfo/ServerInfoApi.h"
@@ -264,6 +266,78 @@ TEST_F(ErrorHandlingTest, EveryErrorCodeHasAText) {
     check(EnumValues<Server::ErrorCodeGameServer>());
     check(EnumValues<Server::ErrorCodeIsland>());
     check(EnumValues<Server::ErrorCodeETC>());
+}
+
+/// A failure that the network gave, with no answer of the server's, of `change` ("POST /x") or of a read.
+ApiError Lost(std::string change, const char* why = "Connection closed") {
+    return {.Cause = std::make_exception_ptr(Core::Rest::WebRequestError(why)), .UncertainChange = std::move(change)};
+}
+
+// A change whose answer was lost may have been carried out: its notice names it and says that the game is finding out,
+// and its flow goes on at once to find out. Meanwhile a read that got no answer adds no notice of its own; a request
+// known never to have gone out keeps the connection's.
+TEST_F(ErrorHandlingTest, AChangeWhoseAnswerWasLostIsToldAsBeingFoundOutAndNotAsALostConnection) {
+    auto& notice = static_cast<UncertainOutcomeNotice&>(
+        ServiceLocator::Register<IUncertainOutcomeNotice>(MakeRef<UncertainOutcomeNotice>()));
+    auto& handler = ServiceLocator::Get<IApiErrorHandler>();
+
+    EXPECT_TRUE(handler.HandleError(Lost("POST /player/craft/retry/5")).IsCompleted());
+    Step(2);
+    const auto told = screens.OpenedPopup<UncertainOutcomePopupConfig>();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->Action, "M_UNCERTAIN_ACTION_CRAFT");
+    EXPECT_FALSE(told->IsNotCarriedOut);
+    EXPECT_TRUE(notice.IsFindingOut());
+
+    EXPECT_TRUE(handler.HandleError(Lost("")).IsCompleted());
+    EXPECT_FALSE(screens.OpenedPopup<GenericInfoPopupConfig>()) << "a read failed meanwhile";
+    const auto unsent = handler.HandleError(Lost("", Core::Rest::QueueRequestsDecorator::UnsentError));
+    Step();
+    EXPECT_EQ(Dismiss(), "$M_SEVER_ERROR_MESSAGE_2");
+    server->Answer(R"({"result": true})", 200);
+    Step(3);
+    EXPECT_TRUE(unsent.IsCompleted());
+
+    // Found not carried out, it says so, and goes only when the player has read it.
+    const int claim = notice.Claim();
+    ASSERT_NE(claim, 0);
+    EXPECT_EQ(notice.Claim(), 0) << "each change is found out once";
+    EXPECT_TRUE(notice.Tell(claim, false).IsCompleted());
+    ASSERT_TRUE(RunUntil([&] {
+        const auto shown = screens.OpenedPopup<UncertainOutcomePopupConfig>();
+        return shown && shown->IsNotCarriedOut;
+    }));
+    EXPECT_FALSE(notice.IsFindingOut());
+    screens.ClosePopup<UncertainOutcomePopupConfig>({.IsPutAway = true});
+
+    // Found carried out, it goes by itself, once it could be read, before the outcome is shown.
+    handler.HandleError(Lost("PUT /player/lock")).Forget();
+    Step(2);
+    ASSERT_EQ(screens.OpenedPopup<UncertainOutcomePopupConfig>()->Action, "M_UNCERTAIN_ACTION_LOCK");
+    const auto done = notice.Tell(notice.Claim(), true);
+    EXPECT_FALSE(done.IsCompleted());
+    EXPECT_TRUE(RunUntil([&] { return done.IsCompleted(); }));
+    EXPECT_FALSE(screens.OpenedPopup<UncertainOutcomePopupConfig>());
+    TakeLogs("Connection closed");
+    TakeLogs("not sent");
+}
+
+TEST(UncertainOutcomeNoticeActions, EachChangeIsNamedByItsRoute) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"POST /agent/submit/65e1", "M_UNCERTAIN_ACTION_AGENT"},
+        {"POST /player/craft/7", "M_UNCERTAIN_ACTION_CRAFT"},
+        {"POST /player/craft/retry/7", "M_UNCERTAIN_ACTION_CRAFT"},
+        {"POST /item/5/use/2/lp/9", "M_UNCERTAIN_ACTION_ITEM"},
+        {"POST /inbox/open/all", "M_UNCERTAIN_ACTION_INBOX"},
+        {"PUT /team/3/tactic/1", "M_UNCERTAIN_ACTION_TACTIC"},
+        {"POST /trainer", "M_UNCERTAIN_ACTION_COACH_HIRE"},
+        {"POST /trainer/delete", "M_UNCERTAIN_ACTION_COACH_DISMISSAL"},
+        {"GET /trainer", "M_UNCERTAIN_ACTION_ANY"},
+        {"POST /player/craft", "M_UNCERTAIN_ACTION_ANY"},
+        {"PUT /never/heard/of", "M_UNCERTAIN_ACTION_ANY"},
+    };
+    for (const auto& [change, action] : cases)
+        EXPECT_EQ(UncertainOutcomeNotice::ActionOf(change), action) << change;
 }
 
 } // namespace

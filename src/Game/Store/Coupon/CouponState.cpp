@@ -66,6 +66,8 @@ Task<> CouponFlow::OnUseCouponRequest(CouponUseRequestAction action) {
     if (result.IsSuccess && !reason)
         co_return;
     if (!result.IsSuccess && result.Error && result.Error->MayHaveBeenCarriedOut() && sentAt) {
+        // Its call keeps its failures from the central handler: the notice is told here, at once.
+        DoubtOutcome("M_UNCERTAIN_ACTION_COUPON");
         co_await FindOutWhetherRedeemed(*sentAt);
         co_return;
     }
@@ -78,10 +80,9 @@ Task<> CouponFlow::FindOutWhetherRedeemed(DateTime sentAt) {
     _gifts.clear();
     const bool isRedeemed = co_await FindOutWhetherCarriedOut(
         [this] { return !_gifts.empty(); }, [this, sentAt] { return ReadGiftsSince(sentAt); }, FlowCancellationToken());
-    if (!isRedeemed) {
-        Dispatch(CouponUseFailAction{CouponHandler::ErrorMessageOf(std::nullopt)});
+    // The notice tells a coupon not redeemed, and that it may be tried again.
+    if (!isRedeemed)
         co_return;
-    }
     // One line for each item, however many entries brought it.
     std::vector<std::pair<std::string, std::int64_t>> items;
     std::vector<std::string> codes;

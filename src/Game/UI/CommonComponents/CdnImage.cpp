@@ -31,6 +31,12 @@ void CdnImage::OnCreate() {
         _fallbackColor = GetNode().Get("fallbackColor").ToColor();
 }
 
+void CdnImage::OnEnable() {
+    if (auto failed = std::exchange(_failed, std::nullopt))
+        SetSpriteAsync(std::move(failed->Task), failed->ResizeImageToFitSprite, std::move(failed->OnSpriteSet))
+            .Forget();
+}
+
 void CdnImage::OnDestroy() {
     EndLoad();
 }
@@ -42,7 +48,9 @@ PixelSize CdnImage::ShownPixels() const {
 Task<> CdnImage::SetSpriteAsync(CdnSpriteTask cdnTask, bool resizeImageToFitSprite, std::function<void()> onSpriteSet) {
     EndLoad();
     const int request = _latestRequest;
+    const CancellationToken token = _cancellationTokenSource.Token();
     _relativePath = cdnTask.RelativePath;
+    Failed asked{cdnTask, resizeImageToFitSprite, onSpriteSet};
 
     Sprite sprite;
     try {
@@ -64,10 +72,15 @@ Task<> CdnImage::SetSpriteAsync(CdnSpriteTask cdnTask, bool resizeImageToFitSpri
     if (request != _latestRequest)
         co_return;
 
-    if (sprite)
+    // Showing the outcome ends the load's token.
+    const bool isEnded = token.IsCancellationRequested();
+    if (sprite) {
         SetSprite(sprite);
-    else
+    } else {
         ResetSprite();
+        if (!isEnded)
+            _failed = std::move(asked);
+    }
 
     const Sprite shown = GetSprite();
     if (shown && resizeImageToFitSprite)
@@ -95,6 +108,7 @@ void CdnImage::SetColor(Color newBaseColor) {
 
 void CdnImage::EndLoad() {
     ++_latestRequest;
+    _failed.reset();
     _cancellationTokenSource.Renew();
     ReleaseSpinner();
 }

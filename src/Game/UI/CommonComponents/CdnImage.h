@@ -11,7 +11,8 @@ namespace VEXO::Game::UI {
 ///
 /// It is blank while it loads, and only the latest request ever touches it, so a reused row cannot show its previous
 /// owner's picture. The image is decoded for the pixels that the picture covers when it is asked for, and once more
-/// should the picture have grown by the time it arrives. The item may declare `hasSpinner`, `fallbackSprite`,
+/// should the picture have grown by the time it arrives. A load that failed, as one that timed out while the server was
+/// unreachable, is asked for again when the picture is next shown. The item may declare `hasSpinner`, `fallbackSprite`,
 /// `fallbackColor`, and `brightness` and `imageSize` to force a variant of crests.
 class CdnImage final : public Component {
 public:
@@ -40,6 +41,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDestroy() override;
 
     Image Picture() const { return Image(GetNode()); }
@@ -59,6 +61,13 @@ private:
     std::optional<Color> _targetColor;
     CancellationSource _cancellationTokenSource;
     int _latestRequest = 0;
+    /// The latest request, when its load failed: it goes again when the picture is next shown.
+    struct Failed {
+        CdnSpriteTask Task;
+        bool ResizeImageToFitSprite = false;
+        std::function<void()> OnSpriteSet;
+    };
+    std::optional<Failed> _failed;
     Node _spinner;
 };
 
