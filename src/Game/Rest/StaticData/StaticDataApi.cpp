@@ -83,7 +83,7 @@ const std::string& Culture() {
 ApiTask<> StaticDataApi::FetchStaticDataBulk(CancellationToken token, std::optional<ReadAhead> ahead) {
     const StaticDataBulkRequest body{{std::begin(BulkUrls), std::end(BulkUrls)}};
     Core::Rest::RestRequest request =
-        Provider().SendPostAsync(Path("/static/bulk/lang/{}", Culture()), body).WithCancellation(token);
+        Provider().SendPostAsync(Path("/static/bulk/lang/{}", Culture()), body).WithCancellation(token).AsLookup();
     if (ahead)
         HoldAhead(request, *ahead);
     return GetResult(request);
@@ -93,6 +93,7 @@ ApiTask<> StaticDataApi::FetchStaticItems(std::vector<std::string> itemCodes, Ca
     return GetResult(Provider()
                          .SendPostAsync(Path("/static/ITEMS/multi/lang/{}", Culture()), {{"keys", itemCodes}})
                          .WithCancellation(token)
+                         .AsLookup()
                          .Aside());
 }
 
