@@ -205,13 +205,15 @@ TEST_F(AgentRequestJourney, ARequestThatTheClientGaveUpWaitingForIsShownOnceTheS
 
     const auto before = Holdings::OnServer(LocalServer, user.Id);
     Skip(AgentSystemState::RequestTimeoutSeconds + 1_s);
-    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
+    ExpectFindingOutTold("Your request to the agent");
     LocalServer.Heal();
     ASSERT_TRUE(
         WaitFor([&] { return !Holdings::Differences(before, Holdings::OnServer(LocalServer, user.Id)).empty(); }));
     TakeLogs("SubmitRequest");
     const std::string differences = HoldingsApartAfter(user.Id, 1_min);
     EXPECT_TRUE(differences.empty()) << differences;
+    // The result opens by itself, as the answer would have opened it.
+    WaitForScreen("AgentSystemQuestResultScreen", 1_min);
     EXPECT_EQ(LocalServer.Requests(route).size(), 1U);
 }
 
