@@ -90,14 +90,20 @@ void AddTeam(Json& tables, const World::Team& team) {
         tables["M_OWNERCREATIONTEAMSELECT"][key] = {{"teamid", team.TeamId}};
 }
 
-/// The world has portraits but no action shots.
+/// The world has portraits but no action shots. The rarest classes shine behind their tokens, all but the
+/// Immortals, whose tokens glow instead.
 void AddClasses(Json& tables) {
+    constexpr int ShiningRarity = 3;
+    constexpr World::Id GlowingClassId = 100;
     for (const auto& edition : World::Classes()) {
-        tables["CONFIG_CLASS_CONFIG"][to_string(edition.ClassId)] = {{"classid", edition.ClassId},
-                                                                     {"actionshot_original_version", 1},
-                                                                     {"actionshot_use", false},
-                                                                     {"actionshot_version_use", false},
-                                                                     {"transferfilter_use", true}};
+        Json& row = tables["CONFIG_CLASS_CONFIG"][to_string(edition.ClassId)];
+        row = {{"classid", edition.ClassId},
+               {"actionshot_original_version", 1},
+               {"actionshot_use", false},
+               {"actionshot_version_use", false},
+               {"transferfilter_use", true}};
+        if (edition.Rarity >= ShiningRarity && edition.ClassId != GlowingClassId)
+            row["card_effect"] = "Shine";
         tables["RECYCLE_CONFIG"]["allow_result_class_list"].Append(edition.ClassId);
     }
     tables["CONFIG_CLASS_ACTIONSHOT_PLAYERS"] = Json::Object{};

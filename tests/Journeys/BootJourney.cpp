@@ -355,6 +355,9 @@ TEST_F(BootJourney, AnOutdatedClientIsSentToItsStoreAndNowhereElse) {
         Launch();
         Confirm(Localize("$$M_COMMON_NETWORK_ERROR"));
         SimulatedDevice.Network = Device::Reachability::ViaLocalAreaNetwork;
+        WaitForText("You have 0.9.0, and need 1.0.0");
+        Advance(500_ms);
+        Screenshot("NewVersionPopup");
         Confirm("You have 0.9.0, and need 1.0.0");
         EXPECT_EQ(SimulatedDevice.LastOpenedUrl, opened);
         EXPECT_TRUE(SimulatedDevice.QuitRequested);

@@ -51,6 +51,10 @@ TEST_F(CrestsJerseysJourney, TheChosenCrestAndKitsSurviveARestart) {
     Tap(Item(club));
     WaitForScreen(ScreenNames::CrestsJerseysScreen);
     EXPECT_EQ(TextOf("selectedName"), Sandbox::World::GetTeam(club).Name);
+    // The cells alternate their shades by their place in the grid, from the first on.
+    const auto crests = CrestsSelectors::SelectFilteredCrestInfos(Stores(), false);
+    for (std::size_t index = 0; index < std::min<std::size_t>(crests.size(), 4); ++index)
+        EXPECT_EQ(Find(Item(crests[index].Id)).Get("odd").ToBool(), index % 2 == 1) << index;
     Screenshot("CrestsJerseysScreen-crest");
 
     Tap("jerseyTab");
@@ -221,6 +225,11 @@ TEST_F(CrestsJerseysJourney, WhatIsWornWhenItExpiresLeavesTheGridAndItsSlot) {
     Tap("ownedToggle");
     Step(2);
     EXPECT_EQ(std::ranges::count(JerseysSelectors::SelectAvailableJerseys(Stores()), kit, &JerseyInfo::KitId), 1);
+    // Listed again, it can no longer be worn: dimmed, locked and deaf to taps.
+    const Node expired = Find(Item(kit));
+    EXPECT_FALSE(expired.Get("usable").ToBool());
+    EXPECT_FALSE(Button(expired).IsInteractable());
+    Screenshot("CrestsJerseysScreen-unusable");
     PressBack();
     WaitForScreen(ScreenNames::FantasyManagementScreen);
 }

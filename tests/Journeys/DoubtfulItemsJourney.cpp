@@ -203,7 +203,8 @@ public:
                 EXPECT_FALSE(IsShown("emptyState")) << "the goods that the coupon gave are not listed";
                 PictureTheOutcome();
             } else {
-                EXPECT_TRUE(IsShown("errorMessage"));
+                // The notice told it; the code may be redeemed again.
+                EXPECT_EQ(Screens().GetTopScreenName(), "CouponPopup");
             }
             const auto counted = [] { return Stores().GetState<ItemsState>().InboxItemsCount->value_or(-1); };
             EXPECT_TRUE(RunUntil([&] { return std::cmp_equal(counted(), WaitingInInbox()); }))

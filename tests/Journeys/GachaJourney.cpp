@@ -224,6 +224,7 @@ TEST_F(GachaJourney, AMultiDrawIsSkippedByATouchAndEarnsItsAdditionalRewards) {
     Screenshot("GachaScreenRewards");
     Tap("accumulateReward0/receiveRewardButton");
     WaitForScreen("GenericInfoPopup");
+    Screenshot("GachaRewardReceivedPopup");
     Tap("cancelButton");
     ASSERT_TRUE(RunUntil([&] { return TextOf("accumulateReward0/receiveRewardButton") == "Collected"; }));
     EXPECT_FALSE(Button(Find("accumulateReward0/receiveRewardButton")).IsInteractable());
@@ -422,6 +423,7 @@ TEST_F(GachaJourney, TheDrawButtonsOpenOnlyForWhatTheDaysLimitLeaves) {
     EXPECT_EQ(TextOf("rollLimitInfoCount"), "9 of 30");
     EXPECT_FALSE(Button(Find("multiRollButton")).IsInteractable());
     EXPECT_TRUE(Button(Find("singleRollButton")).IsInteractable());
+    Screenshot("GachaScreenMultiDrawClosed");
 }
 
 // The board's odds are those by which a draw lands: a rare prize is ten times less likely than another.

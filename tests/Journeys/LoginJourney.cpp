@@ -151,6 +151,7 @@ TEST_F(LoginJourney, APinIsCreatedByTwoEqualEntriesAndChangedInTheSettings) {
     Config->SDK = SDK::Selmir;
     Stores().Dispatch(SecondaryPopupOpenSettingAction{});
     EnterPin("7777");
+    Screenshot("SecondPasswordChoice");
     Tap("changeQuestionButton");
     TapText("What was your first pet called?");
     Type("answer", "Rex");
@@ -201,6 +202,8 @@ TEST_F(LoginJourney, ARefusedLoginLeavesTheButtonReady) {
     LocalServer.Answer("POST /m/login", {.Body = R"({"result": true})"}, 1);
     Launch();
     WaitForText("another device");
+    Advance(500_ms);
+    Screenshot("LoginDuplicationPopup");
     Tap("cancelButton");
     SignInAgain();
     Confirm("another device");

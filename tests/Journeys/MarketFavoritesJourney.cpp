@@ -1,3 +1,4 @@
+#include "Engine/Base/Strings.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/TransferMarket/FavoritePlayersState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
@@ -62,6 +63,9 @@ TEST_F(MarketFavoritesJourney, APlayerStarredFromAPopularListStaysInTheFavourite
     const auto& popular = Stores().GetState<TransferMarketState>().TradePopularPlayersExpanded.Get();
     ASSERT_TRUE(popular);
     const Ref<PlayerExpanded> starred = popular->SearchPopularPlayers.at(0).Player;
+    // The most searched tile says where its player plays best, with his rating there.
+    const std::string position = TextOf("searchTile/positionDisplay");
+    EXPECT_TRUE(position.starts_with(EnumName(starred->PreferredPosition1()))) << position;
     // A count of searches is grouped like the prices beside it, on the tile and in every row of its list.
     ASSERT_GE(popular->SearchPopularPlayers.at(0).Count, 1000);
     const std::regex ungrouped("[0-9]{4}");

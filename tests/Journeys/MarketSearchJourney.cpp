@@ -210,6 +210,21 @@ TEST_F(MarketSearchJourney, ASearchWithoutFiltersStopsAtTheLimitAndSaysSo) {
     Screenshot("TransferMarketSearchResultsAtTheLimit");
 }
 
+/// A name that no player bears finds nobody: the market says so, and the search can be changed and run again.
+TEST_F(MarketSearchJourney, ANameThatNobodyBearsSaysSoAndLeavesTheSearchReadyForAnother) {
+    OpenSearch();
+    Type("searchInput", "Qzxqzx");
+    Tap("searchScreen/confirmButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText(Localized("M_TRANSFER_MARKET_SEARCH_ERROR_INFO")));
+    Screenshot("TransferMarketSearchNoResults");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return !Market().IsPlayerSearchInProgress; }));
+    Advance(300_ms);
+    EXPECT_TRUE(Market().IsSearchScreenOpen.Get()) << "the filters stay as they were chosen";
+    EXPECT_TRUE(Selectable(Find("searchScreen/confirmButton")).IsInteractable());
+}
+
 TEST_F(MarketSearchJourney, ASessionThatEndsWhileTheResultsArePricedEndsTheSearchWithIt) {
     OpenSearch();
     LocalServer.Refuse("POST /trade/baseprice", Sandbox::Refusal(Server::ErrorCodeIsland::GATEWAY_SESSION_EXPIRED), 1);

@@ -411,6 +411,40 @@ TEST_F(MarketSellingJourney, AMobileMembersCutShowsBesideTheFeeWithNoCouponToApp
     Screenshot("TransferMarketPopUpReceiveBpMobileMember");
 }
 
+/// A coupon that runs out says how long it is good for, in days or, on its last day, in hours; one that never runs out
+/// says nothing of it.
+TEST_F(MarketSellingJourney, ACouponThatRunsOutSaysWhenBesideTheFeeItWouldCut) {
+    SellOneAtOnce(TradedSpid(4));
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& items = host.Accounts().At(user.Id).Edit<Sandbox::Items::Inventory>().Items;
+        for (const TimeSpan left : {TimeSpan::FromHours(3 * 24 + 1), TimeSpan::FromMinutes(5 * 60 + 10)})
+            items.push_back(RefOf(Server::Item{.Id = host.NewId(),
+                                               .Accountid = user.Id,
+                                               .Itemcode = Sandbox::Items::Codes::TransferCoupon,
+                                               .Count = 1,
+                                               .CreatedAt = host.Now(),
+                                               .ExpireAt = host.Now() + left}));
+    });
+    EnterOrdersOfOneSale();
+    Tap("ordersTab/list/order0/receiveBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveBp");
+    Advance(500_ms);
+    Tap("applyCouponButton");
+    WaitForScreen("TransferMarketPopUpSelectCoupon");
+    Advance(500_ms);
+    std::multiset<std::string> ends;
+    int rows = 0;
+    for (const Node& box : Find("couponsScroll").FindAll("expirationContainer")) {
+        if (!box.Parent().IsActive())
+            continue;
+        ++rows;
+        ends.insert(box.IsActive() ? TextOf(box) : "");
+    }
+    EXPECT_EQ(rows, 3);
+    EXPECT_EQ(ends, (std::multiset<std::string>{"", "3 d left", "5 h left"}));
+    Screenshot("TransferMarketPopUpSelectCouponRunningOut");
+}
+
 TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACancelledOneComesBack) {
     const std::int64_t spid = TradedSpid(1);
     // The reserve holds 25 cards that can be sold: the club's own and copies of one player. A locked card is not.
@@ -786,15 +820,19 @@ TEST_F(MarketSellingJourney, AnExpiredSaleListedAgainKeepsItsCardAndOffersNoBulk
     ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedSellOrders->size() == 1; }));
     Skip(25_h);
     Advance(2_s);
+    Screenshot("TransferMarketOrdersTabExpired");
     Tap("ordersTab/list/order0/rowButton");
     Advance(500_ms);
     Tap("ordersTab/list/order0/restartOrderButton");
     WaitForScreen("TransferMarketPopUpSale");
     Advance(1_s);
     EXPECT_FALSE(Button(Find("bulkTabButton")).IsInteractable()) << "an order listed again is not a bulk sale";
+    // And it looks so: its label is dimmed beside the tab that can be chosen.
+    EXPECT_NE(Find("bulkTabButton/label").GetColor().ToHex(), Find("priceGraphTab/label").GetColor().ToHex());
     EXPECT_EQ(TextOf("amountSlider/countText"), "1");
     EXPECT_FALSE(IsShown("releasePlayerButton"));
     ASSERT_TRUE(Button(Find("individualSellTab/confirmOrderButton")).IsInteractable());
+    Screenshot("TransferMarketPopUpSale_Relist");
     std::set<std::string> told;
     const Subscription watching = FrameLoop::OnPhase(FramePhase::LateUpdate, [&] {
         for (const char* toast : {"Your card is on the market.", "Your cards are on the market."})

@@ -65,6 +65,8 @@ public:
     /// The time on each goal card, once for each time it came on screen.
     std::vector<std::string> GoalCards;
     TimeSpan LongestCard;
+    /// The added time beside the clock, with the clock when it came on: "+3 at 45:00".
+    std::vector<std::string> AddedTimes;
 
 private:
     static std::string Label(const std::string& id) {
@@ -85,6 +87,11 @@ private:
             HalfStarts.push_back(banner + " at " + Label("matchTime"));
         _banner = banner;
 
+        const std::string added = Label("extraMinutes");
+        if (added != _added && !added.empty())
+            AddedTimes.push_back(added + " at " + Label("matchTime"));
+        _added = added;
+
         const std::string card = Label("goalTime");
         const TimeSpan now = Time::RealtimeSinceStartup();
         if (card != _card) {
@@ -98,6 +105,7 @@ private:
     }
 
     std::string _banner;
+    std::string _added;
     std::string _card;
     TimeSpan _cardSince;
     Subscription _watching;
@@ -296,9 +304,15 @@ TEST_F(MatchJourney, AWholeMatchIsWatchedAndItsScoreAgreesEverywhere) {
     Screenshot("RankedManagerHudScreen_Goal");
     EXPECT_NE(ShownScore(), "0:0");
 
+    // The added time comes on beside the clock as the half's regular time runs out.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("extraMinutes"); }, 20_s));
+    Screenshot("RankedManagerHudScreen_AddedTime");
     const std::string liveScore = WatchToTheEnd();
     // Goals and restarts raise no banner of their own.
     EXPECT_THAT(notices.HalfStarts, testing::ElementsAre("Kick-off at 00:00", "Second half at 45:00"));
+    // A short match's feed cuts ahead over quiet stretches, so the clock may pass the regular end by a few minutes.
+    EXPECT_THAT(notices.AddedTimes, testing::ElementsAre(testing::MatchesRegex(R"(\+[1-9] at 4[5-9]:[0-5][0-9])"),
+                                                         testing::MatchesRegex(R"(\+[1-9] at 9[0-4]:[0-5][0-9])")));
     ASSERT_EQ(AwaitResult(), ScreenNames::MatchFactsAndRewardsScreen);
     EXPECT_EQ(liveScore, ServerScore());
     EXPECT_EQ(ShownScore(), ServerScore());
@@ -1128,8 +1142,11 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     EXPECT_EQ(ShownScore(), "1:0");
 
     Tap("abandonToggle");
+    Advance(1_s);
+    Screenshot("RankedManagerHudScreen_Abandon");
     Tap("abandonButton");
     WaitForScreen(GenericInfoPopupConfig::PopupName);
+    Screenshot("RankedManagerHudAbandonPopup");
     Tap("confirmButton");
     WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
     EXPECT_EQ(ShownScore(), ServerScore());
@@ -1137,8 +1154,12 @@ TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {
     Tap("playersTab");
     EXPECT_EQ(Find("names").Children().size(), 18u);
     EXPECT_EQ(TextOf("stats").find_first_not_of("- |"), std::string::npos);
-    // A match given up has no figures and its rows stand empty, but its sides are still named.
-    EXPECT_EQ(TextOf("names").find(Sides().OurPlayers.front()->Name), std::string::npos);
+    // A match given up has no figures and its rows stand empty, but its sides are still named. Each row marks the
+    // place of its name and of its overall rating.
+    const std::string names = TextOf("names");
+    EXPECT_EQ(names.find(Sides().OurPlayers.front()->Name), std::string::npos);
+    EXPECT_EQ(names.find_first_not_of("- |"), std::string::npos) << names;
+    EXPECT_EQ(std::ranges::count(names, '-'), 2 * 18) << names;
     EXPECT_EQ(TextOf(Sides().IsPlayerHomeTeam ? "homeTeamButton" : "awayTeamButton"),
               TextOf("homeTeamName") + (Sides().IsPlayerHomeTeam ? " · Home" : " · Away"));
     Screenshot("MatchFactsAndRewardsScreen_Abandoned");

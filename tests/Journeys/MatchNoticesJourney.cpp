@@ -29,9 +29,11 @@ TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
     Tap("goalToggle");
     Type("matchTime", "5707");
     Tap("isOwnGoal");
+    Screenshot("NoticeDebugScreen");
     Tap("fire");
     Advance(400_ms);
     EXPECT_EQ(TextOf("goalTitle") + " " + TextOf("goalTime"), "Own goal 95:07");
+    Screenshot("NoticeDebugScreenOwnGoal");
 
     // A banner cuts the card short, and the next goal waits its turn.
     notices->EnqueueGoalNotification({.MatchTimeInSeconds = 61, .Player = player}, false);

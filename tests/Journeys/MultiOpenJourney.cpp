@@ -120,6 +120,37 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
     EXPECT_EQ(HeldCount(Codes::RandomBpCard), 0);
 }
 
+// At the cap, the ticked pack tells the share of it taken and every other cell is dimmed with the limit; letting go
+// of the pack lifts the dimming.
+TEST_F(MultiOpenJourney, AtTheCapTheOtherCellsAreDimmedUntilThePackIsLetGo) {
+    EnterHub();
+    const auto packs = HeldCount(Codes::BronzePlayerPack);
+    ASSERT_GE(packs, 3);
+    Stores().GetState<StaticDataState>().Constants->insert_or_assign("INVENTORY_ITEM_SELECT_MAX_COUNT", 2);
+    StartMultiOpen("filter2");
+    Tap(Cell(Codes::BronzePlayerPack));
+    Advance(500_ms);
+    EXPECT_EQ(TextOf(Cell(Codes::BronzePlayerPack) + "/quantity"), "2/" + std::to_string(packs));
+    std::vector<std::string> others;
+    for (const auto& item : Stores().GetState<ItemsState>().ExpandedItems.Get())
+        if (item->ItemCode() != Codes::BronzePlayerPack && IsShown(Cell(item->ItemCode())))
+            others.push_back(Cell(item->ItemCode()));
+    int dimmed = 0;
+    for (const auto& cell : others) {
+        EXPECT_TRUE(Find(cell).Get("dimmed").ToBool()) << cell;
+        EXPECT_EQ(TextOf(cell + "/quantity"), "Limit reached") << cell;
+        ++dimmed;
+    }
+    EXPECT_GT(dimmed, 0);
+    EXPECT_TRUE(IsShown("inventoryPanel/deselectAllButton"));
+    Screenshot("ItemScreenInventoryMultiOpenAtTheCap");
+
+    Tap(Cell(Codes::BronzePlayerPack));
+    Advance(500_ms);
+    for (const auto& cell : others)
+        EXPECT_FALSE(Find(cell).Get("dimmed").ToBool()) << cell;
+}
+
 TEST_F(MultiOpenJourney, ClosingTheAnimationEndsTheBatchWithoutAResult) {
     EnterItems();
     const auto held = HeldCount(Codes::BronzeBpCard);

@@ -190,6 +190,29 @@ TEST_F(PlayerPopupsJourney, APreviewedGradeRaisesTheNumbersAndAComparisonMarksTh
         EXPECT_EQ(Stores().GetState<PreviewPlayerInfoState>().Overrides.TeamColorBoost, 5);
     }
     EXPECT_TRUE(ShowsText("Team colour: +5"));
+    // The previewed colour stands in green beside each number that it raises, on the attributes and on the OVR of
+    // every position.
+    const auto bonuses = [&] {
+        std::vector<std::string> shown;
+        for (const Node& row : Find("attributesPanel/itemsParent").Children()) {
+            if (const Node bonus = row.Find("bonusValueText"); bonus && row.IsActive() && bonus.IsActive())
+                shown.push_back(Text(bonus).GetText());
+        }
+        return shown;
+    };
+    const auto expectBonuses = [&] {
+        const auto shown = bonuses();
+        EXPECT_FALSE(shown.empty());
+        for (const std::string& bonus : shown)
+            EXPECT_TRUE(bonus.starts_with("+") && bonus != "+0") << bonus;
+    };
+    expectBonuses();
+    Screenshot("PlayerInfoPopup_TeamColour");
+    TapText("All");
+    Advance(300_ms);
+    Screenshot("PlayerInfoPopup_AllPositions");
+    expectBonuses();
+    EXPECT_TRUE(ShowsText(EnumName(card->PreferredPosition1())));
 
     // The price tab follows the previewed grade.
     const auto& prices = Stores().GetState<TransferMarketPriceState>();
@@ -345,6 +368,40 @@ TEST_F(PlayerPopupsJourney, ACoachsTraitsStandUnderTheNameOfTheSquadThatHeTrains
     Tap("traitsTab");
     EXPECT_FALSE(IsShown("squadTag"));
     EXPECT_FALSE(IsShown("trainerTraitsSection"));
+}
+
+TEST_F(PlayerPopupsJourney, TheDetailsOfARareCardStandOverItsClasssSheen) {
+    const auto user = SeedClub(LocalServer);
+    std::string rare;
+    std::string ordinary;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto firstOf = [](Sandbox::World::Id classId) {
+            return std::ranges::find(Sandbox::World::Cards(), classId, &Sandbox::World::Card::ClassId)->Spid;
+        };
+        const auto grant = [&](std::int64_t spid) {
+            return Sandbox::Cards::Grant(host, account, {.Spid = spid, .State = Sandbox::Cards::Reserve})->Id;
+        };
+        rare = grant(firstOf(200));
+        ordinary = grant(firstOf(Sandbox::World::CurrentSeasonClassId));
+    });
+    SignIn();
+    const auto shown = [this](const std::string& path) {
+        const auto children = Find(path).Children();
+        return std::ranges::count_if(children, &Node::IsActive);
+    };
+
+    ShowInformation(FindPlayer(Cards(), rare));
+    Advance(300_ms);
+    Screenshot("PlayerInfoPopup_Shine");
+    EXPECT_EQ(shown("backgroundContainer"), 1);
+    EXPECT_EQ(shown("tabsBackground"), 1);
+    PressBack();
+
+    ShowInformation(FindPlayer(Cards(), ordinary));
+    Advance(300_ms);
+    EXPECT_EQ(shown("backgroundContainer"), 0);
+    EXPECT_EQ(shown("tabsBackground"), 0);
 }
 
 TEST_F(PlayerPopupsJourney, TheTraitsCardHeadsOnlyTheTraitsThatTheCardHas) {

@@ -146,6 +146,14 @@ TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
     const auto divisionColumns = rewardColumns();
     EXPECT_EQ(divisionColumns.size(), 3u);
     Photograph("SeasonRewardsScreen-Division");
+    // The division played in and the highest reached carry their marks.
+    for (const char* mark : {"highestRatingLabel", "currentRatingLabel"}) {
+        const auto marks = Find("SeasonRewardsScreen").FindAll(mark);
+        const auto shown = std::ranges::find_if(marks, &Node::IsActive);
+        ASSERT_NE(shown, marks.end()) << mark;
+        ScrollIntoView(*shown);
+    }
+    Photograph("SeasonRewardsScreen-DivisionMarks");
     Tap("rankRewardsButton");
     WaitForText("Ranks 51–100");
     Advance(1_s);

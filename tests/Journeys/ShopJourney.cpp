@@ -399,6 +399,11 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     Tap(RisingClubOffer);
     WaitForScreen("ShopPurchasePopup");
     EXPECT_EQ(TextOf("total"), "200");
+    // A total over the balance is marked, and buying is still offered: the shortage is told next.
+    EXPECT_TRUE(Find("ShopPurchasePopup").Get("unaffordable").ToBool());
+    EXPECT_TRUE(Button(Find("confirmButton")).IsInteractable());
+    Settle();
+    Screenshot("ShopPurchasePopupUnaffordable");
     Tap("confirmButton");
     WaitForScreen("ShopPurchaseConfirmationPopup");
     EXPECT_EQ(TextOf("description"), "Not enough gems: 80 needed.");
@@ -423,6 +428,8 @@ TEST_F(ShopJourney, AShortageOfMcIsChargedThroughThePlatform) {
     EXPECT_EQ(TextOf("PlatformPaymentSheet/productDescription"), "550 gems for the shop");
     TapAt(Find("PlatformPaymentSheet/payButton").Rect().WorldBounds().Center());
     WaitForText("550 gems have been added");
+    Settle();
+    Screenshot("ShopChargeCompletePopup");
     EXPECT_EQ(Cash(), before + 550);
     // Back in the shop, the bar shows the new balance.
     Tap("confirmButton");
@@ -720,6 +727,8 @@ TEST_F(ShopJourney, ABannerOpensItsProductAndOneWithoutIsOnlyAPicture) {
     Tap("bannerArea");
     WaitForScreen("ShopPurchasePopup");
     EXPECT_EQ(TextOf("productName"), "Gold Bundle");
+    Settle();
+    Screenshot("ShopPurchasePopupBundle");
     Tap("closeButton");
     WaitForScreen("ShopHotNewTabScreen");
     ASSERT_TRUE(RunUntil([] { return Shop().ShopScreenState == ScreenState::Unlocked; }));

@@ -16,6 +16,7 @@
 #include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "Game/UI/FieldManagement/TacticsDropdown.h"
+#include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Pitch/TrapezoidField.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "tests/Support/Journey.h"
@@ -52,6 +53,20 @@ protected:
             for (const auto& [place, spid] : cards) {
                 Sandbox::Teams::ReplacePlayer(changes, account, squad.Id, squad.Pids.at(place),
                                               Sandbox::Cards::Grant(host, account, {spid})->Id);
+            }
+        });
+    }
+
+    /// Makes the account's cards of that card id loans with that many matches left.
+    void Lend(const Sandbox::TestUser& user, std::int64_t spid, int matches) {
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Account& account = host.Accounts().At(user.Id);
+            for (const auto& owned : Sandbox::Cards::All(account)) {
+                if (owned->Spid == spid) {
+                    Server::Player& card = Sandbox::Cards::Edit(account, owned->Id);
+                    Sandbox::Cards::MakeLoan(host, card);
+                    card.TimeLimitedInfo->MatchCount = matches;
+                }
             }
         });
     }
@@ -175,6 +190,8 @@ TEST_F(SquadJourney, DraggedChangesArePreviewedSavedAndSurviveARestart) {
     OpenSquad();
     Screenshot(ScreenNames::SquadManagementScreen);
     const std::string oldFormation = Formation();
+    // A new club plays its own formation, which the button calls by that name.
+    EXPECT_EQ(TextOf("formationsButton"), "Default");
 
     const Card defender = Starter(RCB)->GetPlayerData();
     const auto [midfield, spot] = EmptyMidfieldSpot();
@@ -459,6 +476,11 @@ TEST_F(SquadJourney, NoTwoFormationTilesAreNamedAlike) {
     }
     ASSERT_GE(names.size(), 3u);
     EXPECT_TRUE(names.front().ends_with("club's own")) << names.front();
+    // The tiles of the two columns alternate in shade, row after row.
+    const auto tiles = Find("gridScroll").GetComponent<GridAdaptiveScroll>()->GetCreatedItems();
+    ASSERT_GE(tiles.size(), 4u);
+    for (const auto& [index, tile] : tiles)
+        EXPECT_EQ(tile->GetNode().Get("shaded").ToBool(), (index + 1) / 2 % 2 == 1) << index;
     std::ranges::sort(names);
     EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << fmt::format("{}", fmt::join(names, ", "));
     Screenshot("FormationsGridScrollPopup_Club");
@@ -616,6 +638,80 @@ TEST_F(SquadJourney, AThirdPlayerOfOneClubBringsItsColour) {
     PressBack();
     Tap("managerInfoButton");
     WaitForScreen("ManagerInformationPopup");
+}
+
+TEST_F(SquadJourney, TheRarestCardsShineOrGlowAndAnEndedLoanFadesOnThePitch) {
+    const auto user = SeedClub(LocalServer);
+    const auto firstOf = [](Sandbox::World::Id classId) {
+        return std::ranges::find(Sandbox::World::Cards(), classId, &Sandbox::World::Card::ClassId)->Spid;
+    };
+    const std::int64_t loan = firstOf(260);
+    Seed(user, {{1, firstOf(200)}, {2, firstOf(100)}, {3, firstOf(Sandbox::World::CurrentSeasonClassId)}, {4, loan}});
+    Lend(user, loan, 0);
+    EnterMode(GameMode::FantasyTeam);
+    OpenSquad();
+    Screenshot("SquadManagementScreen_ClassEffects");
+
+    const auto token = [&](std::size_t place) {
+        return Find("FieldPlayer: " + FindPlayer(ShownSquad::Own().Players, Stored()->PlayerIds().at(place))->Name);
+    };
+    const auto shines = [](const Node& face) {
+        const auto effects = face.Find("specialEffects").Children();
+        return std::ranges::count_if(effects, &Node::IsActive);
+    };
+    EXPECT_EQ(shines(token(1)), 1);
+    EXPECT_FALSE(token(1).Get("glows").ToBool());
+    EXPECT_EQ(shines(token(2)), 0);
+    EXPECT_TRUE(token(2).Get("glows").ToBool());
+    EXPECT_EQ(shines(token(3)), 0);
+    EXPECT_FALSE(token(3).Get("glows").ToBool());
+    // A loan that has run out stands faded.
+    EXPECT_FALSE(token(3).Get("expired").ToBool());
+    EXPECT_TRUE(token(4).Get("expired").ToBool());
+    EXPECT_LT(token(4).Get("presence").ToNumber(), 1);
+
+    // A shining card moved onto the bench leaves no shine behind on the token that takes its place.
+    const auto substitute = OutfieldSubstitute();
+    const std::string incoming = substitute->GetPlayerData()->Name;
+    const auto tokens = Tokens();
+    const auto shining =
+        std::ranges::find(tokens, firstOf(200), [](const auto& field) { return field->GetPlayerData()->SpId(); });
+    DragAndDrop((*shining)->GetDragCenter(), substitute->GetDragCenter());
+    EXPECT_EQ(shines(Find("FieldPlayer: " + incoming)), 0);
+}
+
+TEST_F(SquadJourney, ALoansInformationSaysWhatIsLeftOfItOrThatItHasEnded) {
+    const auto user = SeedClub(LocalServer);
+    const auto loans = Sandbox::World::CardsRated(0, 200, 260);
+    ASSERT_GE(loans.size(), 2u);
+    Seed(user, {{4, loans.at(0)->Spid}, {5, loans.at(1)->Spid}});
+    Lend(user, loans.at(0)->Spid, 0);
+    Lend(user, loans.at(1)->Spid, 3);
+    EnterMode(GameMode::FantasyTeam);
+    OpenSquad();
+    Tap("additionalInformationButton");
+    const auto open = [&](std::size_t place) {
+        const Card card = FindPlayer(ShownSquad::Own().Players, Stored()->PlayerIds().at(place));
+        const auto tokens = Tokens();
+        Pick(*std::ranges::find(tokens, card->Id, [](const auto& token) { return token->GetPlayerData()->Id; }));
+        WaitForScreen("PlayerAdditionalInfoPopup");
+        Advance(300_ms);
+        EXPECT_TRUE(TextOf("descriptionText").starts_with(card->Name)) << TextOf("descriptionText");
+        EXPECT_TRUE(IsShown("timeLimitedInfo"));
+    };
+
+    open(5);
+    Screenshot("PlayerAdditionalInfoPopup_Loan");
+    EXPECT_EQ(TextOf("matchCountText"), "3");
+    EXPECT_FALSE(TextOf("expireTimeText").empty());
+    const std::string running = TextOf("expireTimeText");
+    PressBack();
+    WaitForScreen(ScreenNames::SquadManagementScreen);
+
+    open(4);
+    Screenshot("PlayerAdditionalInfoPopup_LoanEnded");
+    EXPECT_EQ(TextOf("matchCountText"), "Expired");
+    EXPECT_NE(TextOf("expireTimeText"), running);
 }
 
 // A colour whose row the pitch's figures and its button cannot work out is left out of them: it neither ends the game

@@ -219,6 +219,11 @@ protected:
         }
         EXPECT_GE(prices, 4);
         EXPECT_GE(CheckCardRowsOnPopups(), 4);
+        // The list is as tall as the cards it names, none hidden below its foot.
+        const int named = std::stoi(TextOf("description"));
+        constexpr float RowHeight = 130;
+        constexpr float Spacing = 12;
+        EXPECT_NEAR(Find("scroll").Rect().Height(), (named * RowHeight) + ((named - 1) * Spacing), 1);
         Screenshot("TradePriceAlertPopup");
         Tap("confirmButton");
         WaitForScreen(ScreenNames::TradeRewardSelectionScreen);

@@ -66,6 +66,23 @@ protected:
         });
         EnterHub();
     }
+    /// Opens the choice of a coach for a player of the list who has none, and names him.
+    std::string OpenTheChoiceForAPlayerWithoutCoach() {
+        const auto rows = Find("assignPanel/scroll").GetComponentsInChildren<UI::TrainingCoachAssignmentScrollItem>();
+        const auto waiting = std::ranges::find_if(rows, [](const auto& row) {
+            return row->GetNode().IsActive() && !row->GetNode().Find("coachInfoDisplay").IsActive();
+        });
+        if (waiting == rows.end())
+            return {};
+        const std::string player = (*waiting)->PlayerId();
+        Tap((*waiting)->GetNode().Find("rowButton"));
+        Find("assignPanel/assignButton");
+        Step(30);
+        Tap("assignPanel/assignButton");
+        Find("assignmentSelectionTab");
+        Advance(500_ms);
+        return player;
+    }
     /// The management popup of the only coach, on the tab that the selected card's button leads to.
     void OpenManagementPopup(const std::string& button) {
         OpenCoachScreen();
@@ -722,17 +739,8 @@ TEST_F(TrainingCoachJourney, ACoachedPlayerInTheChoiceOfACoachKeepsHisMarkersCle
     OpenCoachScreen();
     ASSERT_TRUE(RunUntil([&] { return IsShown("assignPanel/coachInfoDisplay"); }));
     // A player without a coach waits for one; the choice lists the coached player beside him, in a narrower row.
-    const auto rows = Find("assignPanel/scroll").GetComponentsInChildren<UI::TrainingCoachAssignmentScrollItem>();
-    const auto waiting = std::ranges::find_if(rows, [](const auto& row) {
-        return row->GetNode().IsActive() && !row->GetNode().Find("coachInfoDisplay").IsActive();
-    });
-    ASSERT_NE(waiting, rows.end());
-    Tap((*waiting)->GetNode().Find("rowButton"));
-    Find("assignPanel/assignButton");
-    Step(30);
-    Tap("assignPanel/assignButton");
+    ASSERT_FALSE(OpenTheChoiceForAPlayerWithoutCoach().empty());
     const Node choice = Find("assignmentSelectionTab");
-    Advance(500_ms);
     Screenshot("TrainingCoachScreen-SelectionWithCoach");
     // Its rows rate the players without the team colours that the squad adds, and it says so.
     EXPECT_EQ(TextOf("assignmentSelectionTab/ratingsLegend"), "Ratings here leave out team colours.");
@@ -889,6 +897,33 @@ TEST_F(TrainingCoachJourney, ComingBackToTheAssignmentsClosesTheRowLeftOpen) {
     for (int frame = 0; frame < 30; ++frame)
         Step();
     EXPECT_TRUE(IsShown("assignPanel/playerInfoButton"));
+}
+
+// A coach moved to the open row's player leaves that row open, now with the buttons of a coached player.
+TEST_F(TrainingCoachJourney, ACoachMovedToTheOpenRowLeavesItOpen) {
+    EnterHubWithOneCoach(Sandbox::Coaches::GrowthLuck::Dice);
+    OpenCoachScreen();
+    ASSERT_TRUE(RunUntil([&] { return IsShown("assignPanel/coachInfoDisplay"); }));
+    const std::string player = OpenTheChoiceForAPlayerWithoutCoach();
+    ASSERT_FALSE(player.empty());
+    const Node choice = Find("assignmentSelectionTab");
+    const auto choices = choice.GetComponentsInChildren<UI::TrainingCoachAssignmentScrollItem>();
+    const auto coached = std::ranges::find_if(choices, [](const auto& row) {
+        return row->GetNode().IsActive() && row->GetNode().Find("coachInfoDisplay").IsActive();
+    });
+    ASSERT_NE(coached, choices.end());
+    Tap((*coached)->GetNode().Find("rowButton"));
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("assignmentSelectionTab"); }));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("assignPanel/unAssignButton"); }))
+        << "the row of the player who gained the coach closed";
+    Node open = Find("assignPanel/unAssignButton");
+    while (open && !open.GetComponent<UI::TrainingCoachAssignmentScrollItem>())
+        open = open.Parent();
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open.GetComponent<UI::TrainingCoachAssignmentScrollItem>()->PlayerId(), player);
+    // It greets its new coach as any row does.
+    EXPECT_TRUE(RunUntil([&] { return open.Find("assignGlow").Get("opacity").ToNumber() > 0.5; }));
+    Screenshot("TrainingCoachScreen-CoachMovedToOpenRow");
 }
 
 } // namespace

@@ -158,6 +158,7 @@ TEST_F(VipJourney, AGradeEndingSoonIsAnnouncedAndOnceEndedLeavesThePageEmpty) {
     OpenBoostPage();
     EXPECT_TRUE(IsShown("noEffectsContainer"));
     EXPECT_TRUE(EffectCells().empty());
+    Screenshot("VipBoostPageEmpty");
 }
 
 TEST_F(VipJourney, APartnerEditionSellsTheGradesOnTheVipTab) {

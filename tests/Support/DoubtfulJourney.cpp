@@ -85,8 +85,10 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
     ASSERT_TRUE(RunWhileStalled(0, 10_s, [&] { return LocalServer.Requests(request.Route).size() > sent; }))
         << request.Route << " was never sent";
 
+    // The notice names the change in words that the outcome's may share.
     const auto isShown = [&] {
-        return !request.Shown.empty() && (Screens().GetTopScreenName() == request.Shown || ShowsText(request.Shown));
+        const bool isTextShown = ShowsText(request.Shown) && !Screens().OpenConfig<Game::UncertainOutcomePopupConfig>();
+        return !request.Shown.empty() && (Screens().GetTopScreenName() == request.Shown || isTextShown);
     };
     int notices = 0;
     bool wasShown = false;
@@ -146,7 +148,7 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
     for (const auto& fault : misread)
         ADD_FAILURE() << fault;
     // Only an outcome found out before the notice could show needs none.
-    EXPECT_TRUE(wasCheckingTold || !TellsFindingOut || (wasShown && lost.IsCarriedOut))
+    EXPECT_TRUE(wasCheckingTold || !TellsFindingOut || (lost.IsCarriedOut && (wasShown || request.Shown.empty())))
         << "the player was never told that the game is finding out";
     const std::size_t went = LocalServer.Requests(request.Route).size() - sent;
     // One behind the faulted request that went is carried out, and shown.

@@ -7,7 +7,6 @@
 #include "Engine/Device/Device.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/ErrorHandling/ErrorFormatter.h"
-#include "Game/ErrorHandling/UncertainOutcomeNotice.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Rest/ServerInfo/ServerInfoApi.h"
 #include "Game/Store/Login/LoginActions.h"
@@ -36,6 +35,11 @@ GenericInfoPopupConfig DismissibleNotice(std::string description) {
             .IsErrorPopup = true,
             .EnabledButtons = InfoButtons::Confirm | InfoButtons::Close,
             .IsAndroidBackButtonAllowed = true};
+}
+
+bool IsWithoutAnswer(const ApiError& apiError) {
+    return apiError.Type == ApiErrorType::Network && apiError.Code == 0 && apiError.Reason.empty() && apiError.Cause &&
+           !IsCancellation(apiError.Cause);
 }
 
 IUncertainOutcomeNotice* UncertainOutcomes() {
@@ -86,9 +90,10 @@ Task<> ApiErrorHandler::HandleNetworkError(ApiError apiError) {
     else if (const auto notice = UncertainOutcomes();
              notice && !apiError.UncertainChange.empty() && apiError.MayHaveBeenCarriedOut())
         // It may have gone through: its notice says so, and its flow, which finds out, goes on at once.
-        notice->Doubt(UncertainOutcomeNotice::ActionOf(apiError.UncertainChange));
-    else if (!(notice && notice->IsFindingOut() && apiError.MayHaveBeenCarriedOut()))
-        // While the game finds out, a read that went out and got no answer is told by the same notice.
+        notice->DoubtRequest(apiError.UncertainChange);
+    else if (!(notice && notice->IsFindingOut() && IsWithoutAnswer(apiError)))
+        // While the game finds out, a request that got no answer, or was not sent for the one before it, is told by the
+        // same notice: the game is checking with the server.
         co_await WaitForNetworkConnection();
 }
 

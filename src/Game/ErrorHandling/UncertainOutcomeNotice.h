@@ -16,6 +16,7 @@ public:
     ~UncertainOutcomeNotice() override { EndLifetime(); }
 
     void Doubt(std::string action) override;
+    void DoubtRequest(std::string_view change) override { Doubt(ActionOf(change)); }
     int Claim() override;
     Task<> Tell(int claim, std::optional<bool> isCarriedOut) override;
     bool IsFindingOut() const override { return !_doubts.empty(); }

@@ -85,6 +85,8 @@ class IUncertainOutcomeNotice : public Core::IService {
 public:
     /// Of a change, named by the text key `action`, whose outcome is not known.
     virtual void Doubt(std::string action) = 0;
+    /// The same of a change named by its verb and path, as `ApiError::UncertainChange` has them.
+    virtual void DoubtRequest(std::string_view change) = 0;
     /// Takes the oldest change not yet being found out, if any, for `Tell`: an id, or 0.
     virtual int Claim() = 0;
     /// What finding out came to: carried out, not, or nothing known, as of a flow that was ended first. Ends once the

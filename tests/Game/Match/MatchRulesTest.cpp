@@ -258,6 +258,11 @@ TEST_F(MatchTexts, ThoseBuiltAtRunTimeAreAllThere) {
 
     for (const std::string& key : keys)
         EXPECT_NE(localization.GetString(key, ""), "") << key;
+    // The added time comes as a bare number of minutes, so each of its lines names the unit.
+    for (int variation = 1; variation <= 5; ++variation) {
+        const std::string line = localization.GetString(fmt::format("M_MANAGER_BE_CAST_INJURYTIME_{}", variation), "");
+        EXPECT_NE(line.find("{0} min"), std::string::npos) << line;
+    }
     for (const auto& [division, code] : RankHandler::DivisionNames())
         EXPECT_NE(localization.GetDivisionName(static_cast<int>(ValueOf(division)), "manager"), "") << code;
 }

@@ -274,8 +274,8 @@ ApiError Lost(std::string change, const char* why = "Connection closed") {
 }
 
 // A change whose answer was lost may have been carried out: its notice names it and says that the game is finding out,
-// and its flow goes on at once to find out. Meanwhile a read that got no answer adds no notice of its own; a request
-// known never to have gone out keeps the connection's.
+// and its flow goes on at once to find out. Meanwhile a request that got no answer, or was not sent for the one before
+// it, adds no notice of its own; with nothing being found out, one that was never sent keeps the connection's.
 TEST_F(ErrorHandlingTest, AChangeWhoseAnswerWasLostIsToldAsBeingFoundOutAndNotAsALostConnection) {
     auto& notice = static_cast<UncertainOutcomeNotice&>(
         ServiceLocator::Register<IUncertainOutcomeNotice>(MakeRef<UncertainOutcomeNotice>()));
@@ -290,13 +290,8 @@ TEST_F(ErrorHandlingTest, AChangeWhoseAnswerWasLostIsToldAsBeingFoundOutAndNotAs
     EXPECT_TRUE(notice.IsFindingOut());
 
     EXPECT_TRUE(handler.HandleError(Lost("")).IsCompleted());
+    EXPECT_TRUE(handler.HandleError(Lost("", Core::Rest::QueueRequestsDecorator::UnsentError)).IsCompleted());
     EXPECT_FALSE(screens.OpenedPopup<GenericInfoPopupConfig>()) << "a read failed meanwhile";
-    const auto unsent = handler.HandleError(Lost("", Core::Rest::QueueRequestsDecorator::UnsentError));
-    Step();
-    EXPECT_EQ(Dismiss(), "$M_SEVER_ERROR_MESSAGE_2");
-    server->Answer(R"({"result": true})", 200);
-    Step(3);
-    EXPECT_TRUE(unsent.IsCompleted());
 
     // Found not carried out, it says so, and goes only when the player has read it.
     const int claim = notice.Claim();
@@ -318,6 +313,14 @@ TEST_F(ErrorHandlingTest, AChangeWhoseAnswerWasLostIsToldAsBeingFoundOutAndNotAs
     EXPECT_FALSE(done.IsCompleted());
     EXPECT_TRUE(RunUntil([&] { return done.IsCompleted(); }));
     EXPECT_FALSE(screens.OpenedPopup<UncertainOutcomePopupConfig>());
+
+    // With nothing being found out, a request that was never sent is the connection's, as ever.
+    const auto unsent = handler.HandleError(Lost("", Core::Rest::QueueRequestsDecorator::UnsentError));
+    Step();
+    EXPECT_EQ(Dismiss(), "$M_SEVER_ERROR_MESSAGE_2");
+    server->Answer(R"({"result": true})", 200);
+    Step(3);
+    EXPECT_TRUE(unsent.IsCompleted());
     TakeLogs("Connection closed");
     TakeLogs("not sent");
 }

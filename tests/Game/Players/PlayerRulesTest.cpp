@@ -234,6 +234,13 @@ TEST(PlayerRules, LoansExpireAndAreWorthNothing) {
         EXPECT_EQ(TimeLimitedPlayerHandler::IsSquadContainsExpiredPlayer({loan}, *MakeSquad("s", {{"a", SUB}}), Now),
                   isExpired);
     }
+    // What is left of a loan compares by value, and reads as its two limits.
+    loan->ServerPlayer->TimeLimitedInfo = RefOf(Server::TimeLimitedInfo{Now + 26_h + 5_s, 3});
+    const auto left = TimeLimitedPlayerHandler::GetTimeLimitedPlayerRemainCondition(*loan, Now);
+    EXPECT_EQ(left, (TimeLimitedPlayerRemainCondition{3, 26_h + 5_s}));
+    EXPECT_EQ(left->ToString(), "TimeLimitedPlayerRemainCondition { MatchCount = 3, RemainingTime = 1.02:00:05 }");
+    EXPECT_EQ(TimeLimitedPlayerRemainCondition{}.ToString(),
+              "TimeLimitedPlayerRemainCondition { MatchCount = , RemainingTime =  }");
 }
 
 TEST(PlayerRules, FiguresAfterCraftingAddWhatTheNewGradeAndLevelBringOverTheCardsOwn) {

@@ -118,6 +118,7 @@ TEST_F(StaticDataTest, OneRequestLoadsEveryTableWithoutAWarning) {
 
     registry.Reset();
     EXPECT_THROW(Store().GetSalaryCap(), NullReferenceError);
+    EXPECT_THROW(Store().GetTraitsEnumerable(), NullReferenceError);
     EXPECT_TRUE(State().Items->empty());
 }
 

@@ -8,9 +8,21 @@
 #include "Server/Static/StaticData.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <limits>
 
 namespace VEXO::Game {
+
+std::string TimeLimitedPlayerRemainCondition::ToString() const {
+    std::string time;
+    if (RemainingTime) {
+        const auto seconds = static_cast<std::int64_t>(RemainingTime->TotalSeconds());
+        const auto clock = fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
+        time = seconds >= 86400 ? fmt::format("{}.{}", seconds / 86400, clock) : clock;
+    }
+    return fmt::format("TimeLimitedPlayerRemainCondition {{ MatchCount = {}, RemainingTime = {} }}",
+                       MatchCount ? std::to_string(*MatchCount) : std::string(), time);
+}
 
 bool TimeLimitedPlayerHandler::IsPlayerTimeLimited(const PlayerExpanded& player) {
     return player.IsTimeLimited() && player.TimeLimitedInfo();

@@ -31,6 +31,10 @@ struct TeamSquadData;
 struct TimeLimitedPlayerRemainCondition {
     std::optional<std::int64_t> MatchCount;
     std::optional<TimeSpan> RemainingTime;
+
+    bool operator==(const TimeLimitedPlayerRemainCondition&) const = default;
+    /// "TimeLimitedPlayerRemainCondition { MatchCount = 3, RemainingTime = 1.02:00:00 }", an absent value left empty.
+    std::string ToString() const;
 };
 
 /// Cards that are lent for a time, or for a number of matches.

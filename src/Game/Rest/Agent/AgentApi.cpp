@@ -20,6 +20,12 @@ ApiTask<T> SendWithin(TimeSpan limit, ApiRequest<T> request) {
     if (!result.IsSuccess && result.Error && timeout.IsCancellationRequested() && IsCancellation(result.Error->Cause)) {
         ApiError timedOut = *result.Error;
         timedOut.Cause = std::make_exception_ptr(Core::Rest::WebRequestError("Request timeout"));
+        // The central handler heard of a cancellation, which it tells nobody: the notice of a change being found out is
+        // told here, unless the caller tells it.
+        const bool isTold = !timedOut.UncertainChange.empty() && !timedOut.HandlingConfig.SuppressNetworkErrors &&
+                            Core::ServiceLocator::IsRegistered<IUncertainOutcomeNotice>();
+        if (isTold)
+            Core::ServiceLocator::Get<IUncertainOutcomeNotice>().DoubtRequest(timedOut.UncertainChange);
         result.Error = RefOf(std::move(timedOut));
     }
     co_return result;

@@ -43,6 +43,9 @@ std::optional<PositionList> EditedSlots(const PositionList& slots, const Partici
 }
 
 std::optional<PositionList> EditedSlots(const PositionList& slots, const InstructionUpdatedAction& edit) {
+    if (!IsEnumDefined(edit.InstructionGroupType))
+        throw ArgumentError("InstructionGroupTypeEnum had not have a properly bound value: InstructionGroupType " +
+                            EnumName(edit.InstructionGroupType));
     return WithSlotEdited(slots, edit.PositionIdx, [&](Server::Position& slot) {
         if (!slot.Instructions)
             slot.Instructions = MakeRef<Server::Instructions>();

@@ -14,6 +14,8 @@
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Server/ResourceEnums.h"
 
+#include <fmt/format.h>
+
 namespace VEXO::Game {
 
 using Core::Store::AnyAction;
@@ -42,10 +44,16 @@ Task<> Tell(PlayerLockFlowErrorAction action) {
 }
 
 PlayerLockInfoConfig OfferFor(const Ref<Server::Lock>& lock, DateTime now) {
-    const auto state = PlayerLockHandler::GetLockState(lock, now);
-    if (state == PlayerLockState::UnlockWaiting)
+    switch (const auto state = PlayerLockHandler::GetLockState(lock, now)) {
+    case PlayerLockState::Unlocked:
+        return {Info::Lock};
+    case PlayerLockState::Locked:
+        return {Info::Unlock};
+    case PlayerLockState::UnlockWaiting:
         return {Info::UnlockWaiting, PlayerLockHandler::GetRemainingPlayerLockTotalMinutes(lock, now)};
-    return {state == PlayerLockState::Locked ? Info::Unlock : Info::Lock};
+    default:
+        throw InvalidOperationError(fmt::format("Unexpected PlayerLockState {}", static_cast<int>(state)));
+    }
 }
 
 } // namespace
@@ -129,7 +137,7 @@ Task<AnyAction> PlayerLockFlow::ApplyNewPassword(ApiTask<> saving, std::string p
             if (!isSaved || !saved->Error || !saved->Error->MayHaveBeenCarriedOut())
                 co_return ErrorOf(*saved);
             Dispatch(PlayerLockAnswerLostAction{});
-            co_await Tell(ErrorOf(*saved));
+            DoubtOutcome("M_UNCERTAIN_ACTION_PIN_SAVE");
             if (!co_await FindOutWhetherCarriedOut(isSaved, FlowCancellationToken()))
                 co_return std::nullopt;
         }
@@ -152,10 +160,11 @@ Task<AnyAction> PlayerLockFlow::ChangeLockStatus(std::string password, AnyAction
         const auto result = co_await WithLoadingOverlay(ExecuteContextualLockStatusChangeCall(password));
         if (result.IsSuccess || !result.Error || !result.Error->MayHaveBeenCarriedOut())
             co_return OutcomeOf(result, onSuccess);
-        // The one notice says that the answer did not come, and once it has been read, the card as the reloads bring
-        // it tells whether the change was made: only the server's PIN check can have let it be.
+        // The notice of the finding out says that the change may have been made, and the card as the reloads bring it
+        // tells whether it was: only the server's PIN check can have let it be.
         Dispatch(PlayerLockAnswerLostAction{});
-        co_await Tell(ErrorOf(result));
+        DoubtOutcome(before == static_cast<int>(PlayerLockState::Unlocked) ? "M_UNCERTAIN_ACTION_LOCK"
+                                                                           : "M_UNCERTAIN_ACTION_UNLOCK");
         const auto isChanged = [&] { return LockStateOf(cardId) != before; };
         if (co_await FindOutWhetherCarriedOut(isChanged, FlowCancellationToken()))
             co_return onSuccess;

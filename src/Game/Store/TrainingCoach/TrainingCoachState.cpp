@@ -130,7 +130,7 @@ Observable<TrainerList> TrainingCoachState::Store::SelectTrainingCoaches(Cancell
 }
 
 Observable<TrainingCoachScreenTab> TrainingCoachState::Store::SelectOpenedTab(CancellationToken token) const {
-    return SelectReactive(&TrainingCoachState::OpenedTab, std::move(token));
+    return SelectReactiveDistinct(&TrainingCoachState::OpenedTab, std::move(token));
 }
 
 TrainingCoachSelectors::Conditions

@@ -90,6 +90,7 @@ public:
     Observable<std::vector<std::int64_t>> SelectRecruiterTeamLevels(CancellationToken token) const;
     /// Holds back until the coaches have arrived.
     Observable<TrainerList> SelectTrainingCoaches(CancellationToken token) const;
+    /// Each change of tab once: a change of the coaches leaves the open tab, its selection and its context alone.
     Observable<TrainingCoachScreenTab> SelectOpenedTab(CancellationToken token) const;
 
     /// The slate moves on a day; without a next slate nothing changes.

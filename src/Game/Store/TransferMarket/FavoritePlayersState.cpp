@@ -126,10 +126,13 @@ Task<bool> FavoritePlayersFlow::IsDoneAfterAll(ApiResult<> result, std::int64_t 
                                                bool isStarred) {
     if (result.IsSuccess)
         co_return true;
-    if (!result.Error->HasCode(Server::ErrorCodeGameServer::FAVORITE_PLAYERS_FULL))
-        ShowError(DescribeFailure(result));
-    if (!result.Error->MayHaveBeenCarriedOut())
+    // A change that may have been made is told by the notice of its finding out.
+    if (!result.Error->MayHaveBeenCarriedOut()) {
+        if (!result.Error->HasCode(Server::ErrorCodeGameServer::FAVORITE_PLAYERS_FULL))
+            ShowError(DescribeFailure(result));
         co_return false;
+    }
+    DoubtOutcome(isStarred ? "M_UNCERTAIN_ACTION_STAR" : "M_UNCERTAIN_ACTION_UNSTAR");
     // The account's reloads bring the server's list, which tells whether the change was made.
     co_return co_await FindOutWhetherCarriedOut(
         [=, this] { return GetState<FavoritePlayersState>().IsFavorite(spId, grade) == isStarred; },

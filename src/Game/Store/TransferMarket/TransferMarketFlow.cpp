@@ -392,9 +392,11 @@ Task<> TransferMarketFlow::OnTransferMarketCancelOrderRequested(TransferMarketCa
     const auto change = co_await Api().CancelOrder(OrderInfosOf(*order), type);
     const std::string done = LocalizeKey("M_TRANSFER_MARKET_SELLLIST_BUTTON_CANCEL") + " " + order->Player()->Name;
     if (!change) {
-        Dispatch(TransferMarketFlowErrorAction{CannotReachKey});
-        if (!change.MayHaveBeenCarriedOut)
+        if (!change.MayHaveBeenCarriedOut) {
+            Dispatch(TransferMarketFlowErrorAction{CannotReachKey});
             co_return;
+        }
+        DoubtOutcome("M_UNCERTAIN_ACTION_CANCEL_ORDER");
         // The orders that the server no longer holds were cancelled: a cancelled order is gone from its list.
         if (co_await FindOutHowManyChanged(ids, IsGone(type)) > 0) {
             co_await AfterTheNotice();
@@ -478,7 +480,7 @@ Task<TransferMarketFlow::AnyAction> TransferMarketFlow::RestartOrder(Ref<IExpand
     const std::map<std::string, DateTime> before = HeldOrders(type);
     const auto change = co_await Api().RestartOrder(price, OrderInfosOf(*order), type);
     if (change.MayHaveBeenCarriedOut) {
-        Dispatch(TransferMarketFlowErrorAction{CannotReachKey});
+        DoubtOutcome("M_UNCERTAIN_ACTION_RELIST");
         // An order listed anew expires later than it did.
         const auto isListed = [this, type, &before](const std::string& id) {
             const auto now = HeldOrders(type);

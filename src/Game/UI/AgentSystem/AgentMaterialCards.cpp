@@ -13,6 +13,7 @@
 #include "Game/UI/CommonComponents/Gestures.h"
 #include "Game/UI/Hint/HintData.h"
 #include "Game/UI/Hint/HintManager.h"
+#include "Game/UI/Resources/ResourcesUtils.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -91,7 +92,11 @@ void MaterialCard::ResetView() {
         header->GetNode().SetActive(false);
     for (const auto& value : *_rowValues)
         value->GetNode().SetActive(false);
-    _classesText->GetNode().SetActive(false);
+    for (const auto& icon : *_rowClassIcons)
+        icon.SetActive(false);
+    _classConditionParent->SetActive(false);
+    for (const auto& icon : *_classIcons)
+        icon.SetActive(false);
     _itemOnly->SetActive(false);
     _playerCard->GetNode().SetActive(false);
     _itemImage->GetNode().SetActive(false);
@@ -107,7 +112,7 @@ void MaterialCard::SetIdentifier(AgentSystemMaterialType colourful, AgentSystemM
     _materialIdentifier->Setup(colourful, plain, amount);
 }
 
-void MaterialCard::AddConditionRow(const std::string& header, const std::string& value) const {
+void MaterialCard::AddConditionRow(const std::string& header, const std::string& value, std::int64_t classId) const {
     if (_shownRows >= std::ssize(*_rowHeaders)) {
         Loggers::DefaultLogger.LogError("No more condition containers available");
         return;
@@ -119,15 +124,25 @@ void MaterialCard::AddConditionRow(const std::string& header, const std::string&
     _rowHeaders->at(slot)->GetNode().SetActive(true);
     _rowValues->at(slot)->SetMarkup(value);
     _rowValues->at(slot)->GetNode().SetActive(true);
+    const Image& icon = _rowClassIcons->at(slot);
+    icon.SetActive(classId > 0);
+    if (classId > 0)
+        icon.SetSprite(ResourcesUtils::GetClassIcon(classId));
 }
 
 void MaterialCard::AddClassesCondition(const std::vector<std::int64_t>& classIds) const {
-    std::vector<std::string> names;
-    for (const auto classId : classIds)
-        names.push_back(LocalizeKey("CLASS_NAME_" + std::to_string(classId)));
     _conditionRows->SetActive(true);
-    _classesText->SetMarkup(fmt::format("{}", fmt::join(names, ", ")));
-    _classesText->GetNode().SetActive(true);
+    _classConditionParent->SetActive(true);
+    auto next = std::ranges::find_if(*_classIcons, [](const Image& icon) { return !icon.IsActiveSelf(); });
+    for (const auto classId : classIds) {
+        if (next == _classIcons->end()) {
+            Loggers::DefaultLogger.LogError("No more class icons available");
+            return;
+        }
+        next->SetSprite(ResourcesUtils::GetClassIcon(classId));
+        next->SetActive(true);
+        next = std::ranges::find_if(next, _classIcons->end(), [](const Image& icon) { return !icon.IsActiveSelf(); });
+    }
 }
 
 void MaterialCard::SetBackground(bool isPlayerOrItem) const {
@@ -246,7 +261,11 @@ Task<> AgentMaterialCardsListView::FillPlayerRows(Handle<MaterialCard> card, int
         if (id == PlayerConditionAttribute::Class && attribute->Values && !attribute->Values->empty())
             card->AddClassesCondition(*attribute->Values);
         else
-            card->AddConditionRow(header, value);
+            // A card season's id, and only that, stands beside its season's icon.
+            card->AddConditionRow(header, value,
+                                  id == PlayerConditionAttribute::SpId && attribute->Min
+                                      ? PlayersHandler::SpidToClassId(*attribute->Min)
+                                      : 0);
     }
 }
 

@@ -31,7 +31,9 @@ public:
     void ResetView();
     void SetIdentifier(AgentSystemMaterialType colourful, AgentSystemMaterialType plain,
                        std::optional<std::int64_t> amount) const;
-    void AddConditionRow(const std::string& header, const std::string& value) const;
+    /// With a class id above 0, the value stands beside that card season's icon.
+    void AddConditionRow(const std::string& header, const std::string& value, std::int64_t classId = 0) const;
+    /// One icon for each class; those beyond the card's icons are left out, and logged.
     void AddClassesCondition(const std::vector<std::int64_t>& classIds) const;
     /// The background of a coach's slot, or of a player's or item's.
     void SetBackground(bool isPlayerOrItem) const;
@@ -64,7 +66,9 @@ private:
     Bound<Node> _conditionRows{this, "conditionRows"};
     Bound<std::vector<LocalizedText>> _rowHeaders{this, "rowHeaders"};
     Bound<std::vector<LocalizedText>> _rowValues{this, "rowValues"};
-    Bound<LocalizedText> _classesText{this, "classesText"};
+    Bound<std::vector<Image>> _rowClassIcons{this, "rowClassIcons"};
+    Bound<Node> _classConditionParent{this, "classConditionParent"};
+    Bound<std::vector<Image>> _classIcons{this, "classIcons"};
     Bound<Node> _itemOnly{this, "itemOnly"};
     Bound<LocalizedText> _itemOnlyHeader{this, "itemOnlyHeader"};
     Bound<LocalizedText> _itemOnlyName{this, "itemOnlyName"};

@@ -11,15 +11,20 @@ CardButton {
     property int materialType
     property color positiveTextColor: Theme.accent
 
+    // What a request that cannot be taken now fades to. The row's face stays whole, and the list's entrance, which
+    // fades the row itself in, leaves it so.
+    readonly property real fadeGroupAlpha: available ? 1 : 0.5
+
     padding: Theme.gap
-    opacity: available ? 1 : 0.5
 
     Script { type: "AgentQuestListItem" }
 
     // The reward's frame sets the row's height, so that it and the texts beside it keep inside the padding.
-    AgentQuestRewardCard { id: rewardCard }
+    AgentQuestRewardCard { id: rewardCard; opacity: row.fadeGroupAlpha }
     VStack {
+        id: fadeGroup
         spacing: Theme.gapSmall
+        opacity: row.fadeGroupAlpha
 
         HStack {
             // The agents' favourites stand out.
@@ -60,7 +65,7 @@ CardButton {
         }
         HStack {
             id: notAvailableParentTransform
-            Icon { name: row.state === "NonTarget" ? "block" : "task_alt"; color: Theme.danger }
+            Icon { name: row.state === "NonTarget" ? "block" : row.state === "ServerComplete" ? "remove_shopping_cart" : "task_alt"; color: Theme.danger }
             Label { id: statusText; Layout.fillWidth: true; color: Theme.danger; weight: Font.DemiBold }
         }
         Item { Layout.fillHeight: true }

@@ -9,7 +9,13 @@ Rectangle {
     radius: Theme.radiusSmall
     color: "transparent"
 
-    Script { type: "MaterialCard"; property list<Item> rowHeaders: [header2, header1, header0]; property list<Item> rowValues: [value2, value1, value0] }
+    Script {
+        type: "MaterialCard"
+        property list<Item> rowHeaders: [header2, header1, header0]
+        property list<Item> rowValues: [value2, value1, value0]
+        property list<Item> rowClassIcons: [valueIcon2, valueIcon1, valueIcon0]
+        property list<Item> classIcons: [classIcon0, classIcon1, classIcon2, classIcon3, classIcon4, classIcon5]
+    }
 
     // A player's or item's slot, and a coach's.
     Rectangle {
@@ -41,12 +47,36 @@ Rectangle {
             id: conditionRows
             spacing: 2
             Caption { id: header2; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
-            Label { id: value2; Layout.fillWidth: true; weight: Font.DemiBold; elide: Text.ElideRight }
+            HStack {
+                spacing: 6
+                Picture { id: valueIcon2; Layout.preferredWidth: 72; Layout.preferredHeight: 36; fillMode: Picture.Fit; visible: false }
+                Label { id: value2; Layout.fillWidth: true; weight: Font.DemiBold; elide: Text.ElideRight }
+            }
             Caption { id: header1; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
-            Label { id: value1; Layout.fillWidth: true; weight: Font.DemiBold; elide: Text.ElideRight }
+            HStack {
+                spacing: 6
+                Picture { id: valueIcon1; Layout.preferredWidth: 72; Layout.preferredHeight: 36; fillMode: Picture.Fit; visible: false }
+                Label { id: value1; Layout.fillWidth: true; weight: Font.DemiBold; elide: Text.ElideRight }
+            }
             Caption { id: header0; Layout.fillWidth: true; color: Theme.muted; elide: Text.ElideRight }
-            Label { id: value0; Layout.fillWidth: true; weight: Font.DemiBold; elide: Text.ElideRight }
-            Label { id: classesText; Layout.fillWidth: true; wrapMode: Text.WordWrap }
+            HStack {
+                spacing: 6
+                Picture { id: valueIcon0; Layout.preferredWidth: 72; Layout.preferredHeight: 36; fillMode: Picture.Fit; visible: false }
+                Label { id: value0; Layout.fillWidth: true; weight: Font.DemiBold; elide: Text.ElideRight }
+            }
+            // The card seasons that a class condition takes, by their icons.
+            Flow {
+                id: classConditionParent
+                Layout.fillWidth: true
+                spacing: 6
+                visible: false
+                Picture { id: classIcon0; width: 96; height: 48; fillMode: Picture.Fit; visible: false }
+                Picture { id: classIcon1; width: 96; height: 48; fillMode: Picture.Fit; visible: false }
+                Picture { id: classIcon2; width: 96; height: 48; fillMode: Picture.Fit; visible: false }
+                Picture { id: classIcon3; width: 96; height: 48; fillMode: Picture.Fit; visible: false }
+                Picture { id: classIcon4; width: 96; height: 48; fillMode: Picture.Fit; visible: false }
+                Picture { id: classIcon5; width: 96; height: 48; fillMode: Picture.Fit; visible: false }
+            }
         }
         // In a short slot the picture gives up its height, so the texts stay inside.
         VStack {

@@ -16,12 +16,14 @@ Pressable {
     property bool usable: true
     property bool isNew
     property bool expires
+    // Cells of odd and even index take two shades, which a grid of three columns draws as a checkerboard.
+    property bool odd
 
     implicitHeight: hasSubtitle ? 340 : 304
 
     Surface {
         opacity: 1
-        color: tile.selected ? Theme.wash(Theme.accent, 0.12) : Theme.card
+        color: tile.selected ? Theme.wash(Theme.accent, 0.12) : tile.odd ? Qt.tint(Theme.card, Theme.wash(Theme.text, 0.035)) : Theme.card
         border { width: tile.selected ? Theme.stroke : 0; color: Theme.accent }
 
         VStack {

@@ -23,6 +23,7 @@ void CatalogueGridItem::SetEntry(const Entry& entry, CdnSpriteTask picture, std:
     GetNode().SetName("item" + std::to_string(entry.Code));
     GetNode().Set("isNew", entry.IsNew);
     GetNode().Set("expires", entry.ExpireAt.has_value());
+    GetNode().Set("odd", Index % 2 != 0);
     Button(GetNode()).SetOnClick(std::move(onClicked));
     _teamNameText->SetTable(LocalizationTables::TeamNames).SetKey(std::to_string(entry.TeamId));
     _image->SetSpriteAsync(std::move(picture));

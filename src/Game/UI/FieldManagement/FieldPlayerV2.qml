@@ -22,6 +22,8 @@ FieldPlayerFace {
         anchors.fill: parent
         opacity: token.presence
 
+        // Under the ring, which marks a picked token over its class's shine.
+        Item { id: specialEffects; anchors.fill: avatar; Script { type: "FieldPlayerSpecialEffects" } }
         Rectangle {
             anchors { centerIn: avatar; verticalCenterOffset: 8 }
             width: 132
@@ -34,7 +36,6 @@ FieldPlayerFace {
 
             Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutBack } }
         }
-        Item { id: specialEffects; anchors.fill: avatar; Script { type: "FieldPlayerSpecialEffects" } }
         PlayerImageDisplay { id: avatar; x: 30; y: -8; width: 108; height: 108; transformOrigin: Item.Bottom }
         Rectangle {
             id: plate

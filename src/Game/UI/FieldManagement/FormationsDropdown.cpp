@@ -86,6 +86,8 @@ public:
     }
 
     void SetSelected(bool isSelected) const { GetNode().Set("selected", isSelected); }
+    /// Two columns of tiles in alternating shades, as a checkerboard: 1, 2 / 2, 1 / 1, 2 ...
+    void SetBackgroundColor(int index) const { GetNode().Set("shaded", (index + 1) / 2 % 2 == 1); }
     void SetManagerIconActive(bool isActive) const { GetNode().Set("favourite", isActive); }
 
 private:
@@ -117,6 +119,7 @@ class FormationsGridScrollPopup final : public Core::UI::HalfPopupOf<FormationsG
                 Close();
                 Dispatch(SquadFormationSelectedAction{squad, formation});
             });
+            cell.SetBackgroundColor(index);
             cell.SetSelected(index == selected);
             cell.SetManagerIconActive(FormationsHandler::IsManagerFavourite(shown.Manager, formation->FormationName));
         };

@@ -22,6 +22,7 @@ SheetFrame {
 
             property bool selected
             property bool favourite
+            property bool shaded
 
             implicitWidth: 480
             implicitHeight: 540
@@ -29,7 +30,7 @@ SheetFrame {
             Script { type: "FormationScrollItem" }
 
             Surface {
-                color: cell.selected ? Theme.wash(Theme.accent) : Theme.raised
+                color: cell.selected ? Theme.wash(Theme.accent) : cell.shaded ? Theme.line : Theme.raised
                 border { width: cell.selected ? Theme.stroke : 0; color: Theme.accent }
 
                 TeamFormationPitch { id: pitch; anchors { fill: parent; margins: Theme.gap } }

@@ -33,14 +33,18 @@ public:
         _timeLimitedInfoMatchCountSectionGO->SetActive(condition->MatchCount.has_value());
 
         const TimeSpan remaining = isExpired ? TimeSpan() : condition->RemainingTime.value_or(TimeSpan());
-        _expireTimeText->SetCustomTranslationGetter(
-            [remaining](const Locale&) { return PlayerLocalization::GetRemainTimeString(remaining); });
+        _expireTimeText
+            ->SetCustomTranslationGetter(
+                [remaining](const Locale&) { return PlayerLocalization::GetRemainTimeString(remaining); })
+            .ForceUpdate();
         const auto matches = condition->MatchCount;
-        _matchCountText->SetCustomTranslationGetter([isExpired, matches](const Locale&) {
-            if (isExpired)
-                return LocalizeKey("M_POPUP_TIMELIMITPLAYER_ADD_ITEM_OVER");
-            return matches ? std::to_string(*matches) : std::string();
-        });
+        _matchCountText
+            ->SetCustomTranslationGetter([isExpired, matches](const Locale&) {
+                if (isExpired)
+                    return LocalizeKey("M_POPUP_TIMELIMITPLAYER_ADD_ITEM_OVER");
+                return matches ? std::to_string(*matches) : std::string();
+            })
+            .ForceUpdate();
         return true;
     }
 

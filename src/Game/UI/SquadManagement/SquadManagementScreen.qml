@@ -19,7 +19,7 @@ ScreenFrame {
 
             Script { type: "SquadPlayersButton"; property Item field: field; property string screen: "PlayerRoleScreen" }
         },
-        FormationsDropdown { id: formationsButton }
+        FormationsDropdown { id: formationsButton; showDefaultString: true }
     ]
 
     Script {

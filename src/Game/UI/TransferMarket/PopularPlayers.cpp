@@ -100,6 +100,7 @@ class PopularSearchPlayersItem final : public PopularPlayersItem {
         const auto& first = lists.SearchPopularPlayers.front();
         ShowCard(first.Player);
         _searchCounter->SetKey("$M_TRANSFER_MARKET_POPULAR_SEARCH_COUNT", {SearchCountText(first.Count)});
+        _positionDisplay->SetUpPlayerPosition(*first.Player, {first.Player->PreferredPosition1()});
         _priceDisplay->SetValue(first.Price);
         return true;
     }
@@ -110,6 +111,7 @@ class PopularSearchPlayersItem final : public PopularPlayersItem {
     }
 
     Bound<LocalizedText> _searchCounter{this, "searchCounter"};
+    Bound<PlayerPositionDisplay> _positionDisplay{this, "positionDisplay"};
 };
 VEXO_COMPONENT(PopularSearchPlayersItem)
 

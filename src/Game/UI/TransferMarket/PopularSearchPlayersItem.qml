@@ -1,11 +1,12 @@
 import Vexo
 
-// The most searched player, and how often he was looked up.
+// The most searched player, where he plays best, and how often he was looked up.
 PopularPlayersTileFrame {
     key: "$M_TRANSFER_MARKET_POPULAR_SEARCH"
     icon: "search"
 
     Script { type: "PopularSearchPlayersItem" }
 
+    PlayerPositionDisplay { id: positionDisplay; size: 36 }
     Label { id: searchCounter; size: Theme.fontSmall; color: Theme.muted }
 }

@@ -8,12 +8,19 @@ DialogFrame {
     Script { type: "TradePriceAlertPopup" }
 
     Paragraph { id: description; Layout.fillWidth: true; color: Theme.muted; centered: true }
-    AdaptiveScroll {
-        id: scroll
+    Item {
         Layout.fillWidth: true
-        Layout.preferredHeight: 560
-        spacing: Theme.gapSmall
-        itemTemplate: Component { TradePriceAlertPopupScrollItem {} }
+        Layout.fillHeight: true
+        // As tall as its rows, as far as the screen allows, so that a row past the foot shows its top.
+        Layout.preferredHeight: scroll.scrollView.contentHeight
+        Layout.minimumHeight: Math.min(270, Layout.preferredHeight)
+
+        AdaptiveScroll {
+            id: scroll
+            anchors.fill: parent
+            spacing: Theme.gapSmall
+            itemTemplate: Component { TradePriceAlertPopupScrollItem {} }
+        }
     }
     HStack {
         SecondaryButton { id: cancelButton; key: "$COMMON_CANCEL"; Layout.fillWidth: true }

@@ -563,7 +563,9 @@ class TransferMarketPopUpSale final : public Core::UI::PopupOf<TransferMarketPop
         _closeButton->SetOnClick([this] { TryClosePopup({}); });
         _individualTabButton->AddOnClickAction([this] { SwitchTab(false); });
         _bulkTabButton->AddOnClickAction([this] { SwitchTab(true); });
-        _bulkTabButton->SetInteractivity(!config->RestartedOrder);
+        // An order listed again sells its own cards only: the bulk tab is shown disabled and stays so whichever tab
+        // the bar selects.
+        _tabNavigation->SetButtonActivity(*_bulkTabButton, static_cast<bool>(config->RestartedOrder));
         _helpButton->SetOnClick([] { Dispatch(PlayerSellPopupHelpButtonClickedAction{}); });
         SwitchTab(false);
         Subscribe<TransferMarketPriceState>(&TransferMarketPopUpSale::ShowHistory);

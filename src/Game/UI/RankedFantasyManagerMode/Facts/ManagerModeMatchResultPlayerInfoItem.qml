@@ -31,5 +31,13 @@ Item {
         PlayerNameDisplay { Layout.fillWidth: true; size: Theme.fontSmall }
         SquadPlayerOvrDisplay { size: Theme.fontSmall }
     }
-    Caption { id: noData; height: parent.height; text: "-"; visible: !nameDisplay.visible }
+    // A row without figures still marks the name's place and the overall rating's.
+    HStack {
+        id: noData
+        anchors.fill: parent
+        visible: !nameDisplay.visible
+
+        Caption { Layout.fillWidth: true; text: "-" }
+        Caption { text: "-" }
+    }
 }

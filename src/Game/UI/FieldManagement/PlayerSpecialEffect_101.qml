@@ -1,0 +1,4 @@
+import Vexo
+
+// The shine behind a token of the Legends class.
+CardShine { tone: Theme.gold }

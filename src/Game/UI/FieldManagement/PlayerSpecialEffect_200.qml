@@ -1,0 +1,4 @@
+import Vexo
+
+// The shine behind a token of the World Eleven class.
+CardShine { tone: "#4DA3FF" }

@@ -1,0 +1,4 @@
+import Vexo
+
+// Behind the whole of a shining card's details.
+CardShineSheen {}
