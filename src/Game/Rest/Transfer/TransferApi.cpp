@@ -443,9 +443,9 @@ ApiTask<> TransferApi::GetMyOrders() {
 }
 
 ApiTask<> TransferApi::RequestQueueProcess() {
-    // Asked for by the server, not the player: a lost answer leaves nothing to find out, since the next look at the
-    // orders asks for the processing again while orders are due.
-    return GetResult(Provider().PushPostAsync("/queue/process").AsReport());
+    // Asked for by the server, not the player, so a lost answer is not told: the account is read again all the same,
+    // since the processing may have met a sale and moved its card and money.
+    return GetResult(Provider().PushPostAsync("/queue/process").WithErrorHandling({.SuppressNetworkErrors = true}));
 }
 
 Task<Ref<Server::TradePreviewOrders>>
