@@ -345,6 +345,40 @@ TEST_F(AgentExchangeJourney, ACardBoughtOnTheBuyTabIsTheCardHandedIn) {
 }
 
 /// Suggestions fetched again that find nothing leave an empty list behind, which the sorters can still sort.
+TEST_F(AgentExchangeJourney, AChoiceLeftUnmadeLeavesTheEmptyPreparationThatAsksForACardAgain) {
+    EnterHub();
+    OpenExchangeTab();
+    Tap("proceedButton");
+    WaitForScreen("PlayerExchangeSelectHalfPopup");
+    PressBack();
+    WaitForScreen("PlayerExchangePreparationScreen");
+    Step(2);
+    Screenshot("PlayerExchangePreparationScreen-empty");
+    // Nothing chosen yet: the banner asks for a card, with its words, and nothing is counted or can be sent.
+    EXPECT_EQ(TextOf("titleText"), "Choose a card to hand in");
+    EXPECT_TRUE(IsShown("descriptionText"));
+    EXPECT_FALSE(TextOf("descriptionText").empty());
+    // The words stand beside the empty card, inside the banner and clear of the emblem in its last quarter.
+    const Bounds art = Find("backgroundImage").Rect().WorldBounds();
+    const Bounds card = Find("topCard").Rect().WorldBounds();
+    const Bounds words = Find("descriptionText").Rect().WorldBounds();
+    EXPECT_LE(card.Max.Y, art.Max.Y);
+    EXPECT_GE(words.Min.X, card.Max.X);
+    EXPECT_LE(words.Max.X, art.Min.X + (art.Max.X - art.Min.X) * 3 / 4);
+    EXPECT_GE(words.Min.Y, art.Min.Y);
+    EXPECT_LE(words.Max.Y, art.Max.Y);
+    EXPECT_FALSE(IsShown("conditions"));
+    EXPECT_FALSE(IsShown("requestHint"));
+    EXPECT_FALSE(IsShown("rewardItem0"));
+    EXPECT_FALSE(Button(Find("requestButton")).IsInteractable());
+    // A blank item card asks for nothing; the player slot asks for a card again.
+    Tap("itemCard0");
+    Advance(500_ms);
+    EXPECT_EQ(Screens().GetTopScreenName(), "PlayerExchangePreparationScreen");
+    Tap("playerSlot");
+    WaitForScreen("PlayerExchangeSelectHalfPopup");
+}
+
 TEST_F(AgentExchangeJourney, SuggestionsThatComeBackEmptyLeaveNothingToSort) {
     OpenTheBuyTab();
     const auto scroll = Find("buyPlayersTab/scroll").GetComponent<UI::AdaptiveScroll>();

@@ -50,7 +50,6 @@ ScreenFrame {
                     anchors { fill: parent; margins: Theme.padding }
                     spacing: Theme.gapSmall
                     Title { id: titleText; Layout.fillWidth: true; centered: true }
-                    Paragraph { id: descriptionText; Layout.fillWidth: true; key: "$SPID_AGENT_SCREEN_EMPTY_DESC"; color: Theme.muted; centered: true }
                     HStack {
                         Layout.alignment: Qt.AlignLeft
                         Layout.leftMargin: Theme.padding
@@ -65,6 +64,15 @@ ScreenFrame {
                             PlayerExchangeRewardItem { id: rewardItem1 }
                             PlayerExchangeRewardItem { id: rewardItem2 }
                             PlayerExchangeRewardItem { id: rewardItem3 }
+                        }
+                        // Shown only while nothing is chosen, beside the empty card and clear of the art's emblem.
+                        Paragraph {
+                            id: descriptionText
+                            Layout.alignment: Qt.AlignVCenter
+                            Layout.preferredWidth: 360
+                            key: "$SPID_AGENT_SCREEN_EMPTY_DESC"
+                            size: Theme.fontSmall
+                            color: Theme.muted
                         }
                     }
                 }
