@@ -229,6 +229,19 @@ TEST_F(WidgetsTest, DisplaysAndFiltersShowTheirData) {
     EXPECT_FALSE(IsShown("progress"));
 }
 
+TEST_F(WidgetsTest, AColouredSearchShowsItsTextInTheAccentWhileTypedAndGreyOnceLeft) {
+    Launch();
+    ShowPage(R"(SearchBarFrame { id: coloured; isInputTextColoringEnabled: true }
+        SearchBarFrame { id: plain })");
+    const auto colourOf = [&](const std::string& bar) { return Find(bar + "/searchInput/editor").GetColor(); };
+    EXPECT_EQ(colourOf("plain"), ThemeColor("text"));
+    Type("coloured/searchInput", "Lind");
+    EXPECT_EQ(colourOf("coloured"), ThemeColor("accent"));
+    Type("plain/searchInput", "Lind");
+    EXPECT_EQ(colourOf("coloured"), ThemeColor("muted"));
+    EXPECT_EQ(colourOf("plain"), ThemeColor("text")) << "a bar without colouring keeps its text colour";
+}
+
 TEST_F(WidgetsTest, TheRingsPercentageCountsWithItsFill) {
     Launch();
     ShowPage("CircularProgressBar { id: progress }");

@@ -7,7 +7,7 @@ HStack {
     property alias searchButton: searchButton
     property alias key: searchInput.key
     property alias characterLimit: searchInput.characterLimit
-    // Shows the text in the accent while it is being typed.
+    // Shows the text in the accent while it is being typed, and grey once the field is left.
     property bool isInputTextColoringEnabled
 
     Layout.fillWidth: true
@@ -15,7 +15,7 @@ HStack {
 
     TextField {
         id: searchInput
-        editor.color: isInputTextColoringEnabled && editor.activeFocus ? Theme.accent : Theme.text
+        editor.color: !isInputTextColoringEnabled ? Theme.text : editor.activeFocus ? Theme.accent : Theme.muted
     }
     IconButton { id: searchButton; icon: "search"; color: Theme.accent; tint: Theme.ink }
 }
