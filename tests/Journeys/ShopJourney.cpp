@@ -179,6 +179,50 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
     }));
 }
 
+// A bundle arrives as one inbox entry under its product's name, and its popup lists what it holds.
+TEST_F(ShopJourney, ABundleWaitsInTheInboxUnderItsNameWithItsContentsListed) {
+    OpenShop();
+    OpenTab("itemsTabButton", "ShopItemsTabScreen");
+    Tap("filterDropdown/dropdownButton");
+    Tap("filter1");
+    constexpr auto WeekendPack = "grid/product2012";
+    ASSERT_TRUE(RunUntil([&] { return IsShown(WeekendPack); }));
+    Tap(WeekendPack);
+    WaitForScreen("ShopPurchasePopup");
+    Tap("increaseButton");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    Tap("secondaryButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+
+    const auto& items = Stores().GetState<ItemsState>();
+    ASSERT_TRUE(RunUntil([&] {
+        const auto& expanded = items.ExpandedInboxItems.Get();
+        return expanded && !expanded->ItemsExpanded.empty();
+    }));
+    const auto entries = items.ExpandedInboxItems.Get()->ItemsExpanded;
+    const auto bundle = std::ranges::find_if(entries, [](const auto& entry) { return entry->ProductId() == 2012; });
+    ASSERT_NE(bundle, entries.end());
+    EXPECT_EQ((*bundle)->Items.size(), 2u);
+    const std::string row = "inboxPanel/list/entry" + std::to_string(bundle - entries.begin());
+    ASSERT_TRUE(WaitFor([&] { return IsShown(row); }));
+    EXPECT_EQ(TextOf(row + "/itemName"), "Weekend Pack");
+    EXPECT_EQ(TextOf(row + "/quantity"), "\u00d72");
+    EXPECT_EQ(TextOf(row + "/originTag"), "Purchases");
+
+    Tap(row);
+    WaitForScreen("InboxReceivePopup");
+    EXPECT_EQ(TextOf("nameLabel"), "Weekend Pack");
+    ASSERT_TRUE(WaitFor([&] { return IsShown("contentScroll/content1"); }));
+    EXPECT_EQ(TextOf("contentScroll/content0/nameLabel"), "Gold Player Pack");
+    EXPECT_EQ(TextOf("contentScroll/content0/countLabel"), "\u00d72");
+    EXPECT_EQ(TextOf("contentScroll/content1/nameLabel"), "Silver Player Pack");
+    EXPECT_EQ(TextOf("contentScroll/content1/countLabel"), "\u00d74");
+    Screenshot("InboxReceivePopupBundle");
+    Tap("confirmButton");
+    WaitForText("You have received the items.");
+}
+
 // The choices of a quantity run up to what is left of the product today, and the one chosen is marked.
 TEST_F(ShopJourney, TheQuantityChoicesRunToWhatIsLeftToday) {
     OpenShop();
