@@ -72,6 +72,14 @@ protected:
         Tap("bulkPurchaseButton");
     }
 
+    /// The buy tab for the striker's request.
+    void OpenTheStrikersBuyTab() {
+        const auto request = OpenRequest(Sandbox::Agents::StrikerRequest);
+        Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Normal));
+        WaitForScreen("AgentPlayerSelectHalfPopup");
+        Tap("buyPlayersTabButton");
+    }
+
     Node FirstRowOf(const std::string& tab) {
         const auto scroll = Find(tab + "/scroll").GetComponent<AdaptiveScroll>();
         if (!RunUntil([&] { return scroll->GetCreatedItems().contains(0); }))
@@ -186,10 +194,7 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
 // are found there, though players of the other lines are many more, and cheaper at the same rating.
 TEST_F(AgentPlayerSelectJourney, TheBuyTabOffersPlayersOfTheLineThatTheConditionNames) {
     EnterHub();
-    const auto request = OpenRequest(Sandbox::Agents::StrikerRequest);
-    Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Normal));
-    WaitForScreen("AgentPlayerSelectHalfPopup");
-    Tap("buyPlayersTabButton");
+    OpenTheStrikersBuyTab();
     FirstRowOf("buyPlayersTab");
     Advance(1_s);
     Screenshot("AgentPlayerSelectHalfPopup-buyForwards");
@@ -203,6 +208,25 @@ TEST_F(AgentPlayerSelectJourney, TheBuyTabOffersPlayersOfTheLineThatTheCondition
         const auto reward = Sandbox::Tables::Rows().Staticplayercraftreward.ValueOr(std::to_string(card->Grade()));
         EXPECT_GE(world->Overall + (reward ? reward->Ovr : 0), 85) << card->Name;
     }
+}
+
+TEST_F(AgentPlayerSelectJourney, APullPastTheLoaderSearchesOnceAndTheListComesBackToItsTopWithTheNewCards) {
+    EnterHub();
+    OpenTheStrikersBuyTab();
+    Advance(1_s);
+    const std::size_t searches = MarketSearches();
+    // Down the screen, past the loader above the list's top.
+    Drag("buyPlayersTab/scroll", {0, -300});
+    if (!RunUntil([&] { return MarketSearches() == searches + 1; }))
+        Fail("A pull past the loader did not search the market again.");
+    const auto& view = Find("buyPlayersTab/scroll").GetComponent<AdaptiveScroll>()->Viewport();
+    const Node loader = Find("buyPlayersTab/scrollLimiter/loaderRect");
+    if (!RunUntil([&] { return !loader.IsActiveSelf() && view.Offset() >= 0; }))
+        Fail("The list stayed held above its top after the new cards came.");
+    Advance(1_s);
+    Screenshot("AgentPlayerSelectHalfPopup-pulled");
+    EXPECT_EQ(MarketSearches(), searches + 1);
+    EXPECT_FLOAT_EQ(view.Offset(), 0);
 }
 
 TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
@@ -290,6 +314,29 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
 
 // Each grade bound opens its drop-down within the other bound, and a second tap on it only closes it; an OVR bound
 // emptied in its number popup leaves that side open.
+TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBeyondTheMoneyIsRefusedWithItsWarningInPlaceOfTheCheapestPrice) {
+    EnterHub();
+    OpenTheDefendersBulkTab();
+    const auto& state = Stores().GetState<AgentPlayerSelectPopupState>();
+    ASSERT_TRUE(RunUntil([&] { return state.RefreshedPlayers && !state.Players.empty(); }));
+    Tap("priceInputButton");
+    WaitForScreen("AgentPriceInputPopup");
+    // The field takes the leading digits, ahead of the fixed "00,000,000": 300M.
+    InputField(Find("priceInput")).SetText("3");
+    Tap("confirmButton");
+    WaitForScreen("AgentPlayerSelectHalfPopup");
+    for (int tap = 1; tap < 10; ++tap)
+        Tap("countIncreaseButton");
+    Advance(500_ms);
+    ASSERT_EQ(TextOf("countDisplay"), "10");
+    // Ten players at 300M each cost more than the account's 2B.
+    EXPECT_TRUE(IsShown("warningMessageContainer"));
+    EXPECT_EQ(TextOf("warningMessage"), "You do not have enough BP for this many cards at this price.");
+    EXPECT_FALSE(IsShown("estimatedMinimumBasePriceContainer"));
+    EXPECT_FALSE(Button(Find("bulkPurchasePlayersTab/bulkPurchaseButton")).IsInteractable());
+    Screenshot("AgentBulkPurchasePlayersTab-money");
+}
+
 TEST_F(AgentPlayerSelectJourney, TheBulkTabsBoundsAreChosenWithinEachOther) {
     EnterHub();
     OpenTheDefendersBulkTab();

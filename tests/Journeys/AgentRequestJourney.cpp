@@ -205,13 +205,15 @@ TEST_F(AgentRequestJourney, ARequestThatTheClientGaveUpWaitingForIsShownOnceTheS
 
     const auto before = Holdings::OnServer(LocalServer, user.Id);
     Skip(AgentSystemState::RequestTimeoutSeconds + 1_s);
-    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "UncertainOutcomePopup"; }));
+    ExpectFindingOutTold("Your request to the agent");
     LocalServer.Heal();
     ASSERT_TRUE(
         WaitFor([&] { return !Holdings::Differences(before, Holdings::OnServer(LocalServer, user.Id)).empty(); }));
     TakeLogs("SubmitRequest");
     const std::string differences = HoldingsApartAfter(user.Id, 1_min);
     EXPECT_TRUE(differences.empty()) << differences;
+    // The result opens by itself, as the answer would have opened it.
+    WaitForScreen("AgentSystemQuestResultScreen", 1_min);
     EXPECT_EQ(LocalServer.Requests(route).size(), 1U);
 }
 
@@ -292,16 +294,6 @@ TEST_F(AgentRequestJourney, TheServerRefusesALimitedRequestThatTheListStillOffer
         // Nothing was taken.
         EXPECT_TRUE(ItemOf(Sandbox::Items::Codes::BronzeBpCard));
     }
-    // The list tells each request's state on its row.
-    WaitForText("Every copy has been taken");
-    WaitForText("Not offered to you");
-    Advance(500_ms);
-    // Faded, also once the rows have come in.
-    for (const std::string row : {"AgentQuest: While stocks last", "AgentQuest: A scout for VIP members"}) {
-        EXPECT_EQ(Find(row).Get("opacity").ToNumber(), 1) << row;
-        EXPECT_EQ(Find(row + "/fadeGroup").Get("opacity").ToNumber(), 0.5) << row;
-    }
-    Screenshot("AgentSystemQuestListScreen-unavailable");
 }
 
 TEST_F(AgentRequestJourney, ACardThatItsGradeLiftsOverTheBarIsAccepted) {

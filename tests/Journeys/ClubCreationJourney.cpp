@@ -1,4 +1,5 @@
 #include "App/Application.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Boot/BootState.h"
@@ -69,11 +70,14 @@ protected:
             // The stalled request holds the clock, so it is moved by hand; the account reloaded at the time-out has
             // no name yet, and the server then serves the request.
             Skip(31_s);
-            ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] { return ShowsText("can't reach the server"); }));
+            ASSERT_TRUE(RunWhileStalled(1, 5_s, [&] { return IsShown(UncertainOutcomePopupConfig::PopupName); }));
             LocalServer.Heal();
         }
-        EXPECT_EQ(ConfirmNoticesAndGuides(), 1) << "the player is told";
-        ASSERT_EQ(Screens().GetTopScreenName(), ScreenNames::UserAccountNameCreationScreen);
+        // The player is told that the name may have been taken on, and puts the notice away to send it again.
+        ExpectFindingOutTold("Choosing your name");
+        Tap("confirmButton");
+        ASSERT_TRUE(
+            RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::UserAccountNameCreationScreen; }));
         ASSERT_TRUE(RunUntil([&] { return Button(Find("createButton")).IsInteractable(); }, 5_s))
             << "Continue stays disabled";
         Tap("createButton");

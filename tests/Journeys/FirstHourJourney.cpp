@@ -518,8 +518,8 @@ TEST_F(FirstHourJourney, ALostSaleAfterALostGuideReportLeavesTheSalePopupToTheBa
     PressBack();
     WaitForScreen("TransferMarketPopUpSale");
     Tap("confirmOrderButton");
-    WaitForText("can't reach the server");
-    Tap("confirmButton");
+    ExpectFindingOutTold("Your listing");
+    ConfirmNotCarriedOut();
     // Whether the popup stays for another try or has closed, nothing is left that the back key cannot leave.
     Advance(2_s);
     if (Screens().GetTopScreenName() == "TransferMarketPopUpSale")

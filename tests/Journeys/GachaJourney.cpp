@@ -386,12 +386,13 @@ TEST_F(GachaJourney, ARefusedRewardReceiptIsExplainedAndTheRewardStaysToCollect)
         ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::GachaScreen; }));
         EXPECT_EQ(TextOf("accumulateReward0/receiveRewardButton"), "Collect") << EnumName(entry.Code);
     }
-    // A lost connection is told once, by the usual notice, and no empty one follows it.
+    // A receipt whose answer is lost may have gone through: the game finds out, tells that it did not, and no empty
+    // notice follows.
     LocalServer.Drop("POST /webmall/accumulate/reward/receive", 1);
     Tap("accumulateReward0/receiveRewardButton");
-    WaitForText("can't reach the server");
+    ExpectFindingOutTold("Claiming your reward");
+    ConfirmNotCarriedOut();
     TakeLogs("Connection closed");
-    Tap("confirmButton");
     Advance(1_s);
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::GachaScreen);
     EXPECT_EQ(TextOf("accumulateReward0/receiveRewardButton"), "Collect");

@@ -1,4 +1,5 @@
 #include "Engine/Base/Strings.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Items/ItemsActions.h"
@@ -132,7 +133,7 @@ TEST_F(ItemTroubleJourney, WhatTheServerConfirmedIsStillThereAfterBothStartAgain
     // An opening whose request is lost, and the game closed under its notice.
     LocalServer.Drop("POST /item/{id}/use/{count}");
     OpenBpCard();
-    WaitForText("can't reach the server");
+    ExpectFindingOutTold("Using the item");
     TakeLogs("Connection closed");
     const auto confirmed = OnServer();
     EXPECT_EQ(OnClient(), confirmed) << "the client shows only what the server holds";
@@ -195,10 +196,22 @@ TEST_P(ItemTroubleCases, IsToldLeavesNoOverlayAndShowsWhatTheServerHolds) {
     (this->*step.Take)();
     const auto isNoticeOnTop = [] {
         const auto top = Screens().GetTopScreenName();
-        return top == "GenericInfoPopup" || top == "GenericErrorPopup";
+        return top == "GenericInfoPopup" || top == "GenericErrorPopup" || top == UncertainOutcomePopupConfig::PopupName;
     };
     ASSERT_TRUE(RunUntil(isNoticeOnTop)) << "the user is not told";
-    // A lost answer is told twice: the connection first, then what could not be done.
+    // A lost answer is told as being found out, until the game knows: that notice then goes by itself, or says that
+    // the step was not carried out.
+    if (const auto checking = Screens().OpenConfig<UncertainOutcomePopupConfig>();
+        checking && !checking->IsNotCarriedOut) {
+        EXPECT_FALSE(ShowsText("try again"));
+        ASSERT_TRUE(RunUntil(
+            [] {
+                const auto open = Screens().OpenConfig<UncertainOutcomePopupConfig>();
+                return !open || open->IsNotCarriedOut;
+            },
+            1_min));
+        EXPECT_EQ(Screens().OpenConfig<UncertainOutcomePopupConfig>() != nullptr, !trouble.IsCarriedOut);
+    }
     for (int notice = 0; notice < 3 && isNoticeOnTop(); ++notice) {
         Tap("confirmButton");
         EXPECT_TRUE(RunUntil([&] { return IsReadyForInput(); }));

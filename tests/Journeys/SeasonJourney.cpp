@@ -1,4 +1,5 @@
 #include "Engine/Scene/LayoutValue.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Season/SeasonActions.h"
 #include "Game/UI/RankedFantasyManagerMode/Progress/PointsBar.h"
@@ -23,6 +24,12 @@ protected:
     SeasonJourney() { AdvanceToNextSeason(LocalServer, 72_h); }
 
     void Seed(const std::string& results) { SeedMatches(LocalServer, SeedClub(LocalServer), results); }
+
+    /// The notice of the opening being found out goes by itself: nothing finds out an opening, and it is let go once
+    /// the account's reloads are over.
+    void ExpectTheCheckingNoticeGone() {
+        EXPECT_TRUE(RunUntil([&] { return !IsShown(Game::UncertainOutcomePopupConfig::PopupName); }, 1_min));
+    }
 
     void EnterMode() {
         EnterHub();
@@ -274,8 +281,8 @@ TEST_F(SeasonJourney, ALostAnswerToTheNewSeasonLeadsBackToTheHubAndTheNextVisitO
     LocalServer.Drop("POST /groupranked/managerleague/season", 1);
     Tap("proceedButton");
     WaitForText("kicks off");
-    WaitForText("can't reach the server");
-    Tap("confirmButton");
+    ExpectFindingOutTold("Opening the new season");
+    ExpectTheCheckingNoticeGone();
     WaitForScreen("FantasyTeamMainScreen");
 
     Tap("playButton");
@@ -320,8 +327,8 @@ TEST_F(SeasonGreetingJourney, AfterANoticeAndALostOpeningTheHubIsReachedAndTheNe
     LocalServer.Drop(Opening, 1);
     Tap("playButton");
     WaitForText("kicks off");
-    WaitForText("can't reach the server");
-    Tap("confirmButton");
+    ExpectFindingOutTold("Opening the new season");
+    ExpectTheCheckingNoticeGone();
     WaitForScreen("FantasyTeamMainScreen");
     EXPECT_EQ(TakeLogs("Unsuccessful season open request"), 1);
     TakeLogs("Connection closed");

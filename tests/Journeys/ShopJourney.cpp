@@ -413,8 +413,9 @@ TEST_F(ShopJourney, APurchaseTheServerCarriesOutAfterTheClientGaveUpOnItIsShownW
         ASSERT_EQ(LocalServer.Requests(BuyRoute).size(), purchases + 1);
         const std::size_t reloads = LocalServer.Requests("GET /account").size();
         Skip(31_s);
-        WaitForText("can't reach the server");
-        Tap("confirmButton");
+        // The player is told that it may have gone through, and is not asked to buy again.
+        WaitForText("Your purchase may have gone through");
+        EXPECT_FALSE(ShowsText("try again"));
         EXPECT_GE(TakeLogs("Request timeout"), 1);
         ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests("GET /account").size() > reloads; }));
         Advance(1_s);

@@ -99,9 +99,10 @@ protected:
         Tap("confirmButton");
         WaitForScreen("TradePriceAlertPopup");
         Tap("confirmButton");
-        ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == "GenericInfoPopup"; }));
-        TapText("Confirm");
-        ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+        ExpectFindingOutTold("Your trade with the scouter");
+        // Found carried out, the trade leads on to its rewards without a tap.
+        WaitForScreen(ScreenNames::TradeRewardSelectionScreen, 1_min);
+        EXPECT_FALSE(Screens().IsAnyPopupOpened());
     }
 
     /// The client comes to hold what the server does, which no longer has the chosen cards.
@@ -442,8 +443,7 @@ TEST_F(TradeJourney, AClaimWhoseAnswerIsLostIsShownPaidOnceTheReloadsFindItWitho
     const BigInteger paid = reward.Bp.empty() ? BigInteger(0) : BigInteger::Parse(reward.Bp);
     LocalServer.DropAnswer(Claim, 1);
     RevealAndChoose(0);
-    WaitForText("can't reach the server");
-    Tap("confirmButton");
+    ExpectFindingOutTold("Claiming your reward");
 
     // The account's reload brings what the claim paid: the screen shows it as the answer would have, and leads on.
     ASSERT_TRUE(RunUntil([] { return Trade().ClaimOutcome == TradeClaimOutcome::Succeeded; }));
@@ -510,12 +510,13 @@ TEST_F(TradeJourney, ANoticeLeftBehindAsTheTradeLeadsOnLetsTheNextWaitForTheServ
     WaitForScreen(ScreenNames::TradeRewardSelectionScreen);
     EXPECT_TRUE(RunUntil([&] { return notice.IsCompleted(); })) << "the notice went with the material screen";
 
-    // The claim's answer is lost: the client waits for the server under its notice, and goes on once it answers.
+    // The claim is lost on its way: the game finds out under its notice, tells that it was not carried out, and the
+    // screen stays for another try.
     LocalServer.Drop("POST /recycle/reward/{result}", 1);
     ASSERT_TRUE(RunUntil([this] { return IsShown("slot0"); }));
     RevealAndChoose(0);
-    WaitForText("can't reach the server");
-    Tap("confirmButton");
+    ExpectFindingOutTold("Claiming your reward");
+    ConfirmNotCarriedOut();
     ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::TradeRewardSelectionScreen);
     TakeLogs("Connection closed");

@@ -2,6 +2,7 @@
 
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/UI/ScreenManager.h"
+#include "Engine/Base/Strings.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -146,6 +147,30 @@ void Journey::ConfirmTheNoticeOverClosed(const std::string& popup) {
         if (frame == 60)
             Fail("The notice is still there after a second");
     }
+}
+
+void Journey::ExpectFindingOutTold(const std::string& change) {
+    const std::string notice = Game::UncertainOutcomePopupConfig::PopupName;
+    // Its text is set once it has opened.
+    ASSERT_TRUE(RunUntil([&] { return IsShown(notice) && Strings::Contains(TextOf(notice), "may have gone through"); }))
+        << "the player is not told that the game is finding out";
+    const std::string text = TextOf(notice);
+    EXPECT_NE(text.find(change + " may have gone through"), std::string::npos) << text;
+    EXPECT_EQ(text.find("try again"), std::string::npos) << "a change that may have gone through is offered again";
+}
+
+void Journey::ConfirmNotCarriedOut() {
+    const std::string notice = Game::UncertainOutcomePopupConfig::PopupName;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto open = Screens().OpenConfig<Game::UncertainOutcomePopupConfig>();
+            return open && open->IsNotCarriedOut && IsShown(notice) && IsReadyForInput();
+        },
+        60_s))
+        << "the player is never told that it was not carried out";
+    EXPECT_TRUE(ShowsText("didn't go through"));
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return !Screens().OpenConfig<Game::UncertainOutcomePopupConfig>(); }));
 }
 
 int Journey::ConfirmNoticesAndGuides() {

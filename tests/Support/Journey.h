@@ -50,6 +50,12 @@ protected:
     /// Confirms the notice on top, and fails if the popup that was closed under it is on display there, or on any frame
     /// until the notice has gone.
     void ConfirmTheNoticeOverClosed(const std::string& popup);
+    /// Waits for the notice of a change whose answer was lost: it names the change, says that it may have gone through,
+    /// and does not ask the player to try again.
+    void ExpectFindingOutTold(const std::string& change);
+    /// Once the game has found out that the change was not carried out, which can take until the account's late
+    /// reloads, reads that it did not go through and confirms the notice.
+    void ConfirmNotCarriedOut();
     /// As a player does for a few seconds: confirms each notice, and closes each step of a guide once it lets go.
     /// Gives how many notices it confirmed.
     int ConfirmNoticesAndGuides();

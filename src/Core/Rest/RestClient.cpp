@@ -107,6 +107,11 @@ RestRequest& RestRequest::AsLookup() {
     return *this;
 }
 
+RestRequest& RestRequest::AsReport() {
+    _requestContext.IsReport = true;
+    return *this;
+}
+
 RestRequest& RestRequest::Aside() {
     _requestContext.IsAside = true;
     return *this;

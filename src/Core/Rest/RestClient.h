@@ -58,6 +58,9 @@ struct RequestContext {
     /// A request that changes nothing on the server, and whose reply only its caller reads: a queue lets the next
     /// request go as soon as this one's reply has arrived, while it is still read and handed on.
     bool IsLookup = false;
+    /// A change that only tells the server what the player has been shown, such as a guide's start: nothing the
+    /// player sees hangs on what came of it, so a lost answer leaves nothing to find out.
+    bool IsReport = false;
     /// See `HttpRequest::IsAside`.
     bool IsAside = false;
     /// Told as soon as the exchange has ended, and how, its reply in or not, before the reply is read: a queue, or a
@@ -130,6 +133,8 @@ public:
     RestRequest& HoldingRecordsUntil(Task<> release, std::function<void(const ResponseContext&)> answered = {});
     /// See `RequestContext::IsLookup`.
     RestRequest& AsLookup();
+    /// See `RequestContext::IsReport`.
+    RestRequest& AsReport();
     /// See `HttpRequest::IsAside`.
     RestRequest& Aside();
     /// See `RequestContext::Exchanged`.

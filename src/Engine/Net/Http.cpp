@@ -272,6 +272,9 @@ private:
         else if (IsClosedUnanswered(error))
             // Qt names a request that it would not send again by a body read once only "Unknown error".
             End(Outcome::Failed, "Connection closed before any answer");
+        else if (error == QNetworkReply::ContentReSendError)
+            // The same, when a part of the answer had come: the closing broke it off.
+            End(Outcome::Failed, "Connection closed before the whole answer");
         else
             End(Outcome::Failed, _reply->errorString().toStdString());
     }

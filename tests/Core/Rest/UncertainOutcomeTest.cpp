@@ -20,12 +20,15 @@ protected:
     }
 
     /// Sends a request of that verb, to which the server answers so.
-    ResponseContext Send(const std::string& verb, HttpResponse answer, bool isLookup = false) {
+    ResponseContext Send(const std::string& verb, HttpResponse answer, bool isLookup = false, bool isReport = false) {
         const UncertainOutcomeDecorator::Next next = [answer](RequestContext, CancellationToken) {
             return TaskFromResult(ResponseContext(answer, std::nullopt, {}));
         };
-        return Await(_decorator->SendAsyncRequest(
-            {.Path = "http://127.0.0.1:8080/trade/buy?lpver=3", .HttpVerb = verb, .IsLookup = isLookup}, {}, next));
+        return Await(_decorator->SendAsyncRequest({.Path = "http://127.0.0.1:8080/trade/buy?lpver=3",
+                                                   .HttpVerb = verb,
+                                                   .IsLookup = isLookup,
+                                                   .IsReport = isReport},
+                                                  {}, next));
     }
 
     /// Sends a change that its caller cancels, before it goes out or while the server has it.
@@ -68,10 +71,13 @@ TEST_F(UncertainOutcome, OnlyAChangeWhoseOutcomeIsUnknownIsFollowedByAReload) {
         HttpResponse Answer;
         int Reloads;
         bool IsLookup = false;
+        bool IsReport = false;
     } cases[] = {
         {"GET", Lost(), 0},
         // A lookup that a body has to carry, as the static tables are asked for, changes nothing either.
         {"POST", Answered(503, "{"), 0, true},
+        // A report of what the player was shown leaves nothing to find out either.
+        {"POST", Lost(), 0, false, true},
         {"POST", Answered(200, R"({"result": true})"), 0},
         {"POST", Answered(400, R"({"result": false, "reason": "NOT_ENOUGH_BP"})"), 0},
         {"POST", {.Result = HttpResponse::Outcome::TimedOut}, 1},
@@ -83,7 +89,7 @@ TEST_F(UncertainOutcome, OnlyAChangeWhoseOutcomeIsUnknownIsFollowedByAReload) {
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string(test.Verb) + " " + test.Answer.Body);
         Reloads = 0;
-        const ResponseContext response = Send(test.Verb, test.Answer, test.IsLookup);
+        const ResponseContext response = Send(test.Verb, test.Answer, test.IsLookup, test.IsReport);
         Step();
         EXPECT_EQ(Reloads, test.Reloads);
         // The change is named to whoever tells the player of it.

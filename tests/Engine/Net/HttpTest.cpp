@@ -271,6 +271,9 @@ TEST_F(HttpTest, OnlyAReadLostUnansweredOnAKeptConnectionIsSentAgainAndOnlyOnce)
             EXPECT_EQ(second.Body, "bought");
         else if (name.ends_with("closed as it arrives"))
             EXPECT_EQ(second.Error, "Connection closed before any answer");
+        else
+            // Qt tells a broken answer apart from one never begun by the moment the closing is seen.
+            EXPECT_TRUE(second.Error.starts_with("Connection closed")) << second.Error;
         // A connection that Qt opened to send it again would come after the answer, if at all.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_EQ(server.Connections(), connections);

@@ -335,6 +335,7 @@ TEST(UncertainOutcomeNoticeActions, EachChangeIsNamedByItsRoute) {
         {"PUT /team/3/tactic/1", "M_UNCERTAIN_ACTION_TACTIC"},
         {"POST /trainer", "M_UNCERTAIN_ACTION_COACH_HIRE"},
         {"POST /trainer/delete", "M_UNCERTAIN_ACTION_COACH_DISMISSAL"},
+        {"POST /account", "M_UNCERTAIN_ACTION_NAME"},
         {"GET /trainer", "M_UNCERTAIN_ACTION_ANY"},
         {"POST /player/craft", "M_UNCERTAIN_ACTION_ANY"},
         {"PUT /never/heard/of", "M_UNCERTAIN_ACTION_ANY"},

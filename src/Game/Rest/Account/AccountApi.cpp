@@ -20,7 +20,8 @@ ApiTask<> AccountApi::ReloadAccount() {
 }
 
 ApiRequest<> AccountApi::ValidateUserAccountName(const Server::UserAccountNameRequest& data) {
-    return As(Provider().SendPutAsync("/account/name", data));
+    // Only a check of the name: the server keeps nothing of it.
+    return As(Provider().SendPutAsync("/account/name", data).AsLookup());
 }
 
 ApiRequest<> AccountApi::CreateUserAccountName(const Server::UserAccountNameRequest& data) {

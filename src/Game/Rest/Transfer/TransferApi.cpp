@@ -170,7 +170,7 @@ Task<std::vector<Answer>> PostAll(Core::Rest::RestProvider& provider, const Rest
                                   ErrorHandlingConfig errorHandling = {}) {
     auto lookups = std::make_shared<Lookups<Answer>>();
     for (const Body& body : bodies)
-        lookups->Requests.push_back(provider.SendPostAsync(path, body).WithErrorHandling(errorHandling));
+        lookups->Requests.push_back(provider.SendPostAsync(path, body).WithErrorHandling(errorHandling).AsLookup());
     lookups->Read = std::move(read);
     lookups->Answers.resize(bodies.size());
     return SendOverlapped(std::move(lookups));
@@ -443,7 +443,9 @@ ApiTask<> TransferApi::GetMyOrders() {
 }
 
 ApiTask<> TransferApi::RequestQueueProcess() {
-    return GetResult(Provider().PushPostAsync("/queue/process"));
+    // Asked for by the server, not the player, so a lost answer is not told: the account is read again all the same,
+    // since the processing may have met a sale and moved its card and money.
+    return GetResult(Provider().PushPostAsync("/queue/process").WithErrorHandling({.SuppressNetworkErrors = true}));
 }
 
 Task<Ref<Server::TradePreviewOrders>>

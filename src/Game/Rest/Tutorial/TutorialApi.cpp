@@ -23,7 +23,7 @@ ApiTask<Server::ExtendedBaseResponse> TutorialApi::RequestTutorialStateRefresh(s
 ApiRequest<> TutorialApi::SendTutorialGuideStart(const TutorialGuideTelemetryData& guide) {
     Server::StartTutorialGuideRequest body;
     FillTelemetryData(body, guide.GuidePlayType);
-    return As(Provider().PushPostAsync(Path("/m/playguide/start/{}", guide.Id), body));
+    return As(Provider().PushPostAsync(Path("/m/playguide/start/{}", guide.Id), body).AsReport());
 }
 
 ApiRequest<Server::ExtendedBaseResponse> TutorialApi::SendTutorialGuideFinish(const TutorialGuideTelemetryData& guide) {
@@ -31,7 +31,8 @@ ApiRequest<Server::ExtendedBaseResponse> TutorialApi::SendTutorialGuideFinish(co
     FillTelemetryData(body, guide.GuidePlayType);
     if (guide.StartTime && guide.FinishTime)
         body.LengthMilliseconds = (*guide.FinishTime - *guide.StartTime).WholeMilliseconds();
-    return As<Server::ExtendedBaseResponse>(Provider().PushPostAsync(Path("/m/playguide/end/{}", guide.Id), body));
+    return As<Server::ExtendedBaseResponse>(
+        Provider().PushPostAsync(Path("/m/playguide/end/{}", guide.Id), body).AsReport());
 }
 
 } // namespace VEXO::Game

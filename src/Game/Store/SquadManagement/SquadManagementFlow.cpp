@@ -81,9 +81,11 @@ Task<bool> SquadManagementFlow::TrySavingFormation(std::string tid) {
         co_return false;
     const SquadSnapshot sent = TeamsHandler::SnapshotOf(*copy);
     const auto result = co_await WithLoadingOverlay(_teamRestApi->UpdatePreset(sent));
-    co_return result.IsSuccess ||
-        (result.Error->MayHaveBeenCarriedOut() &&
-         co_await FindOutWhetherCarriedOut([this, sent] { return IsSaved(sent); }, FlowCancellationToken()));
+    if (result.IsSuccess || !result.Error->MayHaveBeenCarriedOut())
+        co_return result.IsSuccess;
+    // Its call keeps its failures from the central handler: the notice is told here.
+    DoubtOutcome("M_UNCERTAIN_ACTION_SQUAD");
+    co_return co_await FindOutWhetherCarriedOut([this, sent] { return IsSaved(sent); }, FlowCancellationToken());
 }
 
 bool SquadManagementFlow::IsSaved(const SquadSnapshot& sent) const {

@@ -42,7 +42,10 @@ void AgentScrollLimiter::LateUpdate() {
 void AgentScrollLimiter::OnStateChanged() {
     if (!_shouldStart || !*_scrollView || !GetState<AgentPlayerSelectPopupState>().RefreshedPlayers)
         return;
-    _scrollView->Viewport().SetScrollingEnabled(true);
+    const ScrollRect& view = _scrollView->Viewport();
+    view.SetScrollingEnabled(true);
+    // Held above its top, the list would stay there, a gap over the new rows, until the next touch.
+    view.ScrollToStart();
     _loaderRect->SetActive(false);
     _shouldStart = false;
 }
