@@ -407,6 +407,8 @@ TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
     Select(Codes::StarterPackage);
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
     EXPECT_EQ(TextOf("rewardsTitle"), "Contents") << "a package gives everything that it lists";
+    Advance(1_s);
+    Screenshot("BoxRandomPreOpenScreen-package");
     Tap("mainButton");
     // Its two grants spread out from the middle together, rather than coming in one after the other.
     const auto cards = [this] {
