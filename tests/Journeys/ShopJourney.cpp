@@ -21,10 +21,12 @@
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/ShopOffers.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <array>
 #include <functional>
+#include <set>
 #include <tuple>
 
 namespace VEXO::Tests {
@@ -1072,6 +1074,25 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
     EXPECT_FALSE(IsShown("packages/step2/price")) << "a completed chain offers its last step at no price";
     Screenshot("ShopChainPurchasePopupCompleted");
     EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 3u);
+
+    // Each step waits in the inbox under its name and its place in the chain.
+    PressBack();
+    WaitForScreen("ShopChainedPackagesTabScreen");
+    Tap("itemTab");
+    WaitForScreen(ScreenNames::ItemScreen);
+    if (Stores().GetState<ItemsState>().ItemsScreenTab != ItemsScreenTab::Inbox)
+        Tap("inboxTabButton");
+    const auto names = [&] {
+        std::set<std::string> shown;
+        for (int row = 0; row < 6; ++row)
+            if (IsShown("inboxPanel/list/entry" + std::to_string(row)))
+                shown.insert(TextOf("inboxPanel/list/entry" + std::to_string(row) + "/itemName"));
+        return shown;
+    };
+    EXPECT_TRUE(WaitFor([&] { return names().contains("Glory III(3/3)"); }))
+        << fmt::format("{}", fmt::join(names(), ", "));
+    EXPECT_TRUE(names().contains("Glory I(1/3)"));
+    Screenshot("ItemScreenInboxPurchases");
 }
 
 // The server's refusal is told, and the popup that the purchase was confirmed in goes, a chain's as a product's: it
