@@ -12,6 +12,7 @@
 #include "sandbox/World/World.h"
 
 #include <algorithm>
+#include <ranges>
 #include <set>
 
 namespace VEXO::Sandbox::Items {
@@ -357,6 +358,20 @@ void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::in
     if (from == Source::Gift)
         entry->Opts->SenderName = "Vexo";
     account.Edit<Inbox>().Entries.push_back(entry);
+}
+
+void SendPurchaseToInbox(Backend& host, Account& account, const Purchase& purchase,
+                         const std::vector<std::pair<std::int64_t, std::int64_t>>& goods) {
+    if (goods.empty())
+        return;
+    SendToInbox(host, account, goods.front().first, goods.front().second, Game::AcquisitionPathFilter::Purchase);
+    const auto& entry = account.Edit<Inbox>().Entries.back();
+    for (const auto& [code, count] : goods | std::views::drop(1))
+        entry->Items[std::to_string(code)] += count;
+    entry->Opts->ProductId = purchase.ProductId;
+    entry->Opts->ProductCount = purchase.Count;
+    entry->Opts->ChainId = purchase.ChainId;
+    entry->Opts->Step = purchase.Step;
 }
 
 } // namespace VEXO::Sandbox::Items

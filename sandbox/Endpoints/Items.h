@@ -88,4 +88,17 @@ void SendToInbox(Backend& host, Account& account, std::int64_t itemCode, std::in
                  Game::AcquisitionPathFilter category, std::optional<Source> source = {},
                  Ref<Server::ItemOpts> voucher = {}, std::optional<TimeSpan> keptFor = {});
 
+/// What a shop purchase's inbox entry says of it: the product, how many were bought, and for a chain's step the
+/// chain and the step (from 0).
+struct Purchase {
+    std::int64_t ProductId = 0;
+    std::int64_t Count = 1;
+    std::optional<std::int64_t> ChainId;
+    std::optional<std::int64_t> Step;
+};
+
+/// Puts a purchase into the account's inbox as one entry holding all of its goods (counts by item code).
+void SendPurchaseToInbox(Backend& host, Account& account, const Purchase& purchase,
+                         const std::vector<std::pair<std::int64_t, std::int64_t>>& goods);
+
 } // namespace VEXO::Sandbox::Items

@@ -222,8 +222,24 @@ void Buy(Call& call) {
         counters.CountPerAccount = counters.CountPerAccount.value_or(0) + count;
         counters.CountDaily = counters.CountDaily.value_or(0) + count;
     }
-    for (const auto& item : goods->Items)
-        Items::SendToInbox(call.Host, call.Me(), item->Id, item->Count * count, Game::AcquisitionPathFilter::Purchase);
+    // A voucher names what it gives in its entry's options, so each waits in an entry of its own; the rest of the
+    // goods arrive together, in one entry that names the purchase.
+    Items::Purchase purchase{.ProductId = goods->Productid, .Count = count};
+    if (goods != &*product) {
+        purchase.ChainId = product->Productid;
+        purchase.Step =
+            std::ranges::find(product->Products, goods->Productid, [](const auto& step) { return step->ProductId; }) -
+            product->Products.begin();
+    }
+    std::vector<std::pair<std::int64_t, std::int64_t>> together;
+    for (const auto& item : goods->Items) {
+        if (Items::StandardVoucher(item->Id))
+            Items::SendToInbox(call.Host, call.Me(), item->Id, item->Count * count,
+                               Game::AcquisitionPathFilter::Purchase);
+        else
+            together.emplace_back(item->Id, item->Count * count);
+    }
+    Items::SendPurchaseToInbox(call.Host, call.Me(), purchase, together);
 
     auto& purchases = call.Me().Edit<ShopPurchases>();
     if (!purchases.OfferMade)

@@ -407,6 +407,8 @@ TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
     Select(Codes::StarterPackage);
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
     EXPECT_EQ(TextOf("rewardsTitle"), "Contents") << "a package gives everything that it lists";
+    Advance(1_s);
+    Screenshot("BoxRandomPreOpenScreen-package");
     Tap("mainButton");
     // Its two grants spread out from the middle together, rather than coming in one after the other.
     const auto cards = [this] {
@@ -442,6 +444,44 @@ TEST_F(ItemOpeningJourney, AnExpiringStackTellsTheDayAndTheClockTimeOfItsEnd) {
     const DateTime end = (*expiring)->ExpireTime()->ToLocalTime();
     EXPECT_EQ(TextOf("expirationDate"), fmt::format("Expires {}/{}/{} at {}:{:02}", end.Month(), end.Day(), end.Year(),
                                                     end.Hour(), end.Minute()));
+}
+
+// A transfer coupon is used where it applies: its screen says so in place of the open buttons. A jersey, capped to one
+// opening, offers only the one button, which opens one of the three held.
+TEST_F(ItemOpeningJourney, ACouponCannotBeOpenedAndAJerseyOpensOneAtATime) {
+    using Codes = Sandbox::Items::Codes;
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        Sandbox::Items::Give(host, account, Codes::TransferCoupon, 2);
+        Sandbox::Items::Give(host, account, Codes::JerseyCard, 3);
+    });
+    EnterItems();
+
+    Select(Codes::TransferCoupon);
+    WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    Advance(500_ms);
+    EXPECT_TRUE(IsShown("unusableBar"));
+    EXPECT_EQ(TextOf("unusableBarText"), "This item is used where it applies, and can't be opened.");
+    EXPECT_FALSE(Find("unusableBarText").Get("truncated").ToBool()) << "the reason reads whole";
+    EXPECT_FALSE(IsShown("mainButton"));
+    EXPECT_FALSE(IsShown("whiteButton"));
+    EXPECT_EQ(TextOf("possessionCount"), std::to_string(HeldCount(Codes::TransferCoupon)));
+    Screenshot("DefaultPreOpenScreen-unusable");
+    Tap("backButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+
+    const auto jerseys = HeldCount(Codes::JerseyCard);
+    ASSERT_GE(jerseys, 3);
+    Select(Codes::JerseyCard);
+    WaitForScreen(ScreenNames::DefaultPreOpenScreen);
+    Advance(500_ms);
+    EXPECT_FALSE(IsShown("unusableBar"));
+    EXPECT_FALSE(IsShown("whiteButton"));
+    EXPECT_EQ(TextOf("mainButton"), "Open");
+    Screenshot("DefaultPreOpenScreen-cappedToOne");
+    Tap("mainButton");
+    ASSERT_TRUE(RunUntil([&] { return HeldCount(Codes::JerseyCard) == jerseys - 1; }));
 }
 
 TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {

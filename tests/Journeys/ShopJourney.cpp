@@ -21,10 +21,12 @@
 #include "tests/Support/SeedClub.h"
 #include "tests/Support/ShopOffers.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include <array>
 #include <functional>
+#include <set>
 #include <tuple>
 
 namespace VEXO::Tests {
@@ -177,6 +179,50 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
         const auto& inbox = Stores().GetState<ItemsState>().InboxItems;
         return std::ranges::any_of(inbox, [](const auto& entry) { return entry->Items.ValueOr("100200005", 0) == 2; });
     }));
+}
+
+// A bundle arrives as one inbox entry under its product's name, and its popup lists what it holds.
+TEST_F(ShopJourney, ABundleWaitsInTheInboxUnderItsNameWithItsContentsListed) {
+    OpenShop();
+    OpenTab("itemsTabButton", "ShopItemsTabScreen");
+    Tap("filterDropdown/dropdownButton");
+    Tap("filter1");
+    constexpr auto WeekendPack = "grid/product2012";
+    ASSERT_TRUE(RunUntil([&] { return IsShown(WeekendPack); }));
+    Tap(WeekendPack);
+    WaitForScreen("ShopPurchasePopup");
+    Tap("increaseButton");
+    Tap("confirmButton");
+    WaitForScreen("ShopPurchaseConfirmationPopup");
+    Tap("secondaryButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+
+    const auto& items = Stores().GetState<ItemsState>();
+    ASSERT_TRUE(RunUntil([&] {
+        const auto& expanded = items.ExpandedInboxItems.Get();
+        return expanded && !expanded->ItemsExpanded.empty();
+    }));
+    const auto entries = items.ExpandedInboxItems.Get()->ItemsExpanded;
+    const auto bundle = std::ranges::find_if(entries, [](const auto& entry) { return entry->ProductId() == 2012; });
+    ASSERT_NE(bundle, entries.end());
+    EXPECT_EQ((*bundle)->Items.size(), 2u);
+    const std::string row = "inboxPanel/list/entry" + std::to_string(bundle - entries.begin());
+    ASSERT_TRUE(WaitFor([&] { return IsShown(row); }));
+    EXPECT_EQ(TextOf(row + "/itemName"), "Weekend Pack");
+    EXPECT_EQ(TextOf(row + "/quantity"), "\u00d72");
+    EXPECT_EQ(TextOf(row + "/originTag"), "Purchases");
+
+    Tap(row);
+    WaitForScreen("InboxReceivePopup");
+    EXPECT_EQ(TextOf("nameLabel"), "Weekend Pack");
+    ASSERT_TRUE(WaitFor([&] { return IsShown("contentScroll/content1"); }));
+    EXPECT_EQ(TextOf("contentScroll/content0/nameLabel"), "Gold Player Pack");
+    EXPECT_EQ(TextOf("contentScroll/content0/countLabel"), "\u00d72");
+    EXPECT_EQ(TextOf("contentScroll/content1/nameLabel"), "Silver Player Pack");
+    EXPECT_EQ(TextOf("contentScroll/content1/countLabel"), "\u00d74");
+    Screenshot("InboxReceivePopupBundle");
+    Tap("confirmButton");
+    WaitForText("You have received the items.");
 }
 
 // The choices of a quantity run up to what is left of the product today, and the one chosen is marked.
@@ -1028,6 +1074,25 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
     EXPECT_FALSE(IsShown("packages/step2/price")) << "a completed chain offers its last step at no price";
     Screenshot("ShopChainPurchasePopupCompleted");
     EXPECT_EQ(LocalServer.Requests(BuyRoute).size(), 3u);
+
+    // Each step waits in the inbox under its name and its place in the chain.
+    PressBack();
+    WaitForScreen("ShopChainedPackagesTabScreen");
+    Tap("itemTab");
+    WaitForScreen(ScreenNames::ItemScreen);
+    if (Stores().GetState<ItemsState>().ItemsScreenTab != ItemsScreenTab::Inbox)
+        Tap("inboxTabButton");
+    const auto names = [&] {
+        std::set<std::string> shown;
+        for (int row = 0; row < 6; ++row)
+            if (IsShown("inboxPanel/list/entry" + std::to_string(row)))
+                shown.insert(TextOf("inboxPanel/list/entry" + std::to_string(row) + "/itemName"));
+        return shown;
+    };
+    EXPECT_TRUE(WaitFor([&] { return names().contains("Glory III(3/3)"); }))
+        << fmt::format("{}", fmt::join(names(), ", "));
+    EXPECT_TRUE(names().contains("Glory I(1/3)"));
+    Screenshot("ItemScreenInboxPurchases");
 }
 
 // The server's refusal is told, and the popup that the purchase was confirmed in goes, a chain's as a product's: it

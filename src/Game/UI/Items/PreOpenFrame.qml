@@ -111,7 +111,8 @@ ScreenFrame {
     Item {
         id: buttonsCanvasGroup
         Layout.fillWidth: true
-        implicitHeight: Theme.buttonHeight
+        // A reason too long for one line wraps, and the bar grows to hold it.
+        implicitHeight: Math.max(Theme.buttonHeight, unusableBar.visible ? unusableBar.implicitHeight : 0)
 
         HStack {
             id: openButtonsParent
@@ -124,7 +125,7 @@ ScreenFrame {
             id: unusableBar
             anchors.fill: parent
 
-            Label { id: unusableBarText; Layout.fillWidth: true; centered: true; color: Theme.muted }
+            Paragraph { id: unusableBarText; centered: true; color: Theme.muted }
         }
     }
 

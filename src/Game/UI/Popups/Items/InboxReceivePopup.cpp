@@ -20,6 +20,7 @@ class InboxItemContentScrollItem final : public Core::UI::ComponentEx, public IS
 public:
     void SetData(int index, const InboxItemContentExpanded& content) {
         Index = index;
+        GetNode().SetName("content" + std::to_string(index));
         _image->SetSpriteAsync(CdnManager::GetItemSmallIcon(content.ItemCode, content.StaticData->Icon)).Forget();
         _nameLabel->SetText(content.StaticData->Name);
         _countLabel->SetKey("$ITEM_COUNT", {content.Count});
