@@ -1,6 +1,7 @@
 #include "Core/UI/LoadingOverlayService.h"
 #include "Game/GameConfig.h"
 #include "Game/Navigation/GachaPopups.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Store/Account/AccountState.h"
@@ -455,6 +456,10 @@ struct SilentStep {
     const char* Name;
     void (SilentServerJourney::*ComeThere)();
     void (SilentServerJourney::*Act)();
+    /// Of a step whose change reaches the server before anything times out: how the notice names the change, and its
+    /// route. Null where what is given up on first never changed anything, or never went out.
+    const char* Change = nullptr;
+    const char* ChangeRoute = nullptr;
 
     friend void PrintTo(const SilentStep& step, std::ostream* out) { *out << step.Name; }
 };
@@ -462,7 +467,8 @@ struct SilentStep {
 class SilentSteps : public SilentServerJourney, public testing::WithParamInterface<SilentStep> {};
 
 /// However many requests the screens have sent or queued, the first time-out tells the player, once, and the screen
-/// is free again as soon as the notice is answered.
+/// is free again as soon as the notice is answered. A change held past it may have gone through: the player reads
+/// that the game is checking, and then that it was not carried out, with no advice to try again in between.
 TEST_P(SilentSteps, TheFirstTimeOutTellsThePlayerOnceAndLetsGoOfTheScreen) {
     const SilentStep& step = GetParam();
     (this->*step.ComeThere)();
@@ -473,13 +479,28 @@ TEST_P(SilentSteps, TheFirstTimeOutTellsThePlayerOnceAndLetsGoOfTheScreen) {
     EXPECT_LE(Time::RealtimeSinceStartup() - start, 30_s + 1_s) << "told later than the first time-out";
     // Read once it has come in, over whatever the step had opened.
     ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 2_s, [&] { return IsReadyForInput(); }));
-    EXPECT_EQ(TextOf("text"), "We can't reach the server. Check your connection and try again.");
+    const auto isChecking = [this] {
+        const auto notice = Screens().OpenConfig<UncertainOutcomePopupConfig>();
+        return notice && !notice->IsNotCarriedOut && ShowsText("may have gone through");
+    };
+    if (step.Change) {
+        ASSERT_TRUE(RunWhileStalled(AnyNumberHeld, 2_s, isChecking))
+            << "the notice on top is not that of a change being found out: " << Screens().GetTopScreenName();
+        ExpectFindingOutTold(step.Change);
+    } else {
+        EXPECT_EQ(TextOf("text"), "We can't reach the server. Check your connection and try again.");
+    }
     EXPECT_FALSE(IsOverlayUp()) << "a spinner is left under the notice";
 
     // What was held is refused now, so that nothing is carried out late; the connection is back.
     LocalServer.Heal(Sandbox::Refusal(Server::ErrorCodeGameServer::NOT_ENOUGH_BP));
-    Tap("confirmButton");
-    ASSERT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
+    if (step.Change) {
+        // The account's reloads find the change not carried out, and the same notice says so.
+        ConfirmNotCarriedOut();
+    } else {
+        Tap("confirmButton");
+        ASSERT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
+    }
     int notices = 0;
     for (const TimeSpan end = Time::RealtimeSinceStartup() + 35_s; Time::RealtimeSinceStartup() < end;) {
         Step();
@@ -491,6 +512,8 @@ TEST_P(SilentSteps, TheFirstTimeOutTellsThePlayerOnceAndLetsGoOfTheScreen) {
     }
     EXPECT_EQ(notices, 0) << "the requests behind the first were told one by one";
     EXPECT_TRUE(IsReadyForInput()) << "a second spinner after the notice";
+    if (step.ChangeRoute)
+        EXPECT_EQ(LocalServer.Requests(step.ChangeRoute).size(), 1u) << step.ChangeRoute << " went out again";
     // The back key leaves whatever the step had opened, and the bottom menu leads home.
     ExpectAWayHome();
     EXPECT_GE(TakeLogs("Request timeout"), 1);
@@ -502,13 +525,21 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(SilentStep{"MarketShopItems", &SilentServerJourney::ComeHome,
                                &SilentServerJourney::TapMarketShopAndItems},
                     SilentStep{"Items", &SilentServerJourney::ComeHome, &SilentServerJourney::TapItems},
-                    SilentStep{"OpenTen", &SilentServerJourney::ComeToOpenTen, &SilentServerJourney::OpenTen},
-                    SilentStep{"MarketBuy", &SilentServerJourney::ComeToBuy, &SilentServerJourney::Buy},
-                    SilentStep{"ShopGems", &SilentServerJourney::ComeToBuyWithGems, &SilentServerJourney::Confirm},
-                    SilentStep{"ChainStep", &SilentServerJourney::ComeToChainStep, &SilentServerJourney::Confirm},
-                    SilentStep{"PrizeDraw", &SilentServerJourney::ComeToDraw, &SilentServerJourney::Confirm},
-                    SilentStep{"CoachHire", &SilentServerJourney::ComeToHire, &SilentServerJourney::Confirm},
-                    SilentStep{"Craft", &SilentServerJourney::ComeToCraft, &SilentServerJourney::Craft}),
+                    SilentStep{"OpenTen", &SilentServerJourney::ComeToOpenTen, &SilentServerJourney::OpenTen,
+                               "Using the item", OpeningRoute},
+                    // Two orders: the second waits behind the first, and never goes.
+                    SilentStep{"MarketBuy", &SilentServerJourney::ComeToBuy, &SilentServerJourney::Buy, "Your purchase",
+                               BuyRoute},
+                    SilentStep{"ShopGems", &SilentServerJourney::ComeToBuyWithGems, &SilentServerJourney::Confirm,
+                               "Your purchase", ShopBuyRoute},
+                    SilentStep{"ChainStep", &SilentServerJourney::ComeToChainStep, &SilentServerJourney::Confirm,
+                               "Your purchase", ShopBuyRoute},
+                    SilentStep{"PrizeDraw", &SilentServerJourney::ComeToDraw, &SilentServerJourney::Confirm,
+                               "Your draw", DrawRoute},
+                    SilentStep{"CoachHire", &SilentServerJourney::ComeToHire, &SilentServerJourney::Confirm,
+                               "Hiring the coach", "POST /trainer"},
+                    SilentStep{"Craft", &SilentServerJourney::ComeToCraft, &SilentServerJourney::Craft, "Your craft",
+                               "POST /player/craft/{version}"}),
     [](const testing::TestParamInfo<SilentStep>& info) { return std::string(info.param.Name); });
 
 /// A request that may have been carried out, where the journey sends it.
