@@ -522,24 +522,23 @@ TEST_P(SilentSteps, TheFirstTimeOutTellsThePlayerOnceAndLetsGoOfTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, SilentSteps,
-    testing::Values(SilentStep{"MarketShopItems", &SilentServerJourney::ComeHome,
-                               &SilentServerJourney::TapMarketShopAndItems},
-                    SilentStep{"Items", &SilentServerJourney::ComeHome, &SilentServerJourney::TapItems},
-                    SilentStep{"OpenTen", &SilentServerJourney::ComeToOpenTen, &SilentServerJourney::OpenTen,
-                               "Using the item", OpeningRoute},
-                    // Two orders: the second waits behind the first, and never goes.
-                    SilentStep{"MarketBuy", &SilentServerJourney::ComeToBuy, &SilentServerJourney::Buy, "Your purchase",
-                               BuyRoute},
-                    SilentStep{"ShopGems", &SilentServerJourney::ComeToBuyWithGems, &SilentServerJourney::Confirm,
-                               "Your purchase", ShopBuyRoute},
-                    SilentStep{"ChainStep", &SilentServerJourney::ComeToChainStep, &SilentServerJourney::Confirm,
-                               "Your purchase", ShopBuyRoute},
-                    SilentStep{"PrizeDraw", &SilentServerJourney::ComeToDraw, &SilentServerJourney::Confirm,
-                               "Your draw", DrawRoute},
-                    SilentStep{"CoachHire", &SilentServerJourney::ComeToHire, &SilentServerJourney::Confirm,
-                               "Hiring the coach", "POST /trainer"},
-                    SilentStep{"Craft", &SilentServerJourney::ComeToCraft, &SilentServerJourney::Craft, "Your craft",
-                               "POST /player/craft/{version}"}),
+    testing::Values(
+        SilentStep{"MarketShopItems", &SilentServerJourney::ComeHome, &SilentServerJourney::TapMarketShopAndItems},
+        SilentStep{"Items", &SilentServerJourney::ComeHome, &SilentServerJourney::TapItems},
+        SilentStep{"OpenTen", &SilentServerJourney::ComeToOpenTen, &SilentServerJourney::OpenTen, "Using the item",
+                   OpeningRoute},
+        // Two orders: the second waits behind the first, and never goes.
+        SilentStep{"MarketBuy", &SilentServerJourney::ComeToBuy, &SilentServerJourney::Buy, "Your purchase", BuyRoute},
+        SilentStep{"ShopGems", &SilentServerJourney::ComeToBuyWithGems, &SilentServerJourney::Confirm, "Your purchase",
+                   ShopBuyRoute},
+        SilentStep{"ChainStep", &SilentServerJourney::ComeToChainStep, &SilentServerJourney::Confirm, "Your purchase",
+                   ShopBuyRoute},
+        SilentStep{"PrizeDraw", &SilentServerJourney::ComeToDraw, &SilentServerJourney::Confirm, "Your draw",
+                   DrawRoute},
+        SilentStep{"CoachHire", &SilentServerJourney::ComeToHire, &SilentServerJourney::Confirm, "Hiring the coach",
+                   "POST /trainer"},
+        SilentStep{"Craft", &SilentServerJourney::ComeToCraft, &SilentServerJourney::Craft, "Your craft",
+                   "POST /player/craft/{version}"}),
     [](const testing::TestParamInfo<SilentStep>& info) { return std::string(info.param.Name); });
 
 /// A request that may have been carried out, where the journey sends it.
