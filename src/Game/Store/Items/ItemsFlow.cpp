@@ -316,20 +316,21 @@ Task<> ItemsFlow::OnInboxOpenAllRequested() {
 }
 
 Task<bool> ItemsFlow::FindOutWhetherReceived(std::function<bool()> isReceived) {
-    for (const bool isLate : {false, true}) {
-        if (isLate)
-            co_await FindOutWhetherCarriedOut([] { return false; }, FlowCancellationToken());
-        // Only a page that came tells: a failed load leaves the inbox looking empty.
-        ++_inboxGeneration;
-        const auto batch = co_await LoadInboxItemsBatch(std::nullopt);
-        if (!batch)
-            continue;
-        Dispatch(InboxItemsUpdatedAction{batch->InboxItemsList, batch->Next});
-        co_await RecountUnlessWhole(batch->Next);
-        if (isReceived())
-            co_return true;
-    }
-    co_return false;
+    // Only a page that came tells: a failed load leaves the inbox looking empty.
+    const auto isListed = std::make_shared<bool>(false);
+    co_return co_await FindOutWhetherCarriedOut([&] { return *isListed && isReceived(); },
+                                                [this, isListed] { return RereadFirstInboxPage(isListed); },
+                                                FlowCancellationToken());
+}
+
+Task<> ItemsFlow::RereadFirstInboxPage(std::shared_ptr<bool> isListed) {
+    ++_inboxGeneration;
+    const auto batch = co_await LoadInboxItemsBatch(std::nullopt);
+    if (!batch)
+        co_return;
+    Dispatch(InboxItemsUpdatedAction{batch->InboxItemsList, batch->Next});
+    *isListed = true;
+    co_await RecountUnlessWhole(batch->Next);
 }
 
 /// A receipt whose answer was lost may still have been carried out, and only that answer counts off what it received:

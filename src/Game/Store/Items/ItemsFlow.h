@@ -47,6 +47,8 @@ private:
     /// After a receipt whose answer never came: whether the inbox shows it done, now or, failing that, once more after
     /// the account's reloads have given the server time to carry out what it got late.
     Task<bool> FindOutWhetherReceived(std::function<bool()> isReceived);
+    /// Lists the inbox's first page anew and counts it; `isListed` is set once a page has come.
+    Task<> RereadFirstInboxPage(std::shared_ptr<bool> isListed);
     Task<std::optional<InboxItemsUpdatedAction>> PatchInboxItemsWithNextBatch(std::string fromId);
     Task<> CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entries, bool isEveryEntryListed);
     Task<> CheckVipOpened(std::vector<Ref<InboxItemExpanded>> entries);
