@@ -1,5 +1,6 @@
 #include "Game/AgentSystem/AgentSystemModels.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
@@ -501,10 +502,15 @@ public:
     }
 
     /// Runs for that long, confirming each notice as it comes; gives how many came.
+    /// The notices that the player has to confirm within `span`. That of a change still being found out asks for
+    /// nothing: it goes by itself, or gives way to the one that tells what came of the change, and is left up.
     int ConfirmNoticesFor(TimeSpan span) {
         int notices = 0;
         for (const TimeSpan end = Time::RealtimeSinceStartup() + span; Time::RealtimeSinceStartup() < end;) {
             Step();
+            const auto uncertain = Screens().OpenConfig<Game::UncertainOutcomePopupConfig>();
+            if (uncertain && !uncertain->IsNotCarriedOut)
+                continue;
             if (IsNoticeUp() && IsReadyForInput()) {
                 ++notices;
                 Tap("confirmButton");
@@ -670,8 +676,14 @@ TEST_P(DoubtfulRosterSteps, TheWizardGoesOnFromTheStepThatTheServerKeeps) {
     });
     EXPECT_EQ(reached > step.From, lost.IsCarriedOut);
     EXPECT_EQ(Screens().GetTopScreenName() == step.Shown, lost.IsCarriedOut) << Screens().GetTopScreenName();
-    if (lost.IsCarriedOut)
+    if (lost.IsCarriedOut) {
         Screenshot(std::string("DoubtfulRosterStep-") + step.Name);
+    } else {
+        // A step that was not done is offered again, and goes once more on the player's tap.
+        Tap("nextStepButton");
+        WaitForScreen(step.Shown);
+        EXPECT_EQ(LocalServer.Requests(step.Route).size(), 2u);
+    }
     const std::string apart = HoldingsApartAfter(User.Id);
     EXPECT_TRUE(apart.empty()) << apart;
     TakeLogs("");

@@ -161,9 +161,22 @@ SquadManagementFlow::OnSaveFormationAndChangeTacticRequested(SaveFormationAndCha
 }
 
 void SquadManagementFlow::OnLatestTacticIdUpdated(const LatestTacticIdUpdatedAction& action) {
-    WithLoadingOverlay(
-        _teamRestApi->UpdateTacticAndPreset(action.Tid, action.TeamSquad->Index, action.TacticIndex, NoMatchType))
-        .Forget();
+    ChooseTactic(action.Tid, action.TeamSquad->Index, action.TacticIndex).Forget();
+}
+
+Task<> SquadManagementFlow::ChooseTactic(std::string tid, std::int64_t squadIndex, std::int64_t tacticIndex) {
+    const auto result =
+        co_await WithLoadingOverlay(_teamRestApi->UpdateTacticAndPreset(tid, squadIndex, tacticIndex, NoMatchType));
+    // A choice whose answer was lost was made once the squad that the reloads bring uses the slot; the notice of the
+    // lost answer then goes, or says that the choice was not made and may be made again.
+    if (!result.IsSuccess && result.Error->MayHaveBeenCarriedOut()) {
+        const auto isChosen = [this, &tid, squadIndex, tacticIndex] {
+            const auto team = GetState<TeamState>().FindTeam(tid);
+            const auto squad = team ? team->FindSquad(squadIndex) : nullptr;
+            return squad && squad->LatestTacticId() == tacticIndex;
+        };
+        co_await FindOutWhetherCarriedOut(isChosen, FlowCancellationToken());
+    }
 }
 
 Task<AnyAction> SquadManagementFlow::OnSaveTacticName(SaveTacticNameAction action) {

@@ -33,6 +33,8 @@ class SquadManagementFlow final : public Core::Store::BaseFlow {
 
     Task<AnyAction> OnSaveFormationAndChangeTacticRequested(SaveFormationAndChangeTacticRequestedAction action);
     void OnLatestTacticIdUpdated(const LatestTacticIdUpdatedAction& action);
+    /// Asks the server to use the squad's tactic slot, and finds out what came of a choice whose answer was lost.
+    Task<> ChooseTactic(std::string tid, std::int64_t squadIndex, std::int64_t tacticIndex);
     /// A name whose answer was lost counts as saved once the stores hold the server's tactic with it.
     Task<AnyAction> OnSaveTacticName(SaveTacticNameAction action);
     bool IsRenamed(const SaveTacticNameAction& action) const;

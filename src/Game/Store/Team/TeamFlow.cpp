@@ -54,9 +54,21 @@ void TeamFlow::OnTeamPresetChanged(const ChangeTeamPresetAction& action) {
     // `SquadManagementFlow` saves the edits, and then asks again.
     if (GetState<ModifiedTeamSquadDataState>().HasEditsOf(team.SelectedTeamSquadData()))
         return;
-    const int tacticIndex = team.FindSquad(action.NewPreset)->LatestTacticId();
-    Core::UI::WithLoadingOverlay(_teamRestApi->UpdateRegularPresetIndex(team.Tid(), action.NewPreset, tacticIndex))
-        .Forget();
+    ChoosePreset(team.Tid(), action.NewPreset, team.FindSquad(action.NewPreset)->LatestTacticId()).Forget();
+}
+
+Task<> TeamFlow::ChoosePreset(std::string tid, int preset, std::int64_t tacticIndex) {
+    const auto result =
+        co_await Core::UI::WithLoadingOverlay(_teamRestApi->UpdateRegularPresetIndex(tid, preset, tacticIndex));
+    // A choice whose answer was lost was made once the team that the reloads bring uses the preset; the notice of the
+    // lost answer then goes, or says that the choice was not made and may be made again.
+    if (!result.IsSuccess && result.Error->MayHaveBeenCarriedOut()) {
+        const auto isChosen = [this, &tid, preset] {
+            const auto team = GetState<TeamState>().FindTeam(tid);
+            return team && team->SelectedSquad() == preset;
+        };
+        co_await FindOutWhetherCarriedOut(isChosen, FlowCancellationToken());
+    }
 }
 
 Task<PresetFormationsLoadedAction> TeamFlow::OnPresetFormationsLoadRequested() {

@@ -19,6 +19,8 @@ class TeamFlow final : public Core::Store::BaseFlow {
     Task<Core::Store::AnyAction> OnTeamsSqlInformationUpdated(ExpandedTeamsSqlDataUpdatedAction action);
     std::optional<ExpandedTeamsUpdatedAction> UpdateTeamsSquadDataList();
     void OnTeamPresetChanged(const ChangeTeamPresetAction& action);
+    /// Asks the server to use the team's `preset`, and finds out what came of a choice whose answer was lost.
+    Task<> ChoosePreset(std::string tid, int preset, std::int64_t tacticIndex);
     Task<PresetFormationsLoadedAction> OnPresetFormationsLoadRequested();
 
     Core::Inject<TeamSqlApi> _teamSqlApi;
