@@ -462,7 +462,7 @@ TEST_F(PlayerLockTest, ResetsThePinAndIsBlockedByWrongOnes) {
 
 TEST_F(PlayerLockTest, ANewPinIsNoSuccessUnlessTheLockCallAcceptedIt) {
     Start();
-    server.Drop("POST /player/lock/password", 1);
+    server.Refuse("POST /player/lock/password", Refused, 1);
     TypeNewPin("1234", "1234");
     EXPECT_EQ(AnswerMessage(), "$M_SEVER_ERROR_MESSAGE_2");
     EXPECT_EQ(State().CachedNewPassword, "");

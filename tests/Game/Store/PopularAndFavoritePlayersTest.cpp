@@ -211,9 +211,11 @@ TEST_F(MarketFollowingTest, AChangeThatFailsSaysWhyInAPopupAndLeavesTheListAsThe
              registry.Dispatch(SetFavoritePlayerAction{followed, 2});
          },
          Markup::Escape("Try <b>later</b>")},
-        // An answer with no record in it has no reason to give.
+        // A refusal with no message in it has no reason to give. (An answer with no record in it may have come of a
+        // change that was made, and is found out instead.)
         {[&] {
-             server.Answer("DELETE /trade/favorite/{spid}/", {.Status = 502, .Body = "<html>Bad gateway"}, 1);
+             server.Answer("DELETE /trade/favorite/{spid}/",
+                           {.Status = 502, .Body = R"({"result": false, "code": 39000400})"}, 1);
              registry.Dispatch(RemoveFavoritePlayerAction{followed, 1});
          },
          "$M_SEVER_ERROR_MESSAGE_2"},
