@@ -566,7 +566,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, DoubtfulMarketCases,
                          DoubtfulCaseName<DoubtfulMarketStep>);
 
 /// A second tap on Cancel after the notice of the first's lost answer, while the reloads have yet to tell what came of
-/// it, does nothing: the server has cancelled the order meanwhile.
+/// it, does nothing: the server cancels the order only afterwards.
 TEST_F(DoubtfulMarketJourney, ASecondCancelWhileTheFirstIsInDoubtIsNotSent) {
     ComeToCancel();
     LocalServer.Stall(Asked.Route, 1);
@@ -574,16 +574,17 @@ TEST_F(DoubtfulMarketJourney, ASecondCancelWhileTheFirstIsInDoubtIsNotSent) {
     ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] { return LocalServer.Requests(Asked.Route).size() == 1; }));
     Skip(31_s);
     ASSERT_TRUE(RunWhileStalled(1, 5_s, [this] { return IsNoticeUp() && IsReadyForInput(); }));
-    // The server cancels the order after the reload at the time-out, which still found it.
-    LocalServer.Heal();
-    Tap("confirmButton");
-    ASSERT_TRUE(RunUntil([] { return !IsNoticeUp(); }));
-    ASSERT_FALSE(Market().ServerBuyOrders.empty()) << "the reloads told too soon for the second tap";
+    // The player keeps playing while the server still holds the cancellation, so no reload can have told of it.
+    PressNow("confirmButton");
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, [] { return !IsNoticeUp(); }));
+    ASSERT_FALSE(Market().ServerBuyOrders.empty());
     if (!IsShown(Asked.Button)) {
-        Tap("ordersTab/list/order0/rowButton");
-        Advance(300_ms);
+        PressNow("ordersTab/list/order0/rowButton");
+        RunWhileStalled(1, 300_ms);
     }
     PressNow(Asked.Button);
+    RunWhileStalled(1, 2_s);
+    LocalServer.Heal();
     EXPECT_LE(ConfirmNoticesFor(1_min), 0);
     EXPECT_EQ(LocalServer.Requests(Asked.Route).size(), 1u) << "the second tap was sent";
     EXPECT_TRUE(BuysOnServer().empty());
