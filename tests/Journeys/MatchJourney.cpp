@@ -16,6 +16,7 @@
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/Rank/RankState.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
@@ -1238,6 +1239,42 @@ TEST_F(MatchJourney, ANewLevelAndTheVerdictOnACycleComeBeforeTheFacts) {
     WaitForScreen(ScreenNames::LeagueRelegationScreen);
     Tap("proceedButton");
     WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
+}
+
+// A cycle that goes up sets its new emblem on a glow, and one that goes down greys it; whatever the last match.
+TEST_F(MatchJourney, TheVerdictOnACycleGlowsForAPromotionAndGreysARelegation) {
+    const auto verdictAfter = [&](const std::string& cycle) {
+        SeedMatches(LocalServer, user, cycle);
+        matches.emplace(LocalServer, 4_s);
+        OpenPreMatch(ScreenNames::ManagerModeOwnerRankingScreen);
+        // Once placed, the match squad names the division that the match is played in.
+        const auto rank = Stores().GetState<RankState>().RankManagerInformation.Get();
+        EXPECT_EQ(TextOf("PreMatchScreen/tierName"), ManagerDivisionName(rank->Division));
+        Screenshot("PreMatchScreen_Placed");
+        KickOff();
+        if (AwaitResult() == ScreenNames::OwnerLevelUpScreen) {
+            ASSERT_TRUE(RunUntil([this] { return Button(Find("proceedButton")).IsInteractable(); }));
+            Tap("proceedButton");
+        }
+        WaitForScreen(ScreenNames::LeagueRelegationScreen);
+        Advance(1_s);
+    };
+    const auto emblemTint = [&] { return Find("divisionIconContainer/emblem").GetColor().WithAlpha(1).ToHex(); };
+
+    // Nine wins: the cycle's last match cannot keep it from the promotion.
+    verdictAfter("WWW WWWWWWWWW");
+    EXPECT_TRUE(TextOf("tierTitle").starts_with("Promoted to ")) << TextOf("tierTitle");
+    EXPECT_TRUE(IsShown("tierLogoBackground"));
+    EXPECT_NE(emblemTint(), ThemeColor("muted").ToHex());
+    Screenshot("LeagueRelegationScreen_Promotion");
+    Quit();
+
+    // Nine defeats: the last match cannot save it.
+    verdictAfter("LLLLLLLLL");
+    EXPECT_TRUE(TextOf("tierTitle").starts_with("Relegated to ")) << TextOf("tierTitle");
+    EXPECT_FALSE(IsShown("tierLogoBackground"));
+    EXPECT_EQ(emblemTint(), ThemeColor("muted").ToHex());
+    Screenshot("LeagueRelegationScreen_Relegation");
 }
 
 TEST_F(MatchJourney, ANewLevelsGaugeEndsInItsTimeAndFreesContinueEvenAfterTheGameWasHeldUp) {

@@ -1,4 +1,5 @@
 #include "Core/UI/Slice.h"
+#include "Core/Utils/ValidationUtils.h"
 #include "Engine/Tasks/Waits.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchActions.h"
@@ -17,8 +18,9 @@ class SeasonInformationScreen final : public Core::UI::Slice {
     Task<> Announce() {
         const auto seasons = GetState<SeasonState>().GroupRankedManagerSeasonInfoExpanded;
         const Ref<RankData> rank = GetState<RankState>().RankManagerInformation;
-        if (!seasons || !rank)
-            throw ArgumentError("This value should be populated by this screen.");
+        constexpr auto Missing = "This value should be populated by this screen.";
+        Core::ValidationUtils::ThrowWhenNull(seasons, "currentSeasonInformation", Missing);
+        Core::ValidationUtils::ThrowWhenNull(rank, "currentManagerRankData", Missing);
 
         const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
         if (ManagerModeMatchSeasonHandler::ShouldShowNewSeasonOpenScreen(rank, seasons, now)) {
