@@ -1,6 +1,7 @@
 #include "Engine/Scene/LayoutValue.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Rank/RankState.h"
 #include "Game/Store/Season/SeasonActions.h"
 #include "Game/UI/RankedFantasyManagerMode/Progress/PointsBar.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -13,6 +14,7 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace VEXO::Tests {
 namespace {
@@ -110,6 +112,7 @@ TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
 
     Tap("stayPointer/button");
     WaitForText("Earn 10 points");
+    Photograph("ManagerModeOwnerRankingScreen-PointerHint");
     Drag("contentScroll", {0, 1400});
     EXPECT_EQ(Find("headerContainer").Alpha(), 1);
     // What scrolls under the header that has come down shows neither round its rounded corners nor in a seam below it.
@@ -165,6 +168,17 @@ TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
 
     Tap("homeTabButton");
     WaitForText("more pts to reach");
+
+    // The button beside the title tells at which hours the matches are refilled.
+    Advance(1_s);
+    Tap("tutorialButton");
+    WaitForText("Your matches are refilled daily at");
+    std::vector<std::string> hours;
+    for (const std::int64_t hour : Stores().GetState<Game::RankState>().ManagerModeResetTime.Get()->ResetTimes)
+        hours.push_back(fmt::format("{}:00 UTC", hour));
+    ASSERT_FALSE(hours.empty());
+    EXPECT_TRUE(ShowsText(fmt::format("{}", fmt::join(hours, ", "))));
+    Photograph("ManagerModeOwnerRankingScreen-PlayPointHint");
 }
 
 /// The tabs wait for the screen they asked for, so the rewards open once a notice over their request is dismissed.
