@@ -249,6 +249,29 @@ TEST_F(SeasonJourney, WithoutPlaysTheButtonCountsDownUntilSomeReturn) {
     EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
 }
 
+// A server that sets no limit: both buttons stay live and say no count, and the hint says why.
+TEST_F(SeasonJourney, WithoutALimitTheButtonsCountNothingAndTheHintSaysSo) {
+    LocalServer.AddRoutes([](Sandbox::Routes& routes) {
+        routes.Get("/match/managermode/time/reset", [](Sandbox::Call& call) {
+            call.Answer({{"play_count", -1}, {"reset_time", std::vector{0, 12}}});
+        });
+    });
+    EnterMode();
+    WaitForScreen("PlacementMatchDashboardScreen");
+    ASSERT_TRUE(RunUntil([&] { return Button(Find("proceedButton")).IsInteractable(); }));
+    EXPECT_EQ(TextOf("proceedButton"), "Play a match");
+    Tap("tutorialButton");
+    WaitForText("You can play as many ranked matches as you like.");
+    EXPECT_FALSE(ShowsText("12:00 UTC"));
+    Photograph("PlacementMatchDashboardScreen-Unlimited");
+
+    Advance(1_s);
+    Tap("proceedButton");
+    WaitForScreen("PreMatchScreen");
+    ASSERT_TRUE(RunUntil([&] { return Button(Find("PreMatchScreen/proceedButton")).IsInteractable(); }));
+    EXPECT_EQ(TextOf("PreMatchScreen/proceedButton"), "Find an opponent");
+}
+
 TEST_F(SeasonJourney, BetweenSeasonsThereIsOnlyACountdown) {
     Seed("WWW");
     AdvanceToNextSeason(LocalServer, -40_min);
