@@ -252,9 +252,8 @@ TEST_F(SeasonJourney, WithoutPlaysTheButtonCountsDownUntilSomeReturn) {
 // A server that sets no limit: both buttons stay live and say no count, and the hint says why.
 TEST_F(SeasonJourney, WithoutALimitTheButtonsCountNothingAndTheHintSaysSo) {
     LocalServer.AddRoutes([](Sandbox::Routes& routes) {
-        routes.Get("/match/managermode/time/reset", [](Sandbox::Call& call) {
-            call.Answer({{"play_count", -1}, {"reset_time", std::vector{0, 12}}});
-        });
+        routes.Get("/match/managermode/time/reset",
+                   [](Sandbox::Call& call) { call.Answer({{"play_count", -1}, {"reset_time", std::vector{0, 12}}}); });
     });
     EnterMode();
     WaitForScreen("PlacementMatchDashboardScreen");
