@@ -500,8 +500,16 @@ TEST_F(MatchJourney, WhatTheManagerChangesReachesTheMatchWhicheverWayAPopupIsLef
     EXPECT_FALSE(Find("teamTacticsTab").Get("selected").ToBool());
 
     Stores().Dispatch(PlayerGoStoneClickedAction{});
+    const std::string numberIcon = Image(Find("detailPicker/iconImage")).GetSprite().Name();
     Tap("detailPicker");
+    const std::string positionIcon = Image(Find("positionButton/glyph")).GetSprite().Name();
+    ASSERT_NE(positionIcon, numberIcon);
     Tap("positionButton");
+    // The picker folds, and wears the icon of what the tokens now show.
+    Advance(300_ms);
+    EXPECT_FALSE(IsShown("detailOptions"));
+    EXPECT_EQ(Image(Find("detailPicker/iconImage")).GetSprite().Name(), positionIcon);
+    EXPECT_NE(TextOf("gameField").find("GK"), std::string::npos);
     Tap("detailPicker");
     Advance(300_ms);
     Screenshot("RankedManagerHudScreen_Substitution");
