@@ -55,13 +55,33 @@ protected:
     }
 };
 
+// The matches played come in one after another as the page comes into view; the rest stand at once, each in its
+// place from the start.
 TEST_F(SeasonJourney, PlacementShowsPlayedAndComingMatches) {
-    Seed("W");
+    Seed("WD");
     EnterMode();
+    std::vector<Node> rows;
+    ASSERT_TRUE(RunUntil([&] {
+        rows = Node::Canvas().FindAll("face");
+        return rows.size() == 3;
+    }));
+    const auto shown = [&] {
+        std::vector<bool> isShown;
+        for (const Node& row : rows)
+            isShown.push_back(row.IsActive() && row.Alpha() > 0);
+        return isShown;
+    };
+    const float comingY = rows[2].Rect().WorldPosition().Y;
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+    ASSERT_TRUE(RunUntil([&]() -> bool { return shown()[0]; }));
+    EXPECT_FALSE(shown()[1]) << "the second match comes after the first";
+    ASSERT_TRUE(RunUntil([&]() -> bool { return shown()[1]; }));
+    EXPECT_EQ(rows[2].Rect().WorldPosition().Y, comingY);
+
     WaitForScreen("PlacementMatchDashboardScreen");
     WaitForText("3 - 1");
+    WaitForText("1 - 1");
     EXPECT_TRUE(ShowsText("Up next"));
-    EXPECT_TRUE(ShowsText("Still to come"));
     Photograph("PlacementMatchDashboardScreen");
 }
 

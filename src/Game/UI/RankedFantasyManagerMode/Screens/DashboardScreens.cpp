@@ -53,6 +53,9 @@ VEXO_SCREEN_OF(ManagerModeOwnerRankingScreen, false, "ManagerModeMainScreenTopBa
 /// One placement match, played or still to come.
 class ManagerModeMatchListItem final : public Component {
 public:
+    /// What comes in; the row keeps its place meanwhile.
+    Node Face() const { return *_face; }
+
     void SetMatchResult(int matchNumber, const Server::MatchResult& match) {
         ShowState(matchNumber, RankHandler::ScoreToResult(match.Mygoals, match.Opponentgoals));
         _opponentBigIcon->SetSpriteAsync(CdnManager::GetTeamCrestLargeDark(match.Opponentcrestid));
@@ -76,6 +79,7 @@ private:
         _loseLabel->SetActive(result == MatchResultEnum::Lose);
     }
 
+    Bound<Node> _face{this, "face"};
     Bound<LocalizedText> _matchNumber{this, "matchNumber"};
     Bound<LocalizedText> _opponentName{this, "opponentName"};
     Bound<LocalizedText> _matchScore{this, "matchScore"};
@@ -107,7 +111,7 @@ class PlacementMatchDashboardScreen final : public Core::UI::Slice {
                 _placementListItemTemplate->Instantiate<ManagerModeMatchListItem>(*_placementMatchItemsRegion);
             if (index < std::ssize(results)) {
                 row->SetMatchResult(index + 1, *results[index]);
-                played.push_back(row->GetNode());
+                played.push_back(row->Face());
             } else {
                 row->SetMatchUnplayed(index == std::ssize(results), index + 1);
             }

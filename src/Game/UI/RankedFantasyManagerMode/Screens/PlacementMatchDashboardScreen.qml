@@ -21,6 +21,15 @@ ManagerModePage {
             }
         }
     }
-    VStack { id: matches; Layout.fillWidth: true; Layout.fillHeight: true }
+    // The matches played come in one after another once the page is in view.
+    VStack {
+        id: matches
+
+        property int firstItemDelay: Theme.transition
+        property int delayBetweenItems: 2 * Theme.transition
+
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+    }
     ManagerModeLimitedPlaysProceedButton { id: proceedButton }
 }
