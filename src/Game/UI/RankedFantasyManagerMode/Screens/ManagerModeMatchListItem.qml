@@ -11,6 +11,7 @@ Item {
     Layout.fillWidth: true
     Layout.fillHeight: true
     Layout.preferredHeight: 240
+    implicitWidth: face.implicitWidth
     implicitHeight: face.implicitHeight
 
     Script { type: "ManagerModeMatchListItem" }
