@@ -4,6 +4,8 @@
 #include "Game/Store/Rank/RankState.h"
 #include "Game/Store/Season/SeasonActions.h"
 #include "Game/UI/RankedFantasyManagerMode/Progress/PointsBar.h"
+#include "Server/ResourceEnums.h"
+#include "Server/Static/PresentationRows.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -199,6 +201,30 @@ TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
     ASSERT_FALSE(hours.empty());
     EXPECT_TRUE(ShowsText(fmt::format("{}", fmt::join(hours, ", "))));
     Photograph("ManagerModeOwnerRankingScreen-PlayPointHint");
+}
+
+/// The mode's leaderboard follows the server's switch for leaderboards while it is on display.
+TEST_F(SeasonJourney, TheChampionRankingsFollowTheServersLeaderboardSwitch) {
+    Seed("WWW");
+    const auto user = EnterHub();
+    Tap("playButton");
+    WaitForScreen("ManagerModeOwnerRankingScreen");
+    Advance(1_s);
+    Tap("rankingTabButton");
+    WaitForScreen("ManagerModeChampionRankingsScreen");
+    WaitForText("% won");
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.IsConnected(user.Id); }));
+    const auto restrict = [&](bool isOn) {
+        LocalServer.Push(user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::UgcSynced,
+                                                               Server::UGCInside{.Leaderboard = Json(isOn)}));
+    };
+
+    restrict(true);
+    WaitForText("Leaderboards are switched off.");
+    EXPECT_FALSE(ShowsText("% won"));
+    Photograph("ManagerModeChampionRankingsScreen-Off");
+    restrict(false);
+    WaitForText("% won");
 }
 
 /// The tabs wait for the screen they asked for, so the rewards open once a notice over their request is dismissed.
