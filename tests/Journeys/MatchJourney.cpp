@@ -8,11 +8,13 @@
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/MatchPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/StaticData/StaticDataApiWrapper.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/ManagerModeMatch/FeEventActions.h"
 #include "Game/Store/ManagerModeMatch/ManagerModeMatchStates.h"
+#include "Game/Store/Matchup/MatchupActions.h"
 #include "Game/Store/Matchup/MatchupPlayersState.h"
 #include "Game/Store/Matchup/MatchupState.h"
 #include "Game/Store/Players/PlayersState.h"
@@ -1283,6 +1285,47 @@ TEST_F(MatchJourney, TheVerdictOnACycleGlowsForAPromotionAndGreysARelegation) {
     EXPECT_FALSE(IsShown("tierLogoBackground"));
     EXPECT_EQ(emblemTint(), ThemeColor("muted").ToHex());
     Screenshot("LeagueRelegationScreen_Relegation");
+}
+
+// A new level that brings seven items shows the first five, and tells of coaching points when a card of them is among
+// those five.
+TEST_F(MatchJourney, ANewLevelShowsFiveOfItsItemsAndTellsOfCoachingPointsAmongThem) {
+    constexpr std::int64_t BpCard = 100300002;
+    constexpr std::int64_t CoachingPoints = 102300001;
+    const auto levelUpWith = [&](std::size_t coachingPointsAt) {
+        SignIn();
+        Server::MatchReward reward{
+            .Account = RefOf(Server::MatchAccount{
+                .Exp = RefOf(Server::MatchAccountExperience{
+                    .Addend = 50, .Levelinfo = RefOf(Server::LevelInfo{.Level = 3, .Exp = 10})})})};
+        std::vector<std::string> codes;
+        for (std::size_t index = 0; index < 7; ++index) {
+            const std::int64_t code = index == coachingPointsAt ? CoachingPoints : BpCard;
+            reward.Levelupitems.push_back(RefOf(Server::StandardRewardItem{code, 1}));
+            codes.push_back(std::to_string(code));
+        }
+        Stores().Dispatch(MatchInformationReceivedAction{RefOf(Server::Match{.Reward = RefOf(reward)})});
+        Await(Core::ServiceLocator::Get<StaticDataApiWrapper>().FetchStaticItems(
+            Stores().GetState<StaticDataState>().Items, codes, false));
+        Visit(ScreenNames::OwnerLevelUpScreen);
+        ASSERT_TRUE(RunUntil([&] { return Find("rewardItemContainer").Children().size() == 5; }));
+        Advance(1_s);
+    };
+
+    levelUpWith(4);
+    // Side by side, all five stay within their card.
+    const Bounds row = Find("rewardItemContainer").Parent().Rect().WorldBounds();
+    for (const Node& card : Find("rewardItemContainer").Children()) {
+        const Bounds bounds = card.Rect().WorldBounds();
+        EXPECT_TRUE(bounds.Min.X >= row.Min.X && bounds.Max.X <= row.Max.X) << bounds.Min.X << " to " << bounds.Max.X;
+    }
+    EXPECT_TRUE(IsShown("cpLabel"));
+    EXPECT_TRUE(ShowsText("Coaching Point Card"));
+    Screenshot("OwnerLevelUpScreen_CoachingPoints");
+    Quit();
+    levelUpWith(5);
+    EXPECT_FALSE(IsShown("cpLabel"));
+    EXPECT_FALSE(ShowsText("Coaching Point Card"));
 }
 
 TEST_F(MatchJourney, ANewLevelsGaugeEndsInItsTimeAndFreesContinueEvenAfterTheGameWasHeldUp) {

@@ -9,7 +9,13 @@ ScreenFrame {
         type: "OwnerLevelUpScreen"
 
         property bool consumeAndroidBackButton: true
-        property Component rewardItemTemplate: ManagerModeRewardItem { upright: true; Layout.fillWidth: false }
+        // As wide as they like while they fit, and narrower side by side where the level brings five.
+        property Component rewardItemTemplate: ManagerModeRewardItem {
+            upright: true
+            Layout.fillWidth: true
+            Layout.preferredWidth: implicitWidth
+            Layout.maximumWidth: implicitWidth
+        }
     }
 
     // As the relegation screen that may follow it: the emblem takes the card's spare height, and the lines under it
@@ -47,7 +53,13 @@ ScreenFrame {
         visible: rewardItemContainer.children.length > 0
 
         Overline { Layout.fillWidth: true; centered: true; key: "$M_MATCH_RESULT_TAB_REWARDS" }
-        HStack { id: rewardItemContainer; Layout.fillWidth: false; Layout.alignment: Qt.AlignHCenter; spacing: 16 }
+        HStack {
+            id: rewardItemContainer
+            Layout.fillWidth: false
+            Layout.maximumWidth: parent.width
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 16
+        }
         Caption { id: cpLabel; Layout.fillWidth: true; centered: true; key: "$M_MATCH_LEVEL_UP_COACHING_POINTS"; visible: false }
     }
     PrimaryButton { id: proceedButton; key: "$M_MATCH_CONTINUE" }
