@@ -527,6 +527,7 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     EXPECT_LE(amount.Get("paintedWidth").ToNumber(), shown.Size().X + 1);
     EXPECT_EQ(balance(), before + BigInteger(100'000));
     EXPECT_EQ(amount.GetColor().ToHex(), ThemeColor("text").ToHex());
+    EXPECT_EQ(Find("currencyValue/value").GetColor().ToHex(), ThemeColor("gold").ToHex());
     Tap("confirmButton");
     WaitForScreen(ScreenNames::ItemScreen);
 
@@ -539,6 +540,7 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     WaitForScreen(ScreenNames::CurrencyPackResultScreen);
     Advance(1_s);
     EXPECT_EQ(Find("resultCard/currencyDisplay").GetColor().ToHex(), ThemeColor("accent").ToHex());
+    EXPECT_EQ(Find("currencyValue/value").GetColor().ToHex(), ThemeColor("accent").ToHex()) << "the total as well";
     EXPECT_EQ(greeting(), "singleCoachingPointsAnimation");
     EXPECT_EQ(BigInteger::Parse(Strings::Replace(TextOf("currencyDisplay"), ",", "")),
               BigInteger(points() - pointsBefore));
@@ -554,8 +556,11 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     Tap("mainButton");
     WaitForScreen(ScreenNames::RandomCurrencyPackResultScreen);
     Advance(1_s);
-    const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice"), ",", ""));
+    const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice/value"), ",", ""));
     EXPECT_EQ(balance(), drawn + total);
+    // The amounts say which currency they are in.
+    EXPECT_TRUE(IsShown("partPrice/icon"));
+    EXPECT_TRUE(IsShown("totalPrice/icon"));
     EXPECT_EQ(HeldCount(Codes::RandomBpCard), 0);
     EXPECT_EQ(TextOf("listCount"), "Received: 3");
     EXPECT_EQ(greeting(), "singleAnimation");
@@ -699,6 +704,50 @@ TEST_F(ItemOpeningJourney, ACoachPackOpenedIntoAStaffFilledMeanwhileSaysThereAre
     Tap("confirmButton");
     WaitForScreen(ScreenNames::ItemScreen);
     EXPECT_EQ(HeldCount(Codes::SpecialCoachPack), 3);
+}
+
+/// Coach packs opened together: there is no one pack to name in the title, and their number is counted out only for a
+/// large batch.
+TEST_F(ItemOpeningJourney, ABatchOfCoachPacksKeepsItsTitleAndCountsOutOnlyALargeBatch) {
+    using Codes = Sandbox::Items::Codes;
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::SpecialCoachPack, 7);
+    });
+    EnterItems();
+    const auto openTogether = [this](int count) {
+        const auto packs = HeldItem(Codes::SpecialCoachPack);
+        ASSERT_TRUE(packs);
+        Stores().Dispatch(MultiOpenRequestedAction{{packs}, {{packs->Id(), count}}});
+        WaitForScreen("GenericInfoPopup");
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::CoachPackResultScreen, 20_s);
+        Advance(1_s);
+    };
+    openTogether(2);
+    EXPECT_EQ(TextOf("title"), "Opening coach packs");
+    EXPECT_FALSE(IsShown("quantityRow")) << "two coaches leave the count uncounted, and no blank row stands for it";
+    EXPECT_FALSE(IsShown("coachesCountDescription"));
+    EXPECT_EQ(TextOf("derivedFromText"), "From Special Coach Pack");
+    Screenshot("CoachPackResultScreen-batch");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+
+    openTogether(6);
+    EXPECT_TRUE(IsShown("quantityRow"));
+    EXPECT_EQ(TextOf("quantityTitle"), "Coaches hired");
+    EXPECT_EQ(TextOf("quantityText"), "6 opened");
+    // The count of a coach who came more than once stands clear of his grade.
+    int counted = 0;
+    for (const auto& card : Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>()) {
+        const Node badge = card->GetNode().FindAll("duplicatesTextParent").at(0);
+        if (!card->IsActiveSelf() || !badge.IsActive())
+            continue;
+        ++counted;
+        EXPECT_FALSE(badge.Rect().WorldBounds().Overlaps(card->GetNode().FindAll("grade").at(0).Rect().WorldBounds()));
+    }
+    EXPECT_GE(counted, 1);
+    Screenshot("CoachPackResultScreen-largeBatch");
 }
 
 TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
