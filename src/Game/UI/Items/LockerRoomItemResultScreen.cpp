@@ -83,7 +83,7 @@ namespace {
 /// The kits, crests and locker-room looks received, and the BP for those that were owned already.
 class LockerRoomItemResultScreen final : public ResultScreenFrame {
     void Start() override {
-        BindCloseAndConfirm();
+        BindCloseAndConfirm(ClosingMark::OnPress);
         _fantasyTeamButton->SetOnClick([this] { OnFantasyTeamButtonClicked(); });
         Subscribe<ItemsState, StaticDataState>(&LockerRoomItemResultScreen::OnDataUpdate);
     }
