@@ -195,6 +195,7 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     for (const Node& nominate : Find("resultsList").FindAll("nominateButton"))
         if (nominate.IsActive())
             EXPECT_FALSE(Button(nominate).IsInteractable());
+    Screenshot("DraftPackSearchResultsWhole");
 
     PressBack();
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
