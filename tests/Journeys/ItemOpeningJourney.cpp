@@ -837,6 +837,11 @@ TEST_F(ItemOpeningJourney, ABatchOfLockerRoomItemsListsTheLookKeptBesideTheBpOfT
             if (const Node label = row->GetNode().Find(text); label.IsActive())
                 sizes.insert(label.Get("size").ToNumber());
     EXPECT_EQ(sizes.size(), 1U) << "the rows' texts differ in size";
+    // The BP's row, tapped, tells the amount as the balance writes it.
+    Tap(Find("scroll").GetComponent<Game::UI::AdaptiveScroll>()->GetCreatedItems().at(1)->GetNode());
+    EXPECT_EQ(TextOf("name"), "Already owned");
+    EXPECT_EQ(TextOf("desc"), "You receive 50,000 BP for the items you already own.");
+    Screenshot("LockerRoomItemResultScreen-batch-bp");
 }
 
 } // namespace
