@@ -80,8 +80,6 @@ class CoachPackResultScreen final : public ResultScreenFrame {
         _isFromMultiOpen = result->IsFromMultiOpen;
         _quantityText->SetActive(_isFromMultiOpen);
         _quantityTitle->SetActive(_isFromMultiOpen);
-        // The quantity is counted out only for a large batch: a smaller one's row would stand there blank.
-        _quantityRow->SetActive(_isFromMultiOpen && _quantityCounted);
         _coachesCountText->SetActive(!_isFromMultiOpen);
         _coachesCountDescription->SetActive(!_isFromMultiOpen);
 
@@ -98,8 +96,9 @@ class CoachPackResultScreen final : public ResultScreenFrame {
         if (total > MostWithoutCount) {
             _quantityText->SetKey("$M_MULTI_ITEM_USE_PROGRESS_OPEN_COUNT", {std::to_string(total)});
             _quantityCounted = true;
-            _quantityRow->SetActive(_isFromMultiOpen);
         }
+        // The quantity is counted out only for a large batch: a smaller one's row would stand there blank.
+        _quantityRow->SetActive(_isFromMultiOpen && _quantityCounted);
         _entries = std::move(entries);
         _shown = result;
         _coachesCountText->SetText(std::to_string(_entries.size()));
