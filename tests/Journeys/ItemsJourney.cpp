@@ -516,6 +516,8 @@ TEST_F(ItemsJourney, EachShowingOfATabRevealsItsRowsOneAfterAnother) {
     EXPECT_GE(reveal("inventoryPanel/grid").size(), 3U) << "the inventory's cells came at once";
     Tap("inboxTabButton");
     EXPECT_GE(reveal("inboxPanel/list").size(), 3U) << "the inbox's rows came at once, shown again";
+    Tap("inventoryTabButton");
+    EXPECT_GE(reveal("inventoryPanel/grid").size(), 3U) << "the inventory's cells came at once, shown again";
 }
 
 } // namespace
