@@ -502,19 +502,25 @@ TEST_F(ItemsJourney, EachShowingOfATabRevealsItsRowsOneAfterAnother) {
     const auto reveal = [this](const std::string& list) {
         std::vector<int> shown;
         for (int frame = 0; frame < 60; ++frame) {
-            Step();
             const auto& rows = Find(list).GetComponent<UI::BaseAdaptiveScroll>()->GetCreatedItems();
             const auto active = std::ranges::count_if(rows, [](const auto& row) { return row.second->IsActiveSelf(); });
             if (!rows.empty() && active < std::ssize(rows) && (shown.empty() || shown.back() != active))
                 shown.push_back(static_cast<int>(active));
+            Step();
         }
         return shown;
     };
-    Tap("itemTab");
+    // The inbox's rows are those of the page that its tab asks for as it is shown.
+    const auto showInbox = [this](const std::string& tab) {
+        const Ref<InboxItemsExpanded> before = Items().ExpandedInboxItems;
+        Tap(tab);
+        ASSERT_TRUE(RunUntil([&] { return Items().ExpandedInboxItems.Get() && Items().ExpandedInboxItems != before; }));
+    };
+    showInbox("itemTab");
     EXPECT_GE(reveal("inboxPanel/list").size(), 3U) << "the inbox's rows came at once";
     Tap("inventoryTabButton");
     EXPECT_GE(reveal("inventoryPanel/grid").size(), 3U) << "the inventory's cells came at once";
-    Tap("inboxTabButton");
+    showInbox("inboxTabButton");
     EXPECT_GE(reveal("inboxPanel/list").size(), 3U) << "the inbox's rows came at once, shown again";
     Tap("inventoryTabButton");
     EXPECT_GE(reveal("inventoryPanel/grid").size(), 3U) << "the inventory's cells came at once, shown again";
