@@ -202,6 +202,9 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     Advance(1_s);
     EXPECT_EQ(TextOf("cardCounter"), "1 / 2");
     EXPECT_EQ(TextOf("playerValueText"), "Value of the selected card");
+    // Each of the two cards shows once.
+    EXPECT_EQ(CardsInTheCarousel(), (std::vector{0, 1}));
+    Screenshot("PlayerPackResultScreen-two");
 }
 
 TEST_F(ItemOpeningJourney, APackClosedWhileItsOpeningPlaysSaysWhichCardsItGave) {
