@@ -204,7 +204,15 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     EXPECT_EQ(TextOf("playerValueText"), "Value of the selected card");
     // Each of the two cards shows once.
     EXPECT_EQ(CardsInTheCarousel(), (std::vector{0, 1}));
+    ExpectSelectedCardInItsPlace();
     Screenshot("PlayerPackResultScreen-two");
+    // A tap on the other one selects it where it stands.
+    for (const auto& card : Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>())
+        if (card->IsActiveSelf() && card->Index == 1)
+            Tap(card->GetNode());
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("cardCounter"), "2 / 2");
+    EXPECT_EQ(CardsInTheCarousel(), (std::vector{0, 1}));
 }
 
 TEST_F(ItemOpeningJourney, APackClosedWhileItsOpeningPlaysSaysWhichCardsItGave) {
