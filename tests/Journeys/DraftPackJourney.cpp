@@ -195,6 +195,7 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
     for (const Node& nominate : Find("resultsList").FindAll("nominateButton"))
         if (nominate.IsActive())
             EXPECT_FALSE(Button(nominate).IsInteractable());
+    Screenshot("DraftPackSearchResultsWhole");
 
     PressBack();
     WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
@@ -241,6 +242,8 @@ TEST_F(DraftPackJourney, LeavingANominationShortAsksAndThePackWaitsForTheMissing
     EXPECT_TRUE(IsShown("unusableBar"));
     EXPECT_TRUE(ShowsText("Choose 3 players before opening this pack."));
     EXPECT_FALSE(IsShown("mainButton"));
+    Advance(1_s);
+    Screenshot("DraftPlayersPackPreOpenScreen-short");
 }
 
 /// The pack's screen opens once the server has named its players. An answer that comes once the user has left the items

@@ -202,6 +202,17 @@ TEST_F(ItemOpeningJourney, APlayerPackRevealsItsCardsAndPutsThemInTheReserve) {
     Advance(1_s);
     EXPECT_EQ(TextOf("cardCounter"), "1 / 2");
     EXPECT_EQ(TextOf("playerValueText"), "Value of the selected card");
+    // Each of the two cards shows once.
+    EXPECT_EQ(CardsInTheCarousel(), (std::vector{0, 1}));
+    ExpectSelectedCardInItsPlace();
+    Screenshot("PlayerPackResultScreen-two");
+    // A tap on the other one selects it where it stands.
+    for (const auto& card : Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>())
+        if (card->IsActiveSelf() && card->Index == 1)
+            Tap(card->GetNode());
+    Advance(500_ms);
+    EXPECT_EQ(TextOf("cardCounter"), "2 / 2");
+    EXPECT_EQ(CardsInTheCarousel(), (std::vector{0, 1}));
 }
 
 TEST_F(ItemOpeningJourney, APackClosedWhileItsOpeningPlaysSaysWhichCardsItGave) {
@@ -527,6 +538,7 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     EXPECT_LE(amount.Get("paintedWidth").ToNumber(), shown.Size().X + 1);
     EXPECT_EQ(balance(), before + BigInteger(100'000));
     EXPECT_EQ(amount.GetColor().ToHex(), ThemeColor("text").ToHex());
+    EXPECT_EQ(Find("currencyValue/value").GetColor().ToHex(), ThemeColor("gold").ToHex());
     Tap("confirmButton");
     WaitForScreen(ScreenNames::ItemScreen);
 
@@ -539,6 +551,7 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     WaitForScreen(ScreenNames::CurrencyPackResultScreen);
     Advance(1_s);
     EXPECT_EQ(Find("resultCard/currencyDisplay").GetColor().ToHex(), ThemeColor("accent").ToHex());
+    EXPECT_EQ(Find("currencyValue/value").GetColor().ToHex(), ThemeColor("accent").ToHex()) << "the total as well";
     EXPECT_EQ(greeting(), "singleCoachingPointsAnimation");
     EXPECT_EQ(BigInteger::Parse(Strings::Replace(TextOf("currencyDisplay"), ",", "")),
               BigInteger(points() - pointsBefore));
@@ -554,8 +567,11 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     Tap("mainButton");
     WaitForScreen(ScreenNames::RandomCurrencyPackResultScreen);
     Advance(1_s);
-    const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice"), ",", ""));
+    const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice/value"), ",", ""));
     EXPECT_EQ(balance(), drawn + total);
+    // The amounts say which currency they are in.
+    EXPECT_TRUE(IsShown("partPrice/icon"));
+    EXPECT_TRUE(IsShown("totalPrice/icon"));
     EXPECT_EQ(HeldCount(Codes::RandomBpCard), 0);
     EXPECT_EQ(TextOf("listCount"), "Received: 3");
     EXPECT_EQ(greeting(), "singleAnimation");
@@ -701,6 +717,50 @@ TEST_F(ItemOpeningJourney, ACoachPackOpenedIntoAStaffFilledMeanwhileSaysThereAre
     EXPECT_EQ(HeldCount(Codes::SpecialCoachPack), 3);
 }
 
+/// Coach packs opened together: there is no one pack to name in the title, and their number is counted out only for a
+/// large batch.
+TEST_F(ItemOpeningJourney, ABatchOfCoachPacksKeepsItsTitleAndCountsOutOnlyALargeBatch) {
+    using Codes = Sandbox::Items::Codes;
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::SpecialCoachPack, 7);
+    });
+    EnterItems();
+    const auto openTogether = [this](int count) {
+        const auto packs = HeldItem(Codes::SpecialCoachPack);
+        ASSERT_TRUE(packs);
+        Stores().Dispatch(MultiOpenRequestedAction{{packs}, {{packs->Id(), count}}});
+        WaitForScreen("GenericInfoPopup");
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::CoachPackResultScreen, 20_s);
+        Advance(1_s);
+    };
+    openTogether(2);
+    EXPECT_EQ(TextOf("title"), "Opening coach packs");
+    EXPECT_FALSE(IsShown("quantityRow")) << "two coaches leave the count uncounted, and no blank row stands for it";
+    EXPECT_FALSE(IsShown("coachesCountDescription"));
+    EXPECT_EQ(TextOf("derivedFromText"), "From Special Coach Pack");
+    Screenshot("CoachPackResultScreen-batch");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::ItemScreen);
+
+    openTogether(6);
+    EXPECT_TRUE(IsShown("quantityRow"));
+    EXPECT_EQ(TextOf("quantityTitle"), "Coaches hired");
+    EXPECT_EQ(TextOf("quantityText"), "6 opened");
+    // The count of a coach who came more than once stands clear of his grade.
+    int counted = 0;
+    for (const auto& card : Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>()) {
+        const Node badge = card->GetNode().FindAll("duplicatesTextParent").at(0);
+        if (!card->IsActiveSelf() || !badge.IsActive())
+            continue;
+        ++counted;
+        EXPECT_FALSE(badge.Rect().WorldBounds().Overlaps(card->GetNode().FindAll("grade").at(0).Rect().WorldBounds()));
+    }
+    EXPECT_GE(counted, 1);
+    Screenshot("CoachPackResultScreen-largeBatch");
+}
+
 TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
     using Codes = Sandbox::Items::Codes;
     EnterItems();
@@ -788,6 +848,11 @@ TEST_F(ItemOpeningJourney, ABatchOfLockerRoomItemsListsTheLookKeptBesideTheBpOfT
             if (const Node label = row->GetNode().Find(text); label.IsActive())
                 sizes.insert(label.Get("size").ToNumber());
     EXPECT_EQ(sizes.size(), 1U) << "the rows' texts differ in size";
+    // The BP's row, tapped, tells the amount as the balance writes it.
+    Tap(Find("scroll").GetComponent<Game::UI::AdaptiveScroll>()->GetCreatedItems().at(1)->GetNode());
+    EXPECT_EQ(TextOf("name"), "Already owned");
+    EXPECT_EQ(TextOf("desc"), "You receive 50,000 BP for the items you already own.");
+    Screenshot("LockerRoomItemResultScreen-batch-bp");
 }
 
 } // namespace

@@ -494,5 +494,37 @@ TEST_F(ItemsJourney, AnInboxOnItsWayIsShownLoadingAndNotEmpty) {
     EXPECT_TRUE(IsShown("inboxPanel/claimAllButton"));
 }
 
+/// Each time a list's tab is shown, its rows come in one after another, also when the inbox is shown again and its
+/// first page comes anew.
+TEST_F(ItemsJourney, EachShowingOfATabRevealsItsRowsOneAfterAnother) {
+    EnterHub();
+    // How many of the rows made were shown, frame after frame, while any of them was still held back.
+    const auto reveal = [this](const std::string& list) {
+        std::vector<int> shown;
+        for (int frame = 0; frame < 60; ++frame) {
+            const auto& rows = Find(list).GetComponent<UI::BaseAdaptiveScroll>()->GetCreatedItems();
+            const auto active = std::ranges::count_if(rows, [](const auto& row) { return row.second->IsActiveSelf(); });
+            if (!rows.empty() && active < std::ssize(rows) && (shown.empty() || shown.back() != active))
+                shown.push_back(static_cast<int>(active));
+            Step();
+        }
+        return shown;
+    };
+    // The inbox's rows are those of the page that its tab asks for as it is shown.
+    const auto showInbox = [this](const std::string& tab) {
+        const Ref<InboxItemsExpanded> before = Items().ExpandedInboxItems;
+        Tap(tab);
+        ASSERT_TRUE(RunUntil([&] { return Items().ExpandedInboxItems.Get() && Items().ExpandedInboxItems != before; }));
+    };
+    showInbox("itemTab");
+    EXPECT_GE(reveal("inboxPanel/list").size(), 3U) << "the inbox's rows came at once";
+    Tap("inventoryTabButton");
+    EXPECT_GE(reveal("inventoryPanel/grid").size(), 3U) << "the inventory's cells came at once";
+    showInbox("inboxTabButton");
+    EXPECT_GE(reveal("inboxPanel/list").size(), 3U) << "the inbox's rows came at once, shown again";
+    Tap("inventoryTabButton");
+    EXPECT_GE(reveal("inventoryPanel/grid").size(), 3U) << "the inventory's cells came at once, shown again";
+}
+
 } // namespace
 } // namespace VEXO::Tests

@@ -196,7 +196,7 @@ TEST_F(MultiOpenJourney, SelectAllRandomBpPacksShowsEachAmountWithItsCountAndThe
     const auto pack = Stores().GetState<StaticDataState>().FindItemRow(std::to_string(Codes::RandomBpCard));
     ASSERT_TRUE(pack);
     EXPECT_EQ(TextOf("topCount"), pack->Name + " ×" + std::to_string(packs));
-    const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice"), ",", ""));
+    const auto total = BigInteger::Parse(Strings::Replace(TextOf("totalPrice/value"), ",", ""));
     EXPECT_GT(total, BigInteger(0));
     EXPECT_TRUE(IsShown("scroll/row/occurrences"));
     EXPECT_EQ(TextOf("listCount"), "Received: " + std::to_string(packs));

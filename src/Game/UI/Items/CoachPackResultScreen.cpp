@@ -68,7 +68,7 @@ class CoachPackResultScreen final : public ResultScreenFrame {
     void Start() override {
         GetNode().SetAlpha(0);
         Subscribe<ItemsState, PlayersState, TrainingCoachState>(&CoachPackResultScreen::OnDataUpdate);
-        BindCloseAndConfirm();
+        BindCloseAndConfirm(ClosingMark::OnPress);
     }
 
     void OnDataUpdate() {
@@ -80,7 +80,6 @@ class CoachPackResultScreen final : public ResultScreenFrame {
         _isFromMultiOpen = result->IsFromMultiOpen;
         _quantityText->SetActive(_isFromMultiOpen);
         _quantityTitle->SetActive(_isFromMultiOpen);
-        _quantityRow->SetActive(_isFromMultiOpen);
         _coachesCountText->SetActive(!_isFromMultiOpen);
         _coachesCountDescription->SetActive(!_isFromMultiOpen);
 
@@ -94,8 +93,12 @@ class CoachPackResultScreen final : public ResultScreenFrame {
             entries.push_back({*coach, entry});
             total += entry->Count;
         }
-        if (total > MostWithoutCount)
+        if (total > MostWithoutCount) {
             _quantityText->SetKey("$M_MULTI_ITEM_USE_PROGRESS_OPEN_COUNT", {std::to_string(total)});
+            _quantityCounted = true;
+        }
+        // The quantity is counted out only for a large batch: a smaller one's row would stand there blank.
+        _quantityRow->SetActive(_isFromMultiOpen && _quantityCounted);
         _entries = std::move(entries);
         _shown = result;
         _coachesCountText->SetText(std::to_string(_entries.size()));
@@ -143,6 +146,8 @@ class CoachPackResultScreen final : public ResultScreenFrame {
     std::vector<Entry> _entries;
     Ref<OpenedItemResult> _shown;
     bool _isFromMultiOpen = false;
+    /// Whether the quantity text has been given a count.
+    bool _quantityCounted = false;
 };
 
 } // namespace

@@ -6,6 +6,8 @@ ScreenFrame {
 
     readonly property Item closeButton: frame.backButton
 
+    // A batch has no single pack to name, and keeps this title.
+    titleKey: "$M_MULTI_ITEM_USE_PROGRESS_TITLE_TRAINING"
     navigatesBack: false
     backdrop: Rectangle {
         anchors.fill: parent
@@ -28,9 +30,10 @@ ScreenFrame {
             OpeningBurst { id: specialGlow; anchors.centerIn: parent; width: parent.width * 1.6; height: width; glow: 0.7 }
             CoachCard { id: coachInfoDisplay; anchors.fill: parent }
             Item { id: gestureComponent; anchors.fill: parent }
+            // On the left: the coach's grade keeps the card's right corner.
             Rectangle {
                 id: duplicatesTextParent
-                anchors { right: parent.right; top: parent.top; margins: Theme.gapSmall }
+                anchors { left: parent.left; top: parent.top; margins: Theme.gapSmall }
                 width: duplicatesText.implicitWidth + 2 * Theme.gapSmall
                 height: 56
                 radius: height / 2
@@ -56,7 +59,7 @@ ScreenFrame {
         HStack {
             id: quantityRow
 
-            Caption { id: quantityTitle; key: "$M_ITEM_RESULT_CARDS"; color: Theme.muted; Layout.fillWidth: true }
+            Caption { id: quantityTitle; key: "$M_COACHPACKAGE_RESULT_COACHES"; color: Theme.muted; Layout.fillWidth: true }
             Label { id: quantityText; weight: Font.Bold; color: Theme.gold }
         }
         Caption { id: derivedFromText; Layout.fillWidth: true; centered: true; color: Theme.muted }

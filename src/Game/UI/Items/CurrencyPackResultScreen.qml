@@ -31,12 +31,15 @@ ScreenFrame {
         ResultEntrance { id: singleCoachingPointsAnimation; tint: Theme.accent }
         ResultEntrance { id: multiAnimation; several: true }
         CurrencyItemResultCard { id: resultCard; anchors.centerIn: parent; width: 400; height: 440; valueSize: Theme.fontDisplay }
-        // The coaching points of a single pack are told in the accent.
+        // The coaching points of a single pack are told in the accent, on the card and in the total alike.
         Item {
             id: numbersColorSwapper
             Script {
                 type: "ColorSwapper"
-                property var entries: [{ graphic: resultCard.valueDisplay, defaultColor: Theme.text, specialColor: Theme.accent }]
+                property var entries: [
+                    { graphic: resultCard.valueDisplay, defaultColor: Theme.text, specialColor: Theme.accent },
+                    { graphic: currencyValue.label, defaultColor: Theme.gold, specialColor: Theme.accent }
+                ]
             }
         }
     }
@@ -68,7 +71,7 @@ ScreenFrame {
         Divider {}
         HStack {
             Caption { key: "$M_ITEM_RESULT_TOTAL"; color: Theme.muted; Layout.fillWidth: true }
-            CurrencyDisplay { id: currencyValue; size: Theme.fontHeading; color: Theme.gold }
+            CurrencyDisplay { id: currencyValue; size: Theme.fontHeading }
         }
     }
     Spacer {}

@@ -189,6 +189,7 @@ class RandomCurrencyPackResultScreen final : public ResultScreenFrame {
         _topCount->SetText(NamesWithCounts(*packs, GetState<StaticDataState>()));
         _listCount->SetKey("$M_MULTI_ITEM_USE_RESULT_OPEN_COUNT_ITEM", {std::to_string(packs->Count)});
         _totalPrice->SetValue(packs->TotalAmount);
+        _totalPriceIcon->SetCurrency(packs->CurrencyItemID);
         DataInitialized = true;
         _singleAnimation->Show(!_isFromMultiOpen);
         _multiAnimation->Show(_isFromMultiOpen);
@@ -211,6 +212,7 @@ class RandomCurrencyPackResultScreen final : public ResultScreenFrame {
     void ShowDetails(int index) override {
         const auto& content = _openedPacks->Contents.at(index);
         _partPrice->SetValue(content.Amount);
+        _partPriceIcon->SetCurrency(_openedPacks->CurrencyItemID);
         ItemLocalization::SetMultiUseOriginText(**_partName, GetState<StaticDataState>(), content.SourceItemCode);
     }
 
@@ -219,8 +221,10 @@ class RandomCurrencyPackResultScreen final : public ResultScreenFrame {
     Bound<LocalizedText> _topCount{this, "topCount"};
     Bound<LocalizedText> _partName{this, "partName"};
     ComponentPool<RandomCurrencyPackCarouselItem> _elements{this, "currencyElement", "cardPool"};
-    Bound<CurrencyValueDisplay> _partPrice{this, "partPrice"};
-    Bound<CurrencyValueDisplay> _totalPrice{this, "totalPrice"};
+    Bound<CurrencyDisplay> _partPrice{this, "partPrice"};
+    Bound<CurrencyIcon> _partPriceIcon{this, "partPriceIcon"};
+    Bound<CurrencyDisplay> _totalPrice{this, "totalPrice"};
+    Bound<CurrencyIcon> _totalPriceIcon{this, "totalPriceIcon"};
     Bound<LocalizedText> _listCount{this, "listCount"};
     Bound<Button> _confirmButton{this, "confirmButton"};
     Bound<ResultAnimationGroup> _singleAnimation{this, "singleAnimation"};

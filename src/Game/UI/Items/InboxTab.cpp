@@ -320,10 +320,11 @@ void InboxTab::ShowTab() {
     GetNode().SetActive(true);
     _isShown = true;
     _scrollAnimated = false;
-    // Laid out first, so that the rows are made for the room that the list has.
+    // Laid out first, so that the rows are made for the room that the list has. These are the entries of the last
+    // showing: the first page is asked for again as the tab is shown, and its rows are the ones revealed.
     GetNode().Rect().RebuildLayout();
     if (_hasItems)
-        ShowItems();
+        ShowItems(false);
 }
 
 void InboxTab::HideTab() {
@@ -347,10 +348,10 @@ void InboxTab::OnItemsUpdated(Ref<InboxItemsExpanded> items) {
     _hasItems = true;
     // Rows made behind the inventory would be made again as the tab is shown, in the same frame as the screen opens.
     if (_isShown)
-        ShowItems();
+        ShowItems(true);
 }
 
-void InboxTab::ShowItems() {
+void InboxTab::ShowItems(bool isNewPage) {
     // No entries yet: the page is on its way, and an empty inbox would be told too soon.
     if (!_items) {
         _scroll->ShowLoading();
@@ -369,7 +370,7 @@ void InboxTab::ShowItems() {
     });
     _scrollInitialized = true;
     _scroll->SetPosition(position);
-    if (!_scrollAnimated && count > 0) {
+    if (isNewPage && !_scrollAnimated && count > 0) {
         _scroll->HideItemsAndShowSequentially(TimeSpan::FromSeconds(*_scrollItemsAnimationDelay));
         _scrollAnimated = true;
     }

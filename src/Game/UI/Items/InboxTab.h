@@ -53,7 +53,8 @@ private:
     Task<> OnClaimAllButtonClicked();
     bool IsCollectAllOk() const;
     void Initialize();
-    void ShowItems();
+    /// `isNewPage`: the entries came from the server since the tab was shown, and their rows may be revealed.
+    void ShowItems(bool isNewPage);
 
     Bound<AdaptiveScroll> _scroll{this, "list"};
     Bound<Button> _claimAllButton{this, "claimAllButton"};

@@ -1,6 +1,7 @@
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/Items/ItemLocalization.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Store/Crests/CrestsActions.h"
 #include "Game/Store/Items/ItemsActions.h"
@@ -83,7 +84,7 @@ namespace {
 /// The kits, crests and locker-room looks received, and the BP for those that were owned already.
 class LockerRoomItemResultScreen final : public ResultScreenFrame {
     void Start() override {
-        BindCloseAndConfirm();
+        BindCloseAndConfirm(ClosingMark::OnPress);
         _fantasyTeamButton->SetOnClick([this] { OnFantasyTeamButtonClicked(); });
         Subscribe<ItemsState, StaticDataState>(&LockerRoomItemResultScreen::OnDataUpdate);
     }
@@ -208,7 +209,9 @@ class LockerRoomItemResultScreen final : public ResultScreenFrame {
         const auto& entry = _rewardsData.at(index);
         if (entry.Bp) {
             _name->SetText(ItemLocalization::GetCrestJerseyMultiDuplicatedTitle());
-            _desc->SetMarkup(ItemLocalization::GetCrestJerseyMultiDuplicatedDescription(entry.Bp->ToString()));
+            // The amount as its row and the balance write it.
+            _desc->SetMarkup(ItemLocalization::GetCrestJerseyMultiDuplicatedDescription(
+                CurrencyFormatHandler::FormatCurrency(*entry.Bp)));
             return;
         }
         _name->SetText(entry.Item->Name);

@@ -76,7 +76,7 @@ class PackageResultScreen final : public ResultScreenFrame {
         GetNode().SetAlpha(0);
         // The grants' static rows may still be on their way, so the static data is listened to as well.
         Subscribe<ItemsState, StaticDataState>(&PackageResultScreen::OnDataUpdate);
-        BindCloseAndConfirm();
+        BindCloseAndConfirm(ClosingMark::OnPress);
     }
 
     void OnDataUpdate() {

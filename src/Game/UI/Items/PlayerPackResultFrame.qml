@@ -92,7 +92,8 @@ ScreenFrame {
             // Behind the cards: one of them greets the cards of a player pack.
             ResultEntrance { id: singleOpenAnimation }
             ResultEntrance { id: multiOpenAnimation; several: true }
-            ResultScreenCarousel { id: carousel; anchors.fill: parent; carouselMovementThreshold: 1; revealsSelectedLast: true }
+            // Two cards stand side by side: turning, the other one would show on either side of the selected one.
+            ResultScreenCarousel { id: carousel; anchors.fill: parent; carouselMovementThreshold: 2; revealsSelectedLast: true }
         }
     }
     Card {

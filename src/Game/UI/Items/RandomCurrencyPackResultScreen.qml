@@ -17,6 +17,8 @@ ScreenFrame {
 
     Script {
         type: "RandomCurrencyPackResultScreen"
+        property Item partPriceIcon: partPrice.icon
+        property Item totalPriceIcon: totalPrice.icon
         property Component currencyElement: Item {
             width: 300
             height: 340
@@ -57,7 +59,7 @@ ScreenFrame {
                 spacing: 4
 
                 Caption { id: partName; color: Theme.muted; Layout.fillWidth: true }
-                CurrencyValueDisplay { id: partPrice; size: Theme.fontHeading }
+                CurrencyDisplay { id: partPrice; size: Theme.fontHeading }
             }
             Spacer {}
             VStack {
@@ -65,7 +67,7 @@ ScreenFrame {
                 Layout.fillWidth: false
 
                 Caption { key: "$M_ITEM_RESULT_TOTAL"; color: Theme.muted; Layout.alignment: Qt.AlignRight }
-                CurrencyValueDisplay { id: totalPrice; size: Theme.fontHeading; color: Theme.gold; Layout.alignment: Qt.AlignRight }
+                CurrencyDisplay { id: totalPrice; size: Theme.fontHeading; color: Theme.gold; Layout.alignment: Qt.AlignRight }
             }
         }
     }

@@ -7,15 +7,22 @@
 
 namespace VEXO::Game::UI {
 
+/// When a result screen counts as closing: once its close begins, or already at the first press of close or confirm,
+/// so that a second press in the same moment asks nothing more.
+enum class ClosingMark { OnClose, OnPress };
+
 /// What every result screen does around its carousel and its list: one entry selected in both, and its details
 /// shown. The layout names them "carousel" and "scroll".
 class ResultScreenFrame : public Core::UI::Slice {
 protected:
     /// Close and the back key end the sequence, confirm offers the item again; none of them once closing has begun.
-    void BindCloseAndConfirm() {
+    /// The back key ends the sequence on every result screen: left to go back by the history, it would leave the
+    /// result and the screen to go to after an opening in the items' store.
+    void BindCloseAndConfirm(ClosingMark mark = ClosingMark::OnClose) {
+        _closingMark = mark;
         _closeButton->SetOnClick([this] { EndSequence(); });
         _confirmButton->SetOnClick([this] {
-            if (!IsClosing)
+            if (MarkClosing())
                 Dispatch(OpenedItemResultConfirmedAction{});
         });
     }
@@ -102,8 +109,15 @@ protected:
 
 private:
     void EndSequence() {
-        if (!IsClosing)
+        if (MarkClosing())
             Dispatch(ItemOpenSequenceFinishedAction{});
+    }
+    /// Whether a press may still act, marking the screen closing where presses do.
+    bool MarkClosing() {
+        if (IsClosing)
+            return false;
+        IsClosing = _closingMark == ClosingMark::OnPress;
+        return true;
     }
 
     void Select(int index) {
@@ -117,6 +131,7 @@ private:
     Bound<AdaptiveScroll> _scroll{this, "scroll"};
     Bound<Button> _closeButton{this, "closeButton"};
     Bound<Button> _confirmButton{this, "confirmButton"};
+    ClosingMark _closingMark = ClosingMark::OnClose;
 };
 
 } // namespace VEXO::Game::UI

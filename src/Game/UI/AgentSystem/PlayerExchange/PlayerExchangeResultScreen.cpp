@@ -69,7 +69,8 @@ class PlayerExchangeResultScreen final : public AgentResultScreen {
                 card.SetData(index, Rewards.at(index), AgentCategoryType::Exchange, std::move(onClicked),
                              std::move(onSwipedLeft), std::move(onSwipedRight));
             },
-            false, ItemType::ItemTypePlayerpack, CarouselShowAnimationType::None);
+            PreOpenAnimationController::Mode::Single, ItemType::ItemTypePlayerpack, false,
+            CarouselShowAnimationType::None);
         ShowRows<AgentSystemResultPlayerRewardItem>([this](AgentSystemResultPlayerRewardItem& row, int index) {
             row.ResultScreenScrollItem::SetData(index, [this](int clicked) { OnListClicked(clicked); });
             row.Setup(Rewards.at(index), 1);
