@@ -4,6 +4,7 @@
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Notifications/INotificationManager.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/InGameClub/InGameClubState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/NewsCenter/NewsCenterState.h"
@@ -272,7 +273,7 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     // The fans' face carries their mood; the button's label is as plain as its neighbours'.
     EXPECT_EQ(Find("fansButton").Get("textColor").ToColor().ToHex(),
               Find("uniformButton").Get("textColor").ToColor().ToHex());
-    EXPECT_EQ(Find("fansButton").Get("iconItem")["color"].ToColor().ToHex(), ThemeColor("gold").ToHex());
+    EXPECT_EQ(Find("fansButton").Get("iconItem")["color"].ToColor().ToHex(), ThemeColor("accent").ToHex());
     Tap("fansButton");
     WaitForScreen("FantasyTeamFansPopup");
     EXPECT_EQ(TextOf("fanCount"), "1,000 of 100,000 fans");
@@ -297,6 +298,64 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     PressBack();
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     EXPECT_FALSE(ShowsText("Do you want to sign out?"));
+}
+
+/// The fans' face turns from red through orange and green to blue as their satisfaction climbs two levels at a time,
+/// at once when the account says so, and their popup puts the gauge's marker where that satisfaction lies.
+TEST_F(HubJourney, TheFansFaceTakesTheColourOfTheirMood) {
+    const auto user = EnterHub();
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    ASSERT_TRUE(WaitFor([&] { return LocalServer.IsConnected(user.Id); }));
+    // The sandbox's levels are 125 wide: 240 is level 1, 260 level 2, 749 level 5, 751 level 6, 1000 the top.
+    const std::tuple<std::int64_t, const char*, const char*, const char*> moods[] = {
+        {0, "danger", "sentiment_very_dissatisfied", "angry"},
+        {240, "danger", "sentiment_very_dissatisfied", "restless"},
+        {260, "gold", "sentiment_neutral", "doubtful"},
+        {749, "accent", "sentiment_satisfied", "keen"},
+        {751, "blue", "sentiment_very_satisfied", "proud"},
+        {1000, "blue", "sentiment_very_satisfied", "devoted"},
+    };
+    for (const auto& [satisfaction, colour, face, name] : moods) {
+        SCOPED_TRACE(name);
+        LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
+            account.Edit<Sandbox::Profile>().Record.Fan->Satisfaction = satisfaction;
+        });
+        LocalServer.Push(user.Id,
+                         Sandbox::ResourceList().SendAt(ResourceEnums::Account, "fan.satisfaction", satisfaction));
+        ASSERT_TRUE(
+            WaitFor([&] { return Stores().GetState<AccountState>().Account->Fan->Satisfaction == satisfaction; }));
+        Advance(100_ms);
+        EXPECT_EQ(Find("fansButton").Get("iconItem")["color"].ToColor().ToHex(), ThemeColor(colour).ToHex());
+        EXPECT_EQ(Find("fansButton").Get("icon").ToText(), face);
+        Screenshot(std::string("FantasyManagementScreen-fans-") + name);
+    }
+
+    // The popup counts the fans against the limit, and says so once they are past it; the top of the scale fills the
+    // gauge, and none leaves it empty.
+    const std::tuple<std::int64_t, std::int64_t, const char*, double, const char*> popups[] = {
+        {100'000, 1000, "100,000 of 100,000 fans", 1, "full"},
+        {100'001, 0, "100,001 fans, over the limit of 100,000", 0, "over"},
+    };
+    for (const auto& [number, satisfaction, count, gauge, name] : popups) {
+        SCOPED_TRACE(name);
+        LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
+            auto& fan = *account.Edit<Sandbox::Profile>().Record.Fan;
+            fan.Number = number;
+            fan.Satisfaction = satisfaction;
+        });
+        LocalServer.Push(user.Id, Sandbox::ResourceList()
+                                      .SendAt(ResourceEnums::Account, "fan.number", number)
+                                      .SendAt(ResourceEnums::Account, "fan.satisfaction", satisfaction));
+        ASSERT_TRUE(WaitFor([&] { return Stores().GetState<AccountState>().Account->Fan->Number == number; }));
+        Tap("fansButton");
+        WaitForScreen("FantasyTeamFansPopup");
+        EXPECT_EQ(TextOf("fanCount"), count);
+        EXPECT_DOUBLE_EQ(Find("gauge").Get("satisfaction").ToNumber(), gauge);
+        Screenshot(std::string("FantasyTeamFansPopup-") + name);
+        PressBack();
+        WaitForScreen(ScreenNames::FantasyManagementScreen);
+    }
 }
 
 /// Every way on from the home, its bars and the manage tab leads to a screen or popup at rest with nothing dead on it,
