@@ -25,6 +25,7 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
+#include "tests/Support/SeedLadder.h"
 
 namespace VEXO::Tests {
 namespace {
@@ -229,6 +230,30 @@ TEST_F(HubJourney, TheSelectionShowsASalaryOverTheCapInTheWarningColour) {
         EXPECT_EQ(Strings::Contains(markup, warning), isOver) << markup << " / " << warning;
         if (isOver)
             Screenshot("GameModeSelectionScreen-overCap");
+    }
+}
+
+/// A manager placed in a division sees it on the selection, named and with its own emblem, which breathes; one who has
+/// not played, or is still in his placement, sees the emblem of no rank.
+TEST_F(HubJourney, TheSelectionShowsTheDivisionOfAPlacedManager) {
+    const std::tuple<std::int64_t, const char*, const char*, const char*, const char*> ladders[] = {
+        {1001, "", "Unranked", "NORANK", "unranked"},
+        {1002, "W", "In placement", "NORANK", "placement"},
+        {1003, "WWW WWWWWWDLLL WWWWWWWLLL WWWWWWWDDL WDLLLLLWLL WWDLWW", "Pro 3", "PRO3", "division"},
+    };
+    for (const auto& [member, results, title, emblem, name] : ladders) {
+        SCOPED_TRACE(name);
+        SeedMatches(LocalServer, SeedClub(LocalServer, std::to_string(member)), results);
+        SignIn(member);
+        Advance(1_s);
+        EXPECT_EQ(TextOf("divisionTitle"), title);
+        const auto icons = Find("divisionIconContainer").Children();
+        ASSERT_EQ(icons.size(), 1u);
+        EXPECT_TRUE(icons.front().Get("looping").ToBool());
+        EXPECT_EQ(Image(Find("divisionIconContainer/emblem")).GetSprite().Name(),
+                  std::string("keyed/Manager_Division_Icon_") + emblem);
+        Screenshot(std::string("GameModeSelectionScreen-") + name);
+        Quit();
     }
 }
 
