@@ -607,6 +607,8 @@ TEST_F(HubJourney, BlockedFeaturesLoseTheirButtonsAndARefusedTabFallsBack) {
     WaitForText("Play a match");
     EXPECT_FALSE(IsShown("itemTab") || IsShown("inboxButton") || IsShown("surveyButton"));
     EXPECT_FALSE(Button(Find("playButton")).IsInteractable());
+    Advance(500_ms);
+    Screenshot("FantasyTeamMainScreen-blocked");
     Tap("shopTab");
     Step(3);
     EXPECT_TRUE(IsLit("mainTab"));
@@ -615,6 +617,7 @@ TEST_F(HubJourney, BlockedFeaturesLoseTheirButtonsAndARefusedTabFallsBack) {
     Find("craftButton");
     Step(3);
     EXPECT_FALSE(IsShown("agentButton"));
+    Screenshot("FantasyManagementScreen-blocked");
     EXPECT_EQ(clubRequests(), before);
 }
 
