@@ -2,6 +2,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/TransferMarket/OrderDisplays.h"
@@ -238,6 +239,44 @@ TEST_F(MarketBuyingJourney, APopularRowsPriceBesideItsBuyButtonIsCalledTheBasePr
     EXPECT_GT(Sandbox::Market::BestAsk(first->SpId(), 1, LocalServer.Now()),
               popular->SearchPopularPlayers.at(0).Price.ToInt64())
         << "the cheapest seller asks above the listed price";
+}
+
+/// Comparing from a popular list: the selected row's compare button puts its player above the list, where all rows are
+/// plain again and his own is dimmed and takes no tap; a tap on another row compares the two, and the reset, like
+/// closing the list, ends the comparison.
+TEST_F(MarketBuyingJourney, APopularListComparesItsSelectedPlayerWithAnother) {
+    EnterHub();
+    SelectAMostSearchedRow();
+    const auto& compared = Stores().GetState<PlayerCompareState>().FirstPlayerDisplayData;
+    const auto& popular = Market().TradePopularPlayersExpanded.Get();
+    ASSERT_TRUE(popular);
+    Tap("player2/compareButton");
+    Advance(500_ms);
+    ASSERT_TRUE(compared.Get().has_value());
+    EXPECT_TRUE(compared.Get()->Player == popular->SearchPopularPlayers.at(1).Player);
+    EXPECT_TRUE(IsShown("focusedItem"));
+    EXPECT_FALSE(IsShown("player2/selectedButtons"));
+    EXPECT_TRUE(IsShown("player2/inactiveOverlay"));
+    EXPECT_FALSE(IsShown("player1/inactiveOverlay"));
+    EXPECT_FALSE(Button(Find("player2/rowButton")).IsInteractable());
+    Screenshot("SearchPopularPlayersPopup-comparing");
+
+    Tap("player1/rowButton");
+    WaitForScreen("PlayerComparePopup");
+    PressBack();
+    WaitForScreen("SearchPopularPlayersPopup");
+    Tap("resetFocusButton");
+    Advance(500_ms);
+    EXPECT_FALSE(compared.Get().has_value());
+    EXPECT_FALSE(IsShown("focusedItem"));
+    EXPECT_TRUE(IsShown("player2/selectedButtons"));
+
+    Tap("player2/compareButton");
+    Advance(500_ms);
+    ASSERT_TRUE(compared.Get().has_value());
+    Tap("closeButton");
+    Advance(500_ms);
+    EXPECT_FALSE(compared.Get().has_value());
 }
 
 // The buy guide's start report refused at once, and its resend too: once the notice is confirmed, the popup and the
