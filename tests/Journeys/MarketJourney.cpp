@@ -193,6 +193,8 @@ TEST_F(MarketJourney, ThePopularTilesWaitForTheirListsAndTellOfAFailureAndOfAnEm
     expectTiles("content", true, "searchTile");
     expectTiles("noData", false, "weekTile topOrderTile");
     EXPECT_EQ(TextOf("searchTile/searchCounter"), "1,234 searches");
+    // The most searched tile names no price: its list gives each player's base price for what it is.
+    EXPECT_FALSE(IsShown("searchTile/priceDisplay"));
     Screenshot("TransferMarketScreen_Popular-empty");
     Tap("searchTile");
     WaitForScreen("SearchPopularPlayersPopup");

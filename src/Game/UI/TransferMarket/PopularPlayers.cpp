@@ -112,7 +112,6 @@ class PopularSearchPlayersItem final : public PopularPlayersItem {
         ShowCard(first.Player);
         _searchCounter->SetKey("$M_TRANSFER_MARKET_POPULAR_SEARCH_COUNT", {SearchCountText(first.Count)});
         _positionDisplay->SetUpPlayerPosition(*first.Player, {first.Player->PreferredPosition1()});
-        _priceDisplay->SetValue(first.Price);
         return true;
     }
     void OnClick() override {
