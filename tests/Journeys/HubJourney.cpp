@@ -381,6 +381,17 @@ TEST_F(HubJourney, TheFansFaceTakesTheColourOfTheirMood) {
         PressBack();
         WaitForScreen(ScreenNames::FantasyManagementScreen);
     }
+
+    // An account without a fan record has none, and the angry face.
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) { account.Edit<Sandbox::Profile>().Record.Fan = nullptr; });
+    LocalServer.Push(user.Id, Sandbox::ResourceList().SendAt(ResourceEnums::Account, "fan", nullptr));
+    ASSERT_TRUE(WaitFor([] { return !Stores().GetState<AccountState>().Account->Fan; }));
+    Advance(100_ms);
+    EXPECT_EQ(Find("fansButton").Get("iconItem")["color"].ToColor().ToHex(), ThemeColor("danger").ToHex());
+    Tap("fansButton");
+    WaitForScreen("FantasyTeamFansPopup");
+    EXPECT_EQ(TextOf("fanCount"), "0 of 100,000 fans");
+    EXPECT_DOUBLE_EQ(Find("gauge").Get("satisfaction").ToNumber(), 0);
 }
 
 /// Every way on from the home, its bars and the manage tab leads to a screen or popup at rest with nothing dead on it,
