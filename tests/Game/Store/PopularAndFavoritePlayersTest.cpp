@@ -166,6 +166,20 @@ TEST_F(MarketFollowingTest, ThePopularityTabFetchesOnceAndShowsTheSandboxsLeader
     EXPECT_EQ(server.Requests("GET /trade/popular").size(), 2u);
 }
 
+/// A refused fetch leaves nothing on its way, which the state keeps until the players are asked for again; a retry
+/// fetches, and then the lists are there and the failure forgotten.
+TEST_F(MarketFollowingTest, ARefusedFetchOfThePopularPlayersIsKeptUntilARetryBringsThem) {
+    server.Refuse("GET /trade/popular", Sandbox::Refusal::BadRequest("busy"), 1);
+    Do(TradePopularPlayersTabOpenedAction{});
+    EXPECT_TRUE(Market().PopularPlayersFetchFailed);
+    EXPECT_FALSE(Market().TradePopularPlayersExpanded.Get());
+
+    Do(TradePopularPlayersRetryRequestedAction{});
+    EXPECT_EQ(server.Requests("GET /trade/popular").size(), 2u);
+    EXPECT_TRUE(Market().TradePopularPlayersExpanded.Get());
+    EXPECT_FALSE(Market().PopularPlayersFetchFailed);
+}
+
 TEST_F(MarketFollowingTest, StarringBuildsThePricedCardAndALateOlderListIsDropped) {
     const std::int64_t spid = Cards().at(0)->SpId();
     Do(SetFavoritePlayerAction{spid, 2});
