@@ -241,6 +241,59 @@ TEST_F(MarketBuyingJourney, APopularRowsPriceBesideItsBuyButtonIsCalledTheBasePr
         << "the cheapest seller asks above the listed price";
 }
 
+/// The buy popup says why it cannot buy: a balance short of the price times the amount, and more orders than the
+/// market lets a user have open; a price outside the limits only keeps the buy button from being pressed.
+TEST_F(MarketBuyingJourney, TheBuyPopupTellsWhyItCannotBuy) {
+    const auto user = SeedClub(LocalServer);
+    // One order short of the most that may be open: one more card can be asked for, two cannot.
+    const std::int64_t waiting = Sandbox::World::Cards().at(5).Spid;
+    const std::int64_t openMost = 30;
+    for (std::int64_t order = 1; order < openMost; ++order) {
+        const Json reply = LocalServer.Ask(
+            "POST /trade/buy", user,
+            {{"spid", waiting}, {"grade", 1}, {"price", std::to_string(Sandbox::Market::Limits(waiting, 1).first)}});
+        ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    }
+    EnterHub();
+    SelectAMostSearchedRow();
+    Tap("player2/buyButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    ASSERT_TRUE(BuyEnabled());
+    EXPECT_FALSE(IsShown("warning"));
+    Tap("amountSlider/increaseButton");
+    Advance(300_ms);
+    EXPECT_FALSE(BuyEnabled());
+    EXPECT_EQ(TextOf("warning"), "You would have more open orders than the market allows.");
+    Screenshot("TransferMarketPopUpBuy-tooManyOrders");
+    Tap("amountSlider/decreaseButton");
+    Advance(300_ms);
+    EXPECT_TRUE(BuyEnabled());
+    EXPECT_FALSE(IsShown("warning"));
+
+    // Below the lower limit (set as a row of the book below it would): no warning, and no buying.
+    Panel()->SetPrice(BigInteger::Parse(Market().SelectedPlayerBaseSummary->LowerLimit.value()) - 1);
+    Advance(300_ms);
+    EXPECT_FALSE(BuyEnabled());
+    EXPECT_FALSE(IsShown("warning"));
+    Screenshot("TransferMarketPopUpBuy-belowLimit");
+
+    // More than the balance: the balance is read again at the next change of price or amount.
+    const BigInteger price = BigInteger::Parse(Market().SelectedPlayerBaseSummary->LowerLimit.value());
+    LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
+        account.Edit<Sandbox::Profile>().Record.Currency->Money = (price - 1).ToString();
+    });
+    LocalServer.Push(user.Id, Sandbox::ResourceList().SendAt(Server::ResourceEnums::Account, "currency.money",
+                                                             (price - 1).ToString()));
+    ASSERT_TRUE(WaitFor([&] { return Balance() == price - 1; }));
+    Tap("priceInfo/lowerPrice");
+    Advance(300_ms);
+    EXPECT_EQ(Panel()->CurrentPrice(), price);
+    EXPECT_FALSE(BuyEnabled());
+    EXPECT_EQ(TextOf("warning"), "You do not have enough BP for this many cards at this price.");
+    Screenshot("TransferMarketPopUpBuy-short");
+}
+
 /// Comparing from a popular list: the selected row's compare button puts its player above the list, where all rows are
 /// plain again and his own is dimmed and takes no tap; a tap on another row compares the two, and the reset, like
 /// closing the list, ends the comparison.
