@@ -18,10 +18,11 @@ void PopularPlayersFlow::OnActivated() {
 Task<std::optional<TradePopularPlayersFetchFailedAction>> PopularPlayersFlow::FetchUnlessHeld() {
     if (GetState<TransferMarketState>().TradePopularPlayers)
         co_return std::nullopt;
-    // The reply's record reaches the state through the resource connection, and the error handler tells of a
-    // failure; the tiles, which would otherwise wait for good, hear of it too.
-    const auto result = co_await Core::ServiceLocator::Get<TransferApi>().GetPopularTradeItems();
-    if (result.IsSuccess || GetState<TransferMarketState>().TradePopularPlayers)
+    // The reply's record reaches the state through the resource connection before the call returns, and the error
+    // handler tells of a failure. A reply without the record, refused or not, leaves nothing on its way: the tiles,
+    // which would otherwise wait for good, hear of it.
+    co_await Core::ServiceLocator::Get<TransferApi>().GetPopularTradeItems();
+    if (GetState<TransferMarketState>().TradePopularPlayers)
         co_return std::nullopt;
     co_return TradePopularPlayersFetchFailedAction{};
 }
