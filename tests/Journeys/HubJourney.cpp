@@ -619,6 +619,9 @@ TEST_F(HubJourney, BlockedFeaturesLoseTheirButtonsAndARefusedTabFallsBack) {
     EXPECT_FALSE(IsShown("itemTab") || IsShown("inboxButton") || IsShown("surveyButton"));
     EXPECT_FALSE(Button(Find("playButton")).IsInteractable());
     Advance(500_ms);
+    // The market's tile, left alone in its row by the inbox's going, takes the whole of it.
+    EXPECT_NEAR(Find("transferMarketButton").Rect().WorldBounds().Size().X,
+                Find("managerModeCard").Rect().WorldBounds().Size().X, 1);
     Screenshot("FantasyTeamMainScreen-blocked");
     Tap("shopTab");
     Step(3);
@@ -632,9 +635,12 @@ TEST_F(HubJourney, BlockedFeaturesLoseTheirButtonsAndARefusedTabFallsBack) {
     EXPECT_EQ(clubRequests(), before);
 }
 
+/// While the trade is closed its tile goes, and the agents' tile, left alone in its row, takes the whole of it.
 TEST_F(HubJourney, TheTradeIsOfferedOnlyWhileTheServerKeepsItOpen) {
+    const auto width = [this](const std::string& path) { return Find(path).Rect().WorldBounds().Size().X; };
     EnterHub();
     Tap("managementTab");
+    EXPECT_NEAR(width("agentButton"), width("tradeButton"), 1);
     Tap("tradeButton");
     ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::TradeScoutScreen; }));
     PressBack();
@@ -646,6 +652,10 @@ TEST_F(HubJourney, TheTradeIsOfferedOnlyWhileTheServerKeepsItOpen) {
     Find("craftButton");
     Step(3);
     EXPECT_FALSE(IsShown("tradeButton"));
+    EXPECT_NEAR(width("agentButton"), width("tacticsButton"), 1);
+    Drag("scroll", {0, 1200});
+    Advance(1_s);
+    Screenshot("FantasyManagementScreen-tradeClosed");
 }
 
 TEST_F(HubJourney, RankedPlayIsClosedInABlockedHourAndOpensOnATapOtherwise) {
