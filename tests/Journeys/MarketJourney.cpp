@@ -192,6 +192,8 @@ TEST_F(MarketJourney, ThePopularTilesWaitForTheirListsAndTellOfAFailureAndOfAnEm
     EXPECT_EQ(LocalServer.Requests("GET /trade/popular").size(), 2u);
     expectTiles("content", true, "searchTile");
     expectTiles("noData", false, "weekTile topOrderTile");
+    EXPECT_EQ(TextOf("weekTile/noData"), "No player's price has risen this week.");
+    EXPECT_EQ(TextOf("topOrderTile/noData"), "Nobody has traded here yet.");
     EXPECT_EQ(TextOf("searchTile/searchCounter"), "1,234 searches");
     // The most searched tile names no price: its list gives each player's base price for what it is.
     EXPECT_FALSE(IsShown("searchTile/priceDisplay"));

@@ -11,6 +11,8 @@ Pressable {
     property alias icon: glyph.name
     property alias loadingAnimation: loading
     property alias noDataPlaceholder: noData
+    // What the tile says when its list is empty.
+    property alias noDataKey: noData.key
     property alias failedPlaceholder: failed
     property alias contentContainer: content
     property alias playerCard: playerCard
@@ -34,7 +36,7 @@ Pressable {
             Icon { name: "chevron_right"; color: Theme.muted; size: 48; visible: content.visible }
         }
         LoadingState { id: loading; Layout.fillHeight: false; implicitHeight: 240 }
-        Caption { id: noData; key: "$M_TRANSFER_MARKET_POPULAR_NO_DATA"; color: Theme.muted; visible: false }
+        Caption { id: noData; color: Theme.muted; visible: false }
         HStack {
             id: failed
             spacing: Theme.gapSmall

@@ -4,6 +4,7 @@ import Vexo
 PopularPlayersTileFrame {
     key: "$M_TRANSFER_MARKET_POPULAR_SEARCH"
     icon: "search"
+    noDataKey: "$M_TRANSFER_MARKET_POPULAR_SEARCH_NO_DATA"
     priceDisplay.visible: false
 
     Script { type: "PopularSearchPlayersItem" }
