@@ -159,6 +159,7 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     Tap(row);
     WaitForScreen("TransferMarketPopUpBuy");
     Advance(1_s);
+    Screenshot("TransferMarketPopUpBuy-agent");
     // At the best seller's price, which buys at once; the price offered first waits a step below it.
     Tap("ordersList/sell0");
     Tap("buyButton");

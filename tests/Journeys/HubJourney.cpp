@@ -4,6 +4,7 @@
 #include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Notifications/INotificationManager.h"
+#include "Game/Store/Account/AccountState.h"
 #include "Game/Store/InGameClub/InGameClubState.h"
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/NewsCenter/NewsCenterState.h"
@@ -24,6 +25,7 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
+#include "tests/Support/SeedLadder.h"
 
 namespace VEXO::Tests {
 namespace {
@@ -231,6 +233,30 @@ TEST_F(HubJourney, TheSelectionShowsASalaryOverTheCapInTheWarningColour) {
     }
 }
 
+/// A manager placed in a division sees it on the selection, named and with its own emblem, which breathes; one who has
+/// not played, or is still in his placement, sees the emblem of no rank.
+TEST_F(HubJourney, TheSelectionShowsTheDivisionOfAPlacedManager) {
+    const std::tuple<std::int64_t, const char*, const char*, const char*, const char*> ladders[] = {
+        {1001, "", "Unranked", "NORANK", "unranked"},
+        {1002, "W", "In placement", "NORANK", "placement"},
+        {1003, "WWW WWWWWWDLLL WWWWWWWLLL WWWWWWWDDL WDLLLLLWLL WWDLWW", "Pro 3", "PRO3", "division"},
+    };
+    for (const auto& [member, results, title, emblem, name] : ladders) {
+        SCOPED_TRACE(name);
+        SeedMatches(LocalServer, SeedClub(LocalServer, std::to_string(member)), results);
+        SignIn(member);
+        Advance(1_s);
+        EXPECT_EQ(TextOf("divisionTitle"), title);
+        const auto icons = Find("divisionIconContainer").Children();
+        ASSERT_EQ(icons.size(), 1u);
+        EXPECT_TRUE(icons.front().Get("looping").ToBool());
+        EXPECT_EQ(Image(Find("divisionIconContainer/emblem")).GetSprite().Name(),
+                  std::string("keyed/Manager_Division_Icon_") + emblem);
+        Screenshot(std::string("GameModeSelectionScreen-") + name);
+        Quit();
+    }
+}
+
 TEST_F(HubJourney, TheOtherModesTapDropsTheCrestsFetchedForTheModeChosenLast) {
     const std::string large = "GET /cdn/externalAssets/common/crests/dark/large/{crest}";
     SignIn();
@@ -272,7 +298,7 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     // The fans' face carries their mood; the button's label is as plain as its neighbours'.
     EXPECT_EQ(Find("fansButton").Get("textColor").ToColor().ToHex(),
               Find("uniformButton").Get("textColor").ToColor().ToHex());
-    EXPECT_EQ(Find("fansButton").Get("iconItem")["color"].ToColor().ToHex(), ThemeColor("gold").ToHex());
+    EXPECT_EQ(Find("fansButton").Get("iconItem")["color"].ToColor().ToHex(), ThemeColor("accent").ToHex());
     Tap("fansButton");
     WaitForScreen("FantasyTeamFansPopup");
     EXPECT_EQ(TextOf("fanCount"), "1,000 of 100,000 fans");
@@ -297,6 +323,75 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     PressBack();
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     EXPECT_FALSE(ShowsText("Do you want to sign out?"));
+}
+
+/// The fans' face turns from red through orange and green to blue as their satisfaction climbs two levels at a time,
+/// at once when the account says so, and their popup puts the gauge's marker where that satisfaction lies.
+TEST_F(HubJourney, TheFansFaceTakesTheColourOfTheirMood) {
+    const auto user = EnterHub();
+    Tap("managementTab");
+    WaitForScreen(ScreenNames::FantasyManagementScreen);
+    ASSERT_TRUE(WaitFor([&] { return LocalServer.IsConnected(user.Id); }));
+    // The sandbox's levels are 125 wide: 240 is level 1, 260 level 2, 749 level 5, 751 level 6, 1000 the top.
+    const std::tuple<std::int64_t, const char*, const char*, const char*> moods[] = {
+        {0, "danger", "sentiment_very_dissatisfied", "angry"},
+        {240, "danger", "sentiment_very_dissatisfied", "restless"},
+        {260, "gold", "sentiment_neutral", "doubtful"},
+        {749, "accent", "sentiment_satisfied", "keen"},
+        {751, "blue", "sentiment_very_satisfied", "proud"},
+        {1000, "blue", "sentiment_very_satisfied", "devoted"},
+    };
+    for (const auto& [satisfaction, colour, face, name] : moods) {
+        SCOPED_TRACE(name);
+        LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
+            account.Edit<Sandbox::Profile>().Record.Fan->Satisfaction = satisfaction;
+        });
+        LocalServer.Push(user.Id,
+                         Sandbox::ResourceList().SendAt(ResourceEnums::Account, "fan.satisfaction", satisfaction));
+        ASSERT_TRUE(
+            WaitFor([&] { return Stores().GetState<AccountState>().Account->Fan->Satisfaction == satisfaction; }));
+        Advance(100_ms);
+        EXPECT_EQ(Find("fansButton").Get("iconItem")["color"].ToColor().ToHex(), ThemeColor(colour).ToHex());
+        EXPECT_EQ(Find("fansButton").Get("icon").ToText(), face);
+        Screenshot(std::string("FantasyManagementScreen-fans-") + name);
+    }
+
+    // The popup counts the fans against the limit, and says so once they are past it; the top of the scale fills the
+    // gauge, and none leaves it empty.
+    const std::tuple<std::int64_t, std::int64_t, const char*, double, const char*> popups[] = {
+        {100'000, 1000, "100,000 of 100,000 fans", 1, "full"},
+        {100'001, 0, "100,001 fans, over the limit of 100,000", 0, "over"},
+    };
+    for (const auto& [number, satisfaction, count, gauge, name] : popups) {
+        SCOPED_TRACE(name);
+        LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
+            auto& fan = *account.Edit<Sandbox::Profile>().Record.Fan;
+            fan.Number = number;
+            fan.Satisfaction = satisfaction;
+        });
+        LocalServer.Push(user.Id, Sandbox::ResourceList()
+                                      .SendAt(ResourceEnums::Account, "fan.number", number)
+                                      .SendAt(ResourceEnums::Account, "fan.satisfaction", satisfaction));
+        ASSERT_TRUE(WaitFor([&] { return Stores().GetState<AccountState>().Account->Fan->Number == number; }));
+        Tap("fansButton");
+        WaitForScreen("FantasyTeamFansPopup");
+        EXPECT_EQ(TextOf("fanCount"), count);
+        EXPECT_DOUBLE_EQ(Find("gauge").Get("satisfaction").ToNumber(), gauge);
+        Screenshot(std::string("FantasyTeamFansPopup-") + name);
+        PressBack();
+        WaitForScreen(ScreenNames::FantasyManagementScreen);
+    }
+
+    // An account without a fan record has none, and the angry face.
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) { account.Edit<Sandbox::Profile>().Record.Fan = nullptr; });
+    LocalServer.Push(user.Id, Sandbox::ResourceList().SendAt(ResourceEnums::Account, "fan", nullptr));
+    ASSERT_TRUE(WaitFor([] { return !Stores().GetState<AccountState>().Account->Fan; }));
+    Advance(100_ms);
+    EXPECT_EQ(Find("fansButton").Get("iconItem")["color"].ToColor().ToHex(), ThemeColor("danger").ToHex());
+    Tap("fansButton");
+    WaitForScreen("FantasyTeamFansPopup");
+    EXPECT_EQ(TextOf("fanCount"), "0 of 100,000 fans");
+    EXPECT_DOUBLE_EQ(Find("gauge").Get("satisfaction").ToNumber(), 0);
 }
 
 /// Every way on from the home, its bars and the manage tab leads to a screen or popup at rest with nothing dead on it,
@@ -523,6 +618,11 @@ TEST_F(HubJourney, BlockedFeaturesLoseTheirButtonsAndARefusedTabFallsBack) {
     WaitForText("Play a match");
     EXPECT_FALSE(IsShown("itemTab") || IsShown("inboxButton") || IsShown("surveyButton"));
     EXPECT_FALSE(Button(Find("playButton")).IsInteractable());
+    Advance(500_ms);
+    // The market's tile, left alone in its row by the inbox's going, takes the whole of it.
+    EXPECT_NEAR(Find("transferMarketButton").Rect().WorldBounds().Size().X,
+                Find("managerModeCard").Rect().WorldBounds().Size().X, 1);
+    Screenshot("FantasyTeamMainScreen-blocked");
     Tap("shopTab");
     Step(3);
     EXPECT_TRUE(IsLit("mainTab"));
@@ -531,12 +631,16 @@ TEST_F(HubJourney, BlockedFeaturesLoseTheirButtonsAndARefusedTabFallsBack) {
     Find("craftButton");
     Step(3);
     EXPECT_FALSE(IsShown("agentButton"));
+    Screenshot("FantasyManagementScreen-blocked");
     EXPECT_EQ(clubRequests(), before);
 }
 
+/// While the trade is closed its tile goes, and the agents' tile, left alone in its row, takes the whole of it.
 TEST_F(HubJourney, TheTradeIsOfferedOnlyWhileTheServerKeepsItOpen) {
+    const auto width = [this](const std::string& path) { return Find(path).Rect().WorldBounds().Size().X; };
     EnterHub();
     Tap("managementTab");
+    EXPECT_NEAR(width("agentButton"), width("tradeButton"), 1);
     Tap("tradeButton");
     ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::TradeScoutScreen; }));
     PressBack();
@@ -548,6 +652,10 @@ TEST_F(HubJourney, TheTradeIsOfferedOnlyWhileTheServerKeepsItOpen) {
     Find("craftButton");
     Step(3);
     EXPECT_FALSE(IsShown("tradeButton"));
+    EXPECT_NEAR(width("agentButton"), width("tacticsButton"), 1);
+    Drag("scroll", {0, 1200});
+    Advance(1_s);
+    Screenshot("FantasyManagementScreen-tradeClosed");
 }
 
 TEST_F(HubJourney, RankedPlayIsClosedInABlockedHourAndOpensOnATapOtherwise) {

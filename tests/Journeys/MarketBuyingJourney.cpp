@@ -2,6 +2,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/PlayerCompare/PlayerCompareState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/TransferMarket/OrderDisplays.h"
@@ -238,6 +239,97 @@ TEST_F(MarketBuyingJourney, APopularRowsPriceBesideItsBuyButtonIsCalledTheBasePr
     EXPECT_GT(Sandbox::Market::BestAsk(first->SpId(), 1, LocalServer.Now()),
               popular->SearchPopularPlayers.at(0).Price.ToInt64())
         << "the cheapest seller asks above the listed price";
+}
+
+/// The buy popup says why it cannot buy: a balance short of the price times the amount, and more orders than the
+/// market lets a user have open; a price outside the limits only keeps the buy button from being pressed.
+TEST_F(MarketBuyingJourney, TheBuyPopupTellsWhyItCannotBuy) {
+    const auto user = SeedClub(LocalServer);
+    // One order short of the most that may be open: one more card can be asked for, two cannot.
+    const std::int64_t waiting = Sandbox::World::Cards().at(5).Spid;
+    const std::int64_t openMost = 30;
+    for (std::int64_t order = 1; order < openMost; ++order) {
+        const Json reply = LocalServer.Ask(
+            "POST /trade/buy", user,
+            {{"spid", waiting}, {"grade", 1}, {"price", std::to_string(Sandbox::Market::Limits(waiting, 1).first)}});
+        ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    }
+    EnterHub();
+    SelectAMostSearchedRow();
+    Tap("player2/buyButton");
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    ASSERT_TRUE(BuyEnabled());
+    EXPECT_FALSE(IsShown("warning"));
+    Tap("amountSlider/increaseButton");
+    Advance(300_ms);
+    EXPECT_FALSE(BuyEnabled());
+    EXPECT_EQ(TextOf("warning"), "You would have more open orders than the market allows.");
+    Screenshot("TransferMarketPopUpBuy-tooManyOrders");
+    Tap("amountSlider/decreaseButton");
+    Advance(300_ms);
+    EXPECT_TRUE(BuyEnabled());
+    EXPECT_FALSE(IsShown("warning"));
+
+    // Below the lower limit (set as a row of the book below it would): no warning, and no buying.
+    Panel()->SetPrice(BigInteger::Parse(Market().SelectedPlayerBaseSummary->LowerLimit.value()) - 1);
+    Advance(300_ms);
+    EXPECT_FALSE(BuyEnabled());
+    EXPECT_FALSE(IsShown("warning"));
+    Screenshot("TransferMarketPopUpBuy-belowLimit");
+
+    // More than the balance: the balance is read again at the next change of price or amount.
+    const BigInteger price = BigInteger::Parse(Market().SelectedPlayerBaseSummary->LowerLimit.value());
+    LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
+        account.Edit<Sandbox::Profile>().Record.Currency->Money = (price - 1).ToString();
+    });
+    LocalServer.Push(user.Id, Sandbox::ResourceList().SendAt(Server::ResourceEnums::Account, "currency.money",
+                                                             (price - 1).ToString()));
+    ASSERT_TRUE(WaitFor([&] { return Balance() == price - 1; }));
+    Tap("priceInfo/lowerPrice");
+    Advance(300_ms);
+    EXPECT_EQ(Panel()->CurrentPrice(), price);
+    EXPECT_FALSE(BuyEnabled());
+    EXPECT_EQ(TextOf("warning"), "You do not have enough BP for this many cards at this price.");
+    Screenshot("TransferMarketPopUpBuy-short");
+}
+
+/// Comparing from a popular list: the selected row's compare button puts its player above the list, where all rows are
+/// plain again and his own is dimmed and takes no tap; a tap on another row compares the two, and the reset, like
+/// closing the list, ends the comparison.
+TEST_F(MarketBuyingJourney, APopularListComparesItsSelectedPlayerWithAnother) {
+    EnterHub();
+    SelectAMostSearchedRow();
+    const auto& compared = Stores().GetState<PlayerCompareState>().FirstPlayerDisplayData;
+    const auto& popular = Market().TradePopularPlayersExpanded.Get();
+    ASSERT_TRUE(popular);
+    Tap("player2/compareButton");
+    Advance(500_ms);
+    ASSERT_TRUE(compared.Get().has_value());
+    EXPECT_TRUE(compared.Get()->Player == popular->SearchPopularPlayers.at(1).Player);
+    EXPECT_TRUE(IsShown("focusedItem"));
+    EXPECT_FALSE(IsShown("player2/selectedButtons"));
+    EXPECT_TRUE(IsShown("player2/inactiveOverlay"));
+    EXPECT_FALSE(IsShown("player1/inactiveOverlay"));
+    EXPECT_FALSE(Button(Find("player2/rowButton")).IsInteractable());
+    Screenshot("SearchPopularPlayersPopup-comparing");
+
+    Tap("player1/rowButton");
+    WaitForScreen("PlayerComparePopup");
+    PressBack();
+    WaitForScreen("SearchPopularPlayersPopup");
+    Tap("resetFocusButton");
+    Advance(500_ms);
+    EXPECT_FALSE(compared.Get().has_value());
+    EXPECT_FALSE(IsShown("focusedItem"));
+    EXPECT_TRUE(IsShown("player2/selectedButtons"));
+
+    Tap("player2/compareButton");
+    Advance(500_ms);
+    ASSERT_TRUE(compared.Get().has_value());
+    Tap("closeButton");
+    Advance(500_ms);
+    EXPECT_FALSE(compared.Get().has_value());
 }
 
 // The buy guide's start report refused at once, and its resend too: once the notice is confirmed, the popup and the

@@ -1,5 +1,7 @@
+#include "Engine/Base/Strings.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
+#include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/TransferMarket/TransferMarketFlow.h"
 #include "Server/AccountRecords.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -143,6 +145,61 @@ TEST_F(MarketJourney, AFailedCancelShowsTheErrorAndAnEmptyListClearsTheBottomBar
     Tap("favoritesTabButton");
     Settle();
     EXPECT_TRUE(IsShown("favoritesTab") && !IsShown("ordersTab"));
+}
+
+/// Until the popular lists come, each tile shows a spinner and takes no tap. A refused fetch is told, and then the
+/// tiles say that their players could not be had, and a tap on one fetches again. A list that comes empty says so on
+/// its tile, which takes no tap, while the others lead on to theirs.
+TEST_F(MarketJourney, ThePopularTilesWaitForTheirListsAndTellOfAFailureAndOfAnEmptyList) {
+    const auto expectTiles = [this](const char* shown, bool tappable, const std::string& tiles) {
+        for (const std::string& tile : Strings::Split(tiles, " ")) {
+            EXPECT_TRUE(IsShown(tile + "/" + shown)) << tile << " shows no " << shown;
+            EXPECT_EQ(Button(Find(tile)).IsInteractable(), tappable) << tile;
+        }
+    };
+    EnterHub();
+    LocalServer.Stall("GET /trade/popular");
+    Stores().Dispatch(MenuShowTabAction{MenuTab::Transfer});
+    ASSERT_TRUE(RunWhileStalled(1, 10_s, [&] {
+        return Screens().GetTopScreenName() == ScreenNames::TransferMarketScreen && IsReadyForInput() &&
+               !LocalServer.Requests("GET /trade/popular").empty();
+    }));
+    RunWhileStalled(1, 1_s);
+    expectTiles("loading", false, "searchTile weekTile topOrderTile");
+    Screenshot("TransferMarketScreen_Popular-loading");
+
+    LocalServer.Heal(Sandbox::Refusal::BadRequest("busy"));
+    ConfirmNotices();
+    Settle();
+    expectTiles("failed", true, "searchTile weekTile topOrderTile");
+    EXPECT_FALSE(IsShown("searchTile/loading"));
+    Screenshot("TransferMarketScreen_Popular-failed");
+
+    // Asked again, the server has searches to tell of and nothing else.
+    const std::int64_t searched = first;
+    LocalServer.AddRoutes([searched](Sandbox::Routes& routes) {
+        routes.Get("/trade/popular", [searched](Sandbox::Call& call) {
+            Server::TradePopularPlayers record{.Search = MakeRef<Server::TradePopularPlayers_Search>(),
+                                               .Week = MakeRef<Server::TradePopularPlayers_Week>()};
+            record.Search->Fw = {RefOf(Server::TradeSearchPopularPlayer{
+                .Spid = searched, .Count = 1234, .Price = Sandbox::Market::BasePrice(searched, 1)})};
+            call.Send(Server::ResourceEnums::TradePopularPlayers, record);
+        });
+    });
+    Tap("weekTile");
+    ASSERT_TRUE(RunUntil([&] { return Market().TradePopularPlayersExpanded.Get() != nullptr; }));
+    Settle();
+    EXPECT_EQ(LocalServer.Requests("GET /trade/popular").size(), 2u);
+    expectTiles("content", true, "searchTile");
+    expectTiles("noData", false, "weekTile topOrderTile");
+    EXPECT_EQ(TextOf("weekTile/noData"), "No player's price has risen this week.");
+    EXPECT_EQ(TextOf("topOrderTile/noData"), "Nobody has traded here yet.");
+    EXPECT_EQ(TextOf("searchTile/searchCounter"), "1,234 searches");
+    // The most searched tile names no price: its list gives each player's base price for what it is.
+    EXPECT_FALSE(IsShown("searchTile/priceDisplay"));
+    Screenshot("TransferMarketScreen_Popular-empty");
+    Tap("searchTile");
+    WaitForScreen("SearchPopularPlayersPopup");
 }
 
 TEST_F(MarketJourney, AnOrderThatExpiresTurnsExpiredAndOrdersSurviveARestart) {

@@ -148,6 +148,7 @@ TEST_F(MarketFollowingTest, ThePopularityTabFetchesOnceAndShowsTheSandboxsLeader
     Do(TradePopularPlayersTabOpenedAction{});
     Do(TradePopularPlayersTabOpenedAction{});
     EXPECT_EQ(server.Requests("GET /trade/popular").size(), 1u);
+    EXPECT_FALSE(Market().PopularPlayersFetchFailed);
 
     const Ref<TradePopularPlayersExpanded> popular = Market().TradePopularPlayersExpanded.Get();
     ASSERT_TRUE(popular);
@@ -164,6 +165,27 @@ TEST_F(MarketFollowingTest, ThePopularityTabFetchesOnceAndShowsTheSandboxsLeader
     Do(GameModeSelectionScreenOpenedAction{});
     Do(TradePopularPlayersTabOpenedAction{});
     EXPECT_EQ(server.Requests("GET /trade/popular").size(), 2u);
+}
+
+/// A fetch that brings no record, refused or answered without one, leaves nothing on its way, which the state keeps
+/// until the players are asked for again; a retry fetches, and then the lists are there and the failure forgotten.
+TEST_F(MarketFollowingTest, AFetchWithoutTheRecordIsKeptAsFailedUntilARetryBringsIt) {
+    const std::function<void()> faults[] = {
+        [&] { server.Refuse("GET /trade/popular", Sandbox::Refusal::BadRequest("busy"), 1); },
+        [&] { server.Answer("GET /trade/popular", {.Body = R"({"result": true})"}, 1); },
+    };
+    for (const auto& fault : faults) {
+        Do(GameModeSelectionScreenOpenedAction{});
+        fault();
+        Do(TradePopularPlayersTabOpenedAction{});
+        EXPECT_TRUE(Market().PopularPlayersFetchFailed);
+        EXPECT_FALSE(Market().TradePopularPlayersExpanded.Get());
+
+        Do(TradePopularPlayersRetryRequestedAction{});
+        EXPECT_TRUE(Market().TradePopularPlayersExpanded.Get());
+        EXPECT_FALSE(Market().PopularPlayersFetchFailed);
+    }
+    EXPECT_EQ(server.Requests("GET /trade/popular").size(), 4u);
 }
 
 TEST_F(MarketFollowingTest, StarringBuildsThePricedCardAndALateOlderListIsDropped) {

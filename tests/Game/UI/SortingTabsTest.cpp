@@ -113,8 +113,8 @@ TEST_F(SortingTabsTest, SelectingATabPressesItAgainOnlyForTheOtherOrder) {
     EXPECT_THROW(Tab().SelectTab(4, SortingOrder::Ascending), ArgumentError);
 }
 
-// Every sort button has one look: a sorting tab's button shows its order, or that it could sort, as a list's sorter
-// does.
+// Every sort button has one look: a sorting tab's button shows its order, or no arrow at all while another sorts, as a
+// list's sorter does.
 TEST_F(SortingTabsTest, ASortingTabsButtonLooksAsAListsSorterDoes) {
     Tab().SetUpSortingButtons(4, {}, 1);
     const Node sorter = Find("sorter");
@@ -128,7 +128,12 @@ TEST_F(SortingTabsTest, ASortingTabsButtonLooksAsAListsSorterDoes) {
         Tab().SelectTab(current, order);
         Step();
         EXPECT_EQ(Find("b0").Rect().Height(), sorter.Rect().Height()) << direction;
-        for (const auto& [part, property] : {std::pair{"arrow", "name"}, {"arrow", "color"}, {"face", "color"}}) {
+        EXPECT_EQ(IsShown("sorter/arrow"), direction != 0) << direction;
+        EXPECT_EQ(IsShown("b0/arrow"), direction != 0) << direction;
+        EXPECT_EQ(Find("b0/face").Get("color").ToText(), Find("sorter/face").Get("color").ToText()) << direction;
+        if (direction == 0)
+            continue;
+        for (const auto& [part, property] : {std::pair{"arrow", "name"}, {"arrow", "color"}}) {
             EXPECT_EQ(Find(std::string("b0/") + part).Get(property).ToText(),
                       Find(std::string("sorter/") + part).Get(property).ToText())
                 << direction << " " << part << " " << property;

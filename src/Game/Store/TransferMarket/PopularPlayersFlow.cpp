@@ -10,14 +10,21 @@
 namespace VEXO::Game {
 
 void PopularPlayersFlow::OnActivated() {
-    Register<TradePopularPlayersTabOpenedAction>(&PopularPlayersFlow::OnTradePopularPlayersTabOpened);
+    Register<TradePopularPlayersTabOpenedAction>(&PopularPlayersFlow::FetchUnlessHeld);
+    Register<TradePopularPlayersRetryRequestedAction>(&PopularPlayersFlow::FetchUnlessHeld);
     Register<TradePopularPlayersUpdatedAction>(&PopularPlayersFlow::OnTradePopularPlayersUpdated);
 }
 
-void PopularPlayersFlow::OnTradePopularPlayersTabOpened() const {
-    // The reply's record reaches the state through the resource connection; a failure is the error handler's.
-    if (!GetState<TransferMarketState>().TradePopularPlayers)
-        Core::ServiceLocator::Get<TransferApi>().GetPopularTradeItems().Forget();
+Task<std::optional<TradePopularPlayersFetchFailedAction>> PopularPlayersFlow::FetchUnlessHeld() {
+    if (GetState<TransferMarketState>().TradePopularPlayers)
+        co_return std::nullopt;
+    // The reply's record reaches the state through the resource connection before the call returns, and the error
+    // handler tells of a failure. A reply without the record, refused or not, leaves nothing on its way: the tiles,
+    // which would otherwise wait for good, hear of it.
+    co_await Core::ServiceLocator::Get<TransferApi>().GetPopularTradeItems();
+    if (GetState<TransferMarketState>().TradePopularPlayers)
+        co_return std::nullopt;
+    co_return TradePopularPlayersFetchFailedAction{};
 }
 
 Task<std::optional<TradePopularPlayersExpandedAction>> PopularPlayersFlow::OnTradePopularPlayersUpdated() {

@@ -10,7 +10,8 @@ namespace VEXO::Game {
 class PopularPlayersFlow final : public Core::Store::BaseFlow {
     void OnActivated() override;
 
-    void OnTradePopularPlayersTabOpened() const;
+    /// For the tab's first showing and for a retry: fetches unless a record is held.
+    Task<std::optional<TradePopularPlayersFetchFailedAction>> FetchUnlessHeld();
     Task<std::optional<TradePopularPlayersExpandedAction>> OnTradePopularPlayersUpdated();
 
     /// Of two updates that overlap, only the one for the newer record is kept, whichever finishes last: the lists shown

@@ -89,6 +89,10 @@ struct TradePopularPlayersExpandedAction {
     Ref<TradePopularPlayersExpanded> Data;
 };
 struct TradePopularPlayersTabOpenedAction {};
+/// The fetch was refused or lost, and no record has come: the tiles stop waiting.
+struct TradePopularPlayersFetchFailedAction {};
+/// A tile that told of the failure was tapped: fetch again.
+struct TradePopularPlayersRetryRequestedAction {};
 
 // Price summaries.
 

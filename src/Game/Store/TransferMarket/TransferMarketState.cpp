@@ -107,10 +107,15 @@ void TransferMarketState::Store::RegisterPopularPlayers() {
     });
     Register([](const TradePopularPlayersExpandedAction& action, MarketState& state) {
         state.TradePopularPlayersExpanded = action.Data;
+        state.PopularPlayersFetchFailed = false;
     });
+    Register<TradePopularPlayersFetchFailedAction>([](MarketState& state) { state.PopularPlayersFetchFailed = true; });
+    Register<TradePopularPlayersRetryRequestedAction>(
+        [](MarketState& state) { state.PopularPlayersFetchFailed = false; });
     Register<GameModeSelectionScreenOpenedAction>([](MarketState& state) {
         state.TradePopularPlayers = nullptr;
         state.TradePopularPlayersExpanded = nullptr;
+        state.PopularPlayersFetchFailed = false;
     });
 }
 

@@ -52,6 +52,8 @@ struct TransferMarketState : Core::Store::BaseState {
     /// The popular players as cards.
     DataGroup<Ref<Game::TradePopularPlayersExpanded>> TradePopularPlayersExpanded{this,
                                                                                   DataGroupPopularPlayersExpanded};
+    /// The last fetch failed and nothing has come since, so nothing is on its way.
+    DataGroup<bool> PopularPlayersFetchFailed{this, DataGroupPopularPlayersExpanded};
 
     /// The base price and limits of the card that a popup is about.
     Ref<Server::BasePriceSummary> SelectedPlayerBaseSummary;

@@ -1,8 +1,8 @@
 import Vexo
 import QtQuick.Layouts
 
-// The look of every sort button: its name, and an arrow for the order while it sorts by it, or a faint double arrow
-// while it could.
+// The look of every sort button: its name, and an arrow for the order while it sorts by it; no arrow while another
+// sorts.
 Surface {
     id: face
 
@@ -33,9 +33,10 @@ Surface {
         }
         Icon {
             id: arrow
-            name: face.direction > 0 ? "arrow_upward" : face.direction < 0 ? "arrow_downward" : "unfold_more"
+            name: face.direction > 0 ? "arrow_upward" : "arrow_downward"
             size: 34
-            color: face.direction ? Theme.accent : Theme.faint
+            color: Theme.accent
+            visible: face.direction !== 0
         }
     }
 }

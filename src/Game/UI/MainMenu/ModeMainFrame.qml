@@ -34,8 +34,9 @@ HubFrame {
                 detail.key: "$M_HUB_CHALLENGES_DETAIL"
             }
             OfficialMatchRankingButton { id: rankingButton }
-            TransferMarketButton { id: transferMarketButton }
-            InboxButton { id: inboxButton }
+            // Either left alone by a switch that hides the other takes the whole row.
+            TransferMarketButton { id: transferMarketButton; Layout.columnSpan: inboxButton.visible ? 1 : 2 }
+            InboxButton { id: inboxButton; Layout.columnSpan: transferMarketButton.visible ? 1 : 2 }
         }
         TopMainMenuButtonsBar { id: quickButtons }
         WebClubButton { id: webClubButton; shouldOnlyUseOwnersData: true }

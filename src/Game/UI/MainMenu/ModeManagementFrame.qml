@@ -15,6 +15,14 @@ HubFrame {
 
         VStack { id: panel }
         GridLayout {
+            id: tiles
+
+            // Of the tiles that go in pairs, the last, left alone by a switch that hides another, takes the whole row.
+            readonly property int shownTiles: 1 + craftButton.visible + agentButton.visible + tradeButton.visible
+            readonly property Item lastTile: tradeButton.visible ? tradeButton
+                : agentButton.visible ? agentButton : craftButton.visible ? craftButton : coachButton
+            readonly property Item lonelyTile: shownTiles % 2 ? lastTile : null
+
             columns: 2
             rowSpacing: Theme.gap
             columnSpacing: Theme.gap
@@ -26,6 +34,7 @@ HubFrame {
             MenuTile {
                 id: coachButton
                 Layout.fillHeight: true
+                Layout.columnSpan: tiles.lonelyTile === coachButton ? 2 : 1
                 icon: "fitness_center"
                 key: "$M_HUB_COACHES"
                 detail.key: "$M_HUB_COACHES_DETAIL"
@@ -35,6 +44,7 @@ HubFrame {
             MenuTile {
                 id: craftButton
                 Layout.fillHeight: true
+                Layout.columnSpan: tiles.lonelyTile === craftButton ? 2 : 1
                 icon: "upgrade"
                 key: "$M_HUB_CRAFT"
                 detail.key: "$M_HUB_CRAFT_DETAIL"
@@ -43,13 +53,14 @@ HubFrame {
             }
             MenuTile {
                 id: agentButton
+                Layout.columnSpan: tiles.lonelyTile === agentButton ? 2 : 1
                 icon: "work"
                 key: "$M_HUB_AGENT"
                 detail.key: "$M_HUB_AGENT_DETAIL"
 
                 Script { type: "AgentSystemButton"; property Item button: agentButton }
             }
-            TradeButton { id: tradeButton }
+            TradeButton { id: tradeButton; Layout.columnSpan: tiles.lonelyTile === tradeButton ? 2 : 1 }
         }
         Item {}
     }

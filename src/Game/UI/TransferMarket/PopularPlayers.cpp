@@ -46,33 +46,42 @@ Task<> TurnToBuildCard(CancellationToken token) {
 
 } // namespace
 
-/// A tile of the popularity tab: the first player of one list, and the way to the whole list.
+/// A tile of the popularity tab: the first player of one list, and the way to the whole list. Once a fetch has failed
+/// with nothing on its way, the tile says so in place of its spinner, and a tap fetches again.
 class PopularPlayersItem : public Core::UI::ComponentEx {
 public:
-    enum class ItemState { Loading, Ready, NoData };
+    enum class ItemState { Loading, Ready, NoData, Failed };
 
 protected:
     void Start() override {
         Subscribe<TransferMarketState>(&PopularPlayersItem::OnStateChanged,
                                        TransferMarketState::DataGroupPopularPlayersExpanded);
-        Button(GetNode()).SetOnClick([this] { OnClick(); });
+        Button(GetNode()).SetOnClick([this] {
+            if (_currentState == ItemState::Failed)
+                Dispatch(TradePopularPlayersRetryRequestedAction{});
+            else
+                OnClick();
+        });
     }
     void OnDestroy() override { Button(GetNode()).ClearOnClick(); }
 
     void OnStateChanged() {
-        const Ref<TradePopularPlayersExpanded> lists = GetState<TransferMarketState>().TradePopularPlayersExpanded;
+        const auto& market = GetState<TransferMarketState>();
+        const Ref<TradePopularPlayersExpanded> lists = market.TradePopularPlayersExpanded;
         if (!lists) {
-            SetState(ItemState::Loading);
+            SetState(market.PopularPlayersFetchFailed ? ItemState::Failed : ItemState::Loading);
             return;
         }
         SetState(OnDataUpdated(*lists) ? ItemState::Ready : ItemState::NoData);
     }
 
-    void SetState(ItemState state) const {
+    void SetState(ItemState state) {
+        _currentState = state;
         _loadingAnimation->SetActive(state == ItemState::Loading);
         _noDataPlaceholder->SetActive(state == ItemState::NoData);
+        _failedPlaceholder->SetActive(state == ItemState::Failed);
         _contentContainer->SetActive(state == ItemState::Ready);
-        Button(GetNode()).SetInteractable(state == ItemState::Ready);
+        Button(GetNode()).SetInteractable(state == ItemState::Ready || state == ItemState::Failed);
     }
 
     void ShowCard(const Ref<PlayerExpanded>& player) { ShowCardInTurn(player).Forget(); }
@@ -88,9 +97,11 @@ protected:
 
     Bound<Node> _loadingAnimation{this, "loadingAnimation"};
     Bound<Node> _noDataPlaceholder{this, "noDataPlaceholder"};
+    Bound<Node> _failedPlaceholder{this, "failedPlaceholder"};
     Bound<Node> _contentContainer{this, "contentContainer"};
     Bound<PlayerCardContainer> _playerCard{this, "playerCard"};
     Bound<CurrencyDisplay> _priceDisplay{this, "priceDisplay"};
+    ItemState _currentState = ItemState::Loading;
 };
 
 class PopularSearchPlayersItem final : public PopularPlayersItem {
@@ -101,7 +112,6 @@ class PopularSearchPlayersItem final : public PopularPlayersItem {
         ShowCard(first.Player);
         _searchCounter->SetKey("$M_TRANSFER_MARKET_POPULAR_SEARCH_COUNT", {SearchCountText(first.Count)});
         _positionDisplay->SetUpPlayerPosition(*first.Player, {first.Player->PreferredPosition1()});
-        _priceDisplay->SetValue(first.Price);
         return true;
     }
     void OnClick() override {

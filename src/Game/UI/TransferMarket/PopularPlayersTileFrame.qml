@@ -2,7 +2,7 @@ import Vexo
 import QtQuick.Layouts
 
 // The look of a popularity tile: a title, then the first player of its list, or a spinner, or a word that the list is
-// empty. The tile's script says which list; `details` go beside the card.
+// empty or could not be fetched. The tile's script says which list; `details` go beside the card.
 Pressable {
     id: tile
 
@@ -11,6 +11,9 @@ Pressable {
     property alias icon: glyph.name
     property alias loadingAnimation: loading
     property alias noDataPlaceholder: noData
+    // What the tile says when its list is empty.
+    property alias noDataKey: noData.key
+    property alias failedPlaceholder: failed
     property alias contentContainer: content
     property alias playerCard: playerCard
     property alias priceDisplay: priceDisplay
@@ -33,7 +36,15 @@ Pressable {
             Icon { name: "chevron_right"; color: Theme.muted; size: 48; visible: content.visible }
         }
         LoadingState { id: loading; Layout.fillHeight: false; implicitHeight: 240 }
-        Caption { id: noData; key: "$M_TRANSFER_MARKET_POPULAR_NO_DATA"; color: Theme.muted; visible: false }
+        Caption { id: noData; color: Theme.muted; visible: false }
+        HStack {
+            id: failed
+            spacing: Theme.gapSmall
+            visible: false
+
+            Icon { name: "refresh"; color: Theme.accent; size: 40 }
+            Caption { key: "$M_TRANSFER_MARKET_POPULAR_FAILED"; Layout.fillWidth: true; wrapMode: Text.Wrap }
+        }
         HStack {
             id: content
             spacing: Theme.gap

@@ -4,6 +4,7 @@ import Vexo
 PopularPlayersTileFrame {
     key: "$M_TRANSFER_MARKET_POPULAR_TOP_ORDER"
     icon: "workspace_premium"
+    noDataKey: "$M_TRANSFER_MARKET_POPULAR_NO_DATA"
 
     Script { type: "PopularTopRatedPlayersItem" }
 

@@ -4,6 +4,7 @@ import Vexo
 PopularPlayersTileFrame {
     key: "$M_TRANSFER_MARKET_POPULAR_WEEK"
     icon: "trending_up"
+    noDataKey: "$M_TRANSFER_MARKET_POPULAR_WEEK_NO_DATA"
 
     Script { type: "PopularWeekPlayersItem" }
 
