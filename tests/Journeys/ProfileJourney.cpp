@@ -267,6 +267,30 @@ TEST_F(ProfileJourney, ALeagueThatSentNoRecordShowsNoneRatherThanNoGames) {
     Screenshot("UserInfoScreen-Records");
 }
 
+TEST_F(ProfileJourney, ALeaderboardChosenFromTheDropdownBringsItsRowsInOneAfterAnother) {
+    EnterHub();
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Tap("rankingInfoTab");
+    WaitForText("Manager mode");
+    Tap("leaderboardDropdown");
+    TapText("2 vs 2");
+    // The rows in sight, and how far each has come in.
+    const auto inSight = [this] {
+        const Bounds view = Find("rankingRows/scrollView").Rect().WorldBounds();
+        std::vector<double> opacities;
+        for (const Node& row : ScrollRect(Find("rankingRows/scrollView")).Content().Children())
+            if (row.IsActive() && view.Overlaps(row.Rect().WorldBounds()))
+                opacities.push_back(row.Get("opacity").ToNumber());
+        return opacities;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !inSight().empty(); }));
+    const std::vector<double> first = inSight();
+    EXPECT_LT(first.front(), 1) << "the first row is still coming in";
+    ASSERT_TRUE(RunUntil([&] { return inSight().size() >= 5 && std::ranges::min(inSight()) == 1; }));
+    EXPECT_LT(first.size(), inSight().size()) << "the rows in sight came all at once";
+}
+
 TEST_F(ProfileJourney, LeaderboardsSwitchedOffByTheServerEmptyTheRankingTabAndHideTheRivalsRank) {
     const auto user = EnterHub();
     ASSERT_TRUE(RunUntil([&] { return LocalServer.IsConnected(user.Id); }));
