@@ -948,6 +948,26 @@ TEST_F(CraftingJourney, NoProtectionIsOfferedToACardThatAFailureCannotLower) {
     EXPECT_TRUE(Button(Find("bpProtectionButton")).IsInteractable());
 }
 
+// With BP protection switched off by the server only the items protect, and they have one button.
+TEST_F(CraftingJourney, WithBpProtectionSwitchedOffTheItemsAreOfferedByOneProtectionButton) {
+    const std::string target = SeedClubAndTarget();
+    SignIn();
+    Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(
+        ParseJson<Json>(R"({"craft": {"retry": true, "protect": true}, "playerlock": true, "bp_conversion": true})"));
+    OpenCraftingFor(target);
+    Advance(300_ms);
+    int protectionButtons = 0;
+    for (const char* button : {"protectionButton", "bpProtectionButton"})
+        protectionButtons += IsShown(button) && TextOf(std::string(button) + "/label") == "Protection" ? 1 : 0;
+    EXPECT_EQ(protectionButtons, 1);
+    EXPECT_FALSE(IsShown("bpProtectionButton"));
+    EXPECT_TRUE(IsShown("retryButton"));
+    Screenshot("CraftingPreparationScreenWithoutBpProtection");
+    OpenItemPopup("protectionButton");
+    EXPECT_TRUE(IsShown("itemList"));
+    EXPECT_FALSE(IsShown("tabBar")) << "no BP tab to switch to";
+}
+
 TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmpty) {
     const std::string target = SeedClubAndTarget();
     // Only a protection item without a reward: the new account's Grade Shields are taken away.
