@@ -212,6 +212,8 @@ private:
     std::map<std::string, RowPool> _pools;
     std::vector<std::pair<Node, RowPool*>> _lentRows;
     Tween _reveal;
+    /// Rows made while the rows are brought in, such as those that a growing viewport uncovers: they wait for the end.
+    std::vector<int> _lateReveals;
     bool _isInitialized = false;
     bool _isJumping = false;
     bool _showedSequentiallyAlready = false;
