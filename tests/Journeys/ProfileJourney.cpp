@@ -11,12 +11,14 @@
 #include "Server/Static/PresentationRows.h"
 #include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Ladder.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Server/Call.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
+#include "tests/Support/SeedLadder.h"
 
 #include <fmt/format.h>
 
@@ -289,6 +291,40 @@ TEST_F(ProfileJourney, ALeaderboardChosenFromTheDropdownBringsItsRowsInOneAfterA
     EXPECT_LT(first.front(), 1) << "the first row is still coming in";
     ASSERT_TRUE(RunUntil([&] { return inSight().size() >= 5 && std::ranges::min(inSight()) == 1; }));
     EXPECT_LT(first.size(), inSight().size()) << "the rows in sight came all at once";
+}
+
+TEST_F(ProfileJourney, TheOwnRowOfALeaderboardIsHighlightedAndTheListOpensAtIt) {
+    const auto user = EnterHub();
+    Quit();
+    SeedMatches(LocalServer, user, "WWW");
+    // Rated for a place about fortieth among the managers.
+    LocalServer.Edit(
+        user.Id, [](Sandbox::Account& account) { account.Edit<Sandbox::Ladder::Standing>().League.Elorating = 1842; });
+    EnterHub();
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Tap("rankingInfoTab");
+    WaitForText("Manager mode");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ownerName"); }));
+    Advance(1_s);
+    const auto& board = Stores().GetState<RankState>().ManagerModeRankingInformation->Top100;
+    const auto own = std::ranges::find(board, user.Id, &Server::Top100::Accountid);
+    ASSERT_NE(own, board.end()) << "the account is on the board";
+    ASSERT_GT((*own)->Rank, 20);
+
+    const Bounds view = Find("rankingRows/scrollView").Rect().WorldBounds();
+    std::vector<int> highlighted;
+    std::vector<int> inSight;
+    for (const Node& row : ScrollRect(Find("rankingRows/scrollView")).Content().Children()) {
+        if (!row.IsActive() || !view.Overlaps(row.Rect().WorldBounds()))
+            continue;
+        inSight.push_back(static_cast<int>(row.Get("rank").ToNumber()));
+        if (row.Get("highlighted").ToBool())
+            highlighted.push_back(inSight.back());
+    }
+    EXPECT_EQ(highlighted, std::vector<int>{static_cast<int>((*own)->Rank)});
+    EXPECT_EQ(std::ranges::min(inSight), (*own)->Rank) << "the list opens with the own row first";
+    Screenshot("UserInfoScreenRankingOwnRow");
 }
 
 TEST_F(ProfileJourney, LeaderboardsSwitchedOffByTheServerEmptyTheRankingTabAndHideTheRivalsRank) {
