@@ -276,6 +276,8 @@ TEST_F(ProfileJourney, ALeaderboardChosenFromTheDropdownBringsItsRowsInOneAfterA
     Tap("rankingInfoTab");
     WaitForText("Manager mode");
     Tap("leaderboardDropdown");
+    Advance(300_ms);
+    Screenshot("UserInfoScreenLeaderboardDropdown");
     TapText("2 vs 2");
     // The rows in sight, and how far each has come in.
     const auto inSight = [this] {
