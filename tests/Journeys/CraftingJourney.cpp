@@ -595,6 +595,16 @@ TEST_F(CraftingJourney, TheMaterialRowsShowNewPointsAsTheyArriveAndAChoiceThatFi
         const bool isChosen = row->CurrentlyDisplayedPlayer->ServerPlayerId() == firstId;
         EXPECT_EQ(row->GetNode().Find("checkbox").IsActive(), isChosen) << row->CurrentlyDisplayedPlayer->Name;
     }
+
+    // Nor does the strip: its empty slots lose their "+", and the bar is full.
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    EXPECT_TRUE(Find("slot0").Find("playerCard").IsActive());
+    for (const char* slot : {"slot1", "slot4"})
+        EXPECT_FALSE(Find(slot).Find("plusIndicator").IsActive()) << slot;
+    EXPECT_EQ(TextOf("probabilityText"), "100%");
+    EXPECT_TRUE(Find("craftingProbabilityBar").Get("full").ToBool());
+    Screenshot("CraftingPreparationScreenCertain");
 }
 
 TEST_F(CraftingJourney, TheMaterialListShowsItsLoadingStateUntilItsCandidatesAreInInTheOrderChosenMeanwhile) {
