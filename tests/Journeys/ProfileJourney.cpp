@@ -1,8 +1,10 @@
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Crests/CrestsState.h"
 #include "Game/Store/Rank/RankState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamState.h"
 #include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/Store/UserInfo/UserInfoActions.h"
@@ -147,6 +149,42 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
 
 // A crest that the server refuses is told in a notice, which uncovers the profile: the popup went under it. The
 // profile keeps the crest it had.
+// Where the regulator asks for it, the region of the owner's last sign-in stands in a second row: the province in
+// China, except for three regions that show their country, and the country elsewhere.
+TEST_F(ProfileJourney, TheRegionOfTheLastSignInTakesASecondRowWhereItIsShown) {
+    EnterHub();
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    EXPECT_FALSE(IsShown("row2")) << "the sandbox's regions do not ask for it";
+    const Node copies = Find("tacticalCopyContainer");
+    EXPECT_EQ(copies.Parent(), Find("row1"));
+
+    auto table = Stores().GetState<StaticDataState>().FeatureSet;
+    table["ip_province"] = Json(true);
+    Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(table);
+    const struct {
+        const char* Country;
+        const char* Province;
+        const char* Shown;
+    } cases[] = {{"China", "Guangdong", "Guangdong"}, {"China", "Hong Kong", "China"}, {"Norway", "Oslo", "Norway"}};
+    for (const auto& place : cases) {
+        auto profile = MakeRef<Server::UserProfile>(*Stores().GetState<UserInfoState>().UserProfile);
+        auto summary = MakeRef<Server::UserProfile_AccountSummary>(*profile->AccountSummary);
+        summary->Addressinfo =
+            RefOf(Server::UserProfile_Addressinfo{.Province = place.Province, .Country = place.Country});
+        profile->AccountSummary = summary;
+        Stores().Dispatch(UserInfoDataReceivedAction{profile});
+        Step(3);
+        EXPECT_EQ(TextOf("province"), place.Shown) << place.Country << " " << place.Province;
+    }
+    EXPECT_TRUE(IsShown("row2"));
+    EXPECT_EQ(copies.Parent(), Find("row2"));
+    EXPECT_FALSE(IsShown("row1LastDivider"));
+    Step(10);
+    Screenshot("UserInfoScreen-Region");
+}
+
 TEST_F(ProfileJourney, ARefusedCrestClosesThePopupUnderTheNoticeAndLeavesTheProfileAsItWas) {
     EnterHub();
     Tap("userInfoButton");
