@@ -916,7 +916,12 @@ TEST_F(CraftingJourney, AShieldBesideACopyOfTheTargetAsksFirstAndEveryNoLeavesTh
     Screenshot("CraftingPreparationScreen-shieldBesideACopy");
     Tap("confirmButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
+    // The copy's protection is told on the card while the clip plays, and stays told.
+    ASSERT_TRUE(RunUntil([this] { return IsShown("progressStageSkipButton"); }));
+    EXPECT_TRUE(IsShown("sameSpIdProtectionTransform"));
+    Screenshot("CraftingResultScreen-progress");
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_TRUE(IsShown("sameSpIdProtectionTransform"));
     EXPECT_EQ(LocalServer.Requests(route).size(), 1U);
     EXPECT_EQ(HeldInAll(ItemType::ItemTypePlayerCraftProtect), shields) << "the warning says the item is kept";
 }
