@@ -1124,6 +1124,49 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
     Screenshot("CraftingResultScreenFailed");
 }
 
+// An item that runs out says how long it has left on its row while the row is not chosen, and its date in its hint.
+TEST_F(CraftingJourney, AnExpiringShieldTellsItsTimeLeftOnItsRowAndItsEndInItsHint) {
+    const std::string target = SeedClubAndTarget();
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (auto& item : ServerAccount(host).Edit<Sandbox::Items::Inventory>().Items)
+            if (item->Itemcode == Sandbox::Crafting::ProtectionItem)
+                item->ExpireAt = DateTime::UtcNow().AddDays(5).AddHours(2);
+    });
+    SignIn();
+    OpenCraftingFor(target);
+    OpenItemPopup("protectionButton");
+    const auto rows = Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems();
+    const auto rowNamed = [&](const std::string& name) {
+        const auto row = std::ranges::find_if(rows, [&](const auto& created) {
+            return Text(created.second->GetNode().Find("nameLabel")).GetText() == name;
+        });
+        if (row == rows.end())
+            Fail("No row of " + name);
+        return row->second->GetNode();
+    };
+    const Node shield = rowNamed("Grade Shield");
+    EXPECT_TRUE(shield.Find("expireLabel").IsActive());
+    EXPECT_EQ(Text(shield.Find("expireLabel")).GetText(), "5 d left");
+    EXPECT_FALSE(rowNamed("Grade Guard").Find("expireLabel").IsActive()) << "the guard has no end";
+    Screenshot("AdditionalCraftingItemSelectionHalfPopupExpiring");
+
+    Tap(shield.Find("hintButton"));
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("itemDetail"));
+    EXPECT_NE(TextOf("itemDetail").find(std::to_string(DateTime::UtcNow().AddDays(5).AddHours(2).ToLocalTime().Year())),
+              std::string::npos)
+        << TextOf("itemDetail");
+    Screenshot("ProtectRetryHintPopupExpiring");
+
+    // Chosen, the row offers its button in the place of its time.
+    TapAt({20, 20});
+    Advance(300_ms);
+    Tap(shield);
+    Advance(300_ms);
+    EXPECT_FALSE(shield.Find("validityContainer").IsActive());
+    EXPECT_TRUE(shield.Find("buttonContainer").IsActive());
+}
+
 TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
     PrepareACraft(Sandbox::Crafting::Outcome::Success);
     const std::int64_t shields = HeldInAll(Sandbox::Crafting::ProtectionItem);
