@@ -96,7 +96,7 @@ public:
     float GetContentViewMaxSize() const { return _contentLength; }
 
     /// Brings the rows in one by one, each with its `reveal` sequence if it declares that property, and holds the list
-    /// still meanwhile. With no rows nothing happens, not even `onComplete`.
+    /// still meanwhile; a row made meanwhile comes in at the end. With no rows nothing happens, not even `onComplete`.
     void HideItemsAndShowSequentially(TimeSpan delayBetweenItems, TimeSpan firstItemDelay = {},
                                       bool animateBottomToTop = false, bool playOnce = false,
                                       std::function<void()> onComplete = {});
