@@ -256,6 +256,20 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
     // Its ratings are the grade's alone, lower than the market's and the squad's, and it says so.
     EXPECT_EQ(TextOf("ratingsLegend"), "Ratings here count the grade only, at level 1 and without team colours.");
     Screenshot("CraftingPreparationScreen");
+    // The two tooltips of the chance: what a copy does, and up to which grade a critical success goes.
+    Tap("protectionTooltipButton");
+    Advance(300_ms);
+    EXPECT_TRUE(ShowsText("Adding a copy of the same player as material keeps the grade if the upgrade fails."));
+    TapAt({20, 20});
+    Advance(300_ms);
+    Tap("craftProbabilityTooltipButton");
+    Advance(300_ms);
+    const auto& craft = Stores().GetState<StaticDataState>().PlayerCraftStaticValues->Playercraft;
+    EXPECT_TRUE(ShowsText("Fill the bar to raise the chance. Up to +" + std::to_string(craft->MaxCriticalGrade) +
+                          " a critical success can raise two grades."));
+    Screenshot("CraftingPreparationScreenProbabilityTooltip");
+    TapAt({20, 20});
+    Advance(300_ms);
 
     const auto materials = ChooseMaterials(2);
     ASSERT_EQ(materials.size(), 2u);
