@@ -219,6 +219,24 @@ protected:
         Tap(row.Find("protectButton"));
     }
 
+    /// The boost that applies to the target, changed as a new list of the server's events would change it.
+    void ChangeBoost(const std::function<void(Server::EventInstance&)>& change) {
+        const auto boost = Stores().GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent;
+        if (!boost || !boost->Meta)
+            Fail("No boost applies to the target");
+        auto events = Stores().GetState<EventsState>().ServerEvents;
+        for (auto& event : events) {
+            if (event->Id != boost->Id)
+                continue;
+            auto changed = RefOf(Server::EventInstance(*event));
+            changed->Meta = RefOf(Server::RetentionEvent(*event->Meta));
+            change(*changed);
+            event = changed;
+        }
+        Stores().Dispatch(EventsSortedUpdateAction{events, Stores().GetState<EventsState>().ExpandedEvents});
+        Advance(300_ms);
+    }
+
     /// Opens the item popup by one of the preparation screen's protection and retry buttons.
     void OpenItemPopup(const std::string& button) {
         Tap(button);
@@ -844,8 +862,6 @@ TEST_F(CraftingJourney, TheBoostsEndIsToldInTheLargestWholeUnitAndWarnsInItsLast
     const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
-    const auto boost = Stores().GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent;
-    ASSERT_TRUE(boost && boost->Meta);
 
     const struct {
         TimeSpan Left;
@@ -862,19 +878,44 @@ TEST_F(CraftingJourney, TheBoostsEndIsToldInTheLargestWholeUnitAndWarnsInItsLast
     };
     for (const auto& end : cases) {
         const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
-        auto events = Stores().GetState<EventsState>().ServerEvents;
-        for (auto& event : events) {
-            if (event->Id != boost->Id)
-                continue;
-            auto changed = RefOf(Server::EventInstance(*event));
-            changed->Meta = RefOf(Server::RetentionEvent(*event->Meta));
-            changed->Meta->EndAt = now + end.Left;
-            event = changed;
-        }
-        Stores().Dispatch(EventsSortedUpdateAction{events, Stores().GetState<EventsState>().ExpandedEvents});
-        Advance(300_ms);
+        ChangeBoost([&](Server::EventInstance& event) { event.Meta->EndAt = now + end.Left; });
         EXPECT_EQ(TextOf("remainTimeText"), end.Shown);
         EXPECT_EQ(Find("remainTimeText").Get("urgent").ToBool(), end.Urgent) << end.Shown;
+    }
+}
+
+TEST_F(CraftingJourney, TheBoostsUsesAreCountedForTheDayForTheWholeEventOrNotAtAll) {
+    const std::string target = SeedClubAndTarget();
+    SignIn();
+    OpenCraftingFor(target);
+    const struct {
+        std::optional<std::int64_t> Limit;
+        const char* Refresh;
+        std::int64_t BoostRate;
+        const char* Shown;
+    } cases[] = {
+        {5, "daily", 20, "Boost uses left today: 3"},
+        {5, "none", 20, "Boost uses left: 3"},
+        {std::nullopt, "daily", 20, "Boost: unlimited uses"},
+        {5, "daily", 0, "Boost uses left today: 3"},
+    };
+    for (const auto& uses : cases) {
+        ChangeBoost([&](Server::EventInstance& event) {
+            event.Count = 2;
+            event.Meta->Refresh = uses.Refresh;
+            auto boost = RefOf(Server::CraftBoost(*event.Meta->CraftBoost));
+            boost->LimitCount = uses.Limit;
+            boost->BoostRate = uses.BoostRate;
+            event.Meta->CraftBoost = boost;
+        });
+        EXPECT_EQ(TextOf("boostDescriptionText"), uses.Shown);
+        // A boost of nothing is no boost: its rate and its end are not told, and its line is dimmed.
+        const bool active = uses.BoostRate > 0;
+        EXPECT_EQ(IsShown("boostRateText"), active) << uses.Shown;
+        EXPECT_EQ(IsShown("remainTimeText"), active) << uses.Shown;
+        EXPECT_EQ(Find("boostLine").Get("active").ToBool(), active) << uses.Shown;
+        if (active)
+            EXPECT_EQ(TextOf("boostRateText"), "+20%");
     }
 }
 
