@@ -413,6 +413,7 @@ TEST_F(ProfileJourney, AnOwnerWithoutTeamsIsSaidToHaveNoneAndOffersNoDetailsOfTh
     LocalServer.Push(user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::UserProfile, newcomer));
     WaitForText("Newcomer has not founded a club yet.");
     WaitForText("Newcomer has no ranked team yet.");
+    Advance(2_s);
     Screenshot("UserInfoScreen-NoTeams");
     EXPECT_FALSE(IsShown("clubTeamInfoPanel/detailsButton"));
     EXPECT_FALSE(IsShown("fantasyTeamInfoPanel/detailsButton"));
