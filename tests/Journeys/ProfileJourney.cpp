@@ -4,6 +4,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Crests/CrestsState.h"
 #include "Game/Store/Rank/RankState.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamState.h"
 #include "Game/Store/TeamInfo/TeamInfoState.h"
@@ -365,6 +366,31 @@ TEST_F(ProfileJourney, TheOwnRowOfALeaderboardIsHighlightedAndTheListOpensAtIt) 
     EXPECT_EQ(highlighted, std::vector<int>{static_cast<int>((*own)->Rank)});
     EXPECT_EQ(std::ranges::min(inSight), (*own)->Rank) << "the list opens with the own row first";
     Screenshot("UserInfoScreenRankingOwnRow");
+}
+
+// Without the club ladder the club panel tells the club's league: six rows and the league's emblem.
+TEST_F(ProfileJourney, WithoutTheClubLadderARivalsClubTellsItsLeagueInSixRows) {
+    EnterHub();
+    Stores().Dispatch(ClubRankTableConfigUpdatedAction{
+        RefOf(Server::StaticCLUBRANKTABLE_CONFIG{.IsuseClubrank = RefOf(Server::StaticValue<bool>{false})})});
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Tap("rankingInfoTab");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ownerName"); }));
+    Tap(ScrollRect(Find("rankingRows/scrollView")).Content().Children().at(0));
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty() && ShownName() != OwnName(); }));
+    ASSERT_TRUE(RunUntil([&] { return TextOf("clubTeamInfoPanel/label4") == "League rank"; }));
+    EXPECT_EQ(TextOf("clubTeamInfoPanel/label0"), "Hardest league won");
+    EXPECT_EQ(TextOf("clubTeamInfoPanel/label5"), "Friendly wins");
+    const auto& league = Stores().GetState<UserInfoState>().UserProfile->ClubLeague;
+    ASSERT_TRUE(league && league->Rank);
+    EXPECT_EQ(TextOf("clubTeamInfoPanel/value4"), "#" + std::to_string(*league->Rank));
+    EXPECT_EQ(TextOf("clubTeamInfoPanel/value5"), std::to_string(league->FriendMatchWins));
+    EXPECT_TRUE(IsShown("clubTeamInfoPanel/value5"));
+    EXPECT_TRUE(IsShown("clubTeamInfoPanel/leagueEmblem"));
+    Drag("clubTeamInfoPanel", Vector2{0, 600});
+    Step(30);
+    Screenshot("UserInfoScreenRivalClubLeague");
 }
 
 TEST_F(ProfileJourney, LeaderboardsSwitchedOffByTheServerEmptyTheRankingTabAndHideTheRivalsRank) {
