@@ -393,6 +393,37 @@ TEST_F(ProfileJourney, WithoutTheClubLadderARivalsClubTellsItsLeagueInSixRows) {
     Screenshot("UserInfoScreenRivalClubLeague");
 }
 
+// The street mode tells an average rating and the times its player was the match's best in place of rank and streak.
+TEST_F(ProfileJourney, TheStreetModesTabTellsTheAverageRatingAndThePlayersOfTheMatch) {
+    EnterHub();
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    for (const double rating : {7.25, -1.0}) {
+        auto profile = MakeRef<Server::UserProfile>(*Stores().GetState<UserInfoState>().UserProfile);
+        Server::UserProfile_SsfGroupRankedLeague4Vs4 street;
+        street.Division = 900;
+        street.Record = RefOf(Server::UserProfile_Record{.Wons = 12, .Losts = 3, .Draws = 5});
+        street.Goals = 41;
+        street.Maxgoals = 4;
+        street.ManofthematchCount = 6;
+        street.Avgrating = rating;
+        profile->SsfGroupRankedLeague4Vs4 = RefOf(street);
+        // The owner's best division is now the street mode's, so the panel opens on its tab.
+        Stores().Dispatch(UserInfoDataReceivedAction{profile});
+        Step(3);
+        EXPECT_EQ(TextOf("fantasyTeamInfoPanel/label2"), "Average rating");
+        EXPECT_EQ(TextOf("fantasyTeamInfoPanel/value2"), rating < 0 ? "0" : "7.25");
+        EXPECT_EQ(TextOf("fantasyTeamInfoPanel/label3"), "Player of the match");
+        EXPECT_EQ(TextOf("fantasyTeamInfoPanel/value3"), "6 times");
+        EXPECT_EQ(TextOf("fantasyTeamInfoPanel/value0"), "Champions");
+        EXPECT_EQ(TextOf("fantasyTeamInfoPanel/value1"), "12W 5D 3L");
+    }
+    Drag("clubTeamInfoPanel", Vector2{0, 900});
+    Step(30);
+    Screenshot("UserInfoScreenStreetMode");
+}
+
 TEST_F(ProfileJourney, LeaderboardsSwitchedOffByTheServerEmptyTheRankingTabAndHideTheRivalsRank) {
     const auto user = EnterHub();
     ASSERT_TRUE(RunUntil([&] { return LocalServer.IsConnected(user.Id); }));
