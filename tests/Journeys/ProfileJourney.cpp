@@ -116,6 +116,15 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
         Step(20);
         Screenshot(std::string("TeamDetailsScreen-") + tab);
     }
+    // The street mode's seasons tell a rating and players of the match in place of the streak and the best match.
+    Tap("tarvoButton");
+    Step(20);
+    EXPECT_TRUE(IsShown("averageRatingTarvContainer"));
+    EXPECT_TRUE(IsShown("officialMatchMomTarvContainer"));
+    EXPECT_TRUE(IsShown("mostGoalsScoredTarvContainer"));
+    EXPECT_FALSE(IsShown("winStreakContainer"));
+    EXPECT_FALSE(IsShown("scoreContainer"));
+    Screenshot("TeamDetailsScreen-seasonRatingStreet");
 
     Tap("teamTacticsTab");
     const auto shown = Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic;
