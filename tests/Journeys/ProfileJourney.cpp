@@ -483,6 +483,18 @@ TEST_F(ProfileJourney, AnOwnerWithoutTeamsIsSaidToHaveNoneAndOffersNoDetailsOfTh
     Screenshot("UserInfoScreen-NoTeams");
     EXPECT_FALSE(IsShown("clubTeamInfoPanel/detailsButton"));
     EXPECT_FALSE(IsShown("fantasyTeamInfoPanel/detailsButton"));
+
+    // Teams of an older roster season are not shown, whatever else the profile holds.
+    Server::UserProfile behind = newcomer;
+    behind.ActiveTeams = {{"0", true}, {"1", true}};
+    behind.ClubLeague = RefOf(Server::UserProfile_ClubLeague{.Teamcode = 113715, .Teamvalue = "1000"});
+    behind.GroupTeam = RefOf(Server::UserProfile_GroupTeam{});
+    LocalServer.Push(user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::UserProfile, behind));
+    WaitForText("Newcomer has not brought the club team up to the new season yet.");
+    WaitForText("Newcomer has not brought the ranked team up to the new season yet.");
+    EXPECT_FALSE(IsShown("clubTeamInfoPanel/detailsButton"));
+    EXPECT_FALSE(IsShown("fantasyTeamInfoPanel/detailsButton"));
+    Screenshot("UserInfoScreen-OlderRoster");
 }
 
 } // namespace
