@@ -1,9 +1,11 @@
 #include "Engine/Json/Json.h"
 #include "Game/Audio/IAudioManager.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Audio/AudioState.h"
 #include "Game/Store/Settings/SettingsState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/Audio/AudioManager.h"
 #include "Server/ErrorCodes.h"
 #include "tests/Support/Journey.h"
@@ -75,6 +77,30 @@ TEST_F(SettingsJourney, MusicSwitchedOffStaysOffAfterARestartAndOpeningSavesNoth
     Screenshot("SettingsCredits");
     PressBack();
     ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == "SettingsPopup"; }));
+}
+
+// Where the regulator asks for it, two more switches say what other owners may see, and each flip is saved.
+TEST_F(SettingsJourney, TheExposureSwitchesShowTheAccountsChoicesWhereTheRegulatorAsksForThem) {
+    EnterHub();
+    auto table = Stores().GetState<StaticDataState>().FeatureSet;
+    table["miit"] = Json(true);
+    Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(table);
+    OpenSettings();
+    EXPECT_TRUE(IsShown("miitLeaderboardExposureToggle"));
+    EXPECT_TRUE(IsShown("miitInfoExposureToggle"));
+    EXPECT_TRUE(IsShown("miitExposureDescription"));
+    // A new account is shown on leaderboards, but not by its details.
+    EXPECT_TRUE(IsOn("miitLeaderboardExposureToggle"));
+    EXPECT_FALSE(IsOn("miitInfoExposureToggle"));
+    EXPECT_EQ(TextOf("miitInfoExposureToggle/toggleTextValue"), "Off");
+    EXPECT_TRUE(LocalServer.Requests("POST /account/option").empty()) << "showing the values saves nothing";
+
+    Tap("miitInfoExposureToggle/toggle");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<SettingsDerivativeState>().MiitInfoExposure; }));
+    EXPECT_EQ(LocalServer.Requests("POST /account/option").size(), 1U);
+    EXPECT_EQ(TextOf("miitInfoExposureToggle/toggleTextValue"), "On");
+    Step(10);
+    Screenshot("SettingsPopup-exposure");
 }
 
 TEST_F(SettingsJourney, ASwitchFollowsTheServersAccountAndARefusalLeavesItAsTheServerHasIt) {
