@@ -3,6 +3,7 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Crests/CrestsState.h"
+#include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Rank/RankState.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -431,6 +432,39 @@ TEST_F(ProfileJourney, TheStreetModesTabTellsTheAverageRatingAndThePlayersOfTheM
     Drag("clubTeamInfoPanel", Vector2{0, 900});
     Step(30);
     Screenshot("UserInfoScreenStreetMode");
+}
+
+// Where the regulator asks for it, an owner who keeps his name from the leaderboards is listed without it and
+// without his record, yet with his rank, level and crest, and his row still opens his profile.
+TEST_F(ProfileJourney, ANamelessRowOfALeaderboardIsAnonymousWhereTheRegulatorAsksForIt) {
+    EnterHub();
+    auto table = Stores().GetState<StaticDataState>().FeatureSet;
+    table["miit"] = Json(true);
+    Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(table);
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Tap("rankingInfoTab");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ownerName"); }));
+    auto board = MakeRef<Server::GroupRankedManagerChampionsTop100>(
+        *Stores().GetState<RankState>().ManagerModeRankingInformation.Get());
+    auto first = MakeRef<Server::Top100>(*board->Top100.front());
+    auto details = MakeRef<Server::LeaderboardDetails>(*first->Details);
+    details->Name = "  ";
+    first->Details = details;
+    board->Top100.front() = first;
+    Stores().Dispatch(ManagerModeRankingInformationReceivedDataAction{board});
+    Advance(1_s);
+    const auto rows = ScrollRect(Find("rankingRows/scrollView")).Content().Children();
+    const auto row = std::ranges::find_if(
+        rows, [](const Node& node) { return node.IsActive() && node.Get("rank").ToNumber() == 1; });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(Text(row->Find("ownerName")).GetText(), "Anonymous");
+    EXPECT_EQ(Text(row->Find("winRate")).GetText(), "-% won");
+    EXPECT_EQ(Text(row->Find("record")).GetText(), "-W · -D · -L");
+    EXPECT_EQ(Text(row->Find("ownerLevel")).GetText(), "Lv " + std::to_string(details->Accountlevel));
+    Screenshot("UserInfoScreenRankingAnonymous");
+    Tap(*row);
+    EXPECT_TRUE(WaitFor([&] { return !ShownName().empty() && ShownName() != OwnName(); }));
 }
 
 TEST_F(ProfileJourney, LeaderboardsSwitchedOffByTheServerEmptyTheRankingTabAndHideTheRivalsRank) {
