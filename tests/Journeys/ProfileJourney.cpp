@@ -16,6 +16,7 @@
 #include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Ladder.h"
+#include "sandbox/Endpoints/Leaderboards.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Server/Call.h"
@@ -465,6 +466,71 @@ TEST_F(ProfileJourney, ANamelessRowOfALeaderboardIsAnonymousWhereTheRegulatorAsk
     Screenshot("UserInfoScreenRankingAnonymous");
     Tap(*row);
     EXPECT_TRUE(WaitFor([&] { return !ShownName().empty() && ShownName() != OwnName(); }));
+}
+
+// A forfeit is told as one, the score stands from the viewed owner's side, and a league match against a team that no
+// longer exists names it as unknown and leads nowhere.
+TEST_F(ProfileJourney, TheRecentMatchesTellForfeitsScoresFromTheOwnersSideAndUnknownTeams) {
+    EnterHub();
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    Tap("fantasyTeamInfoPanel/detailsButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    Tap("recentRecordTab");
+    Step(10);
+
+    const DateTime now = DateTime::UtcNow();
+    // A manager of the world, whose profile the server knows.
+    const std::string rivalId =
+        Sandbox::Leaderboards::RegularIdPrefix + std::to_string(Sandbox::World::Teams().front().TeamId);
+    const auto side = [&](std::int64_t score, std::int64_t crest, const char* rival) {
+        auto shown = RefOf(Server::MatchHistoryElementSide{.Crestcode = crest, .Score = score});
+        if (rival)
+            shown->Accounts.push_back(RefOf(Server::MatchHistoryElementSide_Account{.Name = rival, .Aid = rivalId}));
+        return shown;
+    };
+    // Away at 1-3 and won by the other side's giving up; at home 0-2 and given up; a league cup match 2-2.
+    MatchHistoryMap matches;
+    matches.insert_or_assign("forfeitWin", RefOf(Server::MatchHistoryElement{.Matchtype = 52,
+                                                                             .Wdl = 1,
+                                                                             .Forfeit = 1,
+                                                                             .Myside = 2,
+                                                                             .Matchedat = now.AddHours(3),
+                                                                             .Home = side(1, 0, "Quitter"),
+                                                                             .Away = side(3, 0, nullptr)}));
+    matches.insert_or_assign("forfeitLoss", RefOf(Server::MatchHistoryElement{.Matchtype = 52,
+                                                                              .Wdl = 0,
+                                                                              .Forfeit = 2,
+                                                                              .Myside = 1,
+                                                                              .Matchedat = now.AddHours(2),
+                                                                              .Home = side(0, 0, nullptr),
+                                                                              .Away = side(2, 0, "Stayer")}));
+    matches.insert_or_assign("gone", RefOf(Server::MatchHistoryElement{.Matchtype = 12,
+                                                                       .Wdl = 2,
+                                                                       .Myside = 1,
+                                                                       .Matchedat = now.AddHours(1),
+                                                                       .Home = side(2, 0, nullptr),
+                                                                       .Away = side(2, 2, nullptr)}));
+    Stores().Dispatch(UserInfoMatchHistoriesReceivedAction{matches});
+    Step(10);
+    const std::vector<Node> rows = Find("contentRoot").Children();
+    ASSERT_GE(rows.size(), 3U);
+    const auto told = [&](std::size_t row, const char* part) { return Text(rows.at(row).Find(part)).GetText(); };
+    EXPECT_EQ(told(0, "matchStatus"), "Win by forfeit");
+    EXPECT_EQ(told(0, "scoreText"), "3 : 1");
+    EXPECT_EQ(told(0, "playerName"), "Quitter");
+    EXPECT_EQ(told(1, "matchStatus"), "Forfeited");
+    EXPECT_EQ(told(1, "scoreText"), "0 : 2");
+    EXPECT_EQ(told(2, "playerName"), "Unknown team");
+    EXPECT_EQ(told(2, "matchType"), "League cup");
+    EXPECT_FALSE(Selectable(rows.at(2)).IsInteractable()) << "a league match leads to no profile";
+    Screenshot("TeamDetailsScreen-recentRecordForfeits");
+    Tap(rows.at(1));
+    EXPECT_TRUE(RunUntil([&] {
+        return Screens().GetTopScreenName() == ScreenNames::UserInfoScreen && !ShownName().empty() &&
+               ShownName() != OwnName();
+    })) << "another owner's match opens that owner's profile";
 }
 
 TEST_F(ProfileJourney, LeaderboardsSwitchedOffByTheServerEmptyTheRankingTabAndHideTheRivalsRank) {
