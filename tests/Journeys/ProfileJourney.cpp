@@ -143,6 +143,16 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
         const auto& copied = team->FindSquad(0)->Tactics.at(6)->Teamtactics;
         return copied && SameValues(*copied, *shown->Teamtactics);
     }));
+    // The formation's bar copies the squad's formation, and says what that takes along.
+    Tap("formationTab");
+    Step(10);
+    Tap("formationPanel/tacticsCopyButton");
+    WaitForScreen("TacticCopyPopup");
+    EXPECT_EQ(TextOf("title"), "Copy the formation");
+    EXPECT_TRUE(IsShown("notice"));
+    Screenshot("TacticCopyPopup-formation");
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
 
     // Back on the rival's profile, by the arrow, whose club team has no seasons to show.
     Tap("backButton");
