@@ -1222,6 +1222,26 @@ TEST_F(CraftingJourney, AnExpiringShieldTellsItsTimeLeftOnItsRowAndItsEndInItsHi
     EXPECT_TRUE(shield.Find("buttonContainer").IsActive());
 }
 
+// A bound card's result wears the bound look behind its card; any other card's the plain one.
+TEST_F(CraftingJourney, ABoundTargetsResultWearsTheBoundLook) {
+    const std::string target = SeedClubAndTarget();
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Cards::Edit(ServerAccount(host), target).Bound = true; });
+    Force(Sandbox::Crafting::Outcome::Success);
+    SignIn();
+    OpenCraftingFor(target);
+    ChooseMaterials(2);
+    Advance(500_ms);
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("progressStageSkipButton"); }));
+    Tap("progressStageSkipButton");
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_TRUE(IsShown("boundIcon"));
+    EXPECT_TRUE(IsShown("cardBackgroundOverlayWithBoundIcon"));
+    EXPECT_FALSE(IsShown("cardBackgroundOverlay"));
+    Screenshot("CraftingResultScreenBound");
+}
+
 TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
     PrepareACraft(Sandbox::Crafting::Outcome::Success);
     const std::int64_t shields = HeldInAll(Sandbox::Crafting::ProtectionItem);
