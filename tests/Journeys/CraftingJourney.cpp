@@ -1242,6 +1242,44 @@ TEST_F(CraftingJourney, ABoundTargetsResultWearsTheBoundLook) {
     Screenshot("CraftingResultScreenBound");
 }
 
+// A failure beside a copy of the target is a restore: the clip tells of it, the card keeps its grade, and the
+// retries are offered.
+TEST_F(CraftingJourney, AFailureBesideACopyRestoresTheGradeAndSaysSo) {
+    const std::string target = SeedClubAndTarget();
+    const std::string copy = GrantCopyOf(target, 1);
+    Force(Sandbox::Crafting::Outcome::Failure);
+    SignIn();
+    OpenCraftingFor(target);
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy});
+    ASSERT_TRUE(RunUntil([this] { return Button(Find("craftButton")).IsInteractable(); }));
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    std::string caption;
+    ASSERT_TRUE(RunUntil([&] {
+        if (IsShown("restorationText"))
+            caption = TextOf("restorationText");
+        return IsShown("resultStageSkipButton");
+    }));
+    EXPECT_EQ(caption, "Grade restored");
+    EXPECT_EQ(TextOf("resultText"), "Upgrade failed, grade restored");
+    EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade);
+    EXPECT_TRUE(IsShown("additionalInfoSection")) << "no retry and no protection item: the retries are offered";
+    Screenshot("CraftingResultScreenRestored");
+}
+
+TEST_F(CraftingJourney, ACriticalSuccessSaysSoAndRaisesTheGradeFurther) {
+    const std::string target = PrepareACraft(Sandbox::Crafting::Outcome::Critical);
+    Advance(500_ms);
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_EQ(TextOf("resultText"), "Critical success!");
+    const std::int64_t grade = FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade();
+    EXPECT_GT(grade, TargetGrade + 1);
+    EXPECT_EQ(TextOf("resultPlayerInfo/craftLevelContainer/additionalText"), "+" + std::to_string(grade - TargetGrade));
+    Screenshot("CraftingResultScreenCritical");
+}
+
 TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {
     PrepareACraft(Sandbox::Crafting::Outcome::Success);
     const std::int64_t shields = HeldInAll(Sandbox::Crafting::ProtectionItem);
