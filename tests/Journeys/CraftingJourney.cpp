@@ -201,6 +201,17 @@ protected:
         return target;
     }
 
+    /// Opens the craft of a seeded target with a copy of it chosen as material, the outcome forced; gives the target.
+    std::string PrepareBesideACopy(Sandbox::Crafting::Outcome outcome) {
+        const std::string target = SeedClubAndTarget();
+        const std::string copy = GrantCopyOf(target, 1);
+        Force(outcome);
+        SignIn();
+        OpenCraftingFor(target);
+        Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy});
+        return target;
+    }
+
     /// Lets the result's clip play to the end, and gives how far the card turned from facing the player, in degrees.
     /// Past a quarter turn its face would show mirrored.
     double PlayTheClipAndMeasureTheTurn() {
@@ -922,12 +933,7 @@ TEST_F(CraftingJourney, TheBoostsUsesAreCountedForTheDayForTheWholeEventOrNotAtA
 /// A protection item spent beside a copy of the target would guard a card that the copy already guards: the craft asks
 /// first, and each way of saying no leaves it unsent and ready to be asked again.
 TEST_F(CraftingJourney, AShieldBesideACopyOfTheTargetAsksFirstAndEveryNoLeavesTheCraftReady) {
-    const std::string target = SeedClubAndTarget();
-    const std::string copy = GrantCopyOf(target, 1);
-    Force(Sandbox::Crafting::Outcome::Success);
-    SignIn();
-    OpenCraftingFor(target);
-    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy});
+    PrepareBesideACopy(Sandbox::Crafting::Outcome::Success);
     Stores().Dispatch(CraftLevelProtectionItemSelectedAction{OwnedItemOf(ItemType::ItemTypePlayerCraftProtect)});
     ASSERT_TRUE(RunUntil([this] { return Button(Find("craftButton")).IsInteractable(); }));
     // The copy wears the restore look, and the guide under the strip turns through what a copy does.
@@ -1245,12 +1251,7 @@ TEST_F(CraftingJourney, ABoundTargetsResultWearsTheBoundLook) {
 // A failure beside a copy of the target is a restore: the clip tells of it, the card keeps its grade, and the
 // retries are offered.
 TEST_F(CraftingJourney, AFailureBesideACopyRestoresTheGradeAndSaysSo) {
-    const std::string target = SeedClubAndTarget();
-    const std::string copy = GrantCopyOf(target, 1);
-    Force(Sandbox::Crafting::Outcome::Failure);
-    SignIn();
-    OpenCraftingFor(target);
-    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy});
+    const std::string target = PrepareBesideACopy(Sandbox::Crafting::Outcome::Failure);
     ASSERT_TRUE(RunUntil([this] { return Button(Find("craftButton")).IsInteractable(); }));
     Tap("craftButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);

@@ -1,4 +1,3 @@
-#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
@@ -6,7 +5,6 @@
 #include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Rank/RankState.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
-#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamState.h"
 #include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/Store/UserInfo/UserInfoActions.h"
@@ -56,6 +54,13 @@ protected:
 
     static std::string OwnName() { return Stores().GetState<AccountState>().Account->Name; }
 
+    /// From the hub to the user's own profile, once it has come.
+    void OpenOwnProfile() {
+        Tap("userInfoButton");
+        WaitForScreen(ScreenNames::UserInfoScreen);
+        ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    }
+
     std::string ShownName() {
         const auto& profile = Stores().GetState<UserInfoState>().UserProfile;
         return profile && profile->AccountSummary ? profile->AccountSummary->Name : std::string();
@@ -64,9 +69,7 @@ protected:
 
 TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     EnterHub();
-    Tap("userInfoButton");
-    WaitForScreen(ScreenNames::UserInfoScreen);
-    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    OpenOwnProfile();
     Screenshot("UserInfoScreen");
     // Its dates read month first, as the game's other dates do.
     const DateTime joined = Stores().GetState<UserInfoState>().UserProfile->AccountSummary->Createdate;
@@ -169,22 +172,16 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     Screenshot("TeamDetailsScreenClub");
 }
 
-// A crest that the server refuses is told in a notice, which uncovers the profile: the popup went under it. The
-// profile keeps the crest it had.
 // Where the regulator asks for it, the region of the owner's last sign-in stands in a second row: the province in
 // China, except for three regions that show their country, and the country elsewhere.
 TEST_F(ProfileJourney, TheRegionOfTheLastSignInTakesASecondRowWhereItIsShown) {
     EnterHub();
-    Tap("userInfoButton");
-    WaitForScreen(ScreenNames::UserInfoScreen);
-    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    OpenOwnProfile();
     EXPECT_FALSE(IsShown("row2")) << "the sandbox's regions do not ask for it";
     const Node copies = Find("tacticalCopyContainer");
     EXPECT_EQ(copies.Parent(), Find("row1"));
 
-    auto table = Stores().GetState<StaticDataState>().FeatureSet;
-    table["ip_province"] = Json(true);
-    Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(table);
+    SwitchFeatureOn("ip_province");
     const struct {
         const char* Country;
         const char* Province;
@@ -207,11 +204,11 @@ TEST_F(ProfileJourney, TheRegionOfTheLastSignInTakesASecondRowWhereItIsShown) {
     Screenshot("UserInfoScreen-Region");
 }
 
+// A crest that the server refuses is told in a notice, which uncovers the profile: the popup went under it. The
+// profile keeps the crest it had.
 TEST_F(ProfileJourney, ARefusedCrestClosesThePopupUnderTheNoticeAndLeavesTheProfileAsItWas) {
     EnterHub();
-    Tap("userInfoButton");
-    WaitForScreen(ScreenNames::UserInfoScreen);
-    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    OpenOwnProfile();
     Tap("changeProfileImageButton");
     WaitForScreen("ProfileImageSelectionPopup");
     const std::int64_t before = ShownIcon();
@@ -294,9 +291,7 @@ TEST_F(ProfileJourney, ASearchedNameStopsWhereItsLettersReachTheLimit) {
 
 TEST_F(ProfileJourney, ALeagueThatSentNoRecordShowsNoneRatherThanNoGames) {
     EnterHub();
-    Tap("userInfoButton");
-    WaitForScreen(ScreenNames::UserInfoScreen);
-    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    OpenOwnProfile();
     const auto shown = [this](const std::string& path) { return Text(Find(path)).GetText(); };
     const std::string none = Core::ServiceLocator::Get<Localization>().GetStringByPrefix("$UESRINFO_NONEINFO");
     ASSERT_FALSE(none.empty());
@@ -417,9 +412,7 @@ TEST_F(ProfileJourney, WithoutTheClubLadderARivalsClubTellsItsLeagueInSixRows) {
 // The street mode tells an average rating and the times its player was the match's best in place of rank and streak.
 TEST_F(ProfileJourney, TheStreetModesTabTellsTheAverageRatingAndThePlayersOfTheMatch) {
     EnterHub();
-    Tap("userInfoButton");
-    WaitForScreen(ScreenNames::UserInfoScreen);
-    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    OpenOwnProfile();
     for (const double rating : {7.25, -1.0}) {
         auto profile = MakeRef<Server::UserProfile>(*Stores().GetState<UserInfoState>().UserProfile);
         Server::UserProfile_SsfGroupRankedLeague4Vs4 street;
@@ -449,9 +442,7 @@ TEST_F(ProfileJourney, TheStreetModesTabTellsTheAverageRatingAndThePlayersOfTheM
 // without his record, yet with his rank, level and crest, and his row still opens his profile.
 TEST_F(ProfileJourney, ANamelessRowOfALeaderboardIsAnonymousWhereTheRegulatorAsksForIt) {
     EnterHub();
-    auto table = Stores().GetState<StaticDataState>().FeatureSet;
-    table["miit"] = Json(true);
-    Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(table);
+    SwitchFeatureOn("miit");
     Tap("userInfoButton");
     WaitForScreen(ScreenNames::UserInfoScreen);
     Tap("rankingInfoTab");
@@ -482,9 +473,7 @@ TEST_F(ProfileJourney, ANamelessRowOfALeaderboardIsAnonymousWhereTheRegulatorAsk
 // longer exists names it as unknown and leads nowhere.
 TEST_F(ProfileJourney, TheRecentMatchesTellForfeitsScoresFromTheOwnersSideAndUnknownTeams) {
     EnterHub();
-    Tap("userInfoButton");
-    WaitForScreen(ScreenNames::UserInfoScreen);
-    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    OpenOwnProfile();
     Tap("fantasyTeamInfoPanel/detailsButton");
     WaitForScreen(ScreenNames::TeamDetailsScreen);
     Tap("recentRecordTab");

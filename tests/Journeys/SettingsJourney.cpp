@@ -1,11 +1,9 @@
 #include "Engine/Json/Json.h"
 #include "Game/Audio/IAudioManager.h"
-#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Audio/AudioState.h"
 #include "Game/Store/Settings/SettingsState.h"
-#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/Audio/AudioManager.h"
 #include "Server/ErrorCodes.h"
 #include "tests/Support/Journey.h"
@@ -82,9 +80,7 @@ TEST_F(SettingsJourney, MusicSwitchedOffStaysOffAfterARestartAndOpeningSavesNoth
 // Where the regulator asks for it, two more switches say what other owners may see, and each flip is saved.
 TEST_F(SettingsJourney, TheExposureSwitchesShowTheAccountsChoicesWhereTheRegulatorAsksForThem) {
     EnterHub();
-    auto table = Stores().GetState<StaticDataState>().FeatureSet;
-    table["miit"] = Json(true);
-    Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(table);
+    SwitchFeatureOn("miit");
     OpenSettings();
     EXPECT_TRUE(IsShown("miitLeaderboardExposureToggle"));
     EXPECT_TRUE(IsShown("miitInfoExposureToggle"));
