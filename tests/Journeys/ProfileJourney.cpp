@@ -122,7 +122,9 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
         Screenshot(std::string("TeamDetailsScreen-") + tab);
     }
     // The street mode's seasons tell a rating and players of the match in place of the streak and the best match.
-    Tap("tarvoButton");
+    // The panel opens on the mode of the best division, which may be the street mode already.
+    if (Selectable(Find("tarvoButton")).IsInteractable())
+        Tap("tarvoButton");
     Step(20);
     EXPECT_TRUE(IsShown("averageRatingTarvContainer"));
     EXPECT_TRUE(IsShown("officialMatchMomTarvContainer"));
