@@ -79,6 +79,29 @@ TEST_F(CouponJourney, ABadCodeExplainsItselfAndAGoodOneListsWhatWaitsInTheInbox)
         << shownBefore;
 }
 
+TEST_F(CouponJourney, TheGrantedProductsComeInOneAfterTheOther) {
+    EnterHub();
+    Tap("settingsButton");
+    WaitForScreen("SettingsPopup");
+    Tap("couponButton");
+    WaitForScreen("CouponPopup");
+    Redeem("KICKOFF-2027");
+    // Watched from the popup's first frame: its list grows with its rows, so the second row is made after the first.
+    ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == "CouponResultPopup" && IsShown("scroll"); }));
+    const auto scroll = Find("scroll").GetComponent<Game::UI::AdaptiveScroll>();
+    // How far each entry has come in, in the list's order.
+    const auto shown = [&] {
+        std::vector<double> opacities;
+        for (const auto& [index, entry] : scroll->GetCreatedItems())
+            opacities.push_back(entry->GetNode().IsActive() ? entry->GetNode().Get("opacity").ToNumber() : 0.0);
+        return opacities;
+    };
+    ASSERT_TRUE(RunUntil([&] { return shown().size() == 2 && shown().front() > 0; }));
+    const std::vector<double> first = shown();
+    EXPECT_LT(first.back(), first.front()) << "the second product came with the first";
+    EXPECT_TRUE(RunUntil([&] { return shown() == std::vector<double>{1, 1}; }));
+}
+
 TEST_F(CouponJourney, TheHubCountsWhatACouponSentToTheInbox) {
     const auto user = EnterHub();
     const auto tile = [&] { return TextOf("inboxButton/detail"); };

@@ -201,6 +201,17 @@ protected:
         return target;
     }
 
+    /// Opens the craft of a seeded target with a copy of it chosen as material, the outcome forced; gives the target.
+    std::string PrepareBesideACopy(Sandbox::Crafting::Outcome outcome) {
+        const std::string target = SeedClubAndTarget();
+        const std::string copy = GrantCopyOf(target, 1);
+        Force(outcome);
+        SignIn();
+        OpenCraftingFor(target);
+        Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy});
+        return target;
+    }
+
     /// Lets the result's clip play to the end, and gives how far the card turned from facing the player, in degrees.
     /// Past a quarter turn its face would show mirrored.
     double PlayTheClipAndMeasureTheTurn() {
@@ -217,6 +228,24 @@ protected:
         Tap(row);
         Advance(300_ms);
         Tap(row.Find("protectButton"));
+    }
+
+    /// The boost that applies to the target, changed as a new list of the server's events would change it.
+    void ChangeBoost(const std::function<void(Server::EventInstance&)>& change) {
+        const auto boost = Stores().GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent;
+        if (!boost || !boost->Meta)
+            Fail("No boost applies to the target");
+        auto events = Stores().GetState<EventsState>().ServerEvents;
+        for (auto& event : events) {
+            if (event->Id != boost->Id)
+                continue;
+            auto changed = RefOf(Server::EventInstance(*event));
+            changed->Meta = RefOf(Server::RetentionEvent(*event->Meta));
+            change(*changed);
+            event = changed;
+        }
+        Stores().Dispatch(EventsSortedUpdateAction{events, Stores().GetState<EventsState>().ExpandedEvents});
+        Advance(300_ms);
     }
 
     /// Opens the item popup by one of the preparation screen's protection and retry buttons.
@@ -256,6 +285,20 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
     // Its ratings are the grade's alone, lower than the market's and the squad's, and it says so.
     EXPECT_EQ(TextOf("ratingsLegend"), "Ratings here count the grade only, at level 1 and without team colours.");
     Screenshot("CraftingPreparationScreen");
+    // The two tooltips of the chance: what a copy does, and up to which grade a critical success goes.
+    Tap("protectionTooltipButton");
+    Advance(300_ms);
+    EXPECT_TRUE(ShowsText("Adding a copy of the same player as material keeps the grade if the upgrade fails."));
+    TapAt({20, 20});
+    Advance(300_ms);
+    Tap("craftProbabilityTooltipButton");
+    Advance(300_ms);
+    const auto& craft = Stores().GetState<StaticDataState>().PlayerCraftStaticValues->Playercraft;
+    EXPECT_TRUE(ShowsText("Fill the bar to raise the chance. Up to +" + std::to_string(craft->MaxCriticalGrade) +
+                          " a critical success can raise two grades."));
+    Screenshot("CraftingPreparationScreenProbabilityTooltip");
+    TapAt({20, 20});
+    Advance(300_ms);
 
     const auto materials = ChooseMaterials(2);
     ASSERT_EQ(materials.size(), 2u);
@@ -595,6 +638,16 @@ TEST_F(CraftingJourney, TheMaterialRowsShowNewPointsAsTheyArriveAndAChoiceThatFi
         const bool isChosen = row->CurrentlyDisplayedPlayer->ServerPlayerId() == firstId;
         EXPECT_EQ(row->GetNode().Find("checkbox").IsActive(), isChosen) << row->CurrentlyDisplayedPlayer->Name;
     }
+
+    // Nor does the strip: its empty slots lose their "+", and the bar is full.
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    EXPECT_TRUE(Find("slot0").Find("playerCard").IsActive());
+    for (const char* slot : {"slot1", "slot4"})
+        EXPECT_FALSE(Find(slot).Find("plusIndicator").IsActive()) << slot;
+    EXPECT_EQ(TextOf("probabilityText"), "100%");
+    EXPECT_TRUE(Find("craftingProbabilityBar").Get("full").ToBool());
+    Screenshot("CraftingPreparationScreenCertain");
 }
 
 TEST_F(CraftingJourney, TheMaterialListShowsItsLoadingStateUntilItsCandidatesAreInInTheOrderChosenMeanwhile) {
@@ -820,8 +873,6 @@ TEST_F(CraftingJourney, TheBoostsEndIsToldInTheLargestWholeUnitAndWarnsInItsLast
     const std::string target = SeedClubAndTarget();
     SignIn();
     OpenCraftingFor(target);
-    const auto boost = Stores().GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent;
-    ASSERT_TRUE(boost && boost->Meta);
 
     const struct {
         TimeSpan Left;
@@ -838,31 +889,51 @@ TEST_F(CraftingJourney, TheBoostsEndIsToldInTheLargestWholeUnitAndWarnsInItsLast
     };
     for (const auto& end : cases) {
         const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
-        auto events = Stores().GetState<EventsState>().ServerEvents;
-        for (auto& event : events) {
-            if (event->Id != boost->Id)
-                continue;
-            auto changed = RefOf(Server::EventInstance(*event));
-            changed->Meta = RefOf(Server::RetentionEvent(*event->Meta));
-            changed->Meta->EndAt = now + end.Left;
-            event = changed;
-        }
-        Stores().Dispatch(EventsSortedUpdateAction{events, Stores().GetState<EventsState>().ExpandedEvents});
-        Advance(300_ms);
+        ChangeBoost([&](Server::EventInstance& event) { event.Meta->EndAt = now + end.Left; });
         EXPECT_EQ(TextOf("remainTimeText"), end.Shown);
         EXPECT_EQ(Find("remainTimeText").Get("urgent").ToBool(), end.Urgent) << end.Shown;
+    }
+}
+
+TEST_F(CraftingJourney, TheBoostsUsesAreCountedForTheDayForTheWholeEventOrNotAtAll) {
+    const std::string target = SeedClubAndTarget();
+    SignIn();
+    OpenCraftingFor(target);
+    const struct {
+        std::optional<std::int64_t> Limit;
+        const char* Refresh;
+        std::int64_t BoostRate;
+        const char* Shown;
+    } cases[] = {
+        {5, "daily", 20, "Boost uses left today: 3"},
+        {5, "none", 20, "Boost uses left: 3"},
+        {std::nullopt, "daily", 20, "Boost: unlimited uses"},
+        {5, "daily", 0, "Boost uses left today: 3"},
+    };
+    for (const auto& uses : cases) {
+        ChangeBoost([&](Server::EventInstance& event) {
+            event.Count = 2;
+            event.Meta->Refresh = uses.Refresh;
+            auto boost = RefOf(Server::CraftBoost(*event.Meta->CraftBoost));
+            boost->LimitCount = uses.Limit;
+            boost->BoostRate = uses.BoostRate;
+            event.Meta->CraftBoost = boost;
+        });
+        EXPECT_EQ(TextOf("boostDescriptionText"), uses.Shown);
+        // A boost of nothing is no boost: its rate and its end are not told, and its line is dimmed.
+        const bool active = uses.BoostRate > 0;
+        EXPECT_EQ(IsShown("boostRateText"), active) << uses.Shown;
+        EXPECT_EQ(IsShown("remainTimeText"), active) << uses.Shown;
+        EXPECT_EQ(Find("boostLine").Get("active").ToBool(), active) << uses.Shown;
+        if (active)
+            EXPECT_EQ(TextOf("boostRateText"), "+20%");
     }
 }
 
 /// A protection item spent beside a copy of the target would guard a card that the copy already guards: the craft asks
 /// first, and each way of saying no leaves it unsent and ready to be asked again.
 TEST_F(CraftingJourney, AShieldBesideACopyOfTheTargetAsksFirstAndEveryNoLeavesTheCraftReady) {
-    const std::string target = SeedClubAndTarget();
-    const std::string copy = GrantCopyOf(target, 1);
-    Force(Sandbox::Crafting::Outcome::Success);
-    SignIn();
-    OpenCraftingFor(target);
-    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{copy});
+    PrepareBesideACopy(Sandbox::Crafting::Outcome::Success);
     Stores().Dispatch(CraftLevelProtectionItemSelectedAction{OwnedItemOf(ItemType::ItemTypePlayerCraftProtect)});
     ASSERT_TRUE(RunUntil([this] { return Button(Find("craftButton")).IsInteractable(); }));
     // The copy wears the restore look, and the guide under the strip turns through what a copy does.
@@ -906,7 +977,12 @@ TEST_F(CraftingJourney, AShieldBesideACopyOfTheTargetAsksFirstAndEveryNoLeavesTh
     Screenshot("CraftingPreparationScreen-shieldBesideACopy");
     Tap("confirmButton");
     WaitForScreen(ScreenNames::CraftingResultScreen);
+    // The copy's protection is told on the card while the clip plays, and stays told.
+    ASSERT_TRUE(RunUntil([this] { return IsShown("progressStageSkipButton"); }));
+    EXPECT_TRUE(IsShown("sameSpIdProtectionTransform"));
+    Screenshot("CraftingResultScreen-progress");
     ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_TRUE(IsShown("sameSpIdProtectionTransform"));
     EXPECT_EQ(LocalServer.Requests(route).size(), 1U);
     EXPECT_EQ(HeldInAll(ItemType::ItemTypePlayerCraftProtect), shields) << "the warning says the item is kept";
 }
@@ -946,6 +1022,26 @@ TEST_F(CraftingJourney, NoProtectionIsOfferedToACardThatAFailureCannotLower) {
     EXPECT_TRUE(Button(Find("protectionButton")).IsInteractable());
     EXPECT_EQ(TextOf("protectionButton/counter"), "3");
     EXPECT_TRUE(Button(Find("bpProtectionButton")).IsInteractable());
+}
+
+// With BP protection switched off by the server only the items protect, and they have one button.
+TEST_F(CraftingJourney, WithBpProtectionSwitchedOffTheItemsAreOfferedByOneProtectionButton) {
+    const std::string target = SeedClubAndTarget();
+    SignIn();
+    Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(
+        ParseJson<Json>(R"({"craft": {"retry": true, "protect": true}, "playerlock": true, "bp_conversion": true})"));
+    OpenCraftingFor(target);
+    Advance(300_ms);
+    int protectionButtons = 0;
+    for (const char* button : {"protectionButton", "bpProtectionButton"})
+        protectionButtons += IsShown(button) && TextOf(std::string(button) + "/label") == "Protection" ? 1 : 0;
+    EXPECT_EQ(protectionButtons, 1);
+    EXPECT_FALSE(IsShown("bpProtectionButton"));
+    EXPECT_TRUE(IsShown("retryButton"));
+    Screenshot("CraftingPreparationScreenWithoutBpProtection");
+    OpenItemPopup("protectionButton");
+    EXPECT_TRUE(IsShown("itemList"));
+    EXPECT_FALSE(IsShown("tabBar")) << "no BP tab to switch to";
 }
 
 TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmpty) {
@@ -1087,6 +1183,102 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
     EXPECT_EQ(TextOf("restoreCountText"), "Retry items you can use: 2");
     EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade - 1);
     Screenshot("CraftingResultScreenFailed");
+}
+
+// An item that runs out says how long it has left on its row while the row is not chosen, and its date in its hint.
+TEST_F(CraftingJourney, AnExpiringShieldTellsItsTimeLeftOnItsRowAndItsEndInItsHint) {
+    const std::string target = SeedClubAndTarget();
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        for (auto& item : ServerAccount(host).Edit<Sandbox::Items::Inventory>().Items)
+            if (item->Itemcode == Sandbox::Crafting::ProtectionItem)
+                item->ExpireAt = DateTime::UtcNow().AddDays(5).AddHours(2);
+    });
+    SignIn();
+    OpenCraftingFor(target);
+    OpenItemPopup("protectionButton");
+    const auto rows = Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems();
+    const auto rowNamed = [&](const std::string& name) {
+        const auto row = std::ranges::find_if(rows, [&](const auto& created) {
+            return Text(created.second->GetNode().Find("nameLabel")).GetText() == name;
+        });
+        if (row == rows.end())
+            Fail("No row of " + name);
+        return row->second->GetNode();
+    };
+    const Node shield = rowNamed("Grade Shield");
+    EXPECT_TRUE(shield.Find("expireLabel").IsActive());
+    EXPECT_EQ(Text(shield.Find("expireLabel")).GetText(), "5 d left");
+    EXPECT_FALSE(rowNamed("Grade Guard").Find("expireLabel").IsActive()) << "the guard has no end";
+    Screenshot("AdditionalCraftingItemSelectionHalfPopupExpiring");
+
+    Tap(shield.Find("hintButton"));
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("itemDetail"));
+    EXPECT_NE(TextOf("itemDetail").find(std::to_string(DateTime::UtcNow().AddDays(5).AddHours(2).ToLocalTime().Year())),
+              std::string::npos)
+        << TextOf("itemDetail");
+    Screenshot("ProtectRetryHintPopupExpiring");
+
+    // Chosen, the row offers its button in the place of its time.
+    TapAt({20, 20});
+    Advance(300_ms);
+    Tap(shield);
+    Advance(300_ms);
+    EXPECT_FALSE(shield.Find("validityContainer").IsActive());
+    EXPECT_TRUE(shield.Find("buttonContainer").IsActive());
+}
+
+// A bound card's result wears the bound look behind its card; any other card's the plain one.
+TEST_F(CraftingJourney, ABoundTargetsResultWearsTheBoundLook) {
+    const std::string target = SeedClubAndTarget();
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::Cards::Edit(ServerAccount(host), target).Bound = true; });
+    Force(Sandbox::Crafting::Outcome::Success);
+    SignIn();
+    OpenCraftingFor(target);
+    ChooseMaterials(2);
+    Advance(500_ms);
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("progressStageSkipButton"); }));
+    Tap("progressStageSkipButton");
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_TRUE(IsShown("boundIcon"));
+    EXPECT_TRUE(IsShown("cardBackgroundOverlayWithBoundIcon"));
+    EXPECT_FALSE(IsShown("cardBackgroundOverlay"));
+    Screenshot("CraftingResultScreenBound");
+}
+
+// A failure beside a copy of the target is a restore: the clip tells of it, the card keeps its grade, and the
+// retries are offered.
+TEST_F(CraftingJourney, AFailureBesideACopyRestoresTheGradeAndSaysSo) {
+    const std::string target = PrepareBesideACopy(Sandbox::Crafting::Outcome::Failure);
+    ASSERT_TRUE(RunUntil([this] { return Button(Find("craftButton")).IsInteractable(); }));
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    std::string caption;
+    ASSERT_TRUE(RunUntil([&] {
+        if (IsShown("restorationText"))
+            caption = TextOf("restorationText");
+        return IsShown("resultStageSkipButton");
+    }));
+    EXPECT_EQ(caption, "Grade restored");
+    EXPECT_EQ(TextOf("resultText"), "Upgrade failed, grade restored");
+    EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade);
+    EXPECT_TRUE(IsShown("additionalInfoSection")) << "no retry and no protection item: the retries are offered";
+    Screenshot("CraftingResultScreenRestored");
+}
+
+TEST_F(CraftingJourney, ACriticalSuccessSaysSoAndRaisesTheGradeFurther) {
+    const std::string target = PrepareACraft(Sandbox::Crafting::Outcome::Critical);
+    Advance(500_ms);
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingResultScreen);
+    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+    EXPECT_EQ(TextOf("resultText"), "Critical success!");
+    const std::int64_t grade = FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade();
+    EXPECT_GT(grade, TargetGrade + 1);
+    EXPECT_EQ(TextOf("resultPlayerInfo/craftLevelContainer/additionalText"), "+" + std::to_string(grade - TargetGrade));
+    Screenshot("CraftingResultScreenCritical");
 }
 
 TEST_F(CraftingJourney, AShieldThatASuccessDidNotNeedLeavesTheRewardOfItsRow) {

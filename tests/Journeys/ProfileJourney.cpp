@@ -2,7 +2,9 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Crests/CrestsState.h"
+#include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Rank/RankState.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
 #include "Game/Store/Team/TeamState.h"
 #include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/Store/UserInfo/UserInfoActions.h"
@@ -11,12 +13,15 @@
 #include "Server/Static/PresentationRows.h"
 #include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Ladder.h"
+#include "sandbox/Endpoints/Leaderboards.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Server/Call.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
+#include "tests/Support/SeedLadder.h"
 
 #include <fmt/format.h>
 
@@ -49,6 +54,13 @@ protected:
 
     static std::string OwnName() { return Stores().GetState<AccountState>().Account->Name; }
 
+    /// From the hub to the user's own profile, once it has come.
+    void OpenOwnProfile() {
+        Tap("userInfoButton");
+        WaitForScreen(ScreenNames::UserInfoScreen);
+        ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    }
+
     std::string ShownName() {
         const auto& profile = Stores().GetState<UserInfoState>().UserProfile;
         return profile && profile->AccountSummary ? profile->AccountSummary->Name : std::string();
@@ -57,9 +69,7 @@ protected:
 
 TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     EnterHub();
-    Tap("userInfoButton");
-    WaitForScreen(ScreenNames::UserInfoScreen);
-    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    OpenOwnProfile();
     Screenshot("UserInfoScreen");
     // Its dates read month first, as the game's other dates do.
     const DateTime joined = Stores().GetState<UserInfoState>().UserProfile->AccountSummary->Createdate;
@@ -111,6 +121,17 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
         Step(20);
         Screenshot(std::string("TeamDetailsScreen-") + tab);
     }
+    // The street mode's seasons tell a rating and players of the match in place of the streak and the best match.
+    // The panel opens on the mode of the best division, which may be the street mode already.
+    if (Selectable(Find("tarvoButton")).IsInteractable())
+        Tap("tarvoButton");
+    Step(20);
+    EXPECT_TRUE(IsShown("averageRatingTarvContainer"));
+    EXPECT_TRUE(IsShown("officialMatchMomTarvContainer"));
+    EXPECT_TRUE(IsShown("mostGoalsScoredTarvContainer"));
+    EXPECT_FALSE(IsShown("winStreakContainer"));
+    EXPECT_FALSE(IsShown("scoreContainer"));
+    Screenshot("TeamDetailsScreen-seasonRatingStreet");
 
     Tap("teamTacticsTab");
     const auto shown = Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic;
@@ -127,6 +148,16 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
         const auto& copied = team->FindSquad(0)->Tactics.at(6)->Teamtactics;
         return copied && SameValues(*copied, *shown->Teamtactics);
     }));
+    // The formation's bar copies the squad's formation, and says what that takes along.
+    Tap("formationTab");
+    Step(10);
+    Tap("formationPanel/tacticsCopyButton");
+    WaitForScreen("TacticCopyPopup");
+    EXPECT_EQ(TextOf("title"), "Copy the formation");
+    EXPECT_TRUE(IsShown("notice"));
+    Screenshot("TacticCopyPopup-formation");
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
 
     // Back on the rival's profile, by the arrow, whose club team has no seasons to show.
     Tap("backButton");
@@ -143,13 +174,43 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     Screenshot("TeamDetailsScreenClub");
 }
 
+// Where the regulator asks for it, the region of the owner's last sign-in stands in a second row: the province in
+// China, except for three regions that show their country, and the country elsewhere.
+TEST_F(ProfileJourney, TheRegionOfTheLastSignInTakesASecondRowWhereItIsShown) {
+    EnterHub();
+    OpenOwnProfile();
+    EXPECT_FALSE(IsShown("row2")) << "the sandbox's regions do not ask for it";
+    const Node copies = Find("tacticalCopyContainer");
+    EXPECT_EQ(copies.Parent(), Find("row1"));
+
+    SwitchFeatureOn("ip_province");
+    const struct {
+        const char* Country;
+        const char* Province;
+        const char* Shown;
+    } cases[] = {{"China", "Guangdong", "Guangdong"}, {"China", "Hong Kong", "China"}, {"Norway", "Oslo", "Norway"}};
+    for (const auto& place : cases) {
+        auto profile = MakeRef<Server::UserProfile>(*Stores().GetState<UserInfoState>().UserProfile);
+        auto summary = MakeRef<Server::UserProfile_AccountSummary>(*profile->AccountSummary);
+        summary->Addressinfo =
+            RefOf(Server::UserProfile_Addressinfo{.Province = place.Province, .Country = place.Country});
+        profile->AccountSummary = summary;
+        Stores().Dispatch(UserInfoDataReceivedAction{profile});
+        Step(3);
+        EXPECT_EQ(TextOf("province"), place.Shown) << place.Country << " " << place.Province;
+    }
+    EXPECT_TRUE(IsShown("row2"));
+    EXPECT_EQ(copies.Parent(), Find("row2"));
+    EXPECT_FALSE(IsShown("row1LastDivider"));
+    Step(10);
+    Screenshot("UserInfoScreen-Region");
+}
+
 // A crest that the server refuses is told in a notice, which uncovers the profile: the popup went under it. The
 // profile keeps the crest it had.
 TEST_F(ProfileJourney, ARefusedCrestClosesThePopupUnderTheNoticeAndLeavesTheProfileAsItWas) {
     EnterHub();
-    Tap("userInfoButton");
-    WaitForScreen(ScreenNames::UserInfoScreen);
-    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    OpenOwnProfile();
     Tap("changeProfileImageButton");
     WaitForScreen("ProfileImageSelectionPopup");
     const std::int64_t before = ShownIcon();
@@ -232,9 +293,7 @@ TEST_F(ProfileJourney, ASearchedNameStopsWhereItsLettersReachTheLimit) {
 
 TEST_F(ProfileJourney, ALeagueThatSentNoRecordShowsNoneRatherThanNoGames) {
     EnterHub();
-    Tap("userInfoButton");
-    WaitForScreen(ScreenNames::UserInfoScreen);
-    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty(); }));
+    OpenOwnProfile();
     const auto shown = [this](const std::string& path) { return Text(Find(path)).GetText(); };
     const std::string none = Core::ServiceLocator::Get<Localization>().GetStringByPrefix("$UESRINFO_NONEINFO");
     ASSERT_FALSE(none.empty());
@@ -265,6 +324,214 @@ TEST_F(ProfileJourney, ALeagueThatSentNoRecordShowsNoneRatherThanNoGames) {
     EXPECT_NE(shown("clubTeamInfoPanel/value2").find('5'), std::string::npos);
     EXPECT_NE(shown("fantasyTeamInfoPanel/value1").find('5'), std::string::npos);
     Screenshot("UserInfoScreen-Records");
+}
+
+TEST_F(ProfileJourney, ALeaderboardChosenFromTheDropdownBringsItsRowsInOneAfterAnother) {
+    EnterHub();
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Tap("rankingInfoTab");
+    WaitForText("Manager mode");
+    Tap("leaderboardDropdown");
+    Advance(300_ms);
+    Screenshot("UserInfoScreenLeaderboardDropdown");
+    TapText("2 vs 2");
+    // The rows in sight, and how far each has come in.
+    const auto inSight = [this] {
+        const Bounds view = Find("rankingRows/scrollView").Rect().WorldBounds();
+        std::vector<double> opacities;
+        for (const Node& row : ScrollRect(Find("rankingRows/scrollView")).Content().Children())
+            if (row.IsActive() && view.Overlaps(row.Rect().WorldBounds()))
+                opacities.push_back(row.Get("opacity").ToNumber());
+        return opacities;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !inSight().empty(); }));
+    const std::vector<double> first = inSight();
+    EXPECT_LT(first.front(), 1) << "the first row is still coming in";
+    ASSERT_TRUE(RunUntil([&] { return inSight().size() >= 5 && std::ranges::min(inSight()) == 1; }));
+    EXPECT_LT(first.size(), inSight().size()) << "the rows in sight came all at once";
+}
+
+TEST_F(ProfileJourney, TheOwnRowOfALeaderboardIsHighlightedAndTheListOpensAtIt) {
+    const auto user = EnterHub();
+    Quit();
+    SeedMatches(LocalServer, user, "WWW");
+    // Rated for a place about fortieth among the managers.
+    LocalServer.Edit(
+        user.Id, [](Sandbox::Account& account) { account.Edit<Sandbox::Ladder::Standing>().League.Elorating = 1842; });
+    EnterHub();
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Tap("rankingInfoTab");
+    WaitForText("Manager mode");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ownerName"); }));
+    Advance(1_s);
+    const auto& board = Stores().GetState<RankState>().ManagerModeRankingInformation->Top100;
+    const auto own = std::ranges::find(board, user.Id, &Server::Top100::Accountid);
+    ASSERT_NE(own, board.end()) << "the account is on the board";
+    ASSERT_GT((*own)->Rank, 20);
+
+    const Bounds view = Find("rankingRows/scrollView").Rect().WorldBounds();
+    std::vector<int> highlighted;
+    std::vector<int> inSight;
+    for (const Node& row : ScrollRect(Find("rankingRows/scrollView")).Content().Children()) {
+        if (!row.IsActive() || !view.Overlaps(row.Rect().WorldBounds()))
+            continue;
+        inSight.push_back(static_cast<int>(row.Get("rank").ToNumber()));
+        if (row.Get("highlighted").ToBool())
+            highlighted.push_back(inSight.back());
+    }
+    EXPECT_EQ(highlighted, std::vector<int>{static_cast<int>((*own)->Rank)});
+    EXPECT_EQ(std::ranges::min(inSight), (*own)->Rank) << "the list opens with the own row first";
+    Screenshot("UserInfoScreenRankingOwnRow");
+}
+
+// Without the club ladder the club panel tells the club's league: six rows and the league's emblem.
+TEST_F(ProfileJourney, WithoutTheClubLadderARivalsClubTellsItsLeagueInSixRows) {
+    EnterHub();
+    Stores().Dispatch(ClubRankTableConfigUpdatedAction{
+        RefOf(Server::StaticCLUBRANKTABLE_CONFIG{.IsuseClubrank = RefOf(Server::StaticValue<bool>{false})})});
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Tap("rankingInfoTab");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ownerName"); }));
+    Tap(ScrollRect(Find("rankingRows/scrollView")).Content().Children().at(0));
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty() && ShownName() != OwnName(); }));
+    ASSERT_TRUE(RunUntil([&] { return TextOf("clubTeamInfoPanel/label4") == "League rank"; }));
+    EXPECT_EQ(TextOf("clubTeamInfoPanel/label0"), "Hardest league won");
+    EXPECT_EQ(TextOf("clubTeamInfoPanel/label5"), "Friendly wins");
+    const auto& league = Stores().GetState<UserInfoState>().UserProfile->ClubLeague;
+    ASSERT_TRUE(league && league->Rank);
+    EXPECT_EQ(TextOf("clubTeamInfoPanel/value4"), "#" + std::to_string(*league->Rank));
+    EXPECT_EQ(TextOf("clubTeamInfoPanel/value5"), std::to_string(league->FriendMatchWins));
+    EXPECT_TRUE(IsShown("clubTeamInfoPanel/value5"));
+    EXPECT_TRUE(IsShown("clubTeamInfoPanel/leagueEmblem"));
+    Drag("clubTeamInfoPanel", Vector2{0, 600});
+    Step(30);
+    Screenshot("UserInfoScreenRivalClubLeague");
+}
+
+// The street mode tells an average rating and the times its player was the match's best in place of rank and streak.
+TEST_F(ProfileJourney, TheStreetModesTabTellsTheAverageRatingAndThePlayersOfTheMatch) {
+    EnterHub();
+    OpenOwnProfile();
+    for (const double rating : {7.25, -1.0}) {
+        auto profile = MakeRef<Server::UserProfile>(*Stores().GetState<UserInfoState>().UserProfile);
+        Server::UserProfile_SsfGroupRankedLeague4Vs4 street;
+        street.Division = 900;
+        street.Record = RefOf(Server::UserProfile_Record{.Wons = 12, .Losts = 3, .Draws = 5});
+        street.Goals = 41;
+        street.Maxgoals = 4;
+        street.ManofthematchCount = 6;
+        street.Avgrating = rating;
+        profile->SsfGroupRankedLeague4Vs4 = RefOf(street);
+        // The owner's best division is now the street mode's, so the panel opens on its tab.
+        Stores().Dispatch(UserInfoDataReceivedAction{profile});
+        Step(3);
+        EXPECT_EQ(TextOf("fantasyTeamInfoPanel/label2"), "Average rating");
+        EXPECT_EQ(TextOf("fantasyTeamInfoPanel/value2"), rating < 0 ? "0" : "7.25");
+        EXPECT_EQ(TextOf("fantasyTeamInfoPanel/label3"), "Player of the match");
+        EXPECT_EQ(TextOf("fantasyTeamInfoPanel/value3"), "6 times");
+        EXPECT_EQ(TextOf("fantasyTeamInfoPanel/value0"), "Champions");
+        EXPECT_EQ(TextOf("fantasyTeamInfoPanel/value1"), "12W 5D 3L");
+    }
+    Drag("clubTeamInfoPanel", Vector2{0, 900});
+    Step(30);
+    Screenshot("UserInfoScreenStreetMode");
+}
+
+// Where the regulator asks for it, an owner who keeps his name from the leaderboards is listed without it and
+// without his record, yet with his rank, level and crest, and his row still opens his profile.
+TEST_F(ProfileJourney, ANamelessRowOfALeaderboardIsAnonymousWhereTheRegulatorAsksForIt) {
+    EnterHub();
+    SwitchFeatureOn("miit");
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Tap("rankingInfoTab");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("ownerName"); }));
+    auto board = MakeRef<Server::GroupRankedManagerChampionsTop100>(
+        *Stores().GetState<RankState>().ManagerModeRankingInformation.Get());
+    auto first = MakeRef<Server::Top100>(*board->Top100.front());
+    auto details = MakeRef<Server::LeaderboardDetails>(*first->Details);
+    details->Name = "  ";
+    first->Details = details;
+    board->Top100.front() = first;
+    Stores().Dispatch(ManagerModeRankingInformationReceivedDataAction{board});
+    Advance(1_s);
+    const auto rows = ScrollRect(Find("rankingRows/scrollView")).Content().Children();
+    const auto row = std::ranges::find_if(
+        rows, [](const Node& node) { return node.IsActive() && node.Get("rank").ToNumber() == 1; });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(Text(row->Find("ownerName")).GetText(), "Anonymous");
+    EXPECT_EQ(Text(row->Find("winRate")).GetText(), "-% won");
+    EXPECT_EQ(Text(row->Find("record")).GetText(), "-W · -D · -L");
+    EXPECT_EQ(Text(row->Find("ownerLevel")).GetText(), "Lv " + std::to_string(details->Accountlevel));
+    Screenshot("UserInfoScreenRankingAnonymous");
+    Tap(*row);
+    EXPECT_TRUE(WaitFor([&] { return !ShownName().empty() && ShownName() != OwnName(); }));
+}
+
+// A forfeit is told as one, the score stands from the viewed owner's side, and a league match against a team that no
+// longer exists names it as unknown and leads nowhere.
+TEST_F(ProfileJourney, TheRecentMatchesTellForfeitsScoresFromTheOwnersSideAndUnknownTeams) {
+    EnterHub();
+    OpenOwnProfile();
+    Tap("fantasyTeamInfoPanel/detailsButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    Tap("recentRecordTab");
+    Step(10);
+
+    const DateTime now = DateTime::UtcNow();
+    // A manager of the world, whose profile the server knows.
+    const std::string rivalId =
+        Sandbox::Leaderboards::RegularIdPrefix + std::to_string(Sandbox::World::Teams().front().TeamId);
+    const auto side = [&](std::int64_t score, std::int64_t crest, const char* rival) {
+        auto shown = RefOf(Server::MatchHistoryElementSide{.Crestcode = crest, .Score = score});
+        if (rival)
+            shown->Accounts.push_back(RefOf(Server::MatchHistoryElementSide_Account{.Name = rival, .Aid = rivalId}));
+        return shown;
+    };
+    // Away at 1-3 and won by the other side's giving up; at home 0-2 and given up; a league cup match 2-2.
+    MatchHistoryMap matches;
+    matches.insert_or_assign("forfeitWin", RefOf(Server::MatchHistoryElement{.Matchtype = 52,
+                                                                             .Wdl = 1,
+                                                                             .Forfeit = 1,
+                                                                             .Myside = 2,
+                                                                             .Matchedat = now.AddHours(3),
+                                                                             .Home = side(1, 0, "Quitter"),
+                                                                             .Away = side(3, 0, nullptr)}));
+    matches.insert_or_assign("forfeitLoss", RefOf(Server::MatchHistoryElement{.Matchtype = 52,
+                                                                              .Wdl = 0,
+                                                                              .Forfeit = 2,
+                                                                              .Myside = 1,
+                                                                              .Matchedat = now.AddHours(2),
+                                                                              .Home = side(0, 0, nullptr),
+                                                                              .Away = side(2, 0, "Stayer")}));
+    matches.insert_or_assign("gone", RefOf(Server::MatchHistoryElement{.Matchtype = 12,
+                                                                       .Wdl = 2,
+                                                                       .Myside = 1,
+                                                                       .Matchedat = now.AddHours(1),
+                                                                       .Home = side(2, 0, nullptr),
+                                                                       .Away = side(2, 2, nullptr)}));
+    Stores().Dispatch(UserInfoMatchHistoriesReceivedAction{matches});
+    Step(10);
+    const std::vector<Node> rows = Find("contentRoot").Children();
+    ASSERT_GE(rows.size(), 3U);
+    const auto told = [&](std::size_t row, const char* part) { return Text(rows.at(row).Find(part)).GetText(); };
+    EXPECT_EQ(told(0, "matchStatus"), "Win by forfeit");
+    EXPECT_EQ(told(0, "scoreText"), "3 : 1");
+    EXPECT_EQ(told(0, "playerName"), "Quitter");
+    EXPECT_EQ(told(1, "matchStatus"), "Forfeited");
+    EXPECT_EQ(told(1, "scoreText"), "0 : 2");
+    EXPECT_EQ(told(2, "playerName"), "Unknown team");
+    EXPECT_EQ(told(2, "matchType"), "League cup");
+    EXPECT_FALSE(Selectable(rows.at(2)).IsInteractable()) << "a league match leads to no profile";
+    Screenshot("TeamDetailsScreen-recentRecordForfeits");
+    Tap(rows.at(1));
+    EXPECT_TRUE(RunUntil([&] {
+        return Screens().GetTopScreenName() == ScreenNames::UserInfoScreen && !ShownName().empty() &&
+               ShownName() != OwnName();
+    })) << "another owner's match opens that owner's profile";
 }
 
 TEST_F(ProfileJourney, LeaderboardsSwitchedOffByTheServerEmptyTheRankingTabAndHideTheRivalsRank) {
@@ -313,9 +580,22 @@ TEST_F(ProfileJourney, AnOwnerWithoutTeamsIsSaidToHaveNoneAndOffersNoDetailsOfTh
     LocalServer.Push(user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::UserProfile, newcomer));
     WaitForText("Newcomer has not founded a club yet.");
     WaitForText("Newcomer has no ranked team yet.");
+    Advance(2_s);
     Screenshot("UserInfoScreen-NoTeams");
     EXPECT_FALSE(IsShown("clubTeamInfoPanel/detailsButton"));
     EXPECT_FALSE(IsShown("fantasyTeamInfoPanel/detailsButton"));
+
+    // Teams of an older roster season are not shown, whatever else the profile holds.
+    Server::UserProfile behind = newcomer;
+    behind.ActiveTeams = {{"0", true}, {"1", true}};
+    behind.ClubLeague = RefOf(Server::UserProfile_ClubLeague{.Teamcode = 113715, .Teamvalue = "1000"});
+    behind.GroupTeam = RefOf(Server::UserProfile_GroupTeam{});
+    LocalServer.Push(user.Id, Sandbox::ResourceList().Send(Server::ResourceEnums::UserProfile, behind));
+    WaitForText("Newcomer has not brought the club team up to the new season yet.");
+    WaitForText("Newcomer has not brought the ranked team up to the new season yet.");
+    EXPECT_FALSE(IsShown("clubTeamInfoPanel/detailsButton"));
+    EXPECT_FALSE(IsShown("fantasyTeamInfoPanel/detailsButton"));
+    Screenshot("UserInfoScreen-OlderRoster");
 }
 
 } // namespace

@@ -77,6 +77,28 @@ TEST_F(SettingsJourney, MusicSwitchedOffStaysOffAfterARestartAndOpeningSavesNoth
     ASSERT_TRUE(RunUntil([&] { return Screens().GetTopScreenName() == "SettingsPopup"; }));
 }
 
+// Where the regulator asks for it, two more switches say what other owners may see, and each flip is saved.
+TEST_F(SettingsJourney, TheExposureSwitchesShowTheAccountsChoicesWhereTheRegulatorAsksForThem) {
+    EnterHub();
+    SwitchFeatureOn("miit");
+    OpenSettings();
+    EXPECT_TRUE(IsShown("miitLeaderboardExposureToggle"));
+    EXPECT_TRUE(IsShown("miitInfoExposureToggle"));
+    EXPECT_TRUE(IsShown("miitExposureDescription"));
+    // A new account is shown on leaderboards, but not by its details.
+    EXPECT_TRUE(IsOn("miitLeaderboardExposureToggle"));
+    EXPECT_FALSE(IsOn("miitInfoExposureToggle"));
+    EXPECT_EQ(TextOf("miitInfoExposureToggle/toggleTextValue"), "Off");
+    EXPECT_TRUE(LocalServer.Requests("POST /account/option").empty()) << "showing the values saves nothing";
+
+    Tap("miitInfoExposureToggle/toggle");
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<SettingsDerivativeState>().MiitInfoExposure; }));
+    EXPECT_EQ(LocalServer.Requests("POST /account/option").size(), 1U);
+    EXPECT_EQ(TextOf("miitInfoExposureToggle/toggleTextValue"), "On");
+    Step(10);
+    Screenshot("SettingsPopup-exposure");
+}
+
 TEST_F(SettingsJourney, ASwitchFollowsTheServersAccountAndARefusalLeavesItAsTheServerHasIt) {
     EnterHub();
     OpenSettings();

@@ -3,11 +3,13 @@
 #include "Core/UI/LoadingOverlayService.h"
 #include "Core/UI/ScreenManager.h"
 #include "Engine/Base/Strings.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -81,6 +83,12 @@ Sandbox::TestUser Journey::EnterItems(std::int64_t memberSerial) {
     Tap("itemTab");
     WaitForScreen(Game::ScreenNames::ItemScreen);
     return user;
+}
+
+void Journey::SwitchFeatureOn(const std::string& name) {
+    Json table = Stores().GetState<Game::StaticDataState>().FeatureSet;
+    table[name] = Json(true);
+    Core::ServiceLocator::Get<Game::FeatureSetHandler>().Initialize(std::move(table));
 }
 
 void Journey::BuyIntoTheTopUp() {

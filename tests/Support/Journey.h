@@ -33,6 +33,9 @@ protected:
     /// The same, and on through the bottom menu to the items screen, as a user reaches what is held.
     Sandbox::TestUser EnterItems(std::int64_t memberSerial = 1001);
 
+    /// Switches on a feature of the served table's top level that it leaves off, as a server of another region would.
+    static void SwitchFeatureOn(const std::string& name);
+
     /// From a shop tab that shows the Rising Club offer, to an account with less MC than it costs: buys it, and follows
     /// the shortage's notice on to the top-up.
     void BuyIntoTheTopUp();

@@ -227,6 +227,34 @@ TEST_F(ListsTest, AGridSharesItsBreadthAndRevealsInTurn) {
     EXPECT_TRUE(cells.front()->IsActiveSelf());
 }
 
+TEST_F(ListsTest, ARowUncoveredWhileTheRowsComeInWaitsForTheirEnd) {
+    // A list as tall as one row, which grows to two once its rows are coming in, as a list sized by its rows does.
+    const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll");
+    list->Rect().SetHeight(100);
+    Step(2);
+    ShowNumbers(*list, 2);
+    ASSERT_EQ(list->GetCreatedItems().size(), 1u);
+    list->HideItemsAndShowSequentially(100_ms);
+    list->Rect().SetHeight(210);
+    Step(2);
+    ASSERT_EQ(list->GetCreatedItems().size(), 2u);
+    const auto second = list->GetCreatedItems().at(1);
+    EXPECT_FALSE(second->IsActiveSelf()) << "the second row came before the first had its turn";
+    Advance(150_ms);
+    EXPECT_TRUE(list->GetCreatedItems().at(0)->IsActiveSelf());
+    EXPECT_TRUE(second->IsActiveSelf());
+
+    // A reveal that is cut short brings the waiting rows in with it.
+    list->Rect().SetHeight(100);
+    Step(2);
+    list->HideItemsAndShowSequentially(100_ms);
+    list->Rect().SetHeight(210);
+    Step(2);
+    list->CompleteHideItemsAndShowSequence();
+    for (const auto& [index, row] : list->GetCreatedItems())
+        EXPECT_TRUE(row->IsActiveSelf()) << index;
+}
+
 TEST_F(ListsTest, AGridKeepsItsGapsAcrossAndDownApart) {
     // Across the cells of a row 25, between rows 6; the breadth of 590 is shared as 180 + 25 + 180 + 25 + 180.
     const auto grid = MakeList<GridAdaptiveScroll>("GridAdaptiveScroll", "leftPadding: 10; spacing: Qt.point(25, 6)");

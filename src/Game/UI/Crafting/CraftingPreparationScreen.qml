@@ -70,7 +70,8 @@ ScreenFrame {
                         spacing: Theme.gapSmall
 
                         ProtectRetryButton { id: protectionButton; craftType: 0; icon: "shield" }
-                        ProtectRetryButton { id: bpProtectionButton; craftType: 2; icon: "savings" }
+                        // The protection button beside it stands for the items when BP protection is switched off.
+                        ProtectRetryButton { id: bpProtectionButton; craftType: 2; icon: "savings"; fallsBackToProtection: false }
                         ProtectRetryButton { id: retryButton; craftType: 1; icon: "replay" }
                     }
                 }

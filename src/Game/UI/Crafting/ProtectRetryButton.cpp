@@ -21,9 +21,13 @@ namespace VEXO::Game::UI {
 class ProtectRetryButton final : public Core::UI::ComponentEx {
     void Start() override {
         _type = static_cast<CraftType>(*_craftType);
-        if (_type == CraftType::BpCraftProtection && !IsFeatureOn(FeatureSetConstants::FeatureSetIdCraftBpProtect))
+        bool isShown = true;
+        if (_type == CraftType::BpCraftProtection && !IsFeatureOn(FeatureSetConstants::FeatureSetIdCraftBpProtect)) {
             _type = CraftType::Protection;
-        if (!IsFeatureOn(FeatureOf(_type))) {
+            // Beside a protection button of its own the layout would show the same button twice.
+            isShown = *_fallsBackToProtection;
+        }
+        if (!isShown || !IsFeatureOn(FeatureOf(_type))) {
             GetNode().SetActive(false);
             return;
         }
@@ -123,6 +127,8 @@ class ProtectRetryButton final : public Core::UI::ComponentEx {
     }
 
     Bound<int> _craftType{this, "craftType"};
+    /// Whether a BP protection button stands for the protection items while BP protection is switched off.
+    Bound<bool> _fallsBackToProtection{this, "fallsBackToProtection", true};
     Bound<Text> _counter{this, "counter"};
     Bound<LocalizedText> _label{this, "label"};
     Bound<LocalizedText> _reason{this, "reason"};

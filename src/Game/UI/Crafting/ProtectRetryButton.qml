@@ -6,6 +6,7 @@ Pressable {
     id: button
 
     property int craftType
+    property bool fallsBackToProtection: true
     property alias icon: icon.name
     // Set by code.
     property bool active: true

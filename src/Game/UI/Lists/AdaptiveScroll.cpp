@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace VEXO::Game::UI {
 namespace {
@@ -237,6 +238,10 @@ void BaseAdaptiveScroll::UpdateItemsVisibility() {
         if (const Item item = Create(index)) {
             _createdItems[index] = item;
             Place(item, index, Content(), LineOf(index).Start);
+            if (_reveal.IsPlaying()) {
+                item->SetActive(false);
+                _lateReveals.push_back(index);
+            }
         }
     }
     OnItemsUpdated();
@@ -365,6 +370,7 @@ void BaseAdaptiveScroll::HideItemsAndShowSequentially(TimeSpan delayBetweenItems
                                                       bool animateBottomToTop, bool playOnce,
                                                       std::function<void()> onComplete) {
     _reveal.Kill();
+    _lateReveals.clear();
     if (_createdItems.empty())
         return;
     _scrollView->SetScrollingEnabled(false);
@@ -385,7 +391,12 @@ void BaseAdaptiveScroll::HideItemsAndShowSequentially(TimeSpan delayBetweenItems
         if (isAnimated)
             _reveal.AppendInterval(delayBetweenItems);
     }
-    _reveal.OnComplete([this, onComplete] {
+    _reveal.OnComplete([this, onComplete, isAnimated] {
+        for (const int index : std::exchange(_lateReveals, {})) {
+            const auto late = _createdItems.find(index);
+            if (late != _createdItems.end() && !late->second->IsActiveSelf())
+                RevealItem(index, isAnimated);
+        }
         _scrollView->SetScrollingEnabled(true);
         _showedSequentiallyAlready = true;
         if (onComplete)

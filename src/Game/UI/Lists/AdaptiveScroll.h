@@ -96,7 +96,7 @@ public:
     float GetContentViewMaxSize() const { return _contentLength; }
 
     /// Brings the rows in one by one, each with its `reveal` sequence if it declares that property, and holds the list
-    /// still meanwhile. With no rows nothing happens, not even `onComplete`.
+    /// still meanwhile; a row made meanwhile comes in at the end. With no rows nothing happens, not even `onComplete`.
     void HideItemsAndShowSequentially(TimeSpan delayBetweenItems, TimeSpan firstItemDelay = {},
                                       bool animateBottomToTop = false, bool playOnce = false,
                                       std::function<void()> onComplete = {});
@@ -212,6 +212,8 @@ private:
     std::map<std::string, RowPool> _pools;
     std::vector<std::pair<Node, RowPool*>> _lentRows;
     Tween _reveal;
+    /// Rows made while the rows are brought in, such as those that a growing viewport uncovers: they wait for the end.
+    std::vector<int> _lateReveals;
     bool _isInitialized = false;
     bool _isJumping = false;
     bool _showedSequentiallyAlready = false;

@@ -1,4 +1,5 @@
 #include "Core/UI/Slice.h"
+#include "Engine/Base/Errors.h"
 #include "Game/Handlers/Input/UserInputHandler.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Rank/RankActions.h"
@@ -160,7 +161,7 @@ class UserInfoScreen final : public Core::UI::Slice {
             Dispatch(RequestOneVsOneRankingInformationAction{});
             break;
         default:
-            throw std::logic_error("Unsupported leaderboard type: " + std::to_string(matchType));
+            throw InvalidOperationError("Unsupported leaderboard type: " + std::to_string(matchType));
         }
         const bool isRestricted = GetState<UgcState>().IsLeaderboardRestricted();
         const Ref<Server::Account> account = GetState<AccountState>().Account;
