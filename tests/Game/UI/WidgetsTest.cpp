@@ -1,3 +1,4 @@
+#include "Engine/Base/Unicode.h"
 #include "Game/ConfigFile.h"
 #include "Game/Handlers/Players/ClubHouseUtil.h"
 #include "Game/Handlers/Players/PlayerRules.h"
@@ -240,6 +241,40 @@ TEST_F(WidgetsTest, AColouredSearchShowsItsTextInTheAccentWhileTypedAndGreyOnceL
     Type("plain/searchInput", "Lind");
     EXPECT_EQ(colourOf("coloured"), ThemeColor("muted"));
     EXPECT_EQ(colourOf("plain"), ThemeColor("text")) << "a bar without colouring keeps its text colour";
+}
+
+TEST_F(WidgetsTest, ASanitizedFieldHandsOutItsTextTrimmedAndCasedAsItsSettingsSayAndKeepsItAsTyped) {
+    Launch();
+    ShowPage(R"(TextField { id: cut; characterLimit: 12 }
+        TextField { id: upper; property bool removeTrailingSpaces: false; property int inputModification: 2 }
+        TextField { id: asTyped; property bool removeLeadingSpaces: false; property int inputModification: 0 }
+        Item { id: bare })");
+    struct Case {
+        const char* Field;
+        std::string Typed;
+        std::string Sanitized;
+    };
+    // Every kind of white space goes, a no-break space and a tab too; the limit cuts before the ends are trimmed.
+    for (const auto& [field, typed, sanitized] : std::vector<Case>{{"cut", "\t Ärger\u00A0 ", "ärger"},
+                                                                   {"cut", "  Lindqvist  Blue", "lindqvist"},
+                                                                   {"upper", "\u00A0straße ", "STRAßE "},
+                                                                   {"upper", "   ", ""},
+                                                                   {"asTyped", " Blue Lions\t", " Blue Lions"}}) {
+        const auto input = Get<SanitizedInputField>(field);
+        input->Field().SetText(typed);
+        EXPECT_EQ(input->GetSanitizedString(), sanitized) << field << " '" << typed << "'";
+        EXPECT_EQ(input->Field().GetText(), field == std::string("cut") ? Unicode::Substring(typed, 0, 12) : typed);
+    }
+
+    const auto cut = Get<SanitizedInputField>("cut");
+    cut->SetPlaceholderString("$COMMON_CANCEL");
+    EXPECT_EQ(cut->PlaceholderString(), "Cancel");
+    cut->SetPlaceholderString("<b>Name");
+    EXPECT_EQ(cut->PlaceholderString(), "<b>Name") << "a text that is no key shows as it is";
+    const auto bare = Get<SanitizedInputField>("bare");
+    bare->SetPlaceholderString("Name");
+    EXPECT_EQ(TakeLogs("Input field placeholder is not a text component"), 1);
+    EXPECT_EQ(bare->PlaceholderString(), "");
 }
 
 TEST_F(WidgetsTest, TheRingsPercentageCountsWithItsFill) {
