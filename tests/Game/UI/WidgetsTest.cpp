@@ -74,6 +74,17 @@ TEST(ColorThemeTest, PositionsFollowTheirLineAndClassesFallBackToTheDefault) {
     EXPECT_NE(theme.GetClassPlayerFontColor(101), theme.GetClassPlayerFontColor(5));
     EXPECT_EQ(theme.GetClassPlayerNameColor(101), theme.GetClassPlayerNameColor(5));
     EXPECT_THROW(theme.GetCraftItemTooltipColor("colour"), KeyNotFoundError);
+    EXPECT_THROW(theme.GetPositionColor(GROUP_ALL), ArgumentError);
+
+    // A colour left all zero is no colour: the class's name takes the default's, and its font keeps its own.
+    ColorTheme cleared;
+    cleared.Import(Json::Parse(R"({"classPlayer": {
+        "default": {"fontColor": "#F2F5FA", "nameColor": "#F2F5FA", "salaryBGColor": "#1F2A3C", "isCrestDarkType": true},
+        "7": {"fontColor": "#112233", "nameColor": "#00000000", "salaryBGColor": "#445566", "isCrestDarkType": false}}})"));
+    EXPECT_EQ(cleared.GetClassPlayerNameColor(7), Color::Parse("#F2F5FA"));
+    EXPECT_EQ(cleared.GetClassPlayerFontColor(7), Color::Parse("#112233"));
+    EXPECT_EQ(cleared.GetClassPlayerSalaryBGColor(7), Color::Parse("#445566"));
+    EXPECT_FALSE(cleared.GetClassPlayerIsCrestDarkType(7));
 }
 
 TEST(ClubHouseTest, TrainingLimitGoesByTheRowsPlace) {
