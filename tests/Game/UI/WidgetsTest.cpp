@@ -329,8 +329,19 @@ TEST_F(WidgetsTest, ChoicesReportEachChangeOnce) {
     TapText("B");
     Get<SortersBar>("index")->SetupButtons({{0, "C"}, {7, "D"}, {9, "E"}}, report);
     Get<SortersBar>("index")->SquishButtons();
+    EXPECT_EQ(Find("index/buttonsParent").Get("spacing").ToNumber(), 10) << "buttons that fit keep their gap";
     Drag("C Button", {0, -108});
     EXPECT_EQ(reported, (std::vector{1, 0, 7, 9}));
+    // Buttons taller together than the bar overlap, evenly, to fit it.
+    OrderedMap<int, std::string> letters;
+    for (int letter = 0; letter < 10; ++letter)
+        letters[letter * 3] = std::string(1, static_cast<char>('A' + letter));
+    Get<SortersBar>("index")->SetupButtons(letters, report);
+    Get<SortersBar>("index")->SquishButtons();
+    const float barHeight = Find("index").Rect().Height();
+    EXPECT_NEAR(Find("index/buttonsParent").Get("spacing").ToNumber(), (barHeight - 10 * 44) / 9, 0.01);
+    Step();
+    EXPECT_EQ(Find("index/buttonsParent").Children().size(), 10u) << "the earlier buttons are gone";
     // While the row takes no taps the others dim, and the choice that is on stays as it was.
     for (const bool isEnabled : {false, true}) {
         isEnabled ? Get<RadioButtons>("squads")->EnableButtons() : Get<RadioButtons>("squads")->DisableButtons();
