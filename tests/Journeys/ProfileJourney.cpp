@@ -112,6 +112,44 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
         Screenshot(std::string("TeamDetailsScreen-") + tab);
     }
 
+    // The rival's players are listed by their place, the highest first. A tapped one is the one marked and shown on
+    // top, and his popup shows his instructions with nothing to change.
+    Tap("individualTacticsTab");
+    Step(20);
+    const auto shownPlayers = [this] {
+        std::vector<Node> shown;
+        for (const Node& block : Find("personalTacticsPanel/players").Children())
+            if (block.IsActive())
+                shown.push_back(block);
+        return shown;
+    };
+    // A block reads "LW | Cranwick | 2 | 2".
+    const auto part = [](const Node& block, std::size_t index) {
+        std::vector<std::string> parts;
+        const std::string text = TextOf(block);
+        for (std::size_t from = 0, bar = 0; from <= text.size(); from = bar + 3) {
+            bar = std::min(text.find(" | ", from), text.size());
+            parts.push_back(text.substr(from, bar - from));
+        }
+        return parts.at(index);
+    };
+    std::vector<PlayerPosition> places;
+    for (const Node& block : shownPlayers())
+        places.push_back(ParseEnum<PlayerPosition>(part(block, 0)).value());
+    ASSERT_EQ(places.size(), 10u);
+    EXPECT_TRUE(std::ranges::is_sorted(places, std::greater())) << TextOf("personalTacticsPanel/players");
+    const Node third = shownPlayers().at(2);
+    Tap(third);
+    WaitForScreen("PersonalTacticalSettingsHalfPopup");
+    for (const Node& block : shownPlayers())
+        EXPECT_EQ(block.Get("selected").ToBool(), block == third) << TextOf(block);
+    EXPECT_NE(TextOf("personalTacticsPanel/topPlayer").find(part(third, 1)), std::string::npos);
+    EXPECT_FALSE(Find("attackBar").Get("editable").ToBool());
+    EXPECT_FALSE(Find("instructions").Children().front().Get("opens").ToBool());
+    Screenshot("PersonalTacticalSettingsHalfPopup-ReadOnly");
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+
     Tap("teamTacticsTab");
     const auto shown = Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic;
     Tap("teamTacticsPanel/tacticsCopyButton");
