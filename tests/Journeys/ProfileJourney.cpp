@@ -116,13 +116,7 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     // top, and his popup shows his instructions with nothing to change.
     Tap("individualTacticsTab");
     Step(20);
-    const auto shownPlayers = [this] {
-        std::vector<Node> shown;
-        for (const Node& block : Find("personalTacticsPanel/players").Children())
-            if (block.IsActive())
-                shown.push_back(block);
-        return shown;
-    };
+    const auto shownPlayers = [this] { return ActiveChildren(Find("personalTacticsPanel/players")); };
     // A block reads "LW | Cranwick | 2 | 2".
     const auto part = [](const Node& block, std::size_t index) {
         std::vector<std::string> parts;
