@@ -2,6 +2,8 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Crests/CrestsState.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/PersonalTactics/PersonalTacticsState.h"
 #include "Game/Store/Rank/RankState.h"
 #include "Game/Store/Team/TeamState.h"
 #include "Game/Store/TeamInfo/TeamInfoState.h"
@@ -173,6 +175,56 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
         [] { return static_cast<bool>(Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic); }));
     Step(30);
     Screenshot("TeamDetailsScreenClub");
+}
+
+// A rival's instructions are shown through the working copy that the user's own are edited in. Looking at them leaves
+// the user's own as they were: shown as stored, nothing to undo, and nothing saved on leaving.
+TEST_F(ProfileJourney, ARivalsInstructionsLeaveTheUsersOwnAsTheyWere) {
+    constexpr auto SaveInstructionsRoute = "POST /teamsquadlist/{tid}/{squad}/instructions";
+    EnterHub();
+    const auto storedSlots = [] {
+        return ToJson(*Stores().GetState<CurrentTeamDerivativeState>().Squad->LatestTactic()->Positions).Dump();
+    };
+    const auto openOwnInstructions = [this] {
+        Tap("tacticsButton");
+        WaitForScreen(ScreenNames::MatchTacticsScreen);
+        Tap("personalTacticsTab");
+        Advance(500_ms);
+        return TextOf("personalTacticsPanel/players");
+    };
+    const std::string stored = storedSlots();
+    const std::string own = openOwnInstructions();
+    Tap("backButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Tap("rankingInfoTab");
+    WaitForText("Manager mode");
+    Step(30);
+    Tap(ScrollRect(Find("rankingRows/scrollView")).Content().Children().at(0));
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty() && ShownName() != OwnName(); }));
+    Tap("fantasyTeamInfoPanel/detailsButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    ASSERT_TRUE(WaitFor(
+        [] { return static_cast<bool>(Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic); }));
+    Tap("individualTacticsTab");
+    Step(20);
+    ASSERT_NE(TextOf("personalTacticsPanel/players"), own) << "the rival's players are shown";
+    Tap("backButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Tap("backButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+
+    EXPECT_EQ(openOwnInstructions(), own);
+    EXPECT_FALSE(Stores().GetState<PersonalTacticsState>().ModifiedStatus);
+    EXPECT_FALSE(Button(Find("personalTacticsPanel/resetButton")).IsInteractable());
+    LocalServer.ForgetRequests();
+    Tap("backButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Advance(1_s);
+    EXPECT_TRUE(LocalServer.Requests(SaveInstructionsRoute).empty());
+    EXPECT_EQ(storedSlots(), stored);
 }
 
 // A crest that the server refuses is told in a notice, which uncovers the profile: the popup went under it. The
