@@ -2,6 +2,8 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Crests/CrestsState.h"
+#include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
+#include "Game/Store/PersonalTactics/PersonalTacticsState.h"
 #include "Game/Store/Rank/RankActions.h"
 #include "Game/Store/Rank/RankState.h"
 #include "Game/Store/StaticData/StaticDataActions.h"
@@ -133,6 +135,38 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     EXPECT_FALSE(IsShown("scoreContainer"));
     Screenshot("TeamDetailsScreen-seasonRatingStreet");
 
+    // The rival's players are listed by their place, the highest first. A tapped one is the one marked and shown on
+    // top, and his popup shows his instructions with nothing to change.
+    Tap("individualTacticsTab");
+    Step(20);
+    const auto shownPlayers = [this] { return ActiveChildren(Find("personalTacticsPanel/players")); };
+    // A block reads "LW | Cranwick | 2 | 2".
+    const auto part = [](const Node& block, std::size_t index) {
+        std::vector<std::string> parts;
+        const std::string text = TextOf(block);
+        for (std::size_t from = 0, bar = 0; from <= text.size(); from = bar + 3) {
+            bar = std::min(text.find(" | ", from), text.size());
+            parts.push_back(text.substr(from, bar - from));
+        }
+        return parts.at(index);
+    };
+    std::vector<PlayerPosition> places;
+    for (const Node& block : shownPlayers())
+        places.push_back(ParseEnum<PlayerPosition>(part(block, 0)).value());
+    ASSERT_EQ(places.size(), 10u);
+    EXPECT_TRUE(std::ranges::is_sorted(places, std::greater())) << TextOf("personalTacticsPanel/players");
+    const Node third = shownPlayers().at(2);
+    Tap(third);
+    WaitForScreen("PersonalTacticalSettingsHalfPopup");
+    for (const Node& block : shownPlayers())
+        EXPECT_EQ(block.Get("selected").ToBool(), block == third) << TextOf(block);
+    EXPECT_NE(TextOf("personalTacticsPanel/topPlayer").find(part(third, 1)), std::string::npos);
+    EXPECT_FALSE(Find("attackBar").Get("editable").ToBool());
+    EXPECT_FALSE(Find("instructions").Children().front().Get("opens").ToBool());
+    Screenshot("PersonalTacticalSettingsHalfPopup-ReadOnly");
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+
     Tap("teamTacticsTab");
     const auto shown = Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic;
     Tap("teamTacticsPanel/tacticsCopyButton");
@@ -204,6 +238,56 @@ TEST_F(ProfileJourney, TheRegionOfTheLastSignInTakesASecondRowWhereItIsShown) {
     EXPECT_FALSE(IsShown("row1LastDivider"));
     Step(10);
     Screenshot("UserInfoScreen-Region");
+}
+
+// A rival's instructions are shown through the working copy that the user's own are edited in. Looking at them leaves
+// the user's own as they were: shown as stored, nothing to undo, and nothing saved on leaving.
+TEST_F(ProfileJourney, ARivalsInstructionsLeaveTheUsersOwnAsTheyWere) {
+    constexpr auto SaveInstructionsRoute = "POST /teamsquadlist/{tid}/{squad}/instructions";
+    EnterHub();
+    const auto storedSlots = [] {
+        return ToJson(*Stores().GetState<CurrentTeamDerivativeState>().Squad->LatestTactic()->Positions).Dump();
+    };
+    const auto openOwnInstructions = [this] {
+        Tap("tacticsButton");
+        WaitForScreen(ScreenNames::MatchTacticsScreen);
+        Tap("personalTacticsTab");
+        Advance(500_ms);
+        return TextOf("personalTacticsPanel/players");
+    };
+    const std::string stored = storedSlots();
+    const std::string own = openOwnInstructions();
+    Tap("backButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+
+    Tap("userInfoButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Tap("rankingInfoTab");
+    WaitForText("Manager mode");
+    Step(30);
+    Tap(ScrollRect(Find("rankingRows/scrollView")).Content().Children().at(0));
+    ASSERT_TRUE(WaitFor([&] { return !ShownName().empty() && ShownName() != OwnName(); }));
+    Tap("fantasyTeamInfoPanel/detailsButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    ASSERT_TRUE(WaitFor(
+        [] { return static_cast<bool>(Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamTactic); }));
+    Tap("individualTacticsTab");
+    Step(20);
+    ASSERT_NE(TextOf("personalTacticsPanel/players"), own) << "the rival's players are shown";
+    Tap("backButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
+    Tap("backButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+
+    EXPECT_EQ(openOwnInstructions(), own);
+    EXPECT_FALSE(Stores().GetState<PersonalTacticsState>().ModifiedStatus);
+    EXPECT_FALSE(Button(Find("personalTacticsPanel/resetButton")).IsInteractable());
+    LocalServer.ForgetRequests();
+    Tap("backButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    Advance(1_s);
+    EXPECT_TRUE(LocalServer.Requests(SaveInstructionsRoute).empty());
+    EXPECT_EQ(storedSlots(), stored);
 }
 
 // A crest that the server refuses is told in a notice, which uncovers the profile: the popup went under it. The

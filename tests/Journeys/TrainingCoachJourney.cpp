@@ -682,13 +682,7 @@ TEST_F(TrainingCoachJourney, TheManagementTabIsNarrowedByGradeAndByTrait) {
     // Many names offered under the field scroll within their panel, and each new list opens at its first name. A
     // press on a name picks it, so the list is moved as a mouse wheel moves it.
     Type("searchInput", "in");
-    const auto offeredNames = [this] {
-        std::vector<Node> offered;
-        for (const Node& name : Find("autocompleteContent").Children())
-            if (name.IsActive())
-                offered.push_back(name);
-        return offered;
-    };
+    const auto offeredNames = [this] { return ActiveChildren(Find("autocompleteContent")); };
     const auto liesInThePanel = [this](const Node& name) {
         const Bounds panel = Find("autocompletePanel").Rect().WorldBounds();
         const Bounds bounds = name.Rect().WorldBounds();

@@ -177,6 +177,14 @@ std::string TestStage::TextOf(const Node& node) {
     return TextIn(node);
 }
 
+std::vector<Node> TestStage::ActiveChildren(const Node& node) {
+    std::vector<Node> active;
+    for (const Node& child : node.Children())
+        if (child.IsActive())
+            active.push_back(child);
+    return active;
+}
+
 bool TestStage::ShowsText(const std::string& text) const {
     return TextIn(Node::Canvas()).find(text) != std::string::npos;
 }

@@ -47,6 +47,8 @@ public:
     std::string TextOf(const std::string& path);
     /// The same of a node found before, for a test that reads it on every frame.
     static std::string TextOf(const Node& node);
+    /// The children that are active, in their order: the rows that a pool or a repeater shows.
+    static std::vector<Node> ActiveChildren(const Node& node);
     /// Whether any active label contains the text.
     bool ShowsText(const std::string& text) const;
     void WaitForText(const std::string& text);

@@ -1,4 +1,5 @@
 #include "Core/UI/InputProvider.h"
+#include "Engine/Scene/Stage.h"
 #include "Game/ConstantData/PlayerConstants.h"
 #include "Game/UI/Graph/Graph.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -426,6 +427,25 @@ TEST_F(ListsTest, AGraphKnowsItsExtremesAndTheFingerOverIt) {
         Step(3);
     }
     EXPECT_EQ(events, "++-");
+}
+
+TEST_F(ListsTest, AGraphsHairlinesStayAPixelHighInTheSmallestWindowAndComeBackInALargerOne) {
+    const Node node = ShowSource("Graph { width: 580; height: 400 }");
+    Step();
+    const auto gridLines = [&] {
+        std::vector<float> heights;
+        for (const Node& child : node.Children())
+            if (child.Rect().Width() == 580 && child.Rect().Height() < 10)
+                heights.push_back(child.Rect().Height());
+        return heights;
+    };
+    ASSERT_EQ(gridLines(), std::vector<float>(5, 2));
+    // A quarter of the canvas's size is the smallest window, where two units are half a pixel.
+    for (const auto& [width, height, lineHeight] : {std::tuple{270, 480, 4.0f}, {540, 960, 2.0f}}) {
+        Window.Resize(width, height);
+        Step(2);
+        EXPECT_EQ(gridLines(), std::vector<float>(5, lineHeight)) << width << " wide, at " << Stage::CanvasScale();
+    }
 }
 
 /// Two askings in flight, answered in either order: only the latest one's answer is taken, and the list waits until it

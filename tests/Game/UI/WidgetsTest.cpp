@@ -1,3 +1,4 @@
+#include "Engine/Base/Unicode.h"
 #include "Game/ConfigFile.h"
 #include "Game/Handlers/Players/ClubHouseUtil.h"
 #include "Game/Handlers/Players/PlayerRules.h"
@@ -73,6 +74,17 @@ TEST(ColorThemeTest, PositionsFollowTheirLineAndClassesFallBackToTheDefault) {
     EXPECT_NE(theme.GetClassPlayerFontColor(101), theme.GetClassPlayerFontColor(5));
     EXPECT_EQ(theme.GetClassPlayerNameColor(101), theme.GetClassPlayerNameColor(5));
     EXPECT_THROW(theme.GetCraftItemTooltipColor("colour"), KeyNotFoundError);
+    EXPECT_THROW(theme.GetPositionColor(GROUP_ALL), ArgumentError);
+
+    // A colour left all zero is no colour: the class's name takes the default's, and its font keeps its own.
+    ColorTheme cleared;
+    cleared.Import(Json::Parse(R"({"classPlayer": {
+        "default": {"fontColor": "#F2F5FA", "nameColor": "#F2F5FA", "salaryBGColor": "#1F2A3C", "isCrestDarkType": true},
+        "7": {"fontColor": "#112233", "nameColor": "#00000000", "salaryBGColor": "#445566", "isCrestDarkType": false}}})"));
+    EXPECT_EQ(cleared.GetClassPlayerNameColor(7), Color::Parse("#F2F5FA"));
+    EXPECT_EQ(cleared.GetClassPlayerFontColor(7), Color::Parse("#112233"));
+    EXPECT_EQ(cleared.GetClassPlayerSalaryBGColor(7), Color::Parse("#445566"));
+    EXPECT_FALSE(cleared.GetClassPlayerIsCrestDarkType(7));
 }
 
 TEST(ClubHouseTest, TrainingLimitGoesByTheRowsPlace) {
@@ -242,6 +254,40 @@ TEST_F(WidgetsTest, AColouredSearchShowsItsTextInTheAccentWhileTypedAndGreyOnceL
     EXPECT_EQ(colourOf("plain"), ThemeColor("text")) << "a bar without colouring keeps its text colour";
 }
 
+TEST_F(WidgetsTest, ASanitizedFieldHandsOutItsTextTrimmedAndCasedAsItsSettingsSayAndKeepsItAsTyped) {
+    Launch();
+    ShowPage(R"(TextField { id: cut; characterLimit: 12 }
+        TextField { id: upper; property bool removeTrailingSpaces: false; property int inputModification: 2 }
+        TextField { id: asTyped; property bool removeLeadingSpaces: false; property int inputModification: 0 }
+        Item { id: bare })");
+    struct Case {
+        const char* Field;
+        std::string Typed;
+        std::string Sanitized;
+    };
+    // Every kind of white space goes, a no-break space and a tab too; the limit cuts before the ends are trimmed.
+    for (const auto& [field, typed, sanitized] : std::vector<Case>{{"cut", "\t Ärger\u00A0 ", "ärger"},
+                                                                   {"cut", "  Lindqvist  Blue", "lindqvist"},
+                                                                   {"upper", "\u00A0straße ", "STRAßE "},
+                                                                   {"upper", "   ", ""},
+                                                                   {"asTyped", " Blue Lions\t", " Blue Lions"}}) {
+        const auto input = Get<SanitizedInputField>(field);
+        input->Field().SetText(typed);
+        EXPECT_EQ(input->GetSanitizedString(), sanitized) << field << " '" << typed << "'";
+        EXPECT_EQ(input->Field().GetText(), field == std::string("cut") ? Unicode::Substring(typed, 0, 12) : typed);
+    }
+
+    const auto cut = Get<SanitizedInputField>("cut");
+    cut->SetPlaceholderString("$COMMON_CANCEL");
+    EXPECT_EQ(cut->PlaceholderString(), "Cancel");
+    cut->SetPlaceholderString("<b>Name");
+    EXPECT_EQ(cut->PlaceholderString(), "<b>Name") << "a text that is no key shows as it is";
+    const auto bare = Get<SanitizedInputField>("bare");
+    bare->SetPlaceholderString("Name");
+    EXPECT_EQ(TakeLogs("Input field placeholder is not a text component"), 1);
+    EXPECT_EQ(bare->PlaceholderString(), "");
+}
+
 TEST_F(WidgetsTest, TheRingsPercentageCountsWithItsFill) {
     Launch();
     ShowPage("CircularProgressBar { id: progress }");
@@ -283,8 +329,19 @@ TEST_F(WidgetsTest, ChoicesReportEachChangeOnce) {
     TapText("B");
     Get<SortersBar>("index")->SetupButtons({{0, "C"}, {7, "D"}, {9, "E"}}, report);
     Get<SortersBar>("index")->SquishButtons();
+    EXPECT_EQ(Find("index/buttonsParent").Get("spacing").ToNumber(), 10) << "buttons that fit keep their gap";
     Drag("C Button", {0, -108});
     EXPECT_EQ(reported, (std::vector{1, 0, 7, 9}));
+    // Buttons taller together than the bar overlap, evenly, to fit it.
+    OrderedMap<int, std::string> letters;
+    for (int letter = 0; letter < 10; ++letter)
+        letters[letter * 3] = std::string(1, static_cast<char>('A' + letter));
+    Get<SortersBar>("index")->SetupButtons(letters, report);
+    Get<SortersBar>("index")->SquishButtons();
+    const float barHeight = Find("index").Rect().Height();
+    EXPECT_NEAR(Find("index/buttonsParent").Get("spacing").ToNumber(), (barHeight - 10 * 44) / 9, 0.01);
+    Step();
+    EXPECT_EQ(Find("index/buttonsParent").Children().size(), 10u) << "the earlier buttons are gone";
     // While the row takes no taps the others dim, and the choice that is on stays as it was.
     for (const bool isEnabled : {false, true}) {
         isEnabled ? Get<RadioButtons>("squads")->EnableButtons() : Get<RadioButtons>("squads")->DisableButtons();

@@ -2,6 +2,7 @@
 
 #include "Core/UI/IInputProvider.h"
 #include "Engine/Base/Unicode.h"
+#include "Game/Logger/Loggers.h"
 
 #include <algorithm>
 
@@ -49,6 +50,24 @@ VEXO_COMPONENT(TextBoxAnimated)
 void SanitizedInputField::OnEnable() {
     if (*AutoFocusOnEnable)
         Field().Focus();
+}
+
+std::optional<Text> SanitizedInputField::Placeholder() const {
+    if (!GetNode().Has("editor") || !GetNode().Has("label"))
+        return std::nullopt;
+    return Field().Placeholder();
+}
+
+std::string SanitizedInputField::PlaceholderString() const {
+    const auto placeholder = Placeholder();
+    return placeholder ? placeholder->GetText() : std::string();
+}
+
+void SanitizedInputField::SetPlaceholderString(const std::string& text) const {
+    const auto placeholder = Placeholder();
+    if (!placeholder)
+        return Loggers::DefaultLogger.LogError("Input field placeholder is not a text component");
+    text.starts_with('$') ? placeholder->SetKey(text) : placeholder->SetText(text);
 }
 
 std::string SanitizedInputField::GetSanitizedString() const {

@@ -35,7 +35,10 @@ public:
     /// The field itself keeps the text as it was typed.
     std::string GetSanitizedString() const;
 
-    std::string PlaceholderString() const { return Field().Placeholder().GetText(); }
+    /// Empty when the field has no text for a placeholder.
+    std::string PlaceholderString() const;
+    /// A key when it begins with "$", else the text itself. An error is logged for a field without a text placeholder.
+    void SetPlaceholderString(const std::string& text) const;
 
     Bound<bool> RemoveTrailingSpaces{this, "removeTrailingSpaces", true};
     Bound<bool> RemoveLeadingSpaces{this, "removeLeadingSpaces", true};
@@ -44,6 +47,7 @@ public:
 
 private:
     void OnEnable() override;
+    std::optional<Text> Placeholder() const;
 };
 
 /// A text field on a line that lights up while it has the focus.

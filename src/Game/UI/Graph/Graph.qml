@@ -20,7 +20,15 @@ Item {
     Repeater {
         model: graph.gridLines
 
-        Rectangle { y: (graph.height - height) * index / Math.max(graph.gridLines - 1, 1); width: graph.width; height: 2; color: Theme.line }
+        // A pixel high at least, in the smallest window too.
+        Rectangle {
+            y: (graph.height - height) * index / Math.max(graph.gridLines - 1, 1)
+            width: graph.width
+            height: 2
+            color: Theme.line
+
+            Script { type: "UiMinimumPixelSizeLimiter"; property real minPixelHeight: 1 }
+        }
     }
     Drawing { id: drawing; anchors { fill: parent; margins: -graph.lineWidth } }
 }

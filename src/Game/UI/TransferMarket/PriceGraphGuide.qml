@@ -37,11 +37,13 @@ Item {
 
         Rectangle {
             id: line
-            x: guideView.width * guideView.across - 1
+            x: guideView.width * guideView.across - width / 2
             y: -Theme.gapSmall
             width: 2
             height: guideView.height - y
             color: Theme.wash(Theme.accent, 0.6)
+
+            Script { type: "UiMinimumPixelSizeLimiter"; property real minPixelWidth: 1 }
         }
         Dot { id: firstDot; color: guideContainer.firstColor }
         Dot { id: secondDot; color: guideContainer.secondColor }

@@ -56,8 +56,7 @@ private:
         if (Core::ServiceLocator::IsRegistered<Core::Database::IDatabaseProvider>())
             _widerPageCaches =
                 Core::Database::WidenPageCaches(Core::ServiceLocator::GetShared<Core::Database::IDatabaseProvider>());
-        _searchInput->Field().Placeholder().SetKey("$" +
-                                                   std::string(ItemLocalization::DraftPackSearchBarPlaceholderKey));
+        _searchInput->SetPlaceholderString("$" + std::string(ItemLocalization::DraftPackSearchBarPlaceholderKey));
         _searchInput->Field().OnEndEdit([this](const std::string&) { OnNameTyped(); });
         _searchInput->Field().OnValueChanged([this](const std::string&) { RefreshSuggestions(); });
         HideSuggestions();

@@ -16,7 +16,7 @@ DialogFrame {
             spacing: Theme.gapSmall
 
             PlayerClassNameDisplay { id: playerNameDisplay; Layout.fillWidth: true; shrinks: true }
-            Paragraph { id: description; Layout.fillWidth: true; color: Theme.muted }
+            Paragraph { id: description; Layout.fillWidth: true }
         }
     }
     Card {

@@ -9,6 +9,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/TransferMarket/TransferMarketActions.h"
+#include "Game/Theme/ColorTheme.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CommonComponents/Currencies.h"
 #include "Game/UI/Hint/HintManager.h"
@@ -53,6 +54,8 @@ class TransferMarketPopUpReceiveBp final : public Core::UI::PopupOf<TransferMark
         _playerCard->Setup(config->Player).Forget();
         _playerNameDisplay->SetData(*config->Player);
         _description->SetKey("$M_TRANSFERMARKET_TRADELIST_RECEIVING_MONEY_POPUP_DESC", {config->Player->Name});
+        _description->SetColor(
+            Core::ServiceLocator::Get<ColorTheme>().TransferMarketAsset().ReceiveBpPopup.InfoMessage);
         ShowMoney();
         ShowCouponArea();
     }

@@ -115,8 +115,8 @@ void TransferMarketSearchBar::Draw() {
     const bool closed = !GetState<TransferMarketState>().IsSearchScreenOpen;
     if (closed)
         _sanitizedInput->Field().SetTextWithoutNotify("");
-    _sanitizedInput->Field().Placeholder().SetKey(closed ? "$M_TRANSFER_MARKET_NAME_INPUT"
-                                                         : "$M_TRANSFER_MARKET_SEARCH_NAME_INPUT");
+    _sanitizedInput->SetPlaceholderString(closed ? "$M_TRANSFER_MARKET_NAME_INPUT"
+                                                 : "$M_TRANSFER_MARKET_SEARCH_NAME_INPUT");
     _searchButton->SetActive(closed);
     _resetButton->SetActive(!closed);
 }
