@@ -4,6 +4,8 @@
 #include "Core/ServiceLocator.h"
 #include "Engine/Tasks/Waits.h"
 
+#include <limits>
+
 namespace VEXO::Core::Rest {
 
 namespace {
@@ -56,19 +58,23 @@ Task<> QueueRequestsDecorator::Drain() {
         Entry entry = std::move(_queue.front());
         _queue.pop_front();
         const CompletionSource<HttpResponse::Outcome> exchanged;
-        if (!entry.Context.IsLookup) {
-            co_await Pass(std::move(entry), exchanged);
-        } else {
-            entry.Context.Exchanged = [exchanged,
-                                       told = std::move(entry.Context.Exchanged)](HttpResponse::Outcome outcome) {
-                if (told)
-                    told(outcome);
+        // Those waiting as the exchange ends: its caller, who hears of it before they are failed, may send more.
+        const auto waiting = std::make_shared<std::size_t>(std::numeric_limits<std::size_t>::max());
+        const bool isLookup = entry.Context.IsLookup;
+        entry.Context.Exchanged = [this, exchanged, waiting, isLookup,
+                                   told = std::move(entry.Context.Exchanged)](HttpResponse::Outcome outcome) {
+            *waiting = _queue.size();
+            if (told)
+                told(outcome);
+            if (isLookup)
                 exchanged.TrySetResult(outcome);
-            };
+        };
+        if (!isLookup)
+            co_await Pass(std::move(entry), exchanged);
+        else
             Pass(std::move(entry), exchanged).Forget();
-        }
         if (co_await exchanged.GetTask() == HttpResponse::Outcome::TimedOut)
-            FailWaiting();
+            FailWaiting(*waiting);
     }
     _running = false;
 }
@@ -85,8 +91,13 @@ Task<> QueueRequestsDecorator::Pass(Entry entry, CompletionSource<HttpResponse::
     exchanged.TrySetResult(outcome);
 }
 
-void QueueRequestsDecorator::FailWaiting() {
-    for (Entry& entry : std::exchange(_queue, {})) {
+void QueueRequestsDecorator::FailWaiting(std::size_t count) {
+    std::deque<Entry> failed;
+    while (!_queue.empty() && failed.size() < count) {
+        failed.push_back(std::move(_queue.front()));
+        _queue.pop_front();
+    }
+    for (Entry& entry : failed) {
         // One whose caller gave up meanwhile ends as it would have at its turn.
         entry.Completion.TrySetResult(
             entry.Token.IsCancellationRequested()

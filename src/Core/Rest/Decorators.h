@@ -64,8 +64,9 @@ private:
     /// Takes the request through the rest of the chain; `exchanged` ends by then at the latest, with how the exchange
     /// ended.
     static Task<> Pass(Entry entry, CompletionSource<HttpResponse::Outcome> exchanged);
-    /// Fails the requests that wait now, and not those that their callers send as they hear of it.
-    void FailWaiting();
+    /// Fails the first `count` requests waiting, those that waited as the exchange that timed out ended, and not those
+    /// that its caller sends as it hears of it.
+    void FailWaiting(std::size_t count);
 
     std::deque<Entry> _queue;
     bool _running = false;

@@ -292,6 +292,12 @@ TEST_F(ApiTest, ATimeOutInTheQueueFailsTheRequestsWaitingBehindItAtOnce) {
             request.AsLookup();
         CancellationSource impatience;
         const auto first = request.Send();
+        // Its caller reads again as it hears of the time-out, before those behind it are failed.
+        const auto reread = [](Task<Core::Rest::ResponseContext> asked,
+                               RestProvider* rest) -> Task<Core::Rest::ResponseContext> {
+            co_await asked;
+            co_return co_await rest->PushGetAsync("/ok/reread").Send();
+        }(first, &provider);
         const auto behind = GetResult(provider.PushGetAsync("/ok/behind"));
         const auto lookup = provider.PushPostAsync("/ok/lookup", Json::Object{}).AsLookup().Send();
         const auto canceled = provider.PushGetAsync("/ok/canceled").WithCancellation(impatience.Token()).Send();
@@ -309,6 +315,8 @@ TEST_F(ApiTest, ATimeOutInTheQueueFailsTheRequestsWaitingBehindItAtOnce) {
         // Told once per caller, as each would have been at its own time-out.
         EXPECT_EQ(std::exchange(handler->Errors, {}).size(), 1);
 
+        EXPECT_TRUE(Await(reread).IsSuccessful()) << "a request sent as the caller heard of the time-out went unsent";
+        EXPECT_EQ(server.Requests().size(), before + 2);
         EXPECT_TRUE(Await(GetResult(provider.PushGetAsync("/ok/after"))).IsSuccess);
         EXPECT_EQ(Targets().back(), "/ok/after");
     }
