@@ -55,38 +55,48 @@ Task<> QueueRequestsDecorator::Drain() {
     while (!_queue.empty()) {
         Entry entry = std::move(_queue.front());
         _queue.pop_front();
+        const bool isLookup = entry.Context.IsLookup;
         const CompletionSource<HttpResponse::Outcome> exchanged;
-        if (!entry.Context.IsLookup) {
-            co_await Pass(std::move(entry), exchanged);
-        } else {
+        const CompletionSource<> heard;
+        if (isLookup) {
             entry.Context.Exchanged = [exchanged,
                                        told = std::move(entry.Context.Exchanged)](HttpResponse::Outcome outcome) {
                 if (told)
                     told(outcome);
                 exchanged.TrySetResult(outcome);
             };
-            Pass(std::move(entry), exchanged).Forget();
         }
-        if (co_await exchanged.GetTask() == HttpResponse::Outcome::TimedOut)
-            FailWaiting();
+        Pass(std::move(entry), exchanged, heard).Forget();
+        if (co_await exchanged.GetTask() != HttpResponse::Outcome::TimedOut)
+            continue;
+        // Those waiting now, and not what the caller sends as it hears of the time-out, which goes out. A change's
+        // caller hears first: its lost answer decides how the player is told of those that failed with it.
+        std::deque<Entry> waiting = std::exchange(_queue, {});
+        if (!isLookup)
+            co_await heard.GetTask();
+        FailUnsent(std::move(waiting));
     }
     _running = false;
 }
 
-Task<> QueueRequestsDecorator::Pass(Entry entry, CompletionSource<HttpResponse::Outcome> exchanged) {
+Task<> QueueRequestsDecorator::Pass(Entry entry, CompletionSource<HttpResponse::Outcome> exchanged,
+                                    CompletionSource<> heard) {
     auto outcome = HttpResponse::Outcome::Failed;
     try {
         const ResponseContext response = co_await entry.Continuation(std::move(entry.Context), entry.Token);
         outcome = response.Raw().Result;
+        if (outcome == HttpResponse::Outcome::TimedOut)
+            exchanged.TrySetResult(outcome);
         entry.Completion.TrySetResult(response);
     } catch (...) {
         entry.Completion.TrySetException(std::current_exception());
     }
     exchanged.TrySetResult(outcome);
+    heard.TrySetResult();
 }
 
-void QueueRequestsDecorator::FailWaiting() {
-    for (Entry& entry : std::exchange(_queue, {})) {
+void QueueRequestsDecorator::FailUnsent(std::deque<Entry> waiting) {
+    for (Entry& entry : waiting) {
         // One whose caller gave up meanwhile ends as it would have at its turn.
         entry.Completion.TrySetResult(
             entry.Token.IsCancellationRequested()

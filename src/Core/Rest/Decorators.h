@@ -62,10 +62,10 @@ private:
 
     Task<> Drain();
     /// Takes the request through the rest of the chain; `exchanged` ends by then at the latest, with how the exchange
-    /// ended.
-    static Task<> Pass(Entry entry, CompletionSource<HttpResponse::Outcome> exchanged);
-    /// Fails the requests that wait now, and not those that their callers send as they hear of it.
-    void FailWaiting();
+    /// ended, and before the caller hears of a time-out; `heard` ends once the caller has.
+    static Task<> Pass(Entry entry, CompletionSource<HttpResponse::Outcome> exchanged, CompletionSource<> heard);
+    /// Fails the requests that waited behind one that timed out.
+    static void FailUnsent(std::deque<Entry> waiting);
 
     std::deque<Entry> _queue;
     bool _running = false;
