@@ -153,6 +153,8 @@ Task<> DataBrokerDecorator::ProcessResponse(const ResponseContext& response, con
 bool UncertainOutcomeDecorator::IsUncertain(const ResponseContext& response) {
     if (const auto& error = response.Error(); error && error->Cause && IsCancellation(error->Cause))
         return false;
+    if (response.Raw().IsUnsent)
+        return false;
     try {
         // An envelope, even one of an error status, says what the server did.
         return !response.Body().IsObject() || !response.Body().Contains("result");

@@ -311,7 +311,8 @@ TEST_F(ApiTest, ATimeOutInTheQueueFailsTheRequestsWaitingBehindItAtOnce) {
         EXPECT_FALSE(IsCancellation(lookup.GetResult().Error()->Cause));
         EXPECT_EQ(behind.GetResult().Error->Type, ApiErrorType::Network);
         EXPECT_TRUE(IsCancellation(Await(canceled).Error()->Cause));
-        EXPECT_EQ(Await(heard).Raw().Result, HttpResponse::Outcome::Answered) << "what the caller sent as it heard failed";
+        EXPECT_EQ(Await(heard).Raw().Result, HttpResponse::Outcome::Answered)
+            << "what the caller sent as it heard failed";
         EXPECT_EQ(server.Requests().size(), before + 2);
         // Told once per caller, as each would have been at its own time-out.
         EXPECT_EQ(std::exchange(handler->Errors, {}).size(), 1);
