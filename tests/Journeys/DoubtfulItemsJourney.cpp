@@ -1,6 +1,7 @@
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crafting/CraftingState.h"
+#include "Game/Store/Events/EventsState.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
@@ -34,6 +35,13 @@ public:
     /// The outcome at rest, in place of the picture of the frame on which it came up.
     void PictureTheOutcome() {
         Screenshot(std::string("AfterALostAnswer-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    /// The uses of the running boost of a craft's chance that the client holds, if one runs.
+    static std::optional<std::int64_t> BoostsUsed() {
+        for (const auto& event : Stores().GetState<EventsState>().ServerEvents)
+            if (event && event->Meta && event->Meta->CraftBoost)
+                return event->Count;
+        return std::nullopt;
     }
     void ForceCrafts(Outcome outcome) {
         LocalServer.Edit(User.Id, [&](Sandbox::Account& account) { Sandbox::Crafting::Force(account, outcome); });
@@ -75,9 +83,13 @@ public:
     /// preparation as it was, ready to craft again.
     void ComeToCraft() {
         PrepareACraft(Outcome::Success);
-        ExpectOnTheAccount = [this](bool isCarriedOut) {
+        const std::optional<std::int64_t> boosts = BoostsUsed();
+        ASSERT_TRUE(boosts) << "no boost of the chance runs";
+        ExpectOnTheAccount = [=, this](bool isCarriedOut) {
             for (const auto& material : _materials)
                 EXPECT_EQ(Owns(material), !isCarriedOut) << "a spent material is still offered";
+            // The boost's uses left today are told from the account's count, which the craft raised.
+            EXPECT_EQ(BoostsUsed(), *boosts + (isCarriedOut ? 1 : 0)) << "the boost's uses are not the server's";
             if (!isCarriedOut) {
                 EXPECT_FALSE(Preparation().CraftingProcessStarted);
                 EXPECT_EQ(Preparation().MaterialPlayersInformation.size(), 2u);

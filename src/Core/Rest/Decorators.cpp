@@ -4,8 +4,6 @@
 #include "Core/ServiceLocator.h"
 #include "Engine/Tasks/Waits.h"
 
-#include <limits>
-
 namespace VEXO::Core::Rest {
 
 namespace {
@@ -57,47 +55,48 @@ Task<> QueueRequestsDecorator::Drain() {
     while (!_queue.empty()) {
         Entry entry = std::move(_queue.front());
         _queue.pop_front();
-        const CompletionSource<HttpResponse::Outcome> exchanged;
-        // Those waiting as the exchange ends: its caller, who hears of it before they are failed, may send more.
-        const auto waiting = std::make_shared<std::size_t>(std::numeric_limits<std::size_t>::max());
         const bool isLookup = entry.Context.IsLookup;
-        entry.Context.Exchanged = [this, exchanged, waiting, isLookup,
-                                   told = std::move(entry.Context.Exchanged)](HttpResponse::Outcome outcome) {
-            *waiting = _queue.size();
-            if (told)
-                told(outcome);
-            if (isLookup)
+        const CompletionSource<HttpResponse::Outcome> exchanged;
+        const CompletionSource<> heard;
+        if (isLookup) {
+            entry.Context.Exchanged = [exchanged,
+                                       told = std::move(entry.Context.Exchanged)](HttpResponse::Outcome outcome) {
+                if (told)
+                    told(outcome);
                 exchanged.TrySetResult(outcome);
-        };
+            };
+        }
+        Pass(std::move(entry), exchanged, heard).Forget();
+        if (co_await exchanged.GetTask() != HttpResponse::Outcome::TimedOut)
+            continue;
+        // Those waiting now, and not what the caller sends as it hears of the time-out, which goes out. A change's
+        // caller hears first: its lost answer decides how the player is told of those that failed with it.
+        std::deque<Entry> waiting = std::exchange(_queue, {});
         if (!isLookup)
-            co_await Pass(std::move(entry), exchanged);
-        else
-            Pass(std::move(entry), exchanged).Forget();
-        if (co_await exchanged.GetTask() == HttpResponse::Outcome::TimedOut)
-            FailWaiting(*waiting);
+            co_await heard.GetTask();
+        FailUnsent(std::move(waiting));
     }
     _running = false;
 }
 
-Task<> QueueRequestsDecorator::Pass(Entry entry, CompletionSource<HttpResponse::Outcome> exchanged) {
+Task<> QueueRequestsDecorator::Pass(Entry entry, CompletionSource<HttpResponse::Outcome> exchanged,
+                                    CompletionSource<> heard) {
     auto outcome = HttpResponse::Outcome::Failed;
     try {
         const ResponseContext response = co_await entry.Continuation(std::move(entry.Context), entry.Token);
         outcome = response.Raw().Result;
+        if (outcome == HttpResponse::Outcome::TimedOut)
+            exchanged.TrySetResult(outcome);
         entry.Completion.TrySetResult(response);
     } catch (...) {
         entry.Completion.TrySetException(std::current_exception());
     }
     exchanged.TrySetResult(outcome);
+    heard.TrySetResult();
 }
 
-void QueueRequestsDecorator::FailWaiting(std::size_t count) {
-    std::deque<Entry> failed;
-    while (!_queue.empty() && failed.size() < count) {
-        failed.push_back(std::move(_queue.front()));
-        _queue.pop_front();
-    }
-    for (Entry& entry : failed) {
+void QueueRequestsDecorator::FailUnsent(std::deque<Entry> waiting) {
+    for (Entry& entry : waiting) {
         // One whose caller gave up meanwhile ends as it would have at its turn.
         entry.Completion.TrySetResult(
             entry.Token.IsCancellationRequested()
@@ -153,6 +152,8 @@ Task<> DataBrokerDecorator::ProcessResponse(const ResponseContext& response, con
 
 bool UncertainOutcomeDecorator::IsUncertain(const ResponseContext& response) {
     if (const auto& error = response.Error(); error && error->Cause && IsCancellation(error->Cause))
+        return false;
+    if (response.Raw().IsUnsent)
         return false;
     try {
         // An envelope, even one of an error status, says what the server did.

@@ -62,11 +62,10 @@ private:
 
     Task<> Drain();
     /// Takes the request through the rest of the chain; `exchanged` ends by then at the latest, with how the exchange
-    /// ended.
-    static Task<> Pass(Entry entry, CompletionSource<HttpResponse::Outcome> exchanged);
-    /// Fails the first `count` requests waiting, those that waited as the exchange that timed out ended, and not those
-    /// that its caller sends as it hears of it.
-    void FailWaiting(std::size_t count);
+    /// ended, and before the caller hears of a time-out; `heard` ends once the caller has.
+    static Task<> Pass(Entry entry, CompletionSource<HttpResponse::Outcome> exchanged, CompletionSource<> heard);
+    /// Fails the requests that waited behind one that timed out.
+    static void FailUnsent(std::deque<Entry> waiting);
 
     std::deque<Entry> _queue;
     bool _running = false;
@@ -90,8 +89,8 @@ private:
 
 /// Calls `reload` after a request that may have changed something on the server but whose outcome the client cannot
 /// know: no answer, a time-out, an error that no envelope explains, a reply that is not JSON, or a cancellation on its
-/// way. A read (a GET, or a lookup by another verb), a report, a refusal and a request cancelled before it went out
-/// leave nothing to reload.
+/// way. A read (a GET, or a lookup by another verb), a report, a refusal, a request cancelled before it went out and
+/// one that never reached the server (`HttpResponse::IsUnsent`) leave nothing to reload.
 ///
 /// A reload that fails is tried again, after each of `backoff` in turn and then after its last, until one succeeds;
 /// any successful answer meanwhile shows that the server is back, and brings the next try forward. Uncertain outcomes

@@ -275,8 +275,11 @@ private:
         else if (error == QNetworkReply::ContentReSendError)
             // The same, when a part of the answer had come: the closing broke it off.
             End(Outcome::Failed, "Connection closed before the whole answer");
-        else
+        else {
+            _response->IsUnsent =
+                error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError;
             End(Outcome::Failed, _reply->errorString().toStdString());
+        }
     }
 
     bool IsClosedUnanswered(QNetworkReply::NetworkError error) const {

@@ -47,6 +47,8 @@ struct HttpResponse {
     std::string Body;
     /// Says what went wrong, unless `IsSuccessful`.
     std::string Error;
+    /// The request never reached the server: its host was not found, or refused the connection.
+    bool IsUnsent = false;
 
     /// Answered with a status below 400; that includes 304.
     bool IsSuccessful() const { return Result == Outcome::Answered && Status >= 200 && Status < 400; }

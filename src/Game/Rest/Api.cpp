@@ -87,7 +87,7 @@ ApiError ApiError::WithHandlingConfig(ErrorHandlingConfig handlingConfig) const 
 }
 
 bool ApiError::MayHaveBeenCarriedOut() const {
-    if (Type != ApiErrorType::Network || !Cause || IsCancellation(Cause) || Code != 0 || !Reason.empty())
+    if (Type != ApiErrorType::Network || !Cause || IsCancellation(Cause) || Code != 0 || !Reason.empty() || IsUnsent)
         return false;
     return MessageOf(Cause) != Core::Rest::QueueRequestsDecorator::UnsentError;
 }
@@ -187,8 +187,10 @@ Task<> ProcessError(Ref<ApiError> error, ApiErrorInterceptor errorInterceptor) {
 ApiTask<> MapResponse(Task<ResponseContext> response, ApiErrorInterceptor errorInterceptor, Decoder decode) {
     const ResponseContext answer = co_await std::move(response);
     const ApiResult<> result = ReadOutcome(answer, decode);
-    if (result.Error && result.Error->Type == ApiErrorType::Network)
+    if (result.Error && result.Error->Type == ApiErrorType::Network) {
         result.Error->UncertainChange = answer.UncertainChange();
+        result.Error->IsUnsent = answer.Raw().IsUnsent;
+    }
     if (result.Error)
         co_await ProcessError(result.Error, std::move(errorInterceptor));
     co_return result;

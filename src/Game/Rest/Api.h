@@ -43,6 +43,8 @@ struct ApiError {
     std::int64_t Hash = 0;
     /// Of a change whose outcome is not known: its verb and path, as `ResponseContext::UncertainChange` has them.
     std::string UncertainChange;
+    /// The request never reached the server, as `HttpResponse::IsUnsent` tells.
+    bool IsUnsent = false;
 
     static ApiError From(ApiErrorType type, const Server::BaseResponse* response, std::exception_ptr cause,
                          ErrorHandlingConfig handlingConfig);

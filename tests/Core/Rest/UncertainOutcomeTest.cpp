@@ -82,6 +82,8 @@ TEST_F(UncertainOutcome, OnlyAChangeWhoseOutcomeIsUnknownIsFollowedByAReload) {
         {"POST", Answered(400, R"({"result": false, "reason": "NOT_ENOUGH_BP"})"), 0},
         {"POST", {.Result = HttpResponse::Outcome::TimedOut}, 1},
         {"PUT", Lost(), 1},
+        // Refused before it could go out, it changed nothing.
+        {"PUT", {.Result = HttpResponse::Outcome::Failed, .IsUnsent = true}, 0},
         {"POST", Answered(200, "<html>Please hold</html>"), 1},
         {"POST", Answered(503, "{"), 1},
         {"DELETE", Answered(502, "{}"), 1},

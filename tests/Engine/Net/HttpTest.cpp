@@ -288,8 +288,22 @@ TEST_F(HttpTest, OnlyAReadLostUnansweredOnAKeptConnectionIsSentAgainAndOnlyOnce)
         first.Read();
         first.Close();
     }});
-    EXPECT_FALSE(Post(fresh, "/buy").IsSuccessful());
+    const HttpResponse closed = Post(fresh, "/buy");
+    EXPECT_FALSE(closed.IsSuccessful());
+    EXPECT_FALSE(closed.IsUnsent) << "it reached the server";
     EXPECT_EQ(fresh.Connections(), 1);
+}
+
+// A request to a port that nothing listens on never reached a server, and says so: its outcome is known.
+TEST_F(HttpTest, ARefusedConnectionIsToldUnsent) {
+    asio::io_context io;
+    Tcp::acceptor acceptor(io, Tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+    const std::string url = "http://127.0.0.1:" + std::to_string(acceptor.local_endpoint().port()) + "/buy";
+    acceptor.close();
+    const HttpResponse refused =
+        Await(Http::Send({.Method = "POST", .Url = url, .Body = "order", .ContentType = "text/plain"}));
+    EXPECT_EQ(refused.Result, HttpResponse::Outcome::Failed);
+    EXPECT_TRUE(refused.IsUnsent) << refused.Error;
 }
 
 // The client closes a connection that has idled for a few seconds, long before a server's deadline of 20 s: the server

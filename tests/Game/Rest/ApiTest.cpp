@@ -281,8 +281,13 @@ TEST_F(ApiTest, QueuedRequestsRunInOrderWithTheHeadersOfTheirTurn) {
 }
 
 /// A request left unanswered until its time-out takes the ones waiting behind it down with it, at once and unsent, so
-/// that their callers hear of it together instead of one time-out after another; whatever is sent afterwards goes out.
+/// that their callers hear of it together instead of one time-out after another; whatever is sent afterwards goes out,
+/// such as what the caller of the one that timed out sends as it hears of it.
 TEST_F(ApiTest, ATimeOutInTheQueueFailsTheRequestsWaitingBehindItAtOnce) {
+    const auto sendOnHearing = [this](Task<Core::Rest::ResponseContext> heard) -> Task<Core::Rest::ResponseContext> {
+        co_await heard;
+        co_return co_await provider.PushGetAsync("/ok/heard").Send();
+    };
     for (const bool isLookup : {false, true}) {
         SCOPED_TRACE(isLookup ? "a lookup" : "a change");
         server.Stall("POST /slow", 1);
@@ -292,12 +297,7 @@ TEST_F(ApiTest, ATimeOutInTheQueueFailsTheRequestsWaitingBehindItAtOnce) {
             request.AsLookup();
         CancellationSource impatience;
         const auto first = request.Send();
-        // Its caller reads again as it hears of the time-out, before those behind it are failed.
-        const auto reread = [](Task<Core::Rest::ResponseContext> asked,
-                               RestProvider* rest) -> Task<Core::Rest::ResponseContext> {
-            co_await asked;
-            co_return co_await rest->PushGetAsync("/ok/reread").Send();
-        }(first, &provider);
+        const auto heard = sendOnHearing(first);
         const auto behind = GetResult(provider.PushGetAsync("/ok/behind"));
         const auto lookup = provider.PushPostAsync("/ok/lookup", Json::Object{}).AsLookup().Send();
         const auto canceled = provider.PushGetAsync("/ok/canceled").WithCancellation(impatience.Token()).Send();
@@ -311,12 +311,12 @@ TEST_F(ApiTest, ATimeOutInTheQueueFailsTheRequestsWaitingBehindItAtOnce) {
         EXPECT_FALSE(IsCancellation(lookup.GetResult().Error()->Cause));
         EXPECT_EQ(behind.GetResult().Error->Type, ApiErrorType::Network);
         EXPECT_TRUE(IsCancellation(Await(canceled).Error()->Cause));
-        EXPECT_EQ(server.Requests().size(), before + 1);
+        EXPECT_EQ(Await(heard).Raw().Result, HttpResponse::Outcome::Answered)
+            << "what the caller sent as it heard failed";
+        EXPECT_EQ(server.Requests().size(), before + 2);
         // Told once per caller, as each would have been at its own time-out.
         EXPECT_EQ(std::exchange(handler->Errors, {}).size(), 1);
 
-        EXPECT_TRUE(Await(reread).IsSuccessful()) << "a request sent as the caller heard of the time-out went unsent";
-        EXPECT_EQ(server.Requests().size(), before + 2);
         EXPECT_TRUE(Await(GetResult(provider.PushGetAsync("/ok/after"))).IsSuccess);
         EXPECT_EQ(Targets().back(), "/ok/after");
     }
