@@ -58,6 +58,39 @@ TEST_F(ShopItemsTest, AReusedCellShowsOnlyThePriceOfItsOwnProduct) {
     }
 }
 
+// A store-priced pack shows the country of its currency sign; before the store has told its text, the catalogue's
+// number stands beside the country of the region's money.
+TEST_F(ShopItemsTest, AStorePriceShowsTheCountryOfItsMoney) {
+    SeedClub(LocalServer);
+    SignIn();
+    ShowPage("ShopDefaultScrollItem { id: shopCell; Layout.preferredWidth: 400 }");
+    const auto cell = Get<ShopDefaultScrollItem>("shopCell");
+    struct Case {
+        const char* Region;
+        const char* StoreText;
+        /// The pill's text, and the country icon beside it (empty for none).
+        const char* Price;
+        const char* Country;
+    };
+    const Case cases[] = {
+        {"kr", "", "4,990", "currency_exchange"}, {"cn", "", "4,990", "currency_yuan"},
+        {"us", "", "4,990", "attach_money"},      {"cn", "\uFFE64,990", "4,990", "currency_exchange"},
+        {"cn", "US$4.99", "US$ 4.99", ""},
+    };
+    for (const auto& [region, storeText, price, country] : cases) {
+        SCOPED_TRACE(std::string(region) + " " + storeText);
+        Config->Region = region;
+        cell->SetData(0, Product("vellcash", "MONEY", BigInteger(4990), storeText), {}, false);
+        Advance(100_ms);
+        const std::string shown = std::string("product9901/") + (*storeText ? "storePriceText" : "price");
+        EXPECT_EQ(TextOf(shown), price);
+        EXPECT_EQ(IsShown("product9901/countryIcon"), *country != 0);
+        if (*country)
+            EXPECT_EQ(Find("product9901/countryIcon").Get("name").ToText(), country);
+    }
+    Config->Region = "kr";
+}
+
 // A product's limit lines, and whether they let it be bought: none before its counters arrive, the daily count used up,
 // and a window that ends while it is on display.
 TEST_F(ShopItemsTest, TheLimitsOfAProductShowWhatIsLeftAndCountItsWindowDown) {
