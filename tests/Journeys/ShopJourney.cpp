@@ -129,9 +129,21 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
     Screenshot("ShopItemsTabScreen");
 
     Tap("filterDropdown/dropdownButton");
+    EXPECT_TRUE(Find("filterDropdown/dropdownButton").Get("open").ToBool());
+    Settle();
+    Screenshot("ShopItemsFilterOpen");
     Tap("filter1");
     Settle();
     ASSERT_EQ(Shop().CurrentItemsFilter, StoreItemsTabFilters::PlayerPack);
+    // The choice closes the list and names the button; opened again, it ticks that choice alone.
+    EXPECT_FALSE(IsShown("filter1"));
+    EXPECT_FALSE(Find("filterDropdown/dropdownButton").Get("open").ToBool());
+    EXPECT_EQ(TextOf("filterDropdown/dropdownButton/label"), "Player packs");
+    Tap("filterDropdown/dropdownButton");
+    for (int filter = 0; filter < 4; ++filter)
+        EXPECT_EQ(Find("filter" + std::to_string(filter)).Get("selected").ToBool(), filter == 1) << filter;
+    Tap("filter1");
+    Settle();
     for (const auto& product : Shop().FilteredItemsTab.Get())
         EXPECT_EQ(product->Category, "playerpack") << product->Productid;
     ASSERT_TRUE(RunUntil([&] { return IsShown(DraftPack); }));
