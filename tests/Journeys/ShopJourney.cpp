@@ -990,6 +990,9 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
     constexpr auto Chain = "chain5001";
     OpenShop();
     Tap("chainedPackagesTabButton");
+    // The chains come in one after another, the first listed first.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("chain5002"); }));
+    EXPECT_FALSE(IsShown(Chain));
     WaitForScreen("ShopChainedPackagesTabScreen");
     Find(Chain);
     Settle();
