@@ -83,9 +83,10 @@ protected:
     }
 
     /// The product cells of the tab on display.
-    static int CellsShown() {
+    /// Within `within`, the whole canvas by default.
+    static int CellsShown(const Node& within = Node::Canvas()) {
         int cells = 0;
-        for (const Node& grid : Node::Canvas().FindAll("grid")) {
+        for (const Node& grid : within.FindAll("grid")) {
             if (!grid.IsActive())
                 continue;
             for (const Node& content : grid.FindAll("scrollView")) {
@@ -667,7 +668,16 @@ TEST_F(ShopJourney, EveryTabShowsItsProducts) {
          {std::pair("hotNewTabButton", "ShopHotNewTabScreen"), std::pair("currencyTabButton", "ShopCurrencyTabScreen"),
           std::pair("packagesTabButton", "ShopPackagesTabScreen"),
           std::pair("targetedTabButton", "ShopTargetedTabScreen")}) {
-        OpenTab(button, screen);
+        // The cells come in one after another.
+        Tap(button);
+        // The page of a tab's screen goes by its layout's name, the screen's without "Screen".
+        const std::string page = std::string(screen).substr(0, std::string(screen).size() - 6);
+        const auto cells = [&] { return IsShown(page) ? CellsShown(Find(page)) : 0; };
+        ASSERT_TRUE(RunUntil([&] { return cells() > 0; })) << screen;
+        const int first = cells();
+        WaitForScreen(screen);
+        Settle();
+        EXPECT_LT(first, cells()) << screen;
         Screenshot(screen);
     }
     // A product shows its art and name where its neighbour does, whether it has fewer lines of limits or none.
