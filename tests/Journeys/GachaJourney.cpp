@@ -49,7 +49,10 @@ protected:
         // The unvisited event tab comes first, and is marked visited once seen.
         WaitForScreen("ShopEvent0TabScreen");
         ASSERT_TRUE(RunUntil([&] { return IsShown("banner0"); }));
+        // The banners come in one after another.
+        EXPECT_FALSE(IsShown("banner2"));
         Advance(2_s);
+        EXPECT_TRUE(IsShown("banner2"));
         // The event's tab, the last, is scrolled into view: the strip fades out where the other tabs lie beyond it.
         EXPECT_TRUE(IsShown("startFade"));
         EXPECT_FALSE(IsShown("endFade"));

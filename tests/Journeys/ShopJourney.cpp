@@ -83,9 +83,10 @@ protected:
     }
 
     /// The product cells of the tab on display.
-    static int CellsShown() {
+    /// Within `within`, the whole canvas by default.
+    static int CellsShown(const Node& within = Node::Canvas()) {
         int cells = 0;
-        for (const Node& grid : Node::Canvas().FindAll("grid")) {
+        for (const Node& grid : within.FindAll("grid")) {
             if (!grid.IsActive())
                 continue;
             for (const Node& content : grid.FindAll("scrollView")) {
@@ -129,9 +130,21 @@ TEST_F(ShopJourney, ThreePacksAreBoughtOnceAndWaitInTheInbox) {
     Screenshot("ShopItemsTabScreen");
 
     Tap("filterDropdown/dropdownButton");
+    EXPECT_TRUE(Find("filterDropdown/dropdownButton").Get("open").ToBool());
+    Settle();
+    Screenshot("ShopItemsFilterOpen");
     Tap("filter1");
     Settle();
     ASSERT_EQ(Shop().CurrentItemsFilter, StoreItemsTabFilters::PlayerPack);
+    // The choice closes the list and names the button; opened again, it ticks that choice alone.
+    EXPECT_FALSE(IsShown("filter1"));
+    EXPECT_FALSE(Find("filterDropdown/dropdownButton").Get("open").ToBool());
+    EXPECT_EQ(TextOf("filterDropdown/dropdownButton/label"), "Player packs");
+    Tap("filterDropdown/dropdownButton");
+    for (int filter = 0; filter < 4; ++filter)
+        EXPECT_EQ(Find("filter" + std::to_string(filter)).Get("selected").ToBool(), filter == 1) << filter;
+    Tap("filter1");
+    Settle();
     for (const auto& product : Shop().FilteredItemsTab.Get())
         EXPECT_EQ(product->Category, "playerpack") << product->Productid;
     ASSERT_TRUE(RunUntil([&] { return IsShown(DraftPack); }));
@@ -655,7 +668,16 @@ TEST_F(ShopJourney, EveryTabShowsItsProducts) {
          {std::pair("hotNewTabButton", "ShopHotNewTabScreen"), std::pair("currencyTabButton", "ShopCurrencyTabScreen"),
           std::pair("packagesTabButton", "ShopPackagesTabScreen"),
           std::pair("targetedTabButton", "ShopTargetedTabScreen")}) {
-        OpenTab(button, screen);
+        // The cells come in one after another.
+        Tap(button);
+        // The page of a tab's screen goes by its layout's name, the screen's without "Screen".
+        const std::string page = std::string(screen).substr(0, std::string(screen).size() - 6);
+        const auto cells = [&] { return IsShown(page) ? CellsShown(Find(page)) : 0; };
+        ASSERT_TRUE(RunUntil([&] { return cells() > 0; })) << screen;
+        const int first = cells();
+        WaitForScreen(screen);
+        Settle();
+        EXPECT_LT(first, cells()) << screen;
         Screenshot(screen);
     }
     // A product shows its art and name where its neighbour does, whether it has fewer lines of limits or none.
@@ -978,6 +1000,9 @@ TEST_F(ShopJourney, AChainIsClimbedStepByStepUntilItIsComplete) {
     constexpr auto Chain = "chain5001";
     OpenShop();
     Tap("chainedPackagesTabButton");
+    // The chains come in one after another, the first listed first.
+    ASSERT_TRUE(RunUntil([&] { return IsShown("chain5002"); }));
+    EXPECT_FALSE(IsShown(Chain));
     WaitForScreen("ShopChainedPackagesTabScreen");
     Find(Chain);
     Settle();

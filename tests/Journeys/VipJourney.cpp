@@ -167,8 +167,11 @@ TEST_F(VipJourney, APartnerEditionSellsTheGradesOnTheVipTab) {
     Config->SDK = SDK::Selmir;
     OpenBoostPage();
     Tap("vipShopTabButton");
-    WaitForScreen("ShopVipTabScreen");
+    // The grades come in one after another.
     ASSERT_TRUE(RunUntil([&] { return IsShown("grid/product7101"); }));
+    EXPECT_FALSE(IsShown("grid/product7103"));
+    WaitForScreen("ShopVipTabScreen");
+    EXPECT_TRUE(IsShown("grid/product7103"));
     EXPECT_EQ(TextOf("directorAmount"), "+40%");
     EXPECT_EQ(TextOf("bpAmount"), "+20%");
     EXPECT_TRUE(IsShown("vipTabButton"));

@@ -58,6 +58,92 @@ TEST_F(ShopItemsTest, AReusedCellShowsOnlyThePriceOfItsOwnProduct) {
     }
 }
 
+// A store-priced pack shows the country of its currency sign; before the store has told its text, the catalogue's
+// number stands beside the country of the region's money.
+TEST_F(ShopItemsTest, AStorePriceShowsTheCountryOfItsMoney) {
+    SeedClub(LocalServer);
+    SignIn();
+    ShowPage("ShopDefaultScrollItem { id: shopCell; Layout.preferredWidth: 400 }");
+    const auto cell = Get<ShopDefaultScrollItem>("shopCell");
+    struct Case {
+        const char* Region;
+        const char* StoreText;
+        /// The pill's text, and the country icon beside it (empty for none).
+        const char* Price;
+        const char* Country;
+    };
+    const Case cases[] = {
+        {"kr", "", "4,990", "currency_exchange"}, {"cn", "", "4,990", "currency_yuan"},
+        {"us", "", "4,990", "attach_money"},      {"cn", "\uFFE64,990", "4,990", "currency_exchange"},
+        {"cn", "US$4.99", "US$ 4.99", ""},
+    };
+    for (const auto& [region, storeText, price, country] : cases) {
+        SCOPED_TRACE(std::string(region) + " " + storeText);
+        Config->Region = region;
+        cell->SetData(0, Product("vellcash", "MONEY", BigInteger(4990), storeText), {}, false);
+        Advance(100_ms);
+        const std::string shown = std::string("product9901/") + (*storeText ? "storePriceText" : "price");
+        EXPECT_EQ(TextOf(shown), price);
+        EXPECT_EQ(IsShown("product9901/countryIcon"), *country != 0);
+        Screenshot(std::string("widgets/ShopCell-") + region + (*storeText ? "-s" : ""));
+        if (*country)
+            EXPECT_EQ(Find("product9901/countryIcon").Get("name").ToText(), country);
+    }
+    Config->Region = "kr";
+}
+
+// A VIP grade that can no longer be bought lies under the sold-out cover and says so; one still on offer tells how many
+// more the user may buy.
+TEST_F(ShopItemsTest, AVipGradeShowsWhetherAndHowOftenItCanStillBeBought) {
+    SeedClub(LocalServer);
+    SignIn();
+    ShowPage("ShopVipItem { id: vipItem; Layout.preferredWidth: 900 }");
+    const auto item = Get<ShopVipItem>("vipItem");
+    const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+    const auto grade = [](std::int64_t id, Server::ShopProduct_Limit limit) {
+        return RefOf(Server::ShopProduct{.Productid = id,
+                                         .Icon = "default",
+                                         .Limit = RefOf(std::move(limit)),
+                                         .Currency = "MC",
+                                         .Price = BigInteger(300),
+                                         .Productname = "VIP"});
+    };
+    Stores().Dispatch(
+        ShopPurchaseInfosUpdatedAction{{RefOf(Server::ShopPurchaseInfo{.Productid = 9921, .CountPerAccount = 1}),
+                                        RefOf(Server::ShopPurchaseInfo{.Productid = 9924, .CountPerAccount = 1})}});
+    struct Case {
+        const char* Name;
+        Ref<Server::ShopProduct> Grade;
+        bool SoldOut;
+        const char* FirstLine;
+    };
+    const Case cases[] = {
+        {"its one purchase made", grade(9921, {.CountPerAccount = 1}), true, "Not available"},
+        {"its window passed", grade(9922, {.Time = now - 1_min}), true, "Not available"},
+        {"one of two left", grade(9924, {.CountPerAccount = 2}), false, "You can buy 1 more"},
+        {"no limits", grade(9925, {}), false, nullptr},
+    };
+    for (const auto& [name, product, soldOut, firstLine] : cases) {
+        SCOPED_TRACE(name);
+        item->SetData({0, product, {}});
+        Advance(100_ms);
+        const std::string path = "product" + std::to_string(product->Productid) + "/";
+        EXPECT_EQ(IsShown(path + "soldOutOverlay"), soldOut);
+        EXPECT_EQ(IsShown(path + "extraInfo0"), firstLine != nullptr);
+        if (firstLine)
+            EXPECT_EQ(TextOf(path + "extraInfo0"), firstLine);
+        EXPECT_FALSE(IsShown(path + "extraInfo1"));
+        EXPECT_EQ(TextOf(path + "price"), "300");
+        // The cover's word leaves the line that tells why readable.
+        if (soldOut)
+            EXPECT_FALSE(Find(path + "soldOutLabel")
+                             .Rect()
+                             .WorldBounds()
+                             .Overlaps(Find(path + "extraInfo0").Rect().WorldBounds()));
+        Screenshot("widgets/ShopVipItem" + std::to_string(product->Productid));
+    }
+}
+
 // A product's limit lines, and whether they let it be bought: none before its counters arrive, the daily count used up,
 // and a window that ends while it is on display.
 TEST_F(ShopItemsTest, TheLimitsOfAProductShowWhatIsLeftAndCountItsWindowDown) {

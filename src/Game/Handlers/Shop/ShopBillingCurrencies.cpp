@@ -44,6 +44,12 @@ ShopBillingCurrencies::PriceInfo ShopBillingCurrencies::GetPriceInfo(const std::
             " " + price.substr(trailingStart)};
 }
 
+ShopBillingCurrencies::Country ShopBillingCurrencies::GetPriceTypeIcon(const std::string& region) {
+    if (region == "cn")
+        return Country::China;
+    return region == "kr" ? Country::Korea : Country::UnitedStates;
+}
+
 std::string ShopBillingCurrencies::TrimNonDigitsFromStartAndEnd(const std::string& text) {
     const auto first = std::ranges::find_if(text, IsDigit);
     if (first == text.end())

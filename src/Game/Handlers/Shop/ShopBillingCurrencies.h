@@ -30,6 +30,9 @@ public:
     /// A sign at the start or the end leaves the digits and its icon. Otherwise what comes before the digits is the
     /// prefix, or else what comes after them the postfix; a sign inside the price matches nothing.
     static PriceInfo GetPriceInfo(const std::string& price, const std::array<Sign, 4>& signs);
+    /// The country of the region's own money, for a store price whose text the store has not told yet: China in
+    /// "cn", Korea in "kr", the United States anywhere else.
+    static Country GetPriceTypeIcon(const std::string& region);
     /// From the first digit to the last; the whole text when it has none.
     static std::string TrimNonDigitsFromStartAndEnd(const std::string& text);
 };

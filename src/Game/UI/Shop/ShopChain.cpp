@@ -273,6 +273,7 @@ class ShopChainPackagesTab final : public Core::UI::Slice {
     void OnShopUpdate() {
         const auto& shop = GetState<ShopState>();
         if (!shop.IsTabDataLoaded(ShopScreenTab::ChainPackageTab)) {
+            _reveal.Wait();
             _list->ShowLoading();
             return;
         }
@@ -280,6 +281,7 @@ class ShopChainPackagesTab final : public Core::UI::Slice {
         _list->Show<ShopChainItem>(static_cast<int>(_chains.size()), [this](ShopChainItem& row, int index) {
             row.SetData({index, _chains.at(index), [this](int at) { OnItemClicked(at); }});
         });
+        _reveal.Shown(**_list, !_chains.empty());
     }
 
     void OnItemClicked(int index) const {
@@ -292,6 +294,7 @@ class ShopChainPackagesTab final : public Core::UI::Slice {
 
     Bound<GridAdaptiveScroll> _list{this, "grid"};
     ShopProductList _chains;
+    ShopTabReveal _reveal;
 };
 
 VEXO_COMPONENT(ShopChainPackagesTab)

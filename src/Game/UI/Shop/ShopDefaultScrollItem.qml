@@ -71,7 +71,7 @@ Pressable {
                     spacing: Theme.gapSmall
 
                     CurrencyIcon { id: currencyIcon; size: 40 }
-                    ShopCountryIcon { country: cell.priceCountry; size: 40; color: Theme.ink }
+                    ShopCountryIcon { id: countryIcon; country: cell.priceCountry; size: 40; color: cell.isStorePriced ? Theme.ink : Theme.text }
                     CurrencyValueDisplay { id: price; size: Theme.fontBody }
                     Label {
                         id: storePriceText

@@ -204,9 +204,11 @@ void ShopDefaultScrollItem::ShowPrice(const Server::ShopProduct& product) {
         return;
     if (product.Category == CurrencyCategory) {
         _currencyIcon->GetNode().SetActive(false);
-        // Until the store has told its price text, the catalogue's number is shown whole and without a country: the
-        // catalogue names no currency for it, and the region is no sure sign of the store's.
+        // Until the store has told its price text, the catalogue's number is shown whole, beside the country of the
+        // region's money.
         if (product.FormatPrice.empty()) {
+            GetNode().Set("priceCountry", static_cast<int>(ShopBillingCurrencies::GetPriceTypeIcon(
+                                              Core::ServiceLocator::Get<Localization>().GetRegion())));
             _price->SetShowAll(true);
             _price->SetValue(product.Price ? product.Price->ToString() : "");
             return;

@@ -9,6 +9,8 @@
 #include "Game/UI/CommonComponents/Currencies.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 
+#include <utility>
+
 namespace VEXO::Game::UI {
 
 class LinkButton;
@@ -99,6 +101,23 @@ protected:
     Bound<CdnImage> _icon{this, "icon"};
     Bound<std::vector<Handle<LocalizedText>>> _extraInfoDisplays{this, "extraInfoDisplays"};
     ShopProductIcon _productIcon;
+};
+
+/// The one-by-one entrance of a shop tab's products. It plays when the tab's data have loaded, on each opening of the
+/// tab; a later list while the tab stays shown, such as a catalogue update or new counters, replaces the products
+/// where the list stands scrolled without playing it again.
+class ShopTabReveal {
+public:
+    static constexpr TimeSpan DelayBetweenItems = TimeSpan::FromMilliseconds(30);
+
+    void Wait() { _isDisplaying = false; }
+    void Shown(BaseAdaptiveScroll& scroll, bool hasProducts, TimeSpan delayBetweenItems = DelayBetweenItems) {
+        if (!std::exchange(_isDisplaying, true) && hasProducts)
+            scroll.HideItemsAndShowSequentially(delayBetweenItems);
+    }
+
+private:
+    bool _isDisplaying = false;
 };
 
 /// What a row of a list tab shows and whom it tells of a tap.

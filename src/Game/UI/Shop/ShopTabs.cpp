@@ -42,19 +42,17 @@ protected:
     /// showing reveals them one by one: an update does not throw the player back to the top and replay the cascade.
     void OnShopUpdate() {
         if (!GetState<ShopState>().IsTabDataLoaded(Tab())) {
-            _isDisplaying = false;
+            _reveal.Wait();
             _gridScroll->ShowLoading();
             return;
         }
         _shopProducts = GetShopProducts();
         ShopDefaultScrollItem::ReserveRoomForLimits(**_gridScroll, _shopProducts);
-        const bool wasDisplaying = std::exchange(_isDisplaying, true);
         _gridScroll->Show<ShopDefaultScrollItem>(
             static_cast<int>(_shopProducts.size()), [this](ShopDefaultScrollItem& cell, int index) {
                 cell.SetData(index, _shopProducts.at(index), [this](int at) { OnItemClicked(at); }, false);
             });
-        if (!wasDisplaying && !_shopProducts.empty())
-            _gridScroll->HideItemsAndShowSequentially(TimeSpan::FromSeconds(*_delayBetweenItems));
+        _reveal.Shown(**_gridScroll, !_shopProducts.empty(), TimeSpan::FromSeconds(*_delayBetweenItems));
     }
 
     void OnItemClicked(int index) const {
@@ -68,7 +66,7 @@ protected:
     Bound<GridAdaptiveScroll> _gridScroll{this, "grid"};
     Bound<float> _delayBetweenItems{this, "delayBetweenItems", 0.03f};
     ShopProductList _shopProducts;
-    bool _isDisplaying = false;
+    ShopTabReveal _reveal;
 };
 
 template <ShopScreenTab ShownTab, CashShopSource TabSource>

@@ -57,8 +57,13 @@ Pressable {
         color: Theme.scrim
         visible: false
 
+        // Over the art, so that the lines that tell why stay readable under the cover.
         Label {
-            anchors.centerIn: parent
+            id: soldOutLabel
+            anchors { left: parent.left; leftMargin: Theme.gap; verticalCenter: parent.verticalCenter }
+            width: 220
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
             key: "$M_CASHSHOP_CHAIN_SOLD_OUT"
             size: Theme.fontHeading
             weight: Font.Bold

@@ -34,6 +34,7 @@ class VipTab final : public Core::UI::Slice {
     void OnShopUpdate() {
         const auto& shop = GetState<ShopState>();
         if (!shop.IsTabDataLoaded(ShopScreenTab::VipTab)) {
+            _reveal.Wait();
             _list->ShowLoading();
             return;
         }
@@ -41,6 +42,7 @@ class VipTab final : public Core::UI::Slice {
         _list->Show<ShopVipItem>(static_cast<int>(_shopProducts.size()), [this](ShopVipItem& row, int index) {
             row.SetData({index, _shopProducts.at(index), [this](int at) { OnItemClicked(at); }});
         });
+        _reveal.Shown(**_list, !_shopProducts.empty());
     }
 
     void OnItemClicked(int index) const {
@@ -70,6 +72,7 @@ class VipTab final : public Core::UI::Slice {
     Bound<std::vector<std::string>> _benefitTitleToId{this, "benefitTitleToId"};
     Bound<std::vector<Handle<LocalizedText>>> _benefitAmountTexts{this, "benefitAmountTexts"};
     ShopProductList _shopProducts;
+    ShopTabReveal _reveal;
 };
 
 VEXO_COMPONENT(VipTab)
