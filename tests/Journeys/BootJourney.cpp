@@ -433,6 +433,19 @@ TEST_F(BootJourney, APatchingScreenTakenDownMidwayTellsNothing) {
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::LoginScreenKalvor);
 }
 
+// The sizes line counts whole megabytes of all three sets together, from the first byte that is to come.
+TEST_F(BootJourney, ThePatchingShowsTheSizesOfWhatItDownloads) {
+    constexpr auto Bundle = "GET /cdn/content/sounds.bundle";
+    LocalServer.Stall(Bundle);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(Bundle).size() == 1; }));
+    RunWhileStalled(1, 500_ms);
+    EXPECT_EQ(Text(Find("sizesText")).GetText(), "0/0MB");
+    Screenshot("PatchingScreen-sizes");
+    LocalServer.Heal();
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+}
+
 TEST_F(BootJourney, TheLoginScreenIsBuiltWhileThePatchingWaits) {
     // Building a screen takes several frames of these steps.
     BuildingSteps.reset();
