@@ -446,6 +446,29 @@ TEST_F(BootJourney, ThePatchingShowsTheSizesOfWhatItDownloads) {
     WaitForScreen(ScreenNames::LoginScreenKalvor);
 }
 
+// That edition asks before it downloads, saying how much and whether it would use mobile data.
+TEST_F(BootJourney, TheSelmirEditionAsksBeforeItDownloads) {
+    Config->SDK = SDK::Selmir;
+    SimulatedDevice.Network = Device::Reachability::ViaCarrierDataNetwork;
+    Launch();
+    WaitForText("you're not on Wi-Fi");
+    EXPECT_TRUE(ShowsText("0 MB of new content"));
+    EXPECT_EQ(Text(Find("sizesText")).GetText(), "0/0MB");
+    Advance(500_ms);
+    Screenshot("PatchingScreen-confirm");
+    TapText("Cancel");
+    EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
+    EXPECT_TRUE(LocalServer.Requests("GET /cdn/content/classes.bundle").empty());
+    Quit();
+
+    SimulatedDevice.Network = Device::Reachability::ViaLocalAreaNetwork;
+    SimulatedDevice.QuitRequested = false;
+    Launch();
+    Confirm("Download it now?");
+    WaitForScreen(ScreenNames::LoginScreenSelmir);
+    EXPECT_FALSE(SimulatedDevice.QuitRequested);
+}
+
 TEST_F(BootJourney, TheLoginScreenIsBuiltWhileThePatchingWaits) {
     // Building a screen takes several frames of these steps.
     BuildingSteps.reset();
