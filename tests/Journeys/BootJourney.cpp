@@ -214,6 +214,22 @@ TEST_F(BootJourney, ANameCreatedUnderANoticeLeadsOnOnceItIsDismissed) {
     WaitForScreen(ScreenNames::ClubTeamCreationScreen);
 }
 
+/// An account that has been given a name meanwhile ends the screen's input without a notice, and stays on the screen:
+/// only a creation of its own leads on.
+TEST_F(BootJourney, AnAccountNamedMeanwhileClosesTheNameScreen) {
+    RememberMember(LocalServer);
+    Launch();
+    WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
+    LocalServer.Refuse("PUT /account/name", Refusal(Server::ErrorCodeGameServer::ACCOUNT_ALREADY_EXISTS), 1);
+    TypeName("Robin Hale", "yours for the taking");
+    EXPECT_FALSE(InputField(Find("nameInput")).IsInteractable());
+    EXPECT_FALSE(Button(Find("createButton")).IsInteractable());
+    Advance(1_s);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::UserAccountNameCreationScreen);
+    EXPECT_TRUE(LocalServer.Requests("POST /account").empty());
+}
+
 TEST_F(BootJourney, AReturningMemberIsLetStraightInAndStaysWhereTheyGo) {
     const auto user = SignIn();
     Visit(ScreenNames::ServerSelectionScreen);
