@@ -214,6 +214,22 @@ TEST_F(BootJourney, ANameCreatedUnderANoticeLeadsOnOnceItIsDismissed) {
     WaitForScreen(ScreenNames::ClubTeamCreationScreen);
 }
 
+/// An account that has been given a name meanwhile ends the screen's input without a notice, and stays on the screen:
+/// only a creation of its own leads on.
+TEST_F(BootJourney, AnAccountNamedMeanwhileClosesTheNameScreen) {
+    RememberMember(LocalServer);
+    Launch();
+    WaitForScreen(ScreenNames::UserAccountNameCreationScreen);
+    LocalServer.Refuse("PUT /account/name", Refusal(Server::ErrorCodeGameServer::ACCOUNT_ALREADY_EXISTS), 1);
+    TypeName("Robin Hale", "yours for the taking");
+    EXPECT_FALSE(InputField(Find("nameInput")).IsInteractable());
+    EXPECT_FALSE(Button(Find("createButton")).IsInteractable());
+    Advance(1_s);
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::UserAccountNameCreationScreen);
+    EXPECT_TRUE(LocalServer.Requests("POST /account").empty());
+}
+
 TEST_F(BootJourney, AReturningMemberIsLetStraightInAndStaysWhereTheyGo) {
     const auto user = SignIn();
     Visit(ScreenNames::ServerSelectionScreen);
@@ -431,6 +447,42 @@ TEST_F(BootJourney, APatchingScreenTakenDownMidwayTellsNothing) {
     Advance(3_s);
     EXPECT_EQ(watch->Heard, 0);
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::LoginScreenKalvor);
+}
+
+// The sizes line counts whole megabytes of all three sets together, from the first byte that is to come.
+TEST_F(BootJourney, ThePatchingShowsTheSizesOfWhatItDownloads) {
+    constexpr auto Bundle = "GET /cdn/content/sounds.bundle";
+    LocalServer.Stall(Bundle);
+    Launch();
+    ASSERT_TRUE(RunUntil([&] { return LocalServer.Requests(Bundle).size() == 1; }));
+    RunWhileStalled(1, 500_ms);
+    EXPECT_EQ(Text(Find("sizesText")).GetText(), "0/0MB");
+    Screenshot("PatchingScreen-sizes");
+    LocalServer.Heal();
+    WaitForScreen(ScreenNames::LoginScreenKalvor);
+}
+
+// That edition asks before it downloads, saying how much and whether it would use mobile data.
+TEST_F(BootJourney, TheSelmirEditionAsksBeforeItDownloads) {
+    Config->SDK = SDK::Selmir;
+    SimulatedDevice.Network = Device::Reachability::ViaCarrierDataNetwork;
+    Launch();
+    WaitForText("you're not on Wi-Fi");
+    EXPECT_TRUE(ShowsText("0 MB of new content"));
+    EXPECT_EQ(Text(Find("sizesText")).GetText(), "0/0MB");
+    Advance(500_ms);
+    Screenshot("PatchingScreen-confirm");
+    TapText("Cancel");
+    EXPECT_TRUE(RunUntil([&] { return SimulatedDevice.QuitRequested; }));
+    EXPECT_TRUE(LocalServer.Requests("GET /cdn/content/classes.bundle").empty());
+    Quit();
+
+    SimulatedDevice.Network = Device::Reachability::ViaLocalAreaNetwork;
+    SimulatedDevice.QuitRequested = false;
+    Launch();
+    Confirm("Download it now?");
+    WaitForScreen(ScreenNames::LoginScreenSelmir);
+    EXPECT_FALSE(SimulatedDevice.QuitRequested);
 }
 
 TEST_F(BootJourney, TheLoginScreenIsBuiltWhileThePatchingWaits) {

@@ -82,8 +82,7 @@ class PatchingScreen final : public Core::UI::Slice {
             done += tracked.DownloadedBytes;
         }
         _progressBar->SetFillAmount(total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 1);
-        // The sizes line waits for a whole megabyte to count: below that it could only read 0/0MB.
-        if (total >= BytesPerMB)
+        if (total > 0)
             _sizesText->SetText(fmt::format("{}/{}MB", done / BytesPerMB, total / BytesPerMB));
     }
 
