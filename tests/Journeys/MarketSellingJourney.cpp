@@ -1474,6 +1474,23 @@ TEST_F(MarketSellingJourney, SeveralBoughtCardsTurnInTheReceivingCarousel) {
     EXPECT_GE((middle.Min.X - left.Min.X) / left.Size().X, 0.69F);
     EXPECT_GE((right.Max.X - middle.Max.X) / right.Size().X, 0.69F);
     Screenshot("TransferMarketPopupReceivePlayers-several");
+    // Turning the carousel on lights the next row; a tap on the last row turns the carousel to its card.
+    const auto highlightedRows = [&] {
+        std::vector<int> lit;
+        for (const auto& [index, row] : Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems())
+            if (row->GetNode().Get("highlighted").ToBool())
+                lit.push_back(index);
+        return lit;
+    };
+    EXPECT_EQ(highlightedRows(), (std::vector{0}));
+    Tap("carouselRightButton");
+    Advance(500_ms);
+    EXPECT_EQ(CardsInTheCarousel(), (std::vector{0, 1, 2}));
+    EXPECT_EQ(highlightedRows(), (std::vector{1}));
+    Tap(Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems().at(2)->GetNode());
+    Advance(500_ms);
+    EXPECT_EQ(CardsInTheCarousel(), (std::vector{1, 2, 0}));
+    EXPECT_EQ(highlightedRows(), (std::vector{2}));
 }
 
 } // namespace
