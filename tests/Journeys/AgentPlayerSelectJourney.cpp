@@ -293,8 +293,13 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBringsItsPlayersToTheOwnedTab) {
     ASSERT_TRUE(RunUntil([&] { return Stores().GetState<PlayersState>().Cards().size() == ownedBefore + 2; }));
     ASSERT_TRUE(RunUntil([&] { return IsShown("ownedPlayersTab/hasFittingItems"); }));
     EXPECT_EQ(LocalServer.Requests("POST /trade/buy/bulk").size(), 1u);
-    if (Screens().GetTopScreenName() != "AgentPlayerSelectHalfPopup")
-        PressBack();
+    // The received players are shown under the purchase's own title, each of the two cards once.
+    WaitForScreen("TransferMarketPopupReceivePlayers");
+    EXPECT_EQ(TextOf("TransferMarketPopupReceivePlayers/title"), "Players Bought");
+    EXPECT_EQ(TextOf("TransferMarketPopupReceivePlayers/description"), "All 2 players were bought.");
+    EXPECT_EQ(CardsInTheCarousel(), (std::vector{0, 1}));
+    Screenshot("TransferMarketPopupReceivePlayers-agents");
+    PressBack();
     WaitForScreen("AgentPlayerSelectHalfPopup");
     Screenshot("AgentPlayerSelectHalfPopup-bulkBought");
     // A card handed over is gone, so the cheapest are offered first.

@@ -68,16 +68,6 @@ protected:
         EXPECT_TRUE(Find("itemTab").Get("selected").ToBool());
         EXPECT_FALSE(Find("mainTab").Get("selected").ToBool());
     }
-    /// The entries that the carousel's cards show, from left to right, those sliding out left aside.
-    std::vector<int> CardsInTheCarousel() {
-        auto cards = Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>();
-        std::erase_if(cards, [](const auto& card) { return card->IsMarkedForRemoval || !card->IsActiveSelf(); });
-        std::ranges::sort(cards, {}, [](const auto& card) { return card->Rect().WorldBounds().Center().X; });
-        std::vector<int> entries;
-        for (const auto& card : cards)
-            entries.push_back(card->Index);
-        return entries;
-    }
     /// The selected card of a result screen stands under the counter, with its pointer below it and above the page
     /// dots; the cards around it are no larger than it, and the chevrons lie on none of them.
     void ExpectSelectedCardInItsPlace() {

@@ -47,6 +47,33 @@ class MarketSellingJourney : public Journey {
 protected:
     static std::int64_t TradedSpid(std::size_t index) { return Sandbox::World::Cards().at(index * 89 + 11).Spid; }
 
+    /// Places `count` buy orders of one player at its upper limit, where the traders' cheapest seller meets them all
+    /// at once, and opens the orders tab; answers what they cost.
+    BigInteger BuyAtTheUpperLimit(int count) {
+        LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(user.Id), 900'000'000); });
+        const std::int64_t spid = TradedSpid(2);
+        const std::int64_t price = Sandbox::Market::Limits(spid, 2).second;
+        for (int order = 0; order < count; ++order) {
+            const Json reply = LocalServer.Ask("POST /trade/buy", user,
+                                               {{"spid", spid}, {"grade", 2}, {"price", std::to_string(price)}});
+            EXPECT_NE(reply["result"], Json(false)) << reply.Dump();
+        }
+        EnterHub();
+        OpenOrders();
+        EXPECT_TRUE(WaitFor([&] { return std::ssize(Market().ExpandedBuyOrders) == count; }));
+        Advance(1_s);
+        BigInteger paid = 0;
+        for (const auto& order : Market().ExpandedBuyOrders)
+            paid = paid + order->Price();
+        return paid;
+    }
+    /// Collects every bought player with the accept-all button, into the receiving popup.
+    void AcceptAllPlayers() {
+        Tap("ordersTab/acceptAllPlayersButton");
+        WaitForScreen("TransferMarketPopupReceivePlayers");
+        Advance(1_s);
+    }
+
     /// Gives the reserve `count` copies of one player; answers their ids.
     std::vector<std::string> GiveReserveCards(std::int64_t spid, int count) {
         std::vector<std::string> ids;
@@ -1390,29 +1417,13 @@ TEST_F(MarketSellingJourney, ARowLeftOutOfCollectingEverythingLeavesTheTotalAndW
 }
 
 TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatTheyCost) {
-    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(user.Id), 900'000'000); });
-    const std::int64_t spid = TradedSpid(2);
-    // At the upper limit the traders' cheapest seller meets both orders at once.
-    const std::int64_t price = Sandbox::Market::Limits(spid, 2).second;
-    for (int order = 0; order < 2; ++order) {
-        const Json reply =
-            LocalServer.Ask("POST /trade/buy", user, {{"spid", spid}, {"grade", 2}, {"price", std::to_string(price)}});
-        ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
-    }
-    EnterHub();
-    OpenOrders();
-    ASSERT_TRUE(WaitFor([&] { return Market().ExpandedBuyOrders.size() == 2; }));
-    Advance(1_s);
+    const BigInteger paid = BuyAtTheUpperLimit(2);
     const auto reserveOf = [] {
         return std::ranges::count_if(Stores().GetState<PlayersState>().Cards(),
                                      [](const auto& card) { return card->IsReserve(); });
     };
     const auto reserveBefore = reserveOf();
-    const BigInteger paid = Market().ExpandedBuyOrders.at(0)->Price() + Market().ExpandedBuyOrders.at(1)->Price();
-
-    Tap("ordersTab/acceptAllPlayersButton");
-    WaitForScreen("TransferMarketPopupReceivePlayers");
-    Advance(1_s);
+    AcceptAllPlayers();
     EXPECT_EQ(Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems().size(), 2U);
     EXPECT_EQ(TextOf("TransferMarketPopupReceivePlayers/buyPrice"), InFull(paid));
     {
@@ -1425,25 +1436,61 @@ TEST_F(MarketSellingJourney, TwoBoughtCardsAreReceivedIntoTheReserveWithWhatThey
         EXPECT_EQ(face.Get("border")["color"].ToColor().ToHex(), ThemeColor("gold").ToHex());
         EXPECT_GT(face.Get("border")["width"].ToNumber(), 0);
     }
-    {
-        // The popup's row is narrower than a screen's, yet the cards beside the middle one show as much of themselves
-        // as a pack's do.
-        auto cards = Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>();
-        std::erase_if(cards, [](const auto& card) { return card->IsMarkedForRemoval || !card->IsActiveSelf(); });
-        ASSERT_EQ(cards.size(), 3U);
-        std::ranges::sort(cards, {}, [](const auto& card) { return card->Rect().WorldBounds().Center().X; });
-        const Bounds left = cards[0]->Rect().WorldBounds();
-        const Bounds middle = cards[1]->Rect().WorldBounds();
-        const Bounds right = cards[2]->Rect().WorldBounds();
-        EXPECT_GE((middle.Min.X - left.Min.X) / left.Size().X, 0.69F);
-        EXPECT_GE((right.Max.X - middle.Max.X) / right.Size().X, 0.69F);
+    // Each of the two cards shows once, side by side, and both lie on the popup.
+    EXPECT_EQ(CardsInTheCarousel(), (std::vector{0, 1}));
+    const Bounds panel = PanelOf(Find("carousel")).Rect().WorldBounds();
+    for (const auto& card : CarouselCards()) {
+        const Bounds bounds = card->Rect().WorldBounds();
+        EXPECT_GE(bounds.Min.X, panel.Min.X - 1) << card->Index;
+        EXPECT_LE(bounds.Max.X, panel.Max.X + 1) << card->Index;
     }
     Screenshot("TransferMarketPopupReceivePlayers");
+    // A tap on the second row selects the second card where it stands: it grows, and the first one comes down.
+    const auto widthOf = [&](int index) { return CarouselCards().at(index)->Rect().WorldBounds().Size().X; };
+    EXPECT_GT(widthOf(0), widthOf(1));
+    Tap(Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems().at(1)->GetNode());
+    Advance(500_ms);
+    EXPECT_EQ(CardsInTheCarousel(), (std::vector{0, 1}));
+    EXPECT_GT(widthOf(1), widthOf(0));
     EXPECT_EQ(reserveOf(), reserveBefore + 2);
     EXPECT_TRUE(Market().ExpandedBuyOrders.empty());
     EXPECT_EQ(ClientBp(), ServerBp());
     Tap("confirmButton");
     WaitForScreen(ScreenNames::TransferMarketScreen);
+}
+
+TEST_F(MarketSellingJourney, SeveralBoughtCardsTurnInTheReceivingCarousel) {
+    BuyAtTheUpperLimit(3);
+    AcceptAllPlayers();
+    EXPECT_EQ(Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems().size(), 3U);
+    // The popup's row is narrower than a screen's, yet the cards beside the middle one show as much of themselves as
+    // a pack's do.
+    EXPECT_EQ(CardsInTheCarousel(), (std::vector{2, 0, 1}));
+    const auto cards = CarouselCards();
+    ASSERT_EQ(cards.size(), 3U);
+    const Bounds left = cards[0]->Rect().WorldBounds();
+    const Bounds middle = cards[1]->Rect().WorldBounds();
+    const Bounds right = cards[2]->Rect().WorldBounds();
+    EXPECT_GE((middle.Min.X - left.Min.X) / left.Size().X, 0.69F);
+    EXPECT_GE((right.Max.X - middle.Max.X) / right.Size().X, 0.69F);
+    Screenshot("TransferMarketPopupReceivePlayers-several");
+    // Turning the carousel on lights the next row; a tap on the last row turns the carousel to its card.
+    const auto highlightedRows = [&] {
+        std::vector<int> lit;
+        for (const auto& [index, row] : Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems())
+            if (row->GetNode().Get("highlighted").ToBool())
+                lit.push_back(index);
+        return lit;
+    };
+    EXPECT_EQ(highlightedRows(), (std::vector{0}));
+    Tap("carouselRightButton");
+    Advance(500_ms);
+    EXPECT_EQ(CardsInTheCarousel(), (std::vector{0, 1, 2}));
+    EXPECT_EQ(highlightedRows(), (std::vector{1}));
+    Tap(Find("playersScroll").GetComponent<AdaptiveScroll>()->GetCreatedItems().at(2)->GetNode());
+    Advance(500_ms);
+    EXPECT_EQ(CardsInTheCarousel(), (std::vector{1, 2, 0}));
+    EXPECT_EQ(highlightedRows(), (std::vector{2}));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/UI/Items/ResultScreenCarousel.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/PlayerManagement/PlayerManagementTab.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -410,6 +411,20 @@ float Journey::RoomBelowTheRowsOf(const std::string& path) {
         bottom = std::max(bottom, bounds.Max.Y);
     }
     return list.Rect().Height() - (bottom > top ? bottom - top : 0);
+}
+
+std::vector<Handle<Game::UI::ResultScreenCarouselItem>> Journey::CarouselCards() {
+    auto cards = Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>();
+    std::erase_if(cards, [](const auto& card) { return card->IsMarkedForRemoval || !card->IsActiveSelf(); });
+    std::ranges::sort(cards, {}, [](const auto& card) { return card->Rect().WorldBounds().Center().X; });
+    return cards;
+}
+
+std::vector<int> Journey::CardsInTheCarousel() {
+    std::vector<int> entries;
+    for (const auto& card : CarouselCards())
+        entries.push_back(card->Index);
+    return entries;
 }
 
 } // namespace VEXO::Tests

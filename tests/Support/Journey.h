@@ -9,8 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace VEXO::Game {
 struct ItemExpanded;
+}
+namespace VEXO::Game::UI {
+class ResultScreenCarouselItem;
 }
 
 namespace VEXO::Tests {
@@ -90,6 +95,10 @@ protected:
     /// How much taller the list at `path`, an `AdaptiveScroll`, stands than the rows it has made: 0 for a list as tall
     /// as its rows, a band of empty room below them otherwise.
     float RoomBelowTheRowsOf(const std::string& path);
+    /// The cards of the result carousel at "carousel" that are on display, from left to right, those sliding out left
+    /// aside; and the entries that they show.
+    std::vector<Handle<Game::UI::ResultScreenCarouselItem>> CarouselCards();
+    std::vector<int> CardsInTheCarousel();
 
     /// No change of screen is under way and the loading overlay is down.
     bool IsReadyForInput() const override;

@@ -21,7 +21,8 @@ DialogFrame {
 
     Item { id: cardPool; visible: false }
     Paragraph { id: description; Layout.fillWidth: true; centered: true; color: Theme.muted }
-    ResultScreenCarousel { id: carousel; carouselMovementThreshold: 1; Layout.preferredHeight: 620 }
+    // Two cards stand side by side: turning, the other one would show on either side of the selected one.
+    ResultScreenCarousel { id: carousel; carouselMovementThreshold: 2; Layout.preferredHeight: 620 }
     AdaptiveScroll {
         id: playersScroll
         Layout.fillWidth: true
