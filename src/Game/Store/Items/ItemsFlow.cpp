@@ -303,16 +303,32 @@ Task<> ItemsFlow::OnInboxOpenAllRequested() {
     for (const auto& entry : GetState<ItemsState>().InboxItems)
         if (entry)
             waiting.insert(entry->Id);
+    const Ref<InboxItemsExpanded> listed = GetState<ItemsState>().ExpandedInboxItems;
     const auto result = co_await Core::UI::WithLoadingOverlay(Api().OpenInboxAll());
     const auto isReceived = [this, &waiting] {
         return std::ranges::none_of(GetState<ItemsState>().InboxItems,
                                     [&](const auto& entry) { return entry && waiting.contains(entry->Id); });
     };
-    if (result.IsSuccess || (result.Error->MayHaveBeenCarriedOut() && co_await FindOutWhetherReceived(isReceived))) {
+    if (result.IsSuccess) {
         ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey("M_INBOX_RECEIVEALL_INFO"), true);
         co_return;
     }
-    Dispatch(co_await ReloadInboxOfUnknownOutcome());
+    if (!result.Error->MayHaveBeenCarriedOut() || !co_await FindOutWhetherReceived(isReceived)) {
+        Dispatch(co_await ReloadInboxOfUnknownOutcome());
+        co_return;
+    }
+    ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey("M_INBOX_RECEIVEALL_INFO"), true);
+    // The lost answer would have named the entries received: those listed before that are gone now, and whatever the
+    // pages not loaded held, which shows in the balances.
+    std::vector<Ref<InboxItemExpanded>> received;
+    if (listed) {
+        for (const auto& entry : listed->ItemsExpanded)
+            if (!std::ranges::any_of(GetState<ItemsState>().InboxItems,
+                                     [&](const auto& kept) { return kept && kept->Id == entry->Id(); }))
+                received.push_back(entry);
+    }
+    co_await CheckCurrencyOpened(received, false);
+    co_await CheckVipOpened(std::move(received));
 }
 
 Task<bool> ItemsFlow::FindOutWhetherReceived(std::function<bool()> isReceived) {
