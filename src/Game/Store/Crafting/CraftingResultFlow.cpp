@@ -12,6 +12,7 @@
 #include "Game/Navigation/CraftingPopups.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Rest/MainMenu/MainMenuApi.h"
 #include "Game/Rest/ReplyResources.h"
 #include "Game/Store/Events/EventsState.h"
 #include "Game/Store/Items/ItemsState.h"
@@ -218,6 +219,9 @@ Task<Core::Store::AnyAction> CraftingResultFlow::FindOutWhatWasCrafted(CraftOrde
     };
     if (!co_await FindOutWhetherCarriedOut(isCarriedOut, FlowCancellationToken()))
         co_return CraftingProcessErrorOccuredAction{};
+    // The lost answer would have brought the events whose uses the craft counted; the account's reloads do not.
+    if (order.BoostEvent || !order.BpProtectionEventCodes.empty())
+        co_await Core::ServiceLocator::Get<EventsApi>().GetEventsData();
     if (!co_await WaitToShowResultOf(order.Target->Id))
         co_return CraftingProcessErrorOccuredAction{};
     const auto after = FindPlayer(GetState<PlayersState>().Cards(), order.Target->Id);
