@@ -59,7 +59,7 @@ AgentApi::SubmitRequest(const std::string& requestId, const std::string& livePer
 }
 
 ApiTask<> AgentApi::CheckMulti() {
-    return GetResult(Provider().PushPutAsync("/agent/check/multi", Json::Object{}));
+    return GetResult(Provider().PushPutAsync("/agent/check/multi", Json::Object{}).AsRead());
 }
 
 } // namespace VEXO::Game

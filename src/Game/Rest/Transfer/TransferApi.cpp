@@ -320,7 +320,7 @@ Task<TransferApi::Prices<Server::PlayerBasePrice>> TransferApi::GetPlayerPrices(
 Task<Ref<Server::BasePriceSummary>> TransferApi::GetPlayerBasePriceSummary(std::int64_t spId, std::int64_t grade,
                                                                            bool isLimitNeeded) {
     const Server::PlayerBasePriceRequest body{.Grades = {grade}, .Spids = {spId}};
-    auto request = Provider().PushPostAsync(WithLimits("/trade/baseprice", isLimitNeeded), body);
+    auto request = Provider().PushPostAsync(WithLimits("/trade/baseprice", isLimitNeeded), body).AsRead();
     const auto summaries = co_await GetFirstResource<std::vector<Ref<Server::BasePriceSummary>>>(
         request.WithErrorHandling(ErrorHandlingConfig::SuppressServer()));
     co_return summaries && !summaries->empty() ? summaries->front() : nullptr;
@@ -445,13 +445,14 @@ ApiTask<> TransferApi::GetMyOrders() {
 ApiTask<> TransferApi::RequestQueueProcess() {
     // Asked for by the server, not the player, so a lost answer is not told: the account is read again all the same,
     // since the processing may have met a sale and moved its card and money.
-    return GetResult(Provider().PushPostAsync("/queue/process").WithErrorHandling({.SuppressNetworkErrors = true}));
+    return GetResult(
+        Provider().PushPostAsync("/queue/process").WithErrorHandling({.SuppressNetworkErrors = true}).AsRead());
 }
 
 Task<Ref<Server::TradePreviewOrders>>
 TransferApi::GetPreviewOfSoldPlayers(const std::vector<Server::TransferMarketReceiveOrderPreviewRequestData>& orders) {
     const Server::TransferMarketReceiveOrderPreviewRequest body{orders};
-    return GetFirstResource<Server::TradePreviewOrders>(Provider().PushPostAsync("/trade/sold/preview", body));
+    return GetFirstResource<Server::TradePreviewOrders>(Provider().PushPostAsync("/trade/sold/preview", body).AsRead());
 }
 
 Task<Ref<Server::TradePreviewOrders>> TransferApi::GetPreviewCoupon(int vipLevel, const std::string& orderId,
@@ -459,7 +460,8 @@ Task<Ref<Server::TradePreviewOrders>> TransferApi::GetPreviewCoupon(int vipLevel
                                                                     const std::vector<std::int64_t>& itemCodes) {
     const Server::TransferMarketGetPreviewCouponRequest body{.Orders = {{orderId, contractPrice, itemCodes}},
                                                              .VipLevel = vipLevel};
-    return GetFirstResource<Server::TradePreviewOrders>(Provider().PushPostAsync("/trade/sold/preview/coupon", body));
+    return GetFirstResource<Server::TradePreviewOrders>(
+        Provider().PushPostAsync("/trade/sold/preview/coupon", body).AsRead());
 }
 
 ApiRequest<> TransferApi::ReceiveSold(const std::vector<Server::TransferMarketReceiveBpOrderData>& orders,
