@@ -31,6 +31,7 @@ constexpr Action Actions[] = {
     // Agents, scouting and prizes.
     {"POST /agent/submit/*", "M_UNCERTAIN_ACTION_AGENT"},
     {"POST /agent/pin", "M_UNCERTAIN_ACTION_PIN"},
+    {"PUT /agent/check/multi", "M_UNCERTAIN_ACTION_AGENT_PROGRESS"},
     {"POST /recycle/scouter/use/*", "M_UNCERTAIN_ACTION_SCOUTER"},
     {"POST /recycle/reward/*", "M_UNCERTAIN_ACTION_REWARD"},
     {"POST /webmall/accumulate/reward/receive", "M_UNCERTAIN_ACTION_REWARD"},
@@ -103,6 +104,7 @@ constexpr Action Actions[] = {
     {"PUT /player/unlock/bypass", "M_UNCERTAIN_ACTION_UNLOCK"},
     {"POST /player/lock/password", "M_UNCERTAIN_ACTION_PIN_SAVE"},
     {"POST /players/delete", "M_UNCERTAIN_ACTION_RELEASE"},
+    {"POST /clubhouse", "M_UNCERTAIN_ACTION_CLUB_HOUSE"},
     {"POST /clubhouse/intensivetraining/complete", "M_UNCERTAIN_ACTION_TRAINING_COMPLETE"},
     {"POST /clubhouse/intensivetraining/reset", "M_UNCERTAIN_ACTION_TRAINING_RESET"},
     // A craft without a live version has an empty last segment.
@@ -123,6 +125,7 @@ constexpr Action Actions[] = {
     {"PUT /trade/cancel", "M_UNCERTAIN_ACTION_CANCEL_ORDER"},
     {"PUT /trade/reorder", "M_UNCERTAIN_ACTION_RELIST"},
     {"PUT /trade/sold", "M_UNCERTAIN_ACTION_PROCEEDS"},
+    {"POST /queue/process", "M_UNCERTAIN_ACTION_MARKET_NEWS"},
     {"PUT /trade/bought", "M_UNCERTAIN_ACTION_BOUGHT"},
     {"PUT /trade/favorite/*/", "M_UNCERTAIN_ACTION_STAR"},
     {"DELETE /trade/favorite/*/", "M_UNCERTAIN_ACTION_UNSTAR"},

@@ -360,7 +360,6 @@ TEST(UncertainOutcomeNoticeActions, EachChangeIsNamedByItsRoute) {
 const std::set<std::string, std::less<>> NoChanges = {
     // Reads that carry what they ask in a body, and checks that change nothing.
     "POST /inbox",
-    "POST /clubhouse",
     "POST /m/shop/purchase/info",
     "POST /shop/product/info",
     "POST /match/info",
@@ -372,8 +371,6 @@ const std::set<std::string, std::less<>> NoChanges = {
     "POST /trade/sold/preview/coupon",
     "POST /static/ITEMS/multi/lang/{language}",
     "POST /static/bulk/lang/{language}",
-    "POST /queue/process",
-    "PUT /agent/check/multi",
     "PUT /account/name",
     "PUT /player/verify/lock/password",
     "POST /m/secondpass/verify",

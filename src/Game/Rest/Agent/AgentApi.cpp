@@ -59,7 +59,7 @@ AgentApi::SubmitRequest(const std::string& requestId, const std::string& livePer
 }
 
 ApiTask<> AgentApi::CheckMulti() {
-    return GetResult(Provider().PushPutAsync("/agent/check/multi", Json::Object{}).AsRead());
+    return GetResult(Provider().PushPutAsync("/agent/check/multi", Json::Object{}));
 }
 
 } // namespace VEXO::Game

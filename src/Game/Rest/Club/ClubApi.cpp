@@ -6,7 +6,7 @@
 namespace VEXO::Game {
 
 ApiTask<> ClubHouseApi::PostClubHouse() {
-    return GetResult(Provider().SendPostAsync("/clubhouse", Server::EmptyRequest{}).AsRead());
+    return GetResult(Provider().SendPostAsync("/clubhouse", Server::EmptyRequest{}));
 }
 
 ApiRequest<> ClubHouseApi::PostIntensiveTrainingComplete(const std::string& playerId, const std::string& statName) {

@@ -445,8 +445,7 @@ ApiTask<> TransferApi::GetMyOrders() {
 ApiTask<> TransferApi::RequestQueueProcess() {
     // Asked for by the server, not the player, so a lost answer is not told: the account is read again all the same,
     // since the processing may have met a sale and moved its card and money.
-    return GetResult(
-        Provider().PushPostAsync("/queue/process").WithErrorHandling({.SuppressNetworkErrors = true}).AsRead());
+    return GetResult(Provider().PushPostAsync("/queue/process").WithErrorHandling({.SuppressNetworkErrors = true}));
 }
 
 Task<Ref<Server::TradePreviewOrders>>
