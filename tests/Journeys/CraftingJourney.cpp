@@ -199,6 +199,18 @@ protected:
     }
 
     /// Signs in to the preparation of a craft that will end so, with two materials chosen; gives the target.
+    /// Crafts, skips through the result and comes back to the preparation, ready for the next.
+    void CraftAndComeBack() {
+        Tap("craftButton");
+        WaitForScreen(ScreenNames::CraftingResultScreen);
+        ASSERT_TRUE(RunUntil([this] { return IsShown("progressStageSkipButton"); }));
+        Tap("progressStageSkipButton");
+        ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+        Tap("resultStageSkipButton");
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        ASSERT_TRUE(RunUntil([&] { return !Preparation().CraftingProcessStarted; }));
+    }
+
     std::string PrepareACraft(Sandbox::Crafting::Outcome outcome) {
         const std::string target = SeedClubAndTarget();
         Force(outcome);
@@ -310,14 +322,7 @@ TEST_F(CraftingJourney, TheBoostsUsesLeftCountDownWithEachUpgradeInARow) {
         // One material makes the chance whole.
         ChooseMaterials(1);
         Advance(500_ms);
-        Tap("craftButton");
-        WaitForScreen(ScreenNames::CraftingResultScreen);
-        ASSERT_TRUE(RunUntil([this] { return IsShown("progressStageSkipButton"); }));
-        Tap("progressStageSkipButton");
-        ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
-        Tap("resultStageSkipButton");
-        WaitForScreen(ScreenNames::CraftingPreparationScreen);
-        ASSERT_TRUE(RunUntil([&] { return !Preparation().CraftingProcessStarted; }));
+        CraftAndComeBack();
         Advance(500_ms);
         EXPECT_EQ(fmt::format("Boost uses left today: {}", BoostUsesLeftOnTheServer()), left);
         EXPECT_EQ(TextOf("boostDescriptionText"), left);
@@ -487,14 +492,7 @@ TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulC
 
     const auto materials = ChooseMaterials(2);
     ASSERT_EQ(materials.size(), 2u);
-    Tap("craftButton");
-    WaitForScreen(ScreenNames::CraftingResultScreen);
-    ASSERT_TRUE(RunUntil([this] { return IsShown("progressStageSkipButton"); }));
-    Tap("progressStageSkipButton");
-    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
-    Tap("resultStageSkipButton");
-    WaitForScreen(ScreenNames::CraftingPreparationScreen);
-    ASSERT_TRUE(RunUntil([&] { return !Preparation().CraftingProcessStarted; }));
+    CraftAndComeBack();
     EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade + 1);
     for (const auto& material : materials)
         EXPECT_FALSE(Owns(material));

@@ -40,6 +40,18 @@ public:
         LocalServer.Edit(User.Id, [&](Sandbox::Account& account) { Sandbox::Crafting::Force(account, outcome); });
     }
 
+    /// Signs in and goes through the players to the preparation of a craft of the card.
+    void SignInAndPrepareToCraft(const std::string& target) {
+        SignIn();
+        for (const auto& [button, screen] : {std::pair{"clubTeamButton", ScreenNames::ClubTeamMainScreen},
+                                             std::pair{"playersButton", ScreenNames::PlayerManagementScreen}}) {
+            Tap(button);
+            WaitForScreen(screen);
+        }
+        OpenCraftingOf(target);
+        ASSERT_TRUE(RunUntil([&] { return !Preparation().MaterialPoints->IsEmpty(); }));
+    }
+
     /// On the preparation of a craft whose outcome the server is told, of a reserve card at grade 5 with two reserve
     /// cards of lower players as its materials.
     void PrepareACraft(Outcome outcome) {
@@ -56,14 +68,7 @@ public:
             _materials = {grant(lower.at(0), 1), grant(lower.at(1), 1)};
         });
         ForceCrafts(outcome);
-        SignIn();
-        for (const auto& [button, screen] : {std::pair{"clubTeamButton", ScreenNames::ClubTeamMainScreen},
-                                             std::pair{"playersButton", ScreenNames::PlayerManagementScreen}}) {
-            Tap(button);
-            WaitForScreen(screen);
-        }
-        OpenCraftingOf(_target);
-        ASSERT_TRUE(RunUntil([&] { return !Preparation().MaterialPoints->IsEmpty(); }));
+        SignInAndPrepareToCraft(_target);
         for (const auto& material : _materials) {
             Stores().Dispatch(CraftingMaterialPlayerSelectedAction{material});
             Advance(300_ms);
@@ -369,14 +374,7 @@ TEST_P(LostBoostedCrafts, CountTheBoostsUsesAsTheServerDoes) {
         materials = {grant(higher.at(0)), grant(higher.at(1))};
     });
     ForceCrafts(Outcome::Success);
-    SignIn();
-    for (const auto& [button, screen] : {std::pair{"clubTeamButton", ScreenNames::ClubTeamMainScreen},
-                                         std::pair{"playersButton", ScreenNames::PlayerManagementScreen}}) {
-        Tap(button);
-        WaitForScreen(screen);
-    }
-    OpenCraftingOf(_boosted);
-    ASSERT_TRUE(RunUntil([&] { return !Preparation().MaterialPoints->IsEmpty(); }));
+    SignInAndPrepareToCraft(_boosted);
     ASSERT_EQ(TextOf("boostDescriptionText"), "Boost uses left today: 3");
     Stores().Dispatch(CraftingMaterialPlayerSelectedAction{materials.at(0)});
     ASSERT_TRUE(RunUntil([&] { return Button(Find("craftButton")).IsInteractable(); }));
