@@ -170,6 +170,43 @@ TEST_F(RosterUpdateJourney, AFailedStepStopsTheWizardUntilItIsTriedAgain) {
     EXPECT_NE(Team(TeamType::Club)->TeamId(), SeededClub().TeamId);
 }
 
+/// The national team's crest, kits and manager, each save's answer lost after the server ran it: each notice names
+/// its save, the next tab opens by itself as the answer would have opened it, and nothing is saved twice.
+TEST_F(RosterUpdateJourney, TheNationalTeamsSavesWhoseAnswersWereLostLeadOnToTheNextTab) {
+    constexpr int PlayersUpdated = 1;
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
+        account.Edit<Sandbox::Profile>().Record.Roster->Step = PlayersUpdated;
+    });
+    constexpr const char* Saves[] = {"POST /team/crestcode", "POST /team/jerseycode", "POST /team/managerid"};
+    for (const char* route : Saves)
+        LocalServer.DropAnswer(route, 1);
+    Launch();
+    WaitForScreen(RosterUpdateNationalTeamScreen);
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateNationalTeamSelectionScreen);
+    const auto save = [&](const std::string& named, const char* nextPanel) {
+        Tap("selectButton");
+        const std::string told = named + " may have gone through";
+        ASSERT_TRUE(RunUntil([&] { return ShowsText(told); }, 10_s)) << "the notice does not say: " << told;
+        EXPECT_FALSE(ShowsText("try again"));
+        ASSERT_TRUE(RunUntil([&] { return nextPanel ? IsShown(nextPanel) : IsShown(ConfirmationPopup); }, 60_s))
+            << "the top screen is " << Screens().GetTopScreenName();
+    };
+    const std::int64_t crest = TapCell(2);
+    save("Your new crest", "jerseyPanel");
+    KitSlots kits{TapCell(1), TapCell(2), TapCell(3)};
+    save("Your new kit", "managerPanel");
+    Tap(Find("managerPanel").GetComponentInChildren<UI::AdaptiveScroll>()->GetCreatedItems().at(1)->GetNode());
+    const std::int64_t manager = Wizard().NationalManager;
+    save("Appointing the manager", nullptr);
+    for (const char* route : Saves)
+        EXPECT_EQ(LocalServer.Requests(route).size(), 1u) << route << " went out again";
+    EXPECT_EQ(Team(TeamType::Group)->CrestCode(), crest);
+    EXPECT_EQ(JerseysHandler::GetKitSlots(*Team(TeamType::Group)), kits);
+    EXPECT_EQ(Team(TeamType::Group)->ManagerId(), manager);
+    TakeLogs("");
+}
+
 /// A request of the club's step, and how the notice of its lost answer names it.
 struct ClubStepRequest {
     const char* Route;

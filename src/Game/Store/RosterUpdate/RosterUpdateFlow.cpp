@@ -1,6 +1,7 @@
 #include "Game/Store/RosterUpdate/RosterUpdateFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Game/Handlers/CrestsJerseys/JerseysHandler.h"
 #include "Game/Handlers/Managers/ManagersHandler.h"
 #include "Game/Navigation/RosterUpdatePopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -76,24 +77,35 @@ Task<> RosterUpdateFlow::UpdatePlayers() {
         NavigateWhenAllowed(ScreenNames::RosterUpdatePlayerScreen);
 }
 
+// Of a save whose answer was lost, the account's reloads bring the national team as the server keeps it: the wizard
+// goes on from there, and the player is not left to save again.
+
 Task<AnyAction> RosterUpdateFlow::SaveCrest() {
-    const auto result = co_await WithLoadingOverlay(_teamApi->SaveRankedTeamCrest(State().NationalCrest));
-    if (!result.IsSuccess)
+    const std::int64_t crest = State().NationalCrest;
+    if (!co_await IsSaved(_teamApi->SaveRankedTeamCrest(crest), [this, crest] {
+            const auto team = GetState<TeamState>().FindTeam(TeamType::Group);
+            return team && team->CrestCode() == crest;
+        }))
         co_return CrestSaveErrorAction{};
     co_return RosterUpdateNationalTeamChangeTabAction{NationalTeamTab::Jersey};
 }
 
 Task<AnyAction> RosterUpdateFlow::SaveJerseys() {
     const KitSlots kits = State().NationalJersey;
-    const auto result = co_await WithLoadingOverlay(_teamApi->SaveRankedTeamJersey(kits[0], kits[1], kits[2]));
-    if (!result.IsSuccess)
+    if (!co_await IsSaved(_teamApi->SaveRankedTeamJersey(kits[0], kits[1], kits[2]), [this, kits] {
+            const auto team = GetState<TeamState>().FindTeam(TeamType::Group);
+            return team && JerseysHandler::GetKitSlots(*team) == kits;
+        }))
         co_return JerseysSaveErrorAction{};
     co_return RosterUpdateNationalTeamChangeTabAction{NationalTeamTab::Manager};
 }
 
 Task<AnyAction> RosterUpdateFlow::SaveManager() {
-    const auto result = co_await WithLoadingOverlay(_teamApi->AppointFantasyManager(State().NationalManager));
-    if (!result.IsSuccess)
+    const std::int64_t manager = State().NationalManager;
+    if (!co_await IsSaved(_teamApi->AppointFantasyManager(manager), [this, manager] {
+            const auto team = GetState<TeamState>().FindTeam(TeamType::Group);
+            return team && team->ManagerId() == manager;
+        }))
         co_return ManagerSaveErrorAction{};
     co_return RosterUpdateNationalTeamConfirmRequestedAction{};
 }
@@ -154,13 +166,17 @@ Task<> RosterUpdateFlow::CompleteRoster() {
         NavigateWhenAllowed(ScreenNames::RosterUpdateFinalScreen);
 }
 
-Task<bool> RosterUpdateFlow::Report(ApiTask<> call, std::function<bool()> isDone) {
+Task<bool> RosterUpdateFlow::IsSaved(ApiTask<> call, std::function<bool()> isDone) {
     const auto result = co_await WithLoadingOverlay(std::move(call));
-    bool isCarriedOut = result.IsSuccess;
     // After a lost answer the account's reloads bring what the server keeps: the wizard goes on from it as the answer
     // would have let it, and nothing is sent twice.
-    if (!isCarriedOut && isDone && result.Error->MayHaveBeenCarriedOut())
-        isCarriedOut = co_await FindOutWhetherCarriedOut(isDone, FlowCancellationToken());
+    if (result.IsSuccess || !isDone || !result.Error->MayHaveBeenCarriedOut())
+        co_return result.IsSuccess;
+    co_return co_await FindOutWhetherCarriedOut(std::move(isDone), FlowCancellationToken());
+}
+
+Task<bool> RosterUpdateFlow::Report(ApiTask<> call, std::function<bool()> isDone) {
+    const bool isCarriedOut = co_await IsSaved(std::move(call), std::move(isDone));
     if (!isCarriedOut)
         Dispatch(RosterUpdateStepFailedAction{});
     co_return isCarriedOut;
