@@ -236,6 +236,11 @@ std::optional<std::int64_t> Events::CraftBoost(Call& call, std::int64_t eventCod
                      std::pair(CraftBoostOvrMin, CraftBoostOvrMax)});
 }
 
+std::int64_t Events::CraftBoostUsesLeft(const Backend& host, const Account& account) {
+    const auto programme = std::ranges::find(Programmes, EventType::CraftBoost, &Programme::Type);
+    return CraftBoostUses - ProgressNow(host.Now(), account).Counts.ValueOr(std::to_string(programme->Code));
+}
+
 void Events::CountSignIn(Backend& host, Account& account) {
     if (std::exchange(CurrentProgress(host, account).LastLoginDay, host.Now().Date()) == host.Now().Date())
         return;

@@ -14,6 +14,8 @@ std::optional<std::int64_t> CraftBoost(Call& call, std::int64_t eventCode, std::
 /// Counts a sign-in towards the login events: the first of the day moves them on, and sends what they reach to the
 /// inbox. A sign-in is always followed by the load of the account and of the events, which show it.
 void CountSignIn(Backend& host, Account& account);
+/// How many uses the craft boost has left today.
+std::int64_t CraftBoostUsesLeft(const Backend& host, const Account& account);
 /// Counts one use of the event.
 void CountUse(Call& call, std::int64_t eventCode);
 

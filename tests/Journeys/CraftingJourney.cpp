@@ -21,6 +21,7 @@
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Crafting.h"
+#include "sandbox/Endpoints/Events.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Static/Tables.h"
@@ -99,6 +100,12 @@ protected:
     }
 
     Sandbox::Account& ServerAccount(Sandbox::Backend& host) const { return host.Accounts().At(user.Id); }
+    std::int64_t BoostUsesLeftOnTheServer() {
+        std::int64_t left = 0;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { left = Sandbox::Events::CraftBoostUsesLeft(host, ServerAccount(host)); });
+        return left;
+    }
 
     void Force(Sandbox::Crafting::Outcome outcome, int errorCode = 0) {
         LocalServer.Edit(user.Id,
@@ -192,6 +199,18 @@ protected:
     }
 
     /// Signs in to the preparation of a craft that will end so, with two materials chosen; gives the target.
+    /// Crafts, skips through the result and comes back to the preparation, ready for the next.
+    void CraftAndComeBack() {
+        Tap("craftButton");
+        WaitForScreen(ScreenNames::CraftingResultScreen);
+        ASSERT_TRUE(RunUntil([this] { return IsShown("progressStageSkipButton"); }));
+        Tap("progressStageSkipButton");
+        ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
+        Tap("resultStageSkipButton");
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        ASSERT_TRUE(RunUntil([&] { return !Preparation().CraftingProcessStarted; }));
+    }
+
     std::string PrepareACraft(Sandbox::Crafting::Outcome outcome) {
         const std::string target = SeedClubAndTarget();
         Force(outcome);
@@ -331,6 +350,27 @@ TEST_F(CraftingJourney, AForcedSuccessRaisesTheTargetAGradeAndSpendsItsMaterials
     for (const auto& material : materials)
         EXPECT_FALSE(Owns(material));
     EXPECT_TRUE(Find("slot0").Find("plusIndicator").IsActive()) << "the slots are empty again";
+}
+
+/// Two boosted upgrades in a row: after each, back on the preparation, the boost's line counts the uses left as the
+/// server does.
+TEST_F(CraftingJourney, TheBoostsUsesLeftCountDownWithEachUpgradeInARow) {
+    user = SeedClub(LocalServer);
+    const std::string target = Seed(70, 74, 1);
+    Force(Sandbox::Crafting::Outcome::Success);
+    SignIn();
+    OpenCraftingFor(target);
+    ASSERT_EQ(TextOf("boostDescriptionText"), "Boost uses left today: 3");
+    for (const char* left : {"Boost uses left today: 2", "Boost uses left today: 1"}) {
+        // One material makes the chance whole.
+        ChooseMaterials(1);
+        Advance(500_ms);
+        CraftAndComeBack();
+        Advance(500_ms);
+        EXPECT_EQ(fmt::format("Boost uses left today: {}", BoostUsesLeftOnTheServer()), left);
+        EXPECT_EQ(TextOf("boostDescriptionText"), left);
+    }
+    Screenshot("CraftingPreparationScreenAfterTwoBoostedUpgrades");
 }
 
 TEST_F(CraftingJourney, TheUpgradeTileOpensAnEmptyPreparationWhoseTargetPopupClosesOnceTheCardIsSet) {
@@ -495,14 +535,7 @@ TEST_F(CraftingJourney, BothPopupsPickTheTargetAndTwoReserveCardsForASuccessfulC
 
     const auto materials = ChooseMaterials(2);
     ASSERT_EQ(materials.size(), 2u);
-    Tap("craftButton");
-    WaitForScreen(ScreenNames::CraftingResultScreen);
-    ASSERT_TRUE(RunUntil([this] { return IsShown("progressStageSkipButton"); }));
-    Tap("progressStageSkipButton");
-    ASSERT_TRUE(RunUntil([this] { return IsShown("resultStageSkipButton"); }));
-    Tap("resultStageSkipButton");
-    WaitForScreen(ScreenNames::CraftingPreparationScreen);
-    ASSERT_TRUE(RunUntil([&] { return !Preparation().CraftingProcessStarted; }));
+    CraftAndComeBack();
     EXPECT_EQ(FindPlayer(Stores().GetState<PlayersState>().Cards(), target)->Grade(), TargetGrade + 1);
     for (const auto& material : materials)
         EXPECT_FALSE(Owns(material));

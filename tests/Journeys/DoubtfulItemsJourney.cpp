@@ -7,6 +7,7 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Crafting.h"
+#include "sandbox/Endpoints/Events.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/DoubtfulJourney.h"
@@ -47,6 +48,18 @@ public:
         LocalServer.Edit(User.Id, [&](Sandbox::Account& account) { Sandbox::Crafting::Force(account, outcome); });
     }
 
+    /// Signs in and goes through the players to the preparation of a craft of the card.
+    void SignInAndPrepareToCraft(const std::string& target) {
+        SignIn();
+        for (const auto& [button, screen] : {std::pair{"clubTeamButton", ScreenNames::ClubTeamMainScreen},
+                                             std::pair{"playersButton", ScreenNames::PlayerManagementScreen}}) {
+            Tap(button);
+            WaitForScreen(screen);
+        }
+        OpenCraftingOf(target);
+        ASSERT_TRUE(RunUntil([&] { return !Preparation().MaterialPoints->IsEmpty(); }));
+    }
+
     /// On the preparation of a craft whose outcome the server is told, of a reserve card at grade 5 with two reserve
     /// cards of lower players as its materials.
     void PrepareACraft(Outcome outcome) {
@@ -63,14 +76,7 @@ public:
             _materials = {grant(lower.at(0), 1), grant(lower.at(1), 1)};
         });
         ForceCrafts(outcome);
-        SignIn();
-        for (const auto& [button, screen] : {std::pair{"clubTeamButton", ScreenNames::ClubTeamMainScreen},
-                                             std::pair{"playersButton", ScreenNames::PlayerManagementScreen}}) {
-            Tap(button);
-            WaitForScreen(screen);
-        }
-        OpenCraftingOf(_target);
-        ASSERT_TRUE(RunUntil([&] { return !Preparation().MaterialPoints->IsEmpty(); }));
+        SignInAndPrepareToCraft(_target);
         for (const auto& material : _materials) {
             Stores().Dispatch(CraftingMaterialPlayerSelectedAction{material});
             Advance(300_ms);
@@ -332,6 +338,74 @@ INSTANTIATE_TEST_SUITE_P(
                     CraftOutcome{"Shielded", Outcome::Failure, true, TargetGrade, "Grade protected"},
                     CraftOutcome{"Critical", Outcome::Critical, false, TargetGrade + 2, "Critical success!"}),
     [](const testing::TestParamInfo<CraftOutcome>& info) { return std::string(info.param.Name); });
+
+class LostBoostedCrafts : public DoubtfulItemsJourney, public testing::WithParamInterface<LostAnswer> {
+protected:
+    std::string _boosted;
+
+    /// The boost's line, and the server's count of its uses left today, in the same words.
+    std::pair<std::string, std::string> BoostUsesLeft() {
+        std::int64_t left = 0;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            left = Sandbox::Events::CraftBoostUsesLeft(host, host.Accounts().At(User.Id));
+        });
+        return {TextOf("boostDescriptionText"), fmt::format("Boost uses left today: {}", left)};
+    }
+    /// Crafts with the material, which makes the chance whole, and comes back to the preparation once the result
+    /// has shown.
+    void CraftWith(const std::string& material) {
+        Stores().Dispatch(CraftingMaterialPlayerSelectedAction{material});
+        ASSERT_TRUE(RunUntil([&] { return Button(Find("craftButton")).IsInteractable(); }));
+        Tap("craftButton");
+        WaitForScreen(ScreenNames::CraftingResultScreen);
+        ComeBackFromTheResult();
+    }
+    void ComeBackFromTheResult() {
+        ASSERT_TRUE(RunUntil([&] { return IsShown("resultStageSkipButton"); }));
+        Tap("resultStageSkipButton");
+        WaitForScreen(ScreenNames::CraftingPreparationScreen);
+        ASSERT_TRUE(RunUntil([] { return !Preparation().CraftingProcessStarted; }));
+        Advance(500_ms);
+    }
+};
+
+/// A boosted upgrade whose answer was lost counts its use of the boost all the same: back on the preparation, and
+/// after a second upgrade, the boost's line tells the uses left as the server counts them.
+TEST_P(LostBoostedCrafts, CountTheBoostsUsesAsTheServerDoes) {
+    User = SeedClub(LocalServer);
+    std::vector<std::string> materials;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(User.Id);
+        const auto grant = [&](const Sandbox::World::Card* card) {
+            return Sandbox::Cards::Grant(host, account,
+                                         {.Spid = card->Spid, .Grade = 1, .State = Sandbox::Cards::Reserve})
+                ->Id;
+        };
+        _boosted = grant(Sandbox::World::CardsRated(70, 74).front());
+        const auto higher = Sandbox::World::CardsRated(80, 84);
+        materials = {grant(higher.at(0)), grant(higher.at(1))};
+    });
+    ForceCrafts(Outcome::Success);
+    SignInAndPrepareToCraft(_boosted);
+    ASSERT_EQ(TextOf("boostDescriptionText"), "Boost uses left today: 3");
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{materials.at(0)});
+    ASSERT_TRUE(RunUntil([&] { return Button(Find("craftButton")).IsInteractable(); }));
+    ExpectOnTheAccount = [&](bool) {
+        ComeBackFromTheResult();
+        const auto [shown, counted] = BoostUsesLeft();
+        EXPECT_EQ(counted, "Boost uses left today: 2");
+        EXPECT_EQ(shown, counted) << "after the upgrade whose answer was lost";
+        CraftWith(materials.at(1));
+        const auto [shownAfter, countedAfter] = BoostUsesLeft();
+        EXPECT_EQ(countedAfter, "Boost uses left today: 1");
+        EXPECT_EQ(shownAfter, countedAfter) << "after the second upgrade";
+    };
+    TryLosing({"POST /player/craft/{version}", "craftButton", ScreenNames::CraftingResultScreen}, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Crafts, LostBoostedCrafts,
+                         testing::Values(LostAnswers.at(1), LostAnswers.at(2), LostAnswers.at(3)),
+                         [](const testing::TestParamInfo<LostAnswer>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace VEXO::Tests

@@ -2,6 +2,7 @@
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Localization/CurrencyFormat.h"
 #include "Game/Localization/Localization.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Navigation/TutorialPopups.h"
 #include "Game/Rest/Tutorial/TutorialApi.h"
@@ -351,6 +352,67 @@ TEST_F(PlayersJourney, ACardsLockButtonOffersWhatALockWouldChange) {
         EXPECT_EQ(TextOf("reserveTab/lockButton/caption"), each.Offered);
     }
     Screenshot("PlayerManagementScreen_Locked");
+}
+
+/// A locked card that could be sold unlocked offers the locked sale, which only tells why not; unlocked, a registered
+/// card shows its sale greyed and a reserve card offers it.
+TEST_F(PlayersJourney, ARowOffersTheSaleOnlyWhereItCouldGoAndTellsALockedCardWhyNot) {
+    const Sandbox::TestUser& user = SeedClub(LocalServer);
+    struct Case {
+        const char* Tab;
+        bool IsLocked;
+        bool IsSaleShown;
+        bool IsSalePressable;
+        std::string CardId{};
+    };
+    std::vector<Case> cases = {
+        {"registeredTab", true, false, false},
+        {"registeredTab", false, true, false},
+        {"reserveTab", true, false, false},
+        {"reserveTab", false, true, true},
+    };
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const auto spids = Sandbox::World::CardsRated(60, 70);
+        for (std::size_t index = 0; index < cases.size(); ++index) {
+            Case& each = cases[index];
+            const bool isRegistered = each.Tab == std::string("registeredTab");
+            const auto card =
+                Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
+                                      {.Spid = spids.at(index)->Spid,
+                                       .Grade = 2,
+                                       .State = isRegistered ? Sandbox::Cards::Registered : Sandbox::Cards::Reserve});
+            if (each.IsLocked)
+                card->Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now() - TimeSpan::FromDays(1)});
+            each.CardId = card->Id;
+        }
+    });
+    SignIn();
+    OpenPlayers();
+    std::string open = "registeredTab";
+    for (const Case& each : cases) {
+        if (open != each.Tab) {
+            open = each.Tab;
+            Tap(open + "Button");
+            Advance(1_s);
+        }
+        Tap(CardRowOf(each.Tab, each.CardId));
+        Advance(500_ms);
+        const std::string tab = each.Tab;
+        SCOPED_TRACE(tab + (each.IsLocked ? ", locked" : ", unlocked"));
+        Screenshot(std::string("PlayerManagementRowSale-") + tab + (each.IsLocked ? "Locked" : "Unlocked"));
+        EXPECT_EQ(IsShown(tab + "/lockedSellButton"), each.IsLocked);
+        EXPECT_EQ(IsShown(tab + "/sellButton"), each.IsSaleShown);
+        if (each.IsSaleShown)
+            EXPECT_EQ(Button(Find(tab + "/sellButton")).IsInteractable(), each.IsSalePressable);
+        if (!each.IsLocked)
+            continue;
+        EXPECT_EQ(TextOf(tab + "/lockedSellButton/caption"), "Sell");
+        Tap(tab + "/lockedSellButton");
+        WaitForScreen(GenericInfoPopupConfig::PopupName);
+        EXPECT_EQ(TextOf("text"), "Unlock this card before you put it on the transfer market.");
+        PressBack();
+        ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::PlayerManagementScreen; }));
+    }
 }
 
 TEST_F(PlayersJourney, TheUnregisteredTabShowsANewBasePriceOfACardItHolds) {

@@ -170,6 +170,100 @@ TEST_F(RosterUpdateJourney, AFailedStepStopsTheWizardUntilItIsTriedAgain) {
     EXPECT_NE(Team(TeamType::Club)->TeamId(), SeededClub().TeamId);
 }
 
+/// The national team's crest, kits and manager, each save's answer lost after the server ran it: each notice names
+/// its save, the next tab opens by itself as the answer would have opened it, and nothing is saved twice.
+TEST_F(RosterUpdateJourney, TheNationalTeamsSavesWhoseAnswersWereLostLeadOnToTheNextTab) {
+    constexpr int PlayersUpdated = 1;
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
+        account.Edit<Sandbox::Profile>().Record.Roster->Step = PlayersUpdated;
+    });
+    constexpr const char* Saves[] = {"POST /team/crestcode", "POST /team/jerseycode", "POST /team/managerid"};
+    for (const char* route : Saves)
+        LocalServer.DropAnswer(route, 1);
+    Launch();
+    WaitForScreen(RosterUpdateNationalTeamScreen);
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateNationalTeamSelectionScreen);
+    const auto save = [&](const std::string& named, const char* nextPanel) {
+        Tap("selectButton");
+        const std::string told = named + " may have gone through";
+        ASSERT_TRUE(RunUntil([&] { return ShowsText(told); }, 10_s)) << "the notice does not say: " << told;
+        EXPECT_FALSE(ShowsText("try again"));
+        ASSERT_TRUE(RunUntil([&] { return nextPanel ? IsShown(nextPanel) : IsShown(ConfirmationPopup); }, 60_s))
+            << "the top screen is " << Screens().GetTopScreenName();
+    };
+    const std::int64_t crest = TapCell(2);
+    save("Your new crest", "jerseyPanel");
+    KitSlots kits{TapCell(1), TapCell(2), TapCell(3)};
+    save("Your new kit", "managerPanel");
+    Tap(Find("managerPanel").GetComponentInChildren<UI::AdaptiveScroll>()->GetCreatedItems().at(1)->GetNode());
+    const std::int64_t manager = Wizard().NationalManager;
+    save("Appointing the manager", nullptr);
+    for (const char* route : Saves)
+        EXPECT_EQ(LocalServer.Requests(route).size(), 1u) << route << " went out again";
+    EXPECT_EQ(Team(TeamType::Group)->CrestCode(), crest);
+    EXPECT_EQ(JerseysHandler::GetKitSlots(*Team(TeamType::Group)), kits);
+    EXPECT_EQ(Team(TeamType::Group)->ManagerId(), manager);
+    TakeLogs("");
+}
+
+/// A request of the club's step, and how the notice of its lost answer names it.
+struct ClubStepRequest {
+    const char* Route;
+    const char* Named;
+
+    friend void PrintTo(const ClubStepRequest& request, std::ostream* out) { *out << request.Route; }
+};
+
+class LostClubSteps : public RosterUpdateJourney, public testing::WithParamInterface<ClubStepRequest> {};
+
+/// Each request of the club's step whose answer is lost after the server ran it is named in the notice, which says
+/// that it may have gone through; the wizard then comes to the club's completion and sends none of them twice.
+TEST_P(LostClubSteps, NameTheStepAndLeadOnToTheClubsCompletion) {
+    const ClubStepRequest& request = GetParam();
+    constexpr int NationalTeamConfirmed = 2;
+    LocalServer.Edit(user.Id, [](Sandbox::Account& account) {
+        account.Edit<Sandbox::Profile>().Record.Roster->Step = NationalTeamConfirmed;
+    });
+    Launch();
+    WaitForScreen(RosterUpdateClubTeamScreen);
+    Tap("nextStepButton");
+    WaitForScreen(RosterUpdateClubTeamSelectionScreen);
+    TapCell(4);
+    LocalServer.DropAnswer(request.Route, 1);
+    Tap("nextStepButton");
+    const std::string told = std::string(request.Named) + " may have gone through";
+    ASSERT_TRUE(RunUntil([&] { return ShowsText(told); }, 10_s)) << "the notice does not say: " << told;
+    EXPECT_FALSE(ShowsText("try again"));
+    // The player goes on as a player would: past a notice, and with the button again should the wizard stop.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            if (Screens().GetTopScreenName() == RosterUpdateClubTeamCompletedScreen)
+                return true;
+            if (IsReadyForInput() && Screens().GetTopScreenName() == RosterUpdateClubTeamSelectionScreen &&
+                IsShown("nextStepButton") && CanTap("nextStepButton"))
+                Tap("nextStepButton");
+            return false;
+        },
+        90_s))
+        << "the top screen is " << Screens().GetTopScreenName();
+    for (const char* route : {"POST /team/club/change", "PUT /team/{tid}/manager/{manager}"})
+        EXPECT_EQ(LocalServer.Requests(route).size(), 1u) << route << " went out again";
+    TakeLogs("");
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, LostClubSteps,
+                         testing::Values(ClubStepRequest{"POST /team/club/change", "Changing your club"},
+                                         ClubStepRequest{"PUT /team/{tid}/manager/{manager}", "Appointing the manager"},
+                                         ClubStepRequest{"PUT /team/club/confirm", "Confirming your club team"}),
+                         [](const testing::TestParamInfo<ClubStepRequest>& info) {
+                             std::string name;
+                             for (const char c : std::string_view(info.param.Named))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
 /// The intro has no button until a step has failed, and the back key does nothing there. A request of another feature,
 /// made as the boot ends, times out while the intro plays; the player update must wait for its notice rather than be
 /// refused.

@@ -6,6 +6,7 @@
 #include "Game/Navigation/TrainingCoachPopups.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Crafting/CraftingState.h"
+#include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/Store/TransferMarket/TransferMarketState.h"
@@ -35,6 +36,7 @@ constexpr const char* OpeningRoute = "POST /item/{id}/use/{count}/lp/{version}";
 constexpr const char* BuyRoute = "POST /trade/buy";
 constexpr const char* SellRoute = "POST /trade/sell";
 constexpr const char* ClaimRoute = "POST /inbox/open/{id}";
+constexpr const char* ClaimAllRoute = "POST /inbox/open/all";
 constexpr const char* ShopBuyRoute = ShopOffers::BuyRoute;
 constexpr const char* DeliveryRoute = "POST /m/shop/mobilecash/delivery/{product}";
 constexpr const char* DrawRoute = "POST /webmall/roll/single";
@@ -123,6 +125,30 @@ public:
         // The items open on the inbox while it holds anything.
         Follow({{"itemTab", ScreenNames::ItemScreen}, {"inboxPanel/list/entry0", "InboxReceivePopup"}});
     }
+    /// In the question whether to receive all of the welcome mail, two pages of it, among it 400 VC; then what was
+    /// received is told as the answer would have told it: everything received, and the VC that came, which the
+    /// balance shows as the server holds it.
+    void ComeToClaimAll() {
+        User = EnterHub();
+        Follow({{"itemTab", ScreenNames::ItemScreen}});
+        ASSERT_TRUE(RunUntil([&] { return IsShown("inboxPanel/list/entry0"); }));
+        ASSERT_TRUE(Stores().GetState<ItemsState>().InboxHasStillItemsToLoad) << "the welcome mail fills two pages";
+        Follow({{"inboxPanel/claimAllButton", GenericInfoPopupConfig::PopupName}});
+        ASSERT_EQ(TextOf("text"), "Receive everything in your inbox?");
+        const std::int64_t before = Vc();
+        ExpectOnTheAccount = [=, this](bool isCarriedOut) {
+            if (isCarriedOut) {
+                EXPECT_EQ(TextOf("title"), "VC received");
+                EXPECT_TRUE(ShowsText("You have received everything in your inbox."));
+                Tap("confirmButton");
+                ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ScreenNames::ItemScreen; }));
+            }
+            EXPECT_EQ(Vc(), before + (isCarriedOut ? 400 : 0));
+            EXPECT_TRUE(RunUntil([&] { return Stores().GetState<ItemsState>().InboxItems.empty() == isCarriedOut; }))
+                << "the inbox listed is not the server's";
+        };
+    }
+    static std::int64_t Vc() { return Stores().GetState<AccountState>().Currency().Vellcash; }
 
     /// In the shop's targeted tab, with gems enough for its offer.
     void OpenShop() {
@@ -559,6 +585,9 @@ const DoubtfulStep DoubtfulSteps[] = {
     {"MarketBuy", &SilentServerJourney::ComeToBuy, {BuyRoute, "buyButton", "TransferMarketBuyCompletePopup", 2}},
     {"Sale", &SilentServerJourney::ComeToSell, {SellRoute, "confirmOrderButton", "Your card is on the market."}},
     {"InboxClaim", &SilentServerJourney::ComeToClaim, {ClaimRoute, "confirmButton", "You have received the items."}},
+    {"InboxClaimAll",
+     &SilentServerJourney::ComeToClaimAll,
+     {ClaimAllRoute, "confirmButton", "400 VC have been added to your balance."}},
     {"ShopGems", &SilentServerJourney::ComeToBuyWithGems, ShopPurchase},
     {"ShopCoins", &SilentServerJourney::ComeToBuyWithCoins, ShopPurchase},
     {"ChainStep", &SilentServerJourney::ComeToChainStep, ShopPurchase},
@@ -620,6 +649,8 @@ TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
             }
         } else if (request.Route == std::string(ClaimRoute)) {
             EXPECT_EQ(WaitingInInbox(), waitingBefore - (isCarriedOut ? 1 : 0));
+        } else if (request.Route == std::string(ClaimAllRoute)) {
+            EXPECT_EQ(WaitingInInbox() == 0, isCarriedOut);
         } else if (request.Route == std::string(SellRoute)) {
             EXPECT_EQ(sellOrders(), sellOrdersBefore + (isCarriedOut ? 1 : 0));
         } else if (request.Route == std::string(BuyRoute)) {

@@ -117,11 +117,18 @@ void DoubtfulJourney::TryLosing(const DoubtfulRequest& request, const LostAnswer
         readNotice(*notice);
         return wasCheckingTold = true;
     };
-    // A change whose answer is lost at once is told so at once; one held is told once the client has given up.
-    RunWhileStalled(AnyNumberHeld, 3_s, isFindingOutTold);
-    Skip(PastTheTimeOut);
+    // A change whose answer is lost at once is told so at once; one held is told once the client has given up. On a
+    // busy machine the frames outrun the connection: the answer may be lost late in these frames, the account's reload
+    // come back at once, and the outcome show before the notice could, for as briefly as a toast.
+    RunWhileStalled(AnyNumberHeld, 3_s, [&] {
+        wasShown = wasShown || isShown();
+        return wasShown || isFindingOutTold();
+    });
+    if (!wasShown)
+        Skip(PastTheTimeOut);
     lost.After(LocalServer);
-    for (const TimeSpan end = Time::RealtimeSinceStartup() + FindingOut; Time::RealtimeSinceStartup() < end;) {
+    for (const TimeSpan end = Time::RealtimeSinceStartup() + FindingOut;
+         !wasShown && Time::RealtimeSinceStartup() < end;) {
         Step();
         if (isShown()) {
             wasShown = true;

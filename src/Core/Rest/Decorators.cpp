@@ -205,7 +205,7 @@ bool UncertainOutcomeDecorator::IsSettled() const {
 
 Task<ResponseContext> UncertainOutcomeDecorator::SendAsyncRequest(RequestContext context, CancellationToken token,
                                                                   Next next) {
-    const bool isRead = context.HttpVerb == "GET" || context.IsLookup || context.IsReport;
+    const bool isRead = context.HttpVerb == "GET" || context.IsLookup || context.IsReport || context.IsRead;
     const std::string verb = context.HttpVerb;
     const std::string address = context.Path;
     const bool wasCanceledBeforeSending = token.IsCancellationRequested();

@@ -112,6 +112,11 @@ RestRequest& RestRequest::AsReport() {
     return *this;
 }
 
+RestRequest& RestRequest::AsRead() {
+    _requestContext.IsRead = true;
+    return *this;
+}
+
 RestRequest& RestRequest::Aside() {
     _requestContext.IsAside = true;
     return *this;

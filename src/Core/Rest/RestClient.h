@@ -61,6 +61,10 @@ struct RequestContext {
     /// A change that only tells the server what the player has been shown, such as a guide's start: nothing the
     /// player sees hangs on what came of it, so a lost answer leaves nothing to find out.
     bool IsReport = false;
+    /// A request that changes nothing on the server though its verb is not GET, for the body that it carries, such as
+    /// a page of the inbox or a preview of proceeds: a lost answer leaves nothing to find out. Unlike a lookup, it
+    /// keeps the queue until its reply has been handed on.
+    bool IsRead = false;
     /// See `HttpRequest::IsAside`.
     bool IsAside = false;
     /// Told as soon as the exchange has ended, and how, its reply in or not, before the reply is read: a queue, or a
@@ -135,6 +139,8 @@ public:
     RestRequest& AsLookup();
     /// See `RequestContext::IsReport`.
     RestRequest& AsReport();
+    /// See `RequestContext::IsRead`.
+    RestRequest& AsRead();
     /// See `HttpRequest::IsAside`.
     RestRequest& Aside();
     /// See `RequestContext::Exchanged`.

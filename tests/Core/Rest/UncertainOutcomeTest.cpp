@@ -20,14 +20,16 @@ protected:
     }
 
     /// Sends a request of that verb, to which the server answers so.
-    ResponseContext Send(const std::string& verb, HttpResponse answer, bool isLookup = false, bool isReport = false) {
+    ResponseContext Send(const std::string& verb, HttpResponse answer, bool isLookup = false, bool isReport = false,
+                         bool isRead = false) {
         const UncertainOutcomeDecorator::Next next = [answer](RequestContext, CancellationToken) {
             return TaskFromResult(ResponseContext(answer, std::nullopt, {}));
         };
         return Await(_decorator->SendAsyncRequest({.Path = "http://127.0.0.1:8080/trade/buy?lpver=3",
                                                    .HttpVerb = verb,
                                                    .IsLookup = isLookup,
-                                                   .IsReport = isReport},
+                                                   .IsReport = isReport,
+                                                   .IsRead = isRead},
                                                   {}, next));
     }
 
@@ -72,12 +74,15 @@ TEST_F(UncertainOutcome, OnlyAChangeWhoseOutcomeIsUnknownIsFollowedByAReload) {
         int Reloads;
         bool IsLookup = false;
         bool IsReport = false;
+        bool IsRead = false;
     } cases[] = {
         {"GET", Lost(), 0},
         // A lookup that a body has to carry, as the static tables are asked for, changes nothing either.
         {"POST", Answered(503, "{"), 0, true},
         // A report of what the player was shown leaves nothing to find out either.
         {"POST", Lost(), 0, false, true},
+        // Nor does a read that carries its question in a body, such as a page of the inbox.
+        {"POST", Lost(), 0, false, false, true},
         {"POST", Answered(200, R"({"result": true})"), 0},
         {"POST", Answered(400, R"({"result": false, "reason": "NOT_ENOUGH_BP"})"), 0},
         {"POST", {.Result = HttpResponse::Outcome::TimedOut}, 1},
@@ -91,7 +96,7 @@ TEST_F(UncertainOutcome, OnlyAChangeWhoseOutcomeIsUnknownIsFollowedByAReload) {
     for (const auto& test : cases) {
         SCOPED_TRACE(std::string(test.Verb) + " " + test.Answer.Body);
         Reloads = 0;
-        const ResponseContext response = Send(test.Verb, test.Answer, test.IsLookup, test.IsReport);
+        const ResponseContext response = Send(test.Verb, test.Answer, test.IsLookup, test.IsReport, test.IsRead);
         Step();
         EXPECT_EQ(Reloads, test.Reloads);
         // The change is named to whoever tells the player of it.

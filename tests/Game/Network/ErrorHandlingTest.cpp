@@ -13,11 +13,15 @@
 #include "Game/Rest/ServerInfo/ServerInfoApi.h"
 #include "Game/Store/Login/LoginActions.h"
 #include "Server/ErrorCodes.h"
+#include "sandbox/Server/Routes.h"
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/FakeScreenManager.h"
 #include "tests/Support/ScriptedServer.h"
 
 #include <gmock/gmock.h>
+
+#include <regex>
+#include <set>
 
 namespace VEXO::Tests {
 namespace {
@@ -336,12 +340,87 @@ TEST(UncertainOutcomeNoticeActions, EachChangeIsNamedByItsRoute) {
         {"POST /trainer", "M_UNCERTAIN_ACTION_COACH_HIRE"},
         {"POST /trainer/delete", "M_UNCERTAIN_ACTION_COACH_DISMISSAL"},
         {"POST /account", "M_UNCERTAIN_ACTION_NAME"},
+        {"PUT /team/club/confirm", "M_UNCERTAIN_ACTION_ROSTER_CLUB"},
+        {"PUT /team/t1/manager/9", "M_UNCERTAIN_ACTION_MANAGER"},
+        // A literal segment wins over a "*" in its place.
+        {"PUT /players/registry/replace", "M_UNCERTAIN_ACTION_REGISTER_SWAP"},
+        {"PUT /players/registry/c1", "M_UNCERTAIN_ACTION_REGISTER"},
+        // An empty last segment, of a craft without a live version or a card starred at its grade.
+        {"POST /player/craft/", "M_UNCERTAIN_ACTION_CRAFT"},
+        {"PUT /trade/favorite/100000001/", "M_UNCERTAIN_ACTION_STAR"},
         {"GET /trainer", "M_UNCERTAIN_ACTION_ANY"},
         {"POST /player/craft", "M_UNCERTAIN_ACTION_ANY"},
         {"PUT /never/heard/of", "M_UNCERTAIN_ACTION_ANY"},
     };
     for (const auto& [change, action] : cases)
         EXPECT_EQ(UncertainOutcomeNotice::ActionOf(change), action) << change;
+}
+
+/// The requests that change nothing of the player's, which a lost answer leaves nothing to find out of.
+const std::set<std::string, std::less<>> NoChanges = {
+    // Reads that carry what they ask in a body, and checks that change nothing.
+    "POST /inbox",
+    "POST /m/shop/purchase/info",
+    "POST /shop/product/info",
+    "POST /match/info",
+    "POST /trade/baseprice",
+    "POST /trade/baseprice/order",
+    "POST /trade/daily/baseprice",
+    "POST /trade/orders/bulk",
+    "POST /trade/sold/preview",
+    "POST /trade/sold/preview/coupon",
+    "POST /static/ITEMS/multi/lang/{language}",
+    "POST /static/bulk/lang/{language}",
+    "PUT /account/name",
+    "PUT /player/verify/lock/password",
+    "POST /m/secondpass/verify",
+    "POST /m/secondpass/confirm",
+    "POST /m/login/guest/bind/check",
+    // Signing in and out, before any screen of the game.
+    "POST /m/login",
+    "POST /m/login/check",
+    "POST /m/token/refresh",
+    "POST /logout",
+    // Reports of what the player was shown.
+    "POST /m/playguide/start/{guide}",
+    "POST /m/playguide/end/{guide}",
+    // The support pages' and the log's.
+    "POST /qel/Inquiry/GetToken",
+    "POST /sarel/mobilelogs",
+};
+
+/// A path of the route, each "{name}" a segment of its own.
+std::string SomePathOf(const Sandbox::Routes::Route& route) {
+    static const std::regex parameter(R"(\{[^}]*\})");
+    return route.Method + " " + std::regex_replace(route.Name.substr(route.Name.find(' ') + 1), parameter, "7");
+}
+
+class UncertainOutcomeNames : public EngineTest {
+protected:
+    GameConfig& config = ServiceLocator::Register(GameConfig::Load());
+    Localization& localization = ServiceLocator::Emplace<Localization>();
+};
+
+/// Every change that the server serves, and those that the client sends elsewhere, is named in the notice of its lost
+/// answer, with an English text: "Your last change" tells the player nothing of what may have been done.
+TEST_F(UncertainOutcomeNames, EveryChangeRouteHasANameWithItsText) {
+    std::vector<std::string> changes = {"PUT /pia/agreement/confirm", "PUT /item/check/multi"};
+    std::set<std::string> served;
+    const Sandbox::Routes routes;
+    for (const auto& route : routes.All()) {
+        served.insert(route.Name);
+        // The local platform's own, which the game reaches through its facade and not over its client.
+        const bool isPlatforms = route.Name.find(" /platform/") != std::string::npos;
+        if (route.Method != "GET" && !isPlatforms && !NoChanges.contains(route.Name))
+            changes.push_back(SomePathOf(route));
+    }
+    for (const auto& change : changes) {
+        const std::string action = UncertainOutcomeNotice::ActionOf(change);
+        EXPECT_NE(action, "M_UNCERTAIN_ACTION_ANY") << change << " has no name";
+        EXPECT_NE(localization.GetString(action, ""), "") << action << " of " << change << " has no text";
+    }
+    for (const auto& route : NoChanges)
+        EXPECT_TRUE(served.contains(route)) << route << " is served no more";
 }
 
 } // namespace

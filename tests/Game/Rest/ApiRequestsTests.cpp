@@ -28,7 +28,8 @@ class ApiRequests : public ApiClientTest {
 protected:
     struct Case {
         std::function<void()> Call;
-        /// The request, after "queued" for that channel and "silent" or "quiet" for hiding all failures or refusals.
+        /// The request, after "queued" for that channel, "silent" or "quiet" for hiding all failures or refusals, and
+        /// "read" for one that changes nothing though its verb is not GET.
         std::string_view Expected;
     };
 
@@ -52,6 +53,8 @@ private:
         const ErrorHandlingConfig errorHandling = _server->Requests.front().ErrorHandlingConfig;
         if (errorHandling.SuppressServerErrors)
             text += errorHandling.SuppressNetworkErrors ? "silent " : "quiet ";
+        if (_server->Requests.front().IsRead)
+            text += "read ";
         return text + _server->TakeLines().front();
     }
 };
@@ -151,7 +154,7 @@ TEST_F(ApiRequests, TransferMarket) {
     Check({
         {[] { TransferApi().SetFavoritePlayer(100000001, 3); }, "queued silent PUT /trade/favorite/100000001/?grade=3"},
         {[] { TransferApi().GetPlayerBasePriceSummary(7, 3, true); },
-         R"(queued quiet POST /trade/baseprice?getlimit=true {"grades":[3],"spids":[7]})"},
+         R"(queued quiet read POST /trade/baseprice?getlimit=true {"grades":[3],"spids":[7]})"},
         {[] { TransferApi().GetPlayerPrices({.Limit = 5}); }, "queued GET /trade/orders"},
         {[] { TransferApi().GetPlayerPrices({.GradeMax = 5, .OvrMin = 80, .Offset = 0}); },
          "queued GET /trade/orders?grade=5&ovr=80&offset=0"},
@@ -172,7 +175,7 @@ TEST_F(ApiRequests, TransferMarket) {
         {[] { TransferApi().CancelOrder({{"o1", 7}}, OrderType::Buy); },
          R"(queued silent PUT /trade/cancel {"order_infos":[{"orderid":"o1","spid":7}],"ordertype":1})"},
         {[] { TransferApi().GetPreviewCoupon(2, "o1", 900, {}); },
-         R"(queued POST /trade/sold/preview/coupon )"
+         R"(queued read POST /trade/sold/preview/coupon )"
          R"({"orders":[{"id":"o1","contract_price":900,"coupon_item_codes":[]}],"igr":false,"viplevel":2})"},
         {[] { TransferApi().ReceiveSold({{"o1"}, {"o2", "c1"}}, 2, false).Send(); },
          R"(queued PUT /trade/sold {"orders":[{"id":"o1"},{"id":"o2","coupon_itemid":"c1"}],"igr":false,"viplevel":2})"},
@@ -217,9 +220,9 @@ TEST_F(ApiRequests, SpendingCards) {
 
 TEST_F(ApiRequests, ItemsAndShops) {
     Check({
-        {[] { ItemsApi().GetInboxItems({}, 2); }, R"(queued POST /inbox {"asc":false})"},
+        {[] { ItemsApi().GetInboxItems({}, 2); }, R"(queued read POST /inbox {"asc":false})"},
         {[] { ItemsApi().GetInboxItems({2, 3}, 1, "m1"); },
-         R"(queued POST /inbox {"category":[2,3],"asc":true,"from":"m1"})"},
+         R"(queued read POST /inbox {"category":[2,3],"asc":true,"from":"m1"})"},
         {[] { ItemsApi().OpenInbox("m1"); }, R"(queued quiet POST /inbox/open/m1 {"oid":"m1"})"},
         {[] { ItemsApi().UseCoachPack("i1", 2); }, R"(queued POST /item/i1/use/2 {"id":"i1"})"},
         {[] { ItemsApi().UseCandidatePlayerPack("i1", 1, "w7", {7}, "d1"); },

@@ -23,7 +23,7 @@ Task<Ref<Server::InboxItems>> ItemsApi::GetInboxItems(const std::vector<std::int
     const Server::InboxDataRequest body{.Categories = categories.empty() ? std::nullopt : std::optional(categories),
                                         .Ascending = sortIndex == OldestFirst,
                                         .From = fromId};
-    return GetFirstResource<Server::InboxItems>(Provider().PushPostAsync("/inbox", body));
+    return GetFirstResource<Server::InboxItems>(Provider().PushPostAsync("/inbox", body).AsRead());
 }
 
 Task<std::optional<int>> ItemsApi::GetInboxItemsCount() {

@@ -64,7 +64,7 @@ ApiTask<Server::LoginResponse> LoginApi::Login(std::string owner, std::string se
 }
 
 ApiTask<Server::LoginCheckResponse> LoginApi::LoginCheck(const Server::LoginCheckRequest& data) {
-    return GetResult<Server::LoginCheckResponse>(Provider().SendPostAsync("/m/login/check", data));
+    return GetResult<Server::LoginCheckResponse>(Provider().SendPostAsync("/m/login/check", data).AsRead());
 }
 
 ApiTask<Server::LoginWaitingResponse> LoginApi::LoginWaiting() {

@@ -30,7 +30,7 @@ ApiTask<> PlayerLockApi::UnlockPlayer(const Server::UpdatePlayerLockStatusReques
 }
 
 ApiTask<> PlayerLockApi::VerifyLockPassword(const Server::VerifyPlayerLockPasswordRequest& data) {
-    return SendSilently(Provider().PushPutAsync("/player/verify/lock/password", data));
+    return SendSilently(Provider().PushPutAsync("/player/verify/lock/password", data).AsRead());
 }
 
 ApiTask<> PlayerLockApi::SetLockPassword(const Server::SetPlayerLockPasswordRequest& data) {

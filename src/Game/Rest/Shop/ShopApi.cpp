@@ -14,11 +14,13 @@ ApiTask<Server::ExtendedBaseResponse> ShopApi::GetShopInfo(int version) {
 }
 
 ApiTask<> ShopApi::FetchProductInfo(const std::vector<std::int64_t>& productIds) {
-    return GetResult(Provider().SendPostAsync("/shop/product/info", Server::FetchProductInfoRequest{productIds}));
+    return GetResult(
+        Provider().SendPostAsync("/shop/product/info", Server::FetchProductInfoRequest{productIds}).AsRead());
 }
 
 ApiTask<> ShopApi::PostPurchaseInfo(const std::vector<std::int64_t>& productIds) {
-    return GetResult(Provider().PushPostAsync("/m/shop/purchase/info", Server::FetchProductInfoRequest{productIds}));
+    return GetResult(
+        Provider().PushPostAsync("/m/shop/purchase/info", Server::FetchProductInfoRequest{productIds}).AsRead());
 }
 
 ApiTask<Server::TargetShopItemsResponse> ShopApi::GetTargetShopItems() {

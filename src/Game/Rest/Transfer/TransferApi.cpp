@@ -320,7 +320,7 @@ Task<TransferApi::Prices<Server::PlayerBasePrice>> TransferApi::GetPlayerPrices(
 Task<Ref<Server::BasePriceSummary>> TransferApi::GetPlayerBasePriceSummary(std::int64_t spId, std::int64_t grade,
                                                                            bool isLimitNeeded) {
     const Server::PlayerBasePriceRequest body{.Grades = {grade}, .Spids = {spId}};
-    auto request = Provider().PushPostAsync(WithLimits("/trade/baseprice", isLimitNeeded), body);
+    auto request = Provider().PushPostAsync(WithLimits("/trade/baseprice", isLimitNeeded), body).AsRead();
     const auto summaries = co_await GetFirstResource<std::vector<Ref<Server::BasePriceSummary>>>(
         request.WithErrorHandling(ErrorHandlingConfig::SuppressServer()));
     co_return summaries && !summaries->empty() ? summaries->front() : nullptr;
@@ -451,7 +451,7 @@ ApiTask<> TransferApi::RequestQueueProcess() {
 Task<Ref<Server::TradePreviewOrders>>
 TransferApi::GetPreviewOfSoldPlayers(const std::vector<Server::TransferMarketReceiveOrderPreviewRequestData>& orders) {
     const Server::TransferMarketReceiveOrderPreviewRequest body{orders};
-    return GetFirstResource<Server::TradePreviewOrders>(Provider().PushPostAsync("/trade/sold/preview", body));
+    return GetFirstResource<Server::TradePreviewOrders>(Provider().PushPostAsync("/trade/sold/preview", body).AsRead());
 }
 
 Task<Ref<Server::TradePreviewOrders>> TransferApi::GetPreviewCoupon(int vipLevel, const std::string& orderId,
@@ -459,7 +459,8 @@ Task<Ref<Server::TradePreviewOrders>> TransferApi::GetPreviewCoupon(int vipLevel
                                                                     const std::vector<std::int64_t>& itemCodes) {
     const Server::TransferMarketGetPreviewCouponRequest body{.Orders = {{orderId, contractPrice, itemCodes}},
                                                              .VipLevel = vipLevel};
-    return GetFirstResource<Server::TradePreviewOrders>(Provider().PushPostAsync("/trade/sold/preview/coupon", body));
+    return GetFirstResource<Server::TradePreviewOrders>(
+        Provider().PushPostAsync("/trade/sold/preview/coupon", body).AsRead());
 }
 
 ApiRequest<> TransferApi::ReceiveSold(const std::vector<Server::TransferMarketReceiveBpOrderData>& orders,

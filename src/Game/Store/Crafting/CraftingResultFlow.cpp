@@ -219,9 +219,9 @@ Task<Core::Store::AnyAction> CraftingResultFlow::FindOutWhatWasCrafted(CraftOrde
     };
     if (!co_await FindOutWhetherCarriedOut(isCarriedOut, FlowCancellationToken()))
         co_return CraftingProcessErrorOccuredAction{};
-    // The answer would have brought the events whose uses the craft counted, such as a boost of its chance; the
-    // account's reloads do not.
-    co_await Core::ServiceLocator::Get<EventsApi>().GetEventsData();
+    // The lost answer would have brought the events whose uses the craft counted; the account's reloads do not.
+    if (order.BoostEvent || !order.BpProtectionEventCodes.empty())
+        co_await Core::ServiceLocator::Get<EventsApi>().GetEventsData();
     if (!co_await WaitToShowResultOf(order.Target->Id))
         co_return CraftingProcessErrorOccuredAction{};
     const auto after = FindPlayer(GetState<PlayersState>().Cards(), order.Target->Id);

@@ -2,6 +2,7 @@
 
 #include "Core/UI/LoadingOverlayService.h"
 #include "Engine/Base/Strings.h"
+#include "Engine/Tasks/Waits.h"
 #include "Game/Handlers/Items/ItemsHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/GenericPopups.h"
@@ -207,6 +208,27 @@ std::optional<ServerItemsUpdatedAction> ItemsFlow::RemoveExpiredItems() const {
 
 // The inbox.
 
+namespace {
+
+/// The premium cash and the exclusive currency that the entries hold.
+std::pair<std::int64_t, std::int64_t> CurrenciesIn(const std::vector<Ref<InboxItemExpanded>>& entries) {
+    std::int64_t cash = 0;
+    std::int64_t exclusive = 0;
+    for (const auto& entry : entries) {
+        for (const auto& line : entry->Items) {
+            // A code that is no 32-bit number is neither currency.
+            const auto code = Strings::TryParseInt(line.ItemCode);
+            if (code == static_cast<int>(CurrencyItemID::VellCash))
+                cash += line.Count;
+            else if (code == static_cast<int>(CurrencyItemID::ExclusiveCurrency))
+                exclusive += line.Count;
+        }
+    }
+    return {cash, exclusive};
+}
+
+} // namespace
+
 Task<Ref<Server::InboxItems>> ItemsFlow::LoadInboxItemsBatch(std::optional<std::string> fromId) {
     const auto settings = GetState<ItemsState>().InboxFilterAndSortSettings;
     co_return co_await Core::UI::WithLoadingOverlay(
@@ -303,16 +325,43 @@ Task<> ItemsFlow::OnInboxOpenAllRequested() {
     for (const auto& entry : GetState<ItemsState>().InboxItems)
         if (entry)
             waiting.insert(entry->Id);
+    const Ref<InboxItemsExpanded> listed = GetState<ItemsState>().ExpandedInboxItems;
     const auto result = co_await Core::UI::WithLoadingOverlay(Api().OpenInboxAll());
     const auto isReceived = [this, &waiting] {
         return std::ranges::none_of(GetState<ItemsState>().InboxItems,
                                     [&](const auto& entry) { return entry && waiting.contains(entry->Id); });
     };
-    if (result.IsSuccess || (result.Error->MayHaveBeenCarriedOut() && co_await FindOutWhetherReceived(isReceived))) {
+    if (result.IsSuccess) {
         ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey("M_INBOX_RECEIVEALL_INFO"), true);
         co_return;
     }
-    Dispatch(co_await ReloadInboxOfUnknownOutcome());
+    if (!result.Error->MayHaveBeenCarriedOut() || !co_await FindOutWhetherReceived(isReceived)) {
+        Dispatch(co_await ReloadInboxOfUnknownOutcome());
+        co_return;
+    }
+    ServiceLocator::Get<INotificationManager>().ShowNotification(LocalizeKey("M_INBOX_RECEIVEALL_INFO"), true);
+    // The lost answer would have named the entries received: those listed before that are gone now, and whatever the
+    // pages not loaded held, which shows in the balances.
+    std::vector<Ref<InboxItemExpanded>> received;
+    if (listed) {
+        for (const auto& entry : listed->ItemsExpanded)
+            if (!std::ranges::any_of(GetState<ItemsState>().InboxItems,
+                                     [&](const auto& kept) { return kept && kept->Id == entry->Id(); }))
+                received.push_back(entry);
+    }
+    // Their currencies reach the balances with the first of the account's reloads after the claim, which the inbox's
+    // reread may have overtaken.
+    const auto [cash, exclusive] = CurrenciesIn(received);
+    co_await WaitUntil(
+        [&] {
+            const auto now = GetState<AccountState>().Currency();
+            return (now.Vellcash - _balancesBeforeReceipt.Vellcash >= cash &&
+                    now.Exclusivecurrency - _balancesBeforeReceipt.Exclusivecurrency >= exclusive) ||
+                   AreReloadsOver();
+        },
+        FlowCancellationToken());
+    co_await CheckCurrencyOpened(received, false);
+    co_await CheckVipOpened(std::move(received));
 }
 
 Task<bool> ItemsFlow::FindOutWhetherReceived(std::function<bool()> isReceived) {
@@ -365,18 +414,7 @@ Task<InboxItemsUpdatedAction> ItemsFlow::OnInboxItemsOpened(InboxItemsOpenedActi
 }
 
 Task<> ItemsFlow::CheckCurrencyOpened(std::vector<Ref<InboxItemExpanded>> entries, bool isEveryEntryListed) {
-    std::int64_t cash = 0;
-    std::int64_t exclusive = 0;
-    for (const auto& entry : entries) {
-        for (const auto& line : entry->Items) {
-            // A code that is no 32-bit number is neither currency.
-            const auto code = Strings::TryParseInt(line.ItemCode);
-            if (code == static_cast<int>(CurrencyItemID::VellCash))
-                cash += line.Count;
-            else if (code == static_cast<int>(CurrencyItemID::ExclusiveCurrency))
-                exclusive += line.Count;
-        }
-    }
+    auto [cash, exclusive] = CurrenciesIn(entries);
     // Claiming all receives the pages not loaded yet and the entries that a filter hides: their share shows in the
     // balances, which the server sends ahead of the list of what was received.
     if (!isEveryEntryListed) {

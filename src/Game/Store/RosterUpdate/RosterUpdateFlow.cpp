@@ -1,6 +1,7 @@
 #include "Game/Store/RosterUpdate/RosterUpdateFlow.h"
 
 #include "Core/UI/LoadingOverlayService.h"
+#include "Game/Handlers/CrestsJerseys/JerseysHandler.h"
 #include "Game/Handlers/Managers/ManagersHandler.h"
 #include "Game/Navigation/RosterUpdatePopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -71,29 +72,40 @@ AnyAction RosterUpdateFlow::Resume() const {
 
 Task<> RosterUpdateFlow::UpdatePlayers() {
     const bool isOutdated = State().Roster && State().Roster->IsLatestRosterSeason == false;
-    if (!isOutdated ||
-        co_await Report(ServiceLocator::Get<AccountApi>().PutRosterUpdate(), RosterUpdateStep::PlayerUpdateComplete))
+    if (!isOutdated || co_await Report(ServiceLocator::Get<AccountApi>().PutRosterUpdate(),
+                                       Reached(RosterUpdateStep::PlayerUpdateComplete)))
         NavigateWhenAllowed(ScreenNames::RosterUpdatePlayerScreen);
 }
 
+// Of a save whose answer was lost, the account's reloads bring the national team as the server keeps it: the wizard
+// goes on from there, and the player is not left to save again.
+
 Task<AnyAction> RosterUpdateFlow::SaveCrest() {
-    const auto result = co_await WithLoadingOverlay(_teamApi->SaveRankedTeamCrest(State().NationalCrest));
-    if (!result.IsSuccess)
+    const std::int64_t crest = State().NationalCrest;
+    if (!co_await IsSaved(_teamApi->SaveRankedTeamCrest(crest), [this, crest] {
+            const auto team = GetState<TeamState>().FindTeam(TeamType::Group);
+            return team && team->CrestCode() == crest;
+        }))
         co_return CrestSaveErrorAction{};
     co_return RosterUpdateNationalTeamChangeTabAction{NationalTeamTab::Jersey};
 }
 
 Task<AnyAction> RosterUpdateFlow::SaveJerseys() {
     const KitSlots kits = State().NationalJersey;
-    const auto result = co_await WithLoadingOverlay(_teamApi->SaveRankedTeamJersey(kits[0], kits[1], kits[2]));
-    if (!result.IsSuccess)
+    if (!co_await IsSaved(_teamApi->SaveRankedTeamJersey(kits[0], kits[1], kits[2]), [this, kits] {
+            const auto team = GetState<TeamState>().FindTeam(TeamType::Group);
+            return team && JerseysHandler::GetKitSlots(*team) == kits;
+        }))
         co_return JerseysSaveErrorAction{};
     co_return RosterUpdateNationalTeamChangeTabAction{NationalTeamTab::Manager};
 }
 
 Task<AnyAction> RosterUpdateFlow::SaveManager() {
-    const auto result = co_await WithLoadingOverlay(_teamApi->AppointFantasyManager(State().NationalManager));
-    if (!result.IsSuccess)
+    const std::int64_t manager = State().NationalManager;
+    if (!co_await IsSaved(_teamApi->AppointFantasyManager(manager), [this, manager] {
+            const auto team = GetState<TeamState>().FindTeam(TeamType::Group);
+            return team && team->ManagerId() == manager;
+        }))
         co_return ManagerSaveErrorAction{};
     co_return RosterUpdateNationalTeamConfirmRequestedAction{};
 }
@@ -116,7 +128,7 @@ Task<AnyAction> RosterUpdateFlow::AskForConfirmation() {
 
 Task<> RosterUpdateFlow::CompleteNationalTeam(RosterUpdateNationalTeamCompletedAction action) {
     if (!action.IsConfirmed ||
-        !co_await Report(_teamApi->CompleteRosterUpdateStep2(), RosterUpdateStep::GroupTeamUpdateComplete))
+        !co_await Report(_teamApi->CompleteRosterUpdateStep2(), Reached(RosterUpdateStep::GroupTeamUpdateComplete)))
         co_return;
     Dispatch(RosterUpdateClubTeamRequestedAction{});
 }
@@ -132,32 +144,49 @@ Task<> RosterUpdateFlow::CompleteClubTeam() {
         Dispatch(RosterUpdateStepFailedAction{});
         co_return;
     }
-    if (co_await Report(_teamApi->ChangeClub(State().ClubTeam)) &&
-        co_await Report(_teamApi->AppointClubManager(club->Tid(), State().ClubManager)) &&
-        co_await Report(_teamApi->CompleteRosterUpdateStep3(), RosterUpdateStep::ClubTeamUpdateComplete))
+    // Of a change or an appointment whose answer was lost, the account's reloads bring the club team as the server
+    // keeps it: the wizard goes on from there, and sends neither again.
+    const auto isClubTeam = [this] {
+        const auto team = GetState<TeamState>().FindTeam(TeamType::Club);
+        return team && team->TeamId() == State().ClubTeam;
+    };
+    const auto hasClubManager = [this] {
+        const auto team = GetState<TeamState>().FindTeam(TeamType::Club);
+        return team && team->ManagerId() == State().ClubManager;
+    };
+    const std::string tid = club->Tid();
+    if (co_await Report(_teamApi->ChangeClub(State().ClubTeam), isClubTeam) &&
+        co_await Report(_teamApi->AppointClubManager(tid, State().ClubManager), hasClubManager) &&
+        co_await Report(_teamApi->CompleteRosterUpdateStep3(), Reached(RosterUpdateStep::ClubTeamUpdateComplete)))
         NavigateWhenAllowed(ScreenNames::RosterUpdateClubTeamCompletedScreen);
 }
 
 Task<> RosterUpdateFlow::CompleteRoster() {
-    if (co_await Report(ServiceLocator::Get<AccountApi>().CompleteRoster(), RosterUpdateStep::Finish))
+    if (co_await Report(ServiceLocator::Get<AccountApi>().CompleteRoster(), Reached(RosterUpdateStep::Finish)))
         NavigateWhenAllowed(ScreenNames::RosterUpdateFinalScreen);
 }
 
-Task<bool> RosterUpdateFlow::Report(ApiTask<> call, std::optional<RosterUpdateStep> reached) {
+Task<bool> RosterUpdateFlow::IsSaved(ApiTask<> call, std::function<bool()> isDone) {
     const auto result = co_await WithLoadingOverlay(std::move(call));
-    bool isDone = result.IsSuccess;
-    // After a lost answer the account's reloads bring the step that the server keeps: the wizard goes on from it as
-    // the answer would have let it, and the step is never reported twice.
-    if (!isDone && reached && result.Error->MayHaveBeenCarriedOut()) {
-        const auto isReached = [this, step = static_cast<std::int64_t>(*reached)] {
-            const Ref<Server::Account> account = GetState<AccountState>().Account;
-            return account && account->Roster && account->Roster->Step >= step;
-        };
-        isDone = co_await FindOutWhetherCarriedOut(isReached, FlowCancellationToken());
-    }
-    if (!isDone)
+    // After a lost answer the account's reloads bring what the server keeps: the wizard goes on from it as the answer
+    // would have let it, and nothing is sent twice.
+    if (result.IsSuccess || !isDone || !result.Error->MayHaveBeenCarriedOut())
+        co_return result.IsSuccess;
+    co_return co_await FindOutWhetherCarriedOut(std::move(isDone), FlowCancellationToken());
+}
+
+Task<bool> RosterUpdateFlow::Report(ApiTask<> call, std::function<bool()> isDone) {
+    const bool isCarriedOut = co_await IsSaved(std::move(call), std::move(isDone));
+    if (!isCarriedOut)
         Dispatch(RosterUpdateStepFailedAction{});
-    co_return isDone;
+    co_return isCarriedOut;
+}
+
+std::function<bool()> RosterUpdateFlow::Reached(RosterUpdateStep step) const {
+    return [this, step = static_cast<std::int64_t>(step)] {
+        const Ref<Server::Account> account = GetState<AccountState>().Account;
+        return account && account->Roster && account->Roster->Step >= step;
+    };
 }
 
 } // namespace VEXO::Game

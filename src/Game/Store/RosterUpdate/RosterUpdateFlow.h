@@ -25,9 +25,13 @@ class RosterUpdateFlow final : public Core::Store::BaseFlow {
     Task<> CompleteRoster();
 
     using RosterUpdateStep = RosterUpdateState::RosterUpdateStep;
-    /// Whether the call succeeded, or, for one that reports a step and whose answer was lost, whether the server has
-    /// reached `reached` all the same. A failure is announced.
-    Task<bool> Report(ApiTask<> call, std::optional<RosterUpdateStep> reached = std::nullopt);
+    /// Whether the call succeeded, or, for one whose answer was lost, whether the stores show its work all the same:
+    /// `isDone` tests them.
+    Task<bool> IsSaved(ApiTask<> call, std::function<bool()> isDone);
+    /// The same, of a call of the wizard's steps; a failure stops the wizard.
+    Task<bool> Report(ApiTask<> call, std::function<bool()> isDone = {});
+    /// Of a call that reports a step: whether the server's roster record has reached it.
+    std::function<bool()> Reached(RosterUpdateStep step) const;
     const RosterUpdateState& State() const { return GetState<RosterUpdateState>(); }
 
     Core::Inject<TeamApi> _teamApi;
