@@ -31,6 +31,7 @@
 #include "sandbox/Endpoints/LivePerformance.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
+#include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -508,6 +509,14 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
     SignIn();
     OpenPlayers();
     Advance(1_s);
+    // Over the registered list, the account's registered cards against the maximum the server allows.
+    std::ptrdiff_t registered = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        registered = std::ranges::count(Sandbox::Cards::All(host.Accounts().At(user.Id)),
+                                        std::string(Sandbox::Cards::Registered), &Server::Player::State);
+    });
+    const auto maximum = Sandbox::Tables::Rows().Staticteammanagement.at("registered_max_players")->Value;
+    EXPECT_EQ(TextOf("registeredPlayersBar/playersCount"), std::to_string(registered) + "/" + std::to_string(maximum));
     // The screen's own picture too, once its rows have come in.
     Screenshot("PlayerManagementScreen");
     Screenshot("PlayerManagementScreen_Registered");

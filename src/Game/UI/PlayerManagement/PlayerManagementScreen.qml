@@ -24,6 +24,8 @@ ScreenFrame {
     }
 
     PlayerTabsBar { id: tabNavigation }
+    // How full the registered list is, by line; the reserve does not count against the maximum.
+    RegisteredPlayersBar { id: registeredPlayersBar; visible: registeredTab.opened }
     Item {
         Layout.fillWidth: true
         Layout.fillHeight: true

@@ -13,6 +13,7 @@ Item {
     property alias emptyKey: scroll.emptyKey
     // Room under the last row, for a button that floats over the list's end.
     property alias bottomPadding: scroll.bottomPadding
+    readonly property bool opened: canvas.visible
 
     Layout.fillWidth: true
     Layout.fillHeight: true
