@@ -2,6 +2,7 @@
 #include "Sample/GameInfo.h"
 #include "Sample/SampleDemoScreen.h"
 #include "Sample/SampleMainThread.h"
+#include "Sample/UICreator.h"
 #include "Sample/WebTestDialog.h"
 #include "Sdk/Local/ScriptedAnswers.h"
 #include "Sdk/Mox.h"
@@ -90,6 +91,17 @@ TEST_F(SampleScreenTest, TheWebToolbarGoesBackOnePageAtATime) {
         Step(2);
         EXPECT_FALSE(IsShown("webCanvas"));
         EXPECT_THAT(Log().Messages().back(), HasSubstr("Closed WebView : "));
+    }
+}
+
+TEST_F(SampleScreenTest, EveryToolbarLabelShowsWholeOnANarrowScreen) {
+    KVPWebTestDialog::Create(screen->Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
+    Step(2);
+    // Five buttons share the lower toolbar: the long labels go over more than one line, never cut short.
+    for (const auto& button : KVPWebTestDialog::ToolbarButtons()) {
+        const Text label = KVPUICreator::TextOf(Find(button.Name));
+        EXPECT_EQ(label.GetText(), button.Label);
+        EXPECT_FALSE(label.Get("truncated").ToBool()) << button.Label;
     }
 }
 
