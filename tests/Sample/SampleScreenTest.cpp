@@ -129,6 +129,16 @@ TEST_F(SampleScreenTest, TheLogShowsItsNewestLine) {
     Step(2);
     const ScrollRect log(Find("ResultMessageList"));
     EXPECT_FLOAT_EQ(log.NormalizedPosition(), 0) << "scrolled to the end";
+    // The bar runs down the log's whole right edge, with the handle at its foot.
+    const Node bar = log.Find("Scrollbar Vertical");
+    ASSERT_TRUE(bar.IsActive());
+    EXPECT_FLOAT_EQ(bar.Rect().Height(), log.Rect().Height());
+    EXPECT_FLOAT_EQ(bar.Rect().Width(), 7);
+    EXPECT_EQ(bar.Get("color").ToColor(), KVPResultMessagesView::SCROLL_BAR_COLOR);
+    const Bounds track = bar.Rect().WorldBounds();
+    const Bounds handle = bar.Find("Handle").Rect().WorldBounds();
+    EXPECT_LT(handle.Size().Y, track.Size().Y);
+    EXPECT_NEAR(handle.Min.Y, track.Min.Y, 1);
 }
 
 TEST_F(SampleScreenTest, ADialogsSwitchIsDrawnAndTurnsItsItem) {
