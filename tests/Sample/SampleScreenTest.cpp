@@ -31,6 +31,8 @@ protected:
 TEST_F(SampleScreenTest, TypingANicknameAndTheBackKeyReachOnlyWhatIsOnTop) {
     EXPECT_EQ(TakeLogs("Qt 6."), 1) << "the engine's version is told at the start";
     EXPECT_TRUE(ShowsText("MOX SDK Sample"));
+    EXPECT_EQ(TextOf("VersionText"), "moxVersion: 1.3.107\taosVersion: 1.6.3\taosTargetVersion: 34")
+        << "the target level as the platform's helper tells it";
     EXPECT_THAT(TextOf("ResultMessageList"), HasSubstr("curCharacterId : MoxEngine"));
     Tap("ETC_Btn");
     TapText("Game Info");

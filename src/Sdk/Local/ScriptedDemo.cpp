@@ -75,6 +75,7 @@ ScriptedAnswers ScriptedAnswers::Demo() {
     set("getMoxSampleUUID2", "local-device-2-41aa");
     set("getMoxSampleUserGlobalRegion", "KR");
     set("getMoxSampleGlobalSignUpUrl", "http://pages.sample.invalid/signup.html");
+    set("getTargetSdkVersion", 34);
     set("GetIdentifierForVendor", {{"idfv", "local-vendor-0001"}});
     set("GetAdvertisingId", {{"adId", "local-ad-0001"}, {"isLimitAdTrackingEnabled", false}});
     set("ShowDataBackup", Json::Object{});
