@@ -846,33 +846,46 @@ TEST_F(PlayersJourney, TheSquadScreenSavesItsEditsOnTheWayToThePlayers) {
     EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*second, saved), firstSlot);
 }
 
-TEST_F(PlayersJourney, TheTradeButtonLeavesTheLastRowOfEitherListInViewAtTheEnd) {
+// The trade takes reserve cards: its button floats over the reserve list alone, and that list alone keeps room for it
+// under its last row.
+TEST_F(PlayersJourney, TheTradeButtonFloatsOverTheReserveAloneAndLeavesItsLastRowInViewAtTheEnd) {
     const auto user = SeedClub(LocalServer);
     SeedReserve(user, 20);
     SignIn();
     OpenPlayers();
     Advance(1_s);
-    const Bounds button = Find("reserveTradeButton").Rect().WorldBounds();
-    // The list that opens first, then the reserve.
-    for (const std::string tab : {"registeredTab", "reserveTab"}) {
-        if (tab == "reserveTab") {
-            Tap("reserveTabButton");
-            Advance(1_s);
-        }
-        ASSERT_TRUE(IsShown("reserveTradeButton"));
-        // Swiped on to a standstill.
+    // Swiped on to a standstill, the list's last row and the gap between it and the list's bottom.
+    const auto lastRowAtTheEnd = [&](const std::string& tab) {
         for (float position = -1; position != TabNamed(tab)->ScrollPosition();) {
             position = TabNamed(tab)->ScrollPosition();
             Drag(tab + "/scroll", {0, 1200});
             Advance(2_s);
         }
         const auto& rows = Find(tab + "/scroll").GetComponent<AdaptiveScroll>()->GetCreatedItems();
-        ASSERT_FALSE(rows.empty());
+        EXPECT_FALSE(rows.empty()) << tab;
         const auto last = rows.rbegin();
-        ASSERT_EQ(last->first + 1, static_cast<int>(TabNamed(tab)->FilteredPlayersData().size()));
-        EXPECT_FALSE(last->second->GetNode().Rect().WorldBounds().Overlaps(button)) << tab;
-    }
+        EXPECT_EQ(last->first + 1, static_cast<int>(TabNamed(tab)->FilteredPlayersData().size())) << tab;
+        const Bounds row = last->second->GetNode().Rect().WorldBounds();
+        return std::pair{row, row.Min.Y - Find(tab + "/scroll").Rect().WorldBounds().Min.Y};
+    };
+
+    EXPECT_FALSE(IsShown("reserveTradeButton")) << "over the registered list";
+    const auto [registeredRow, registeredGap] = lastRowAtTheEnd("registeredTab");
+    EXPECT_LT(registeredGap, 24) << "the registered list keeps room for a button that it does not have";
+    Screenshot("PlayerManagementScreen_RegisteredEnd");
+
+    Tap("reserveTabButton");
+    Advance(1_s);
+    ASSERT_TRUE(IsShown("reserveTradeButton"));
+    const Bounds button = Find("reserveTradeButton").Rect().WorldBounds();
+    const auto [reserveRow, reserveGap] = lastRowAtTheEnd("reserveTab");
+    EXPECT_FALSE(reserveRow.Overlaps(button));
+    EXPECT_GE(reserveGap, button.Size().Y);
     Screenshot("PlayerManagementScreen_ReserveEnd");
+
+    Tap("registeredTabButton");
+    Advance(1_s);
+    EXPECT_FALSE(IsShown("reserveTradeButton")) << "back on the registered list";
 }
 
 TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
