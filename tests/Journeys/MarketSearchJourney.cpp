@@ -453,6 +453,15 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
         return min.contains(MinMaxFilterType::FootAbility) && min.at(MinMaxFilterType::FootAbility) == 5;
     }));
     Tap("bodyTypeFilter/mainFilterButton");
+    Step(2);
+    // Every build is named whole, the unique ones with their longer names too.
+    for (int choice = 0; choice < 7; ++choice) {
+        const Node button = Find("bodyTypeFilter/choice" + std::to_string(choice));
+        ASSERT_TRUE(button.IsActive()) << choice;
+        for (const Text& label : Stage::LabelsIn(button))
+            EXPECT_FALSE(label.Get("truncated").ToBool()) << label.GetText();
+    }
+    Screenshot("TransferMarketSearchBodyTypes");
     Tap("bodyTypeFilter/choice3");
     ASSERT_TRUE(RunUntil([] { return Market().BodyTypeFilterValue == BodyTypeFilter::Stocky; }));
     Tap("skillFilter/mainFilterButton");
