@@ -41,9 +41,12 @@ TEST_F(CouponJourney, ABadCodeExplainsItselfAndAGoodOneListsWhatWaitsInTheInbox)
     WaitForScreen("CouponPopup");
     EXPECT_FALSE(IsShown("errorMessage"));
 
-    Tap("confirmButton");
-    Step(3);
-    EXPECT_TRUE(LocalServer.Requests("PUT /m/coupon/use").empty()) << "an empty code sends nothing";
+    // An empty field has nothing to send: its button is off until a code is typed, and off again once it is gone.
+    EXPECT_FALSE(Button(Find("confirmButton")).IsInteractable());
+    Type("couponInput", "X");
+    EXPECT_TRUE(Button(Find("confirmButton")).IsInteractable());
+    InputField(Find("couponInput")).SetText("");
+    EXPECT_FALSE(Button(Find("confirmButton")).IsInteractable());
 
     Redeem("NOT-A-CODE");
     WaitForText("There is no coupon with this code.");

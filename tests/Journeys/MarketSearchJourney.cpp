@@ -453,9 +453,30 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
         return min.contains(MinMaxFilterType::FootAbility) && min.at(MinMaxFilterType::FootAbility) == 5;
     }));
     Tap("bodyTypeFilter/mainFilterButton");
+    Step(2);
+    // Every build is named whole, the unique ones with their longer names too.
+    for (int choice = 0; choice < 7; ++choice) {
+        const Node button = Find("bodyTypeFilter/choice" + std::to_string(choice));
+        ASSERT_TRUE(button.IsActive()) << choice;
+        for (const Text& label : Stage::LabelsIn(button))
+            EXPECT_FALSE(label.Get("truncated").ToBool()) << label.GetText();
+    }
+    Screenshot("TransferMarketSearchBodyTypes");
     Tap("bodyTypeFilter/choice3");
     ASSERT_TRUE(RunUntil([] { return Market().BodyTypeFilterValue == BodyTypeFilter::Stocky; }));
     Tap("skillFilter/mainFilterButton");
+    Step(2);
+    // One star is as big in the five-star choice as in the one-star choice.
+    const auto starWidths = [&](int choice) {
+        std::vector<float> widths;
+        for (const Node& star : Find("skillFilter/choice" + std::to_string(choice) + "/starRow").Children())
+            if (star.IsActive())
+                widths.push_back(star.Rect().WorldBounds().Size().X);
+        return widths;
+    };
+    ASSERT_EQ(starWidths(1).size(), 1U);
+    EXPECT_EQ(starWidths(5), std::vector<float>(5, starWidths(1).front()));
+    Screenshot("TransferMarketSearchSkillMoves");
     Tap("skillFilter/choice4");
     ASSERT_TRUE(RunUntil([] { return Market().SkillFilterValue == 4; }));
     Tap("trait2");

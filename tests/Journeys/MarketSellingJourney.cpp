@@ -1263,6 +1263,40 @@ TEST_F(MarketSellingJourney, TheOrdersTabBringsItsRowsInOneByOneAndRatesEachCard
     EXPECT_EQ(shown, expected);
 }
 
+TEST_F(MarketSellingJourney, EveryOrderRowKeepsWhatItShowsOnItsCard) {
+    // A sale still open, a sale met and a purchase met: a status, a collect button and a receive button.
+    SellAStepAboveTheBid(TradedSpid(1), GiveReserveCards(TradedSpid(1), 1).at(0));
+    SellAtTheLowerLimit(TradedSpid(3), GiveReserveCards(TradedSpid(3), 1));
+    BuyAtTheUpperLimit(1);
+    ASSERT_TRUE(WaitFor([&] { return Market().GroupedOrders().size() == 3; }));
+    Advance(1_s);
+    const auto scroll = Find("ordersTab/list").GetComponent<AdaptiveScroll>();
+    const auto expectAllOnTheCard = [&](const std::string& when) {
+        ASSERT_EQ(scroll->GetCreatedItems().size(), 3U) << when;
+        for (const auto& [index, item] : scroll->GetCreatedItems()) {
+            const Node row = item->GetNode();
+            const Bounds card = row.Find("face").Rect().WorldBounds();
+            for (const char* part : {"orderStatus", "orderPrice", "starRating", "receiveBpButton", "receivePlayerButton",
+                                     "cancelOrderButton", "restartOrderButton"}) {
+                const Node shown = row.Find(part);
+                if (!shown.IsActive())
+                    continue;
+                const Bounds bounds = shown.Rect().WorldBounds();
+                EXPECT_TRUE(bounds.Min.Y > card.Min.Y && bounds.Max.Y < card.Max.Y && bounds.Min.X > card.Min.X &&
+                            bounds.Max.X < card.Max.X)
+                    << when << ": the " << part << " of row " << index << " runs off its card";
+            }
+        }
+    };
+    expectAllOnTheCard("listed");
+    Screenshot("TransferMarketOrdersTabEveryState");
+    for (int index = 0; index < 3; ++index) {
+        Tap(scroll->GetCreatedItems().at(index)->GetNode());
+        Advance(500_ms);
+        expectAllOnTheCard("row " + std::to_string(index) + " selected");
+    }
+}
+
 TEST_F(MarketSellingJourney, EverySoldCardIsCollectedAtOnceWithACouponOnOneOfThem) {
     const std::int64_t spid = TradedSpid(3);
     const std::vector<std::string> ids = GiveReserveCards(spid, 2);

@@ -6,6 +6,7 @@ import QtQuick.Layouts
 Item {
     id: row
 
+    property alias face: face
     property alias rowButton: rowButton
     property alias ordersCount: ordersCount
     property alias orderStatus: orderStatus
@@ -22,9 +23,10 @@ Item {
     // How tall the card must be for all that it shows, its gap included.
     readonly property real contentHeight: column.implicitHeight + 2 * column.anchors.margins + Theme.gapSmall
 
-    implicitHeight: 228
+    implicitHeight: Math.max(228, contentHeight)
 
     Item {
+        id: face
         anchors { fill: parent; bottomMargin: Theme.gapSmall }
 
         Rectangle {
@@ -68,13 +70,23 @@ Item {
                         Label { id: ordersCount; weight: Font.Bold; color: Theme.muted }
                     }
                     CurrencyDisplay { id: orderPrice; Layout.alignment: Qt.AlignRight; currency: "Bp"; size: Theme.fontButton; showAll: true }
-                    Caption {
-                        id: orderStatus
+                    // The status and a completed group's receive button take turns in one slot as tall as the
+                    // button, so that every row has room for either. A selected open group shows neither.
+                    Item {
+                        id: statusSlot
                         Layout.alignment: Qt.AlignRight
-                        color: row.orderState === 1 ? Theme.accent : row.orderState === 2 ? Theme.danger : Theme.muted
+                        implicitWidth: Math.max(orderStatus.implicitWidth, receiveBpButton.implicitWidth, receivePlayerButton.implicitWidth)
+                        implicitHeight: receivePlayerButton.implicitHeight
+                        visible: !row.isSelected || row.orderState === 1
+
+                        Caption {
+                            id: orderStatus
+                            anchors { right: parent.right; top: parent.top }
+                            color: row.orderState === 1 ? Theme.accent : row.orderState === 2 ? Theme.danger : Theme.muted
+                        }
+                        PrimaryButton { id: receiveBpButton; anchors.right: parent.right; compact: true; key: "$M_TRANSFER_MARKET_BUTTON_RECEIVE_BP"; visible: false }
+                        PrimaryButton { id: receivePlayerButton; anchors.right: parent.right; compact: true; key: "$M_TRANSFER_MARKET_BUTTON_RECEIVE_PLAYER"; visible: false }
                     }
-                    PrimaryButton { id: receiveBpButton; Layout.alignment: Qt.AlignRight; compact: true; key: "$M_TRANSFER_MARKET_BUTTON_RECEIVE_BP"; visible: false }
-                    PrimaryButton { id: receivePlayerButton; Layout.alignment: Qt.AlignRight; compact: true; key: "$M_TRANSFER_MARKET_BUTTON_RECEIVE_PLAYER"; visible: false }
                 }
             }
             HStack {

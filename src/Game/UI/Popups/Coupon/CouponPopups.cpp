@@ -17,6 +17,9 @@ namespace {
 class CouponPopup final : public Core::UI::PopupOf<CouponPopupConfig> {
     void Start() override {
         _couponInput->OnFocus([this] { OnCouponInputSelected(); });
+        // An empty field has nothing to redeem, and its button says so until a code is typed.
+        _couponInput->OnValueChanged([this](const std::string& pin) { _confirmButton->SetInteractable(!pin.empty()); });
+        _confirmButton->SetInteractable(!_couponInput->GetText().empty());
         _confirmButton->OnClick([this] { OnConfirmButtonClicked(); });
         _closeButton->OnClick([this] { OnCloseButtonClicked(); });
         Subscribe<CouponState>(&CouponPopup::OnDataUpdate);
