@@ -78,9 +78,13 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
     Tap("inventoryPanel/openButton");
     WaitForScreen("GenericInfoPopup");
     EXPECT_TRUE(ShowsText("room for 5 more cards"));
+    Advance(500_ms);
+    Screenshot("MultiOpenReserveRoomPopup");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([this] { return ShowsText("Items to be opened: 5"); }));
     WaitForScreen("GenericInfoPopup");
+    Advance(500_ms);
+    Screenshot("MultiOpenConfirmPopup");
     Tap("confirmButton");
 
     WaitForScreen(ScreenNames::MultiOpenAnimationScreen);
