@@ -1,5 +1,6 @@
 #include "Core/UI/Popup.h"
 #include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Navigation/AgentPlayerSelectPopups.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
@@ -10,9 +11,11 @@
 #include "Game/UI/CommonComponents/TextInputs.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Agents.h"
+#include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
 
 #include <algorithm>
 
@@ -209,6 +212,48 @@ TEST_F(AgentPlayerSelectJourney, TheBuyTabOffersPlayersOfTheLineThatTheCondition
         const auto reward = Sandbox::Tables::Rows().Staticplayercraftreward.ValueOr(std::to_string(card->Grade()));
         EXPECT_GE(world->Overall + (reward ? reward->Ovr : 0), 85) << card->Name;
     }
+}
+
+/// A card bought for a request into a reserve without a free place waits on the market: the purchase is told, then that
+/// the bought player is to be collected from the orders once there is room, and no slot is filled.
+TEST_F(AgentPlayerSelectJourney, ACardBoughtIntoAFullReserveWaitsOnTheMarket) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto room = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
+        const auto spid = Sandbox::World::Cards().at(11).Spid;
+        while (std::ranges::count(Sandbox::Cards::All(account), std::string(Sandbox::Cards::Reserve),
+                                  [](const auto& card) { return card->State; }) < room)
+            Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+    });
+    EnterHub();
+    ASSERT_TRUE(RunUntil([] {
+        return std::ssize(
+                   PlayersHandler::GetReservePlayers(*Stores().GetState<PlayersState>().ExpandedPlayers.Get())) >=
+               Stores().GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers();
+    }));
+    OpenTheStrikersBuyTab();
+    Tap(FirstRowOf("buyPlayersTab"));
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    // At the best seller's price, which buys at once.
+    Tap("ordersList/sell0");
+    Tap("buyButton");
+    WaitForScreen("TransferMarketBuyCompletePopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([this] {
+        return ShowsText("Your reserve has no room for the players you bought. Make room, then collect them on the "
+                         "market's orders tab.");
+    }));
+    EXPECT_TRUE(ShowsText("Reserve full"));
+    WaitForScreen("GenericInfoPopup");
+    Advance(500_ms);
+    Screenshot("AgentPlayerSelectBoughtIntoAFullReserve");
+    Tap("confirmButton");
+    Advance(1_s);
+    EXPECT_TRUE(LocalServer.Requests("PUT /trade/bought").empty()) << "nothing was collected";
+    const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::StrikerRequest);
+    EXPECT_TRUE(!slots || slots->ValueOr(0).empty());
 }
 
 TEST_F(AgentPlayerSelectJourney, APullPastTheLoaderSearchesOnceAndTheListComesBackToItsTopWithTheNewCards) {
