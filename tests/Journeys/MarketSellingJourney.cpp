@@ -472,6 +472,44 @@ TEST_F(MarketSellingJourney, ACouponThatRunsOutSaysWhenBesideTheFeeItWouldCut) {
     Screenshot("TransferMarketPopUpSelectCouponRunningOut");
 }
 
+/// A coupon that runs out while its collection waits is refused by the server: the collection says why, takes nothing,
+/// and the proceeds wait for another try.
+TEST_F(MarketSellingJourney, ACouponThatRunsOutBeforeItsCollectionIsToldAndNothingIsCollected) {
+    SellOneAtOnce(TradedSpid(4));
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& items = host.Accounts().At(user.Id).Edit<Sandbox::Items::Inventory>().Items;
+        std::erase_if(items, [](const auto& item) { return item->Itemcode == Sandbox::Items::Codes::TransferCoupon; });
+        items.push_back(RefOf(Server::Item{.Id = host.NewId(),
+                                           .Accountid = user.Id,
+                                           .Itemcode = Sandbox::Items::Codes::TransferCoupon,
+                                           .Count = 1,
+                                           .CreatedAt = host.Now(),
+                                           .ExpireAt = host.Now() + 2_min}));
+    });
+    EnterOrdersOfOneSale();
+    const BigInteger before = ServerBp();
+    Tap("ordersTab/list/order0/receiveBpButton");
+    WaitForScreen("TransferMarketPopUpReceiveBp");
+    Advance(500_ms);
+    Tap("applyCouponButton");
+    WaitForScreen("TransferMarketPopUpSelectCoupon");
+    Advance(500_ms);
+    Tap("couponsScroll/applyButton");
+    WaitForScreen("TransferMarketPopUpReceiveBp");
+
+    Skip(3_min);
+    Tap("confirmButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Coupon expired"));
+    EXPECT_TRUE(ShowsText("The coupon you chose has expired. Nothing was collected; choose again."));
+    Advance(500_ms);
+    Screenshot("TransferMarketCouponExpiredPopup");
+    Tap("confirmButton");
+    Advance(1_s);
+    EXPECT_EQ(ServerBp(), before);
+    EXPECT_EQ(Market().ExpandedSellOrders.size(), 1U) << "the proceeds still wait";
+}
+
 TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACancelledOneComesBack) {
     const std::int64_t spid = TradedSpid(1);
     // The reserve holds 25 cards that can be sold: the club's own and copies of one player. A locked card is not.
