@@ -192,6 +192,32 @@ TEST_F(MarketJourney, ASaleIsCancelledOnlyIntoAReserveWithRoomForItsCards) {
     EXPECT_EQ(Market().GroupedExpandedSellOrders->size(), 1U);
 }
 
+/// A bought player whom the reserve has no place for stays on the market: collecting him is refused with the server's
+/// reason, told in the market's own notice, and the order waits.
+TEST_F(MarketJourney, ABoughtPlayerWaitsOnTheMarketWhileTheReserveIsFull) {
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(user.Id), 900'000'000); });
+    Buy(second, 3, Sandbox::Market::TraderLevels(second, 3, LocalServer.Now(), true).front().Price);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto room = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
+        while (std::ranges::count(Sandbox::Cards::All(account), std::string(Sandbox::Cards::Reserve),
+                                  [](const auto& card) { return card->State; }) < room)
+            Sandbox::Cards::Grant(host, account, {.Spid = first, .Grade = 1, .State = Sandbox::Cards::Reserve});
+    });
+    OpenOrders();
+    ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedBuyOrders->size() == 1; }));
+    Settle();
+    Tap("ordersTab/acceptAllPlayersButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Your club has no room for more players."));
+    Advance(500_ms);
+    Screenshot("TransferMarketReceivePlayersIntoAFullReserve");
+    Tap("confirmButton");
+    Settle();
+    EXPECT_EQ(Market().GroupedExpandedBuyOrders->size(), 1U) << "the order waits to be collected";
+    EXPECT_FALSE(IsShown("TransferMarketPopupReceivePlayers"));
+}
+
 /// Until the popular lists come, each tile shows a spinner and takes no tap. A refused fetch is told, and then the
 /// tiles say that their players could not be had, and a tap on one fetches again. A list that comes empty says so on
 /// its tile, which takes no tap, while the others lead on to theirs.
