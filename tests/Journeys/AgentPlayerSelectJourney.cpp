@@ -12,6 +12,7 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Agents.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Market.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
@@ -254,6 +255,50 @@ TEST_F(AgentPlayerSelectJourney, ACardBoughtIntoAFullReserveWaitsOnTheMarket) {
     EXPECT_TRUE(LocalServer.Requests("PUT /trade/bought").empty()) << "nothing was collected";
     const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::StrikerRequest);
     EXPECT_TRUE(!slots || slots->ValueOr(0).empty());
+}
+
+/// Three copies bought at once for a request into a reserve with room for two: the two that fit are collected, a notice
+/// says that the third waits on the market, and a card collected fills the slot.
+TEST_F(AgentPlayerSelectJourney, CopiesBoughtBeyondTheReservesRoomAreCollectedAsFarAsTheyFit) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto room = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
+        const auto spid = Sandbox::World::Cards().at(11).Spid;
+        while (std::ranges::count(Sandbox::Cards::All(account), std::string(Sandbox::Cards::Reserve),
+                                  [](const auto& card) { return card->State; }) < room - 2)
+            Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+    });
+    EnterHub();
+    OpenTheStrikersBuyTab();
+    Tap(FirstRowOf("buyPlayersTab"));
+    WaitForScreen("TransferMarketPopUpBuy");
+    Advance(1_s);
+    // Three at a price that the best sellers meet at once.
+    Tap("ordersList/sell2");
+    Tap("amountSlider/increaseButton");
+    Tap("amountSlider/increaseButton");
+    Advance(300_ms);
+    Tap("buyButton");
+    WaitForScreen("TransferMarketBuyCompletePopup");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([this] { return ShowsText("Reserve nearly full"); }));
+    EXPECT_TRUE(ShowsText("Only the players that fit in your reserve were collected. Collect the others on the "
+                          "market's orders tab once there is room."));
+    WaitForScreen("GenericInfoPopup");
+    Advance(500_ms);
+    Screenshot("AgentPlayerSelectReserveNearlyFull");
+    EXPECT_EQ(LocalServer.Requests("PUT /trade/bought").size(), 1U);
+    Tap("confirmButton");
+    const auto placed = [&] {
+        const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::StrikerRequest);
+        return slots && !slots->ValueOr(0).empty();
+    };
+    EXPECT_TRUE(RunUntil(placed));
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const auto& book = Sandbox::Market::BuyOrders(host.Accounts().At(user.Id));
+        EXPECT_EQ(book.size(), 1U) << "the third waits to be collected";
+    });
 }
 
 TEST_F(AgentPlayerSelectJourney, APullPastTheLoaderSearchesOnceAndTheListComesBackToItsTopWithTheNewCards) {
