@@ -445,13 +445,13 @@ bool IsJudgedByAnEndedWeek(Call& call) {
 
 void Submit(Call& call) {
     const std::string requestId = call.Param("request");
-    if (AgentExchange::IsOffer(requestId))
-        return AgentExchange::Submit(call);
     if (IsJudgedByAnEndedWeek(call)) {
         call.Send(Server::ResourceEnums::CheckLPVersion,
                   Server::CheckLPVersion{.Needlpupdate = true, .Ver = LivePerformance::CurrentVersion(call.Host)});
         return;
     }
+    if (AgentExchange::IsOffer(requestId))
+        return AgentExchange::Submit(call);
     const auto definition = std::ranges::find(Definitions(), requestId, &Definition::Id);
     if (definition == Definitions().end())
         Refuse("AGENT_REQUEST_NOT_ACTIVATED");

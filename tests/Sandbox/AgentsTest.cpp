@@ -166,8 +166,8 @@ TEST_F(AgentsTest, AStrikersRatingCountsTheWeeksForm) {
     }
 }
 
-/// A submission judged by a week of form that has ended takes nothing: it is answered with the week that runs now, and
-/// the same materials sent for this week are taken.
+/// A submission judged by a week of form that has ended, to a request or to an exchange, takes nothing: it is answered
+/// with the week that runs now, and the same materials sent for this week are taken.
 TEST_F(AgentsTest, ASubmissionOfAnEndedWeekOfFormTakesNothingAndNamesTheCurrentWeek) {
     std::string cardId;
     Json::Array items;
@@ -191,9 +191,12 @@ TEST_F(AgentsTest, ASubmissionOfAnEndedWeekOfFormTakesNothingAndNamesTheCurrentW
     const Json body{{"pids", Json::Array{cardId}}, {"items", items}, {"repeat", 1}};
     const std::string route = std::string("POST /agent/submit/") + Agents::StrikerRequest + "?lpver=";
 
-    const Json stale = server.Ask(route + std::to_string(std::stoll(week) - 1), user, body);
+    const std::string ended = std::to_string(std::stoll(week) - 1);
+    const Json stale = server.Ask(route + ended, user, body);
     EXPECT_TRUE(stale["result"].AsBool());
     EXPECT_EQ(ResourceIn(stale, Server::ResourceEnums::CheckLPVersion)["ver"], Json(week));
+    const Json exchange = server.Ask("POST /agent/submit/6500000000000000000000e1?lpver=" + ended, user, body);
+    EXPECT_EQ(ResourceIn(exchange, Server::ResourceEnums::CheckLPVersion)["ver"], Json(week));
     server.Run([&](Backend& host) { EXPECT_TRUE(Cards::Find(host.Accounts().At(user.Id), cardId)); });
 
     const Json current = server.Ask(route + week, user, body);
