@@ -1141,6 +1141,8 @@ TEST_F(MatchJourney, AnOpponentWhoGivesUpLeavesTheUserAWinByForfeitAndItsNoticeF
                                                          : std::pair(result.Awayscore, result.Homescore);
     EXPECT_GE(ours, 3);
     EXPECT_EQ(theirs, 0);
+    Advance(1_s);
+    Screenshot("MatchFactsAndRewardsScreen_ForfeitWinRewards");
     Tap("playersTab");
     EXPECT_EQ(TextOf("stats").find_first_not_of("- |"), std::string::npos) << "a match given up has no figures";
     Screenshot("MatchFactsAndRewardsScreen_ForfeitWin");
