@@ -84,6 +84,36 @@ protected:
         Tap("buyPlayersTabButton");
     }
 
+    /// A new club whose reserve leaves `free` places, on the hub.
+    Sandbox::TestUser EnterHubWithAReserveThatLeaves(int free) {
+        const auto user = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Account& account = host.Accounts().At(user.Id);
+            const auto room = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
+            const auto spid = Sandbox::World::Cards().at(11).Spid;
+            while (std::ranges::count(Sandbox::Cards::All(account), std::string(Sandbox::Cards::Reserve),
+                                      [](const auto& card) { return card->State; }) < room - free)
+                Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+        });
+        EnterHub();
+        return user;
+    }
+
+    /// Buys copies of the buy tab's first row at the price of a seller of the order book, which buys them at once,
+    /// and confirms the purchase's popup.
+    void BuyTheFirstRowAtOnce(const std::string& seller, int copies) {
+        Tap(FirstRowOf("buyPlayersTab"));
+        WaitForScreen("TransferMarketPopUpBuy");
+        Advance(1_s);
+        Tap("ordersList/" + seller);
+        for (int more = 1; more < copies; ++more)
+            Tap("amountSlider/increaseButton");
+        Advance(300_ms);
+        Tap("buyButton");
+        WaitForScreen("TransferMarketBuyCompletePopup");
+        Tap("confirmButton");
+    }
+
     Node FirstRowOf(const std::string& tab) {
         const auto scroll = Find(tab + "/scroll").GetComponent<AdaptiveScroll>();
         if (!RunUntil([&] { return scroll->GetCreatedItems().contains(0); }))
@@ -218,30 +248,14 @@ TEST_F(AgentPlayerSelectJourney, TheBuyTabOffersPlayersOfTheLineThatTheCondition
 /// A card bought for a request into a reserve without a free place waits on the market: the purchase is told, then that
 /// the bought player is to be collected from the orders once there is room, and no slot is filled.
 TEST_F(AgentPlayerSelectJourney, ACardBoughtIntoAFullReserveWaitsOnTheMarket) {
-    const auto user = SeedClub(LocalServer);
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        Sandbox::Account& account = host.Accounts().At(user.Id);
-        const auto room = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
-        const auto spid = Sandbox::World::Cards().at(11).Spid;
-        while (std::ranges::count(Sandbox::Cards::All(account), std::string(Sandbox::Cards::Reserve),
-                                  [](const auto& card) { return card->State; }) < room)
-            Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
-    });
-    EnterHub();
+    EnterHubWithAReserveThatLeaves(0);
     ASSERT_TRUE(RunUntil([] {
         return std::ssize(
                    PlayersHandler::GetReservePlayers(*Stores().GetState<PlayersState>().ExpandedPlayers.Get())) >=
                Stores().GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers();
     }));
     OpenTheStrikersBuyTab();
-    Tap(FirstRowOf("buyPlayersTab"));
-    WaitForScreen("TransferMarketPopUpBuy");
-    Advance(1_s);
-    // At the best seller's price, which buys at once.
-    Tap("ordersList/sell0");
-    Tap("buyButton");
-    WaitForScreen("TransferMarketBuyCompletePopup");
-    Tap("confirmButton");
+    BuyTheFirstRowAtOnce("sell0", 1);
     ASSERT_TRUE(RunUntil([this] {
         return ShowsText("Your reserve has no room for the players you bought. Make room, then collect them on the "
                          "market's orders tab.");
@@ -260,28 +274,10 @@ TEST_F(AgentPlayerSelectJourney, ACardBoughtIntoAFullReserveWaitsOnTheMarket) {
 /// Three copies bought at once for a request into a reserve with room for two: the two that fit are collected, a notice
 /// says that the third waits on the market, and a card collected fills the slot.
 TEST_F(AgentPlayerSelectJourney, CopiesBoughtBeyondTheReservesRoomAreCollectedAsFarAsTheyFit) {
-    const auto user = SeedClub(LocalServer);
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        Sandbox::Account& account = host.Accounts().At(user.Id);
-        const auto room = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
-        const auto spid = Sandbox::World::Cards().at(11).Spid;
-        while (std::ranges::count(Sandbox::Cards::All(account), std::string(Sandbox::Cards::Reserve),
-                                  [](const auto& card) { return card->State; }) < room - 2)
-            Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
-    });
-    EnterHub();
+    const auto user = EnterHubWithAReserveThatLeaves(2);
     OpenTheStrikersBuyTab();
-    Tap(FirstRowOf("buyPlayersTab"));
-    WaitForScreen("TransferMarketPopUpBuy");
-    Advance(1_s);
     // Three at a price that the best sellers meet at once.
-    Tap("ordersList/sell2");
-    Tap("amountSlider/increaseButton");
-    Tap("amountSlider/increaseButton");
-    Advance(300_ms);
-    Tap("buyButton");
-    WaitForScreen("TransferMarketBuyCompletePopup");
-    Tap("confirmButton");
+    BuyTheFirstRowAtOnce("sell2", 3);
     ASSERT_TRUE(RunUntil([this] { return ShowsText("Reserve nearly full"); }));
     EXPECT_TRUE(ShowsText("Only the players that fit in your reserve were collected. Collect the others on the "
                           "market's orders tab once there is room."));

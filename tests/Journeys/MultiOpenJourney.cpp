@@ -146,29 +146,29 @@ TEST_F(MultiOpenJourney, CoachPacksOpenedTogetherAreHeldToTheStaffsFreePlaces) {
     LocalServer.Run([&](Sandbox::Backend& host) {
         Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::SpecialCoachPack, 2);
     });
-    staff(1);
-    EnterItems();
-    ASSERT_GE(HeldCount(Codes::SpecialCoachPack), 3);
-
-    OpenAll(Codes::SpecialCoachPack);
-    WaitForScreen("GenericInfoPopup");
-    EXPECT_TRUE(ShowsText("Free places on your staff: 1. Open that many packs?"));
-    Advance(500_ms);
-    Screenshot("MultiOpenCoachRoomPopup");
-    Tap("cancelButton");
-    Advance(1_s);
-
-    Quit();
-    staff(0);
-    Launch();
-    EnterItems();
-    OpenAll(Codes::SpecialCoachPack);
-    WaitForScreen("GenericInfoPopup");
-    EXPECT_TRUE(ShowsText("You have no room for another coach."));
-    Advance(500_ms);
-    Screenshot("MultiOpenNoCoachRoomPopup");
-    Tap("confirmButton");
-    Advance(1_s);
+    const struct {
+        int Free;
+        const char* Notice;
+        const char* Button;
+        const char* Picture;
+    } cases[] = {
+        {1, "Free places on your staff: 1. Open that many packs?", "cancelButton", "MultiOpenCoachRoomPopup"},
+        {0, "You have no room for another coach.", "confirmButton", "MultiOpenNoCoachRoomPopup"},
+    };
+    for (const auto& [free, notice, button, picture] : cases) {
+        SCOPED_TRACE(free);
+        staff(free);
+        EnterItems();
+        ASSERT_GE(HeldCount(Codes::SpecialCoachPack), 3);
+        OpenAll(Codes::SpecialCoachPack);
+        WaitForScreen("GenericInfoPopup");
+        EXPECT_TRUE(ShowsText(notice));
+        Advance(500_ms);
+        Screenshot(picture);
+        Tap(button);
+        Advance(1_s);
+        Quit();
+    }
     EXPECT_TRUE(LocalServer.Requests("POST /item/use/multi/{lp}").empty());
 }
 
