@@ -505,6 +505,68 @@ TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {
     EXPECT_TRUE(Owns(locked->ServerPlayerId()));
 }
 
+/// An unlock waits on the server; when the wait ends the game says so, on whatever screen the player is, once.
+TEST_F(PlayerPopupsJourney, AnUnlocksWaitEndsInOneToastWhereverThePlayerIs) {
+    const auto user = SeedClub(LocalServer);
+    const Card card = [&] {
+        const std::string cardId = GrantReserveCard(user, 1);
+        SignIn();
+        return FindPlayer(Cards(), cardId);
+    }();
+    ShowInformation(card);
+    Tap("lockButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerLockCertificationPopup");
+    EnterPin("2580");
+    Tap("singleButton");
+    WaitForText("Type the same PIN once more.");
+    EnterPin("2580");
+    Tap("singleButton");
+    WaitForText("PIN saved");
+    Tap("confirmButton");
+    WaitForScreen("PlayerInfoPopup");
+    ASSERT_TRUE(RunUntil([&] { return IsLocked(card->ServerPlayerId()); }));
+
+    Tap("lockButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerLockCertificationPopup");
+    EnterPin("2580");
+    Tap("rightButton");
+    const auto lockOf = [&] {
+        const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+        return PlayerLockHandler::GetLockState(FindPlayer(Cards(), card->ServerPlayerId())->LockInfo(), now);
+    };
+    ASSERT_TRUE(RunUntil([&] { return lockOf() == PlayerLockState::UnlockWaiting; }));
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != "PlayerLockCertificationPopup"; }));
+    while (Screens().IsAnyPopupOpened()) {
+        PressBack();
+        Advance(300_ms);
+    }
+    Tap("clubTeamButton");
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+
+    const std::string told = card->Name + " is now unlocked.";
+    const TimeSpan wait = *FindPlayer(Cards(), card->ServerPlayerId())->LockInfo()->UnlockAt -
+                          Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+    ASSERT_GT(wait, 30_s);
+    Skip(wait - 10_s);
+    Advance(2_s);
+    EXPECT_FALSE(ShowsText(told));
+    Skip(10_s);
+    WaitForText(told);
+    Advance(300_ms);
+    Screenshot("UnlockCompleteToast");
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::ClubTeamMainScreen);
+    EXPECT_EQ(lockOf(), PlayerLockState::Unlocked);
+    Advance(3_s);
+    EXPECT_FALSE(ShowsText(told));
+    Skip(5_min);
+    Advance(2_s);
+    EXPECT_FALSE(ShowsText(told));
+}
+
 TEST_F(PlayerPopupsJourney, AGradeZeroReserveCardIsReleasedForNothing) {
     const auto user = SeedClub(LocalServer);
     const std::string cardId = GrantReserveCard(user, 0);
