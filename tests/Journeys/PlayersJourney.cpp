@@ -581,6 +581,96 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
     EXPECT_GE(TabNamed("registeredTab")->IndexOf(reserveCard), 0);
 }
 
+/// A registered card outside the squad shown is unregistered from its row. In training it may not go, and the player is
+/// told why; one that plays for the fantasy team is warned of, and goes only once that is confirmed, someone else
+/// taking its place there.
+TEST_F(PlayersJourney, ACardUnregisteredFromTheOtherTeamsSquadIsWarnedOfAndReplacedThere) {
+    const auto user = SeedClub(LocalServer);
+    std::string moving, training;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto isOutfield = [&](const std::string& cardId) {
+            return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
+        };
+        std::vector<std::string> free;
+        for (const auto& card : Sandbox::Cards::All(account))
+            if (card->State == Sandbox::Cards::Registered && card->Squads.empty() && isOutfield(card->Id))
+                free.push_back(card->Id);
+        ASSERT_GE(free.size(), 2u);
+        moving = free.at(0);
+        training = free.at(1);
+        const auto fantasy = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
+        const std::string replaced =
+            *std::ranges::find_if(fantasy.Pids.begin() + 1, fantasy.Pids.begin() + 11, isOutfield);
+        Sandbox::ResourceList changes;
+        Sandbox::Teams::ReplacePlayer(changes, account, fantasy.Id, replaced, moving);
+        Server::Player& trained = Sandbox::Cards::Edit(account, training);
+        TrainIntensively(trained);
+        trained.IntensiveTraining->Stat.at("curve")->Count = 1;
+        trained.IntensiveTraining->Stat.at("curve")->StartDateList = {host.Now()};
+    });
+    const auto stateOf = [&](const std::string& cardId) {
+        std::string state;
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            state = Sandbox::Cards::Find(host.Accounts().At(user.Id), cardId)->State;
+        });
+        return state;
+    };
+    const auto nameOf = [](const std::string& cardId) {
+        return FindPlayer(Stores().GetState<PlayersState>().Cards(), cardId)->Name;
+    };
+    SignIn();
+    OpenPlayers();
+    Advance(1_s);
+    const auto askToUnregister = [&](const std::string& cardId) {
+        Tap(CardRowOf("registeredTab", cardId));
+        Advance(500_ms);
+        Tap("registeredTab/unregisterButton");
+        WaitForScreen("GenericInfoPopup");
+    };
+
+    const std::string name = nameOf(moving);
+    askToUnregister(moving);
+    EXPECT_EQ(TextOf("title"), "Move player");
+    EXPECT_TRUE(TextOf("text").starts_with(name + " is in your fantasy team's squad.")) << TextOf("text");
+    Screenshot("GenericInfoPopup_UnregisterFromTheOtherTeam");
+    Tap("cancelButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Advance(1_s);
+    EXPECT_TRUE(LocalServer.Requests("PUT /players/registry/replace").empty());
+    EXPECT_EQ(stateOf(moving), Sandbox::Cards::Registered);
+
+    // The card is still picked.
+    Tap("registeredTab/unregisterButton");
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForText(name + " has been unregistered.");
+    Advance(300_ms);
+    Screenshot("PlayerManagementScreen_Unregistered");
+    EXPECT_EQ(stateOf(moving), Sandbox::Cards::Reserve);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const auto cards = SquadCards(host.Accounts().At(user.Id), TeamType::Group);
+        EXPECT_EQ(std::set(cards.begin(), cards.end()).size(), 18u);
+        EXPECT_EQ(std::ranges::count(cards, moving), 0);
+    });
+    EXPECT_TRUE(RunUntil([&] { return TabNamed("registeredTab")->IndexOf(moving) < 0; }));
+
+    askToUnregister(training);
+    EXPECT_EQ(TextOf("title"), "Training in progress");
+    EXPECT_EQ(TextOf("text"), "A player in intensive training can't be moved until the training is over.");
+    EXPECT_FALSE(IsShown("cancelButton"));
+    Screenshot("GenericInfoPopup_UnregisterInTraining");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Advance(1_s);
+    EXPECT_TRUE(LocalServer.Requests("DELETE /players/registry/{card}").empty());
+    EXPECT_EQ(stateOf(training), Sandbox::Cards::Registered);
+
+    Tap("reserveTabButton");
+    Advance(1_s);
+    EXPECT_GE(TabNamed("reserveTab")->IndexOf(moving), 0);
+}
+
 TEST_F(PlayersJourney, TheCardTappedForASwapIsSwappedEvenWhenTheListIsSortedMeanwhile) {
     SeedClub(LocalServer);
     SignIn();
