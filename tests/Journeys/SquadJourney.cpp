@@ -1,4 +1,5 @@
 #include "Core/UI/LoadingOverlayService.h"
+#include "Core/Utils/DateTimeUtils.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Scene/LayoutValue.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
@@ -10,6 +11,7 @@
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/Team/TeamState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/TeamInfo/TeamInfoActions.h"
@@ -19,6 +21,7 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Pitch/TrapezoidField.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Static/Tables.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -638,6 +641,55 @@ TEST_F(SquadJourney, AThirdPlayerOfOneClubBringsItsColour) {
     PressBack();
     Tap("managerInfoButton");
     WaitForScreen("ManagerInformationPopup");
+}
+
+/// A colour of limited time counts until its end, also on a squad that is on screen then; at the end it stops lifting
+/// the players who shared it, without the screen being left.
+TEST_F(SquadJourney, AColourThatEndsWhileTheSquadIsShownStopsCountingThen) {
+    const auto user = SeedClub(LocalServer);
+    const auto& club = Sandbox::World::Teams().front();
+    Seed(user, {{1, club.Squad.at(1).Spid}, {2, club.Squad.at(2).Spid}, {3, club.Squad.at(3).Spid}});
+    const std::int64_t colourId = Sandbox::World::ClubColourBase + club.TeamId;
+    std::string endDate;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Json colours = Sandbox::Tables::Served(host, "TEAMCOLORBOOSTS");
+        ASSERT_TRUE(colours.Contains(std::to_string(colourId)));
+        endDate = host.Now().AddMinutes(15).ToString("yyyyMMddHHmm");
+        colours[std::to_string(colourId)]["end_date"] = endDate;
+        Sandbox::Tables::ServeOwn(host, "TEAMCOLORBOOSTS", std::move(colours));
+    });
+    EnterMode(GameMode::FantasyTeam);
+    OpenSquad();
+    const Card first = FindPlayer(ShownSquad::Own().Players, Stored()->PlayerIds().at(1));
+    const auto carries = [&] {
+        const auto& simulated = Stores().GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
+        const auto* colours = simulated ? simulated->FulfilledColorBoosts.TryGet(first->ServerPlayerId()) : nullptr;
+        return colours && std::ranges::any_of(
+                              *colours, [&](const TeamColorBoostData& colour) { return colour.TeamColorBoostId == colourId; });
+    };
+    const auto listsTheClub = [&] {
+        Tap("teamColorButton");
+        WaitForScreen("TeamColorPopup");
+        const bool listed = ShowsText(club.Name);
+        PressBack();
+        WaitForScreen(ScreenNames::SquadManagementScreen);
+        return listed;
+    };
+    ASSERT_TRUE(carries());
+    EXPECT_TRUE(listsTheClub());
+
+    const TimeSpan left = Core::DateTimeUtils::ParseSimpleDateString(endDate) -
+                          Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+    ASSERT_GT(left, 5_min);
+    Skip(left - 30_s);
+    Settle();
+    EXPECT_TRUE(carries());
+    Skip(35_s);
+    Settle();
+    EXPECT_FALSE(carries());
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::SquadManagementScreen);
+    Screenshot("SquadManagementScreen_ColourEnded");
+    EXPECT_FALSE(listsTheClub());
 }
 
 TEST_F(SquadJourney, TheRarestCardsShineOrGlowAndAnEndedLoanFadesOnThePitch) {
