@@ -581,9 +581,9 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
     EXPECT_GE(TabNamed("registeredTab")->IndexOf(reserveCard), 0);
 }
 
-/// A registered card outside the squad shown is unregistered from its row. In training it may not go, and the player is
-/// told why; one that plays for the fantasy team is warned of, and goes only once that is confirmed, someone else
-/// taking its place there.
+/// A registered card outside the squad shown is unregistered from its row. One that plays for the fantasy team is warned
+/// of, and goes only once that is confirmed, someone else taking its place there; one in training may not go until its
+/// training is over, and the player is told why.
 TEST_F(PlayersJourney, ACardUnregisteredFromTheOtherTeamsSquadIsWarnedOfAndReplacedThere) {
     const auto user = SeedClub(LocalServer);
     std::string moving, training;
@@ -665,6 +665,19 @@ TEST_F(PlayersJourney, ACardUnregisteredFromTheOtherTeamsSquadIsWarnedOfAndRepla
     Advance(1_s);
     EXPECT_TRUE(LocalServer.Requests("DELETE /players/registry/{card}").empty());
     EXPECT_EQ(stateOf(training), Sandbox::Cards::Registered);
+
+    // Once its hour is up the game reports the training over, and the card goes like any other.
+    Skip(1_h);
+    ASSERT_TRUE(RunUntil([&] {
+        const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), training);
+        return !PlayersHandler::IsIntensiveTrainingInProgress(*card->ServerPlayer);
+    }));
+    EXPECT_EQ(LocalServer.Requests("POST /clubhouse/intensivetraining/complete").size(), 1u);
+    Tap(CardRowOf("registeredTab", training));
+    Advance(500_ms);
+    Tap("registeredTab/unregisterButton");
+    WaitForText(nameOf(training) + " has been unregistered.");
+    EXPECT_EQ(stateOf(training), Sandbox::Cards::Reserve);
 
     Tap("reserveTabButton");
     Advance(1_s);
