@@ -179,6 +179,30 @@ TEST_F(PublisherJourney, TheAccountChooserOffersTheMemberWhoSignedInLast) {
     EXPECT_EQ(offered(), std::vector<std::string>{"member1002"});
 }
 
+/// The settings' inquiry asks the platform for a key to its form first; while that cannot be had, the player is told,
+/// and the next tap opens the form once it can.
+TEST_F(PublisherJourney, AnInquiryFormThatCannotBeOpenedIsToldAndTheNextTapOpensIt) {
+    constexpr auto KeyRoute = "POST /qel/Inquiry/GetToken";
+    EnterHub();
+    Tap("settingsButton");
+    WaitForScreen("SettingsPopup");
+    LocalServer.Refuse(KeyRoute, AnyRefusal, 1);
+    Tap("oneOneInquiryButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_EQ(TextOf("title"), "Contact us");
+    EXPECT_EQ(TextOf("text"), "The inquiry page could not be opened. Please try again later.");
+    Screenshot("GenericInfoPopup_InquiryFailed");
+    EXPECT_TRUE(SimulatedDevice.LastOpenedUrl.empty()) << SimulatedDevice.LastOpenedUrl;
+    Tap("confirmButton");
+    WaitForScreen("SettingsPopup");
+
+    Tap("oneOneInquiryButton");
+    ASSERT_TRUE(RunUntil(
+        [&] { return SimulatedDevice.LastOpenedUrl.starts_with(LocalServer.Url() + "/qel/Inquiry/Write?key="); }));
+    EXPECT_EQ(LocalServer.Requests(KeyRoute).size(), 2u);
+    EXPECT_EQ(Screens().GetTopScreenName(), "SettingsPopup");
+}
+
 TEST_F(PublisherJourney, PromotionSupportAndDeletingTheAccount) {
     using std::filesystem::perms;
     SignIn();
