@@ -93,6 +93,45 @@ TEST_F(PublisherJourney, APurchaseIsPaidAndDeliveredOnce) {
     EXPECT_EQ(account["currency"]["mobilecash"], Json(before + 550));
 }
 
+/// A purchase that the game server will not sell, or that the store fails to take, is told with its reason, and no
+/// gems are delivered; a later purchase goes through as ever.
+TEST_F(PublisherJourney, APurchaseThatCannotBeMadeIsToldWithItsReasonAndChargesNothing) {
+    SignIn();
+    const auto before = Cash();
+    const auto& product = Stores().GetState<ShopState>().CurrencyProducts;
+    ASSERT_TRUE(RunUntil([&] { return !product->empty(); }));
+
+    LocalServer.Refuse("GET /m/shop/mobilecash/buyable/{product}", AnyRefusal, 1);
+    Stores().Dispatch(PubPurchaseRequestAction{product->at(1)});
+    WaitForScreen("GenericInfoPopup");
+    // The code and the server's mark stand under the text, for the player to quote.
+    EXPECT_EQ(TextOf("text"), "This product cannot be bought right now.");
+    EXPECT_TRUE(TextOf("reference").starts_with("(" + std::to_string(AnyRefusal.Code) + ", ")) << TextOf("reference");
+    EXPECT_FALSE(IsShown("PlatformPaymentSheet"));
+    Screenshot("GenericInfoPopup_PurchaseRestricted");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+
+    LocalServer.Refuse("POST /platform/pay", Sandbox::Refusal::BadRequest("UNKNOWN_PRODUCT"), 1);
+    OpenPaymentSheet();
+    TapOnSheet("payButton");
+    WaitForText("The payment did not go through.");
+    // With the store's own code and words.
+    EXPECT_TRUE(TextOf("text").starts_with("The payment did not go through. (")) << TextOf("text");
+    EXPECT_TRUE(TextOf("text").ends_with(", UNKNOWN_PRODUCT)")) << TextOf("text");
+    Advance(300_ms);
+    Screenshot("GenericInfoPopup_PaymentFailed");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+    EXPECT_TRUE(LocalServer.Requests(DeliveryRoute).empty());
+    EXPECT_EQ(Cash(), before);
+
+    OpenPaymentSheet();
+    TapOnSheet("payButton");
+    Confirm("550 gems have been added");
+    EXPECT_EQ(Cash(), before + 550);
+}
+
 TEST_F(PublisherJourney, AnUndeliveredPurchaseIsRestored) {
     SignIn();
     const auto before = Cash();
