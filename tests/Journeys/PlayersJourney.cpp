@@ -684,6 +684,86 @@ TEST_F(PlayersJourney, ACardUnregisteredFromTheOtherTeamsSquadIsWarnedOfAndRepla
     EXPECT_GE(TabNamed("reserveTab")->IndexOf(moving), 0);
 }
 
+/// A swap that would bring a player into the squad a second time, or move a card in training, is refused with its
+/// reason; the first card stays picked for another partner, and nothing is saved.
+TEST_F(PlayersJourney, ASwapThatWouldDoubleAPlayerOrMoveOneInTrainingIsRefusedWithItsReason) {
+    const auto user = SeedClub(LocalServer);
+    std::string benched, twin, training, partner;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto isOutfield = [&](const std::string& cardId) {
+            return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
+        };
+        const auto club = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
+        benched = *std::ranges::find_if(club.Pids.begin() + 11, club.Pids.end(), isOutfield);
+        const std::string starter = *std::ranges::find_if(club.Pids.begin() + 1, club.Pids.begin() + 11, isOutfield);
+        twin = Sandbox::Cards::Grant(host, account,
+                                     {.Spid = Sandbox::Cards::Find(account, starter)->Spid,
+                                      .State = Sandbox::Cards::Registered})
+                   ->Id;
+        for (const auto& card : Sandbox::Cards::All(account))
+            if (card->State == Sandbox::Cards::Registered && card->Squads.empty() && card->Id != twin &&
+                isOutfield(card->Id))
+                partner = card->Id;
+        ASSERT_FALSE(partner.empty());
+        std::set<Sandbox::World::Id> people;
+        for (const auto& card : Sandbox::Cards::All(account))
+            people.insert(card->Spid % Sandbox::World::SpidsPerClass);
+        const auto& world = Sandbox::World::Cards();
+        const auto fresh = std::ranges::find_if(world, [&](const Sandbox::World::Card& card) {
+            return card.Position != 0 && !people.contains(card.PersonId());
+        });
+        const auto reserve = Sandbox::Cards::Grant(host, account, {.Spid = fresh->Spid, .State = Sandbox::Cards::Reserve});
+        training = reserve->Id;
+        Server::Player& trained = Sandbox::Cards::Edit(account, training);
+        TrainIntensively(trained);
+        trained.IntensiveTraining->Stat.at("curve")->Count = 1;
+        trained.IntensiveTraining->Stat.at("curve")->StartDateList = {host.Now()};
+    });
+    SignIn();
+    OpenPlayers();
+    Advance(1_s);
+    const auto nothingSaved = [&] {
+        EXPECT_TRUE(LocalServer.Requests("PUT /players/registry/replace").empty());
+        EXPECT_TRUE(LocalServer.Requests("POST /teamsquadlist/{tid}/{squad}").empty());
+    };
+    const auto picked = [] {
+        const auto& card = Stores().GetState<PlayerSwapState>().PlayerToSwap;
+        return card ? card->ServerPlayerId() : std::string();
+    };
+
+    Tap(CardRowOf("registeredTab", benched));
+    Advance(500_ms);
+    Tap("registeredTab/swapButton");
+    Advance(1_s);
+    Tap(CardRowOf("registeredTab", twin));
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_EQ(TextOf("title"), "Can't swap players");
+    EXPECT_EQ(TextOf("text"), "This player is already in the squad with another card.");
+    Screenshot("GenericInfoPopup_SwapDuplicate");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    EXPECT_EQ(picked(), benched);
+    nothingSaved();
+    Tap("registeredTab/focusedPlayerCancelButton");
+    Advance(1_s);
+
+    Tap("reserveTabButton");
+    Advance(1_s);
+    Tap(CardRowOf("reserveTab", training));
+    Advance(500_ms);
+    Tap("reserveTab/swapButton");
+    Advance(1_s);
+    Tap(CardRowOf("registeredTab", partner));
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_EQ(TextOf("title"), "Move player");
+    EXPECT_EQ(TextOf("text"), "A player in intensive training can't be moved until the training is over.");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    EXPECT_EQ(picked(), training);
+    nothingSaved();
+}
+
 TEST_F(PlayersJourney, TheCardTappedForASwapIsSwappedEvenWhenTheListIsSortedMeanwhile) {
     SeedClub(LocalServer);
     SignIn();
