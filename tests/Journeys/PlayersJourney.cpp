@@ -36,6 +36,9 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <chrono>
 #include <ctime>
 #include <set>
@@ -1322,6 +1325,38 @@ TEST_F(RolesJourney, AHolderOnTheBenchIsShownWithHisValues) {
     for (const char* value : {"first/value", "second/value", "third/value"})
         EXPECT_GT(std::stoi(TextOf(value)), 0) << value;
     Screenshot("PlayerRolePopup_Bench");
+}
+
+/// A loan that has run out still stands in the squad, but the role popup offers it for no role.
+TEST_F(RolesJourney, AnEndedLoanInTheElevenIsOfferedForNoRole) {
+    const auto user = SeedClub(LocalServer);
+    std::string lent;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto squad = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
+        const auto isOutfield = [&](const std::string& cardId) {
+            return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
+        };
+        const auto& roles = squad.Kickers;
+        lent = *std::ranges::find_if(squad.Pids.begin() + 1, squad.Pids.begin() + 11, [&](const std::string& id) {
+            return isOutfield(id) && id != squad.Captain && std::ranges::count(roles, id) == 0;
+        });
+        Server::Player& card = Sandbox::Cards::Edit(account, lent);
+        Sandbox::Cards::MakeLoan(host, card);
+        card.TimeLimitedInfo->MatchCount = 0;
+        ASSERT_TRUE(Sandbox::Cards::HasLoanEnded(card, host.Now()));
+    });
+    SignIn();
+    OpenRoles();
+    const std::string name = NameOf(lent);
+    Tap(ListRow(0));
+    WaitForScreen("PlayerRolePopup");
+    std::vector<std::string> offered;
+    for (const auto& [index, row] : Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems())
+        offered.push_back(TextOf(row->GetNode()));
+    ASSERT_EQ(offered.size(), 10u) << fmt::format("{}", fmt::join(offered, " / "));
+    for (const std::string& row : offered)
+        EXPECT_EQ(row.find(name), std::string::npos) << row;
 }
 
 TEST_F(RolesJourney, ARefusedPresetChangeLeavesTheRolesUsable) {
