@@ -2,8 +2,11 @@
 #include "Core/Utils/DateTimeUtils.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Scene/LayoutValue.h"
+#include "Game/Handlers/Players/PlayerPositionHandler.h"
+#include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
@@ -690,6 +693,50 @@ TEST_F(SquadJourney, AColourThatEndsWhileTheSquadIsShownStopsCountingThen) {
     EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::SquadManagementScreen);
     Screenshot("SquadManagementScreen_ColourEnded");
     EXPECT_FALSE(listsTheClub());
+}
+
+/// The squad's value is what its eighteen cards are worth, a loan's aside; its salary is what the eleven on the pitch
+/// earn, a loan's included. Both follow a card brought onto the pitch.
+TEST_F(SquadJourney, TheSquadsValueCountsItsEighteenButNoLoanAndItsSalaryOnlyTheEleven) {
+    const auto user = SeedClub(LocalServer);
+    std::int64_t lentSpid = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto squad = Sandbox::Teams::GetSquad(account, Sandbox::Teams::TeamType::Group, 0);
+        lentSpid = Sandbox::Cards::Find(account, squad.Pids.at(5))->Spid;
+    });
+    Lend(user, lentSpid, 3);
+    EnterMode(GameMode::FantasyTeam);
+    OpenSquad();
+    const auto expected = [] {
+        const ShownSquad shown = ShownSquad::Own();
+        BigInteger value;
+        std::int64_t salary = 0;
+        bool hasLoan = false;
+        for (const std::string& id : shown.Squad->PlayerIds()) {
+            const Card card = FindPlayer(shown.Players, id);
+            const bool isLoan = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*card);
+            // A loan with a price of its own, so that leaving it out shows.
+            hasLoan = hasLoan || (isLoan && card->BasePriceValue() > BigInteger(0));
+            if (!isLoan)
+                value = value + card->BasePriceValue();
+            if (PlayerPositionHandler::GetPlayerPositionInSquad(*card, shown.Squad) < PlayerPosition::SUB)
+                salary += card->Salary();
+        }
+        EXPECT_TRUE(hasLoan);
+        return std::pair(CurrencyFormatHandler::FormatCurrency(value) + " BP", salary);
+    };
+    const auto salaryShown = [&] { return std::stoll(Strings::Split(TextOf("salaryText"), "/").at(0)); };
+    auto [value, salary] = expected();
+    EXPECT_EQ(TextOf("squadBp"), value);
+    EXPECT_EQ(salaryShown(), salary);
+
+    const auto benched = Benched([](const PlayerExpanded&) { return true; });
+    DragAndDrop(benched->GetDragCenter(), Starter(RF)->GetDragCenter());
+    Settle();
+    std::tie(value, salary) = expected();
+    EXPECT_EQ(TextOf("squadBp"), value);
+    EXPECT_EQ(salaryShown(), salary);
 }
 
 TEST_F(SquadJourney, TheRarestCardsShineOrGlowAndAnEndedLoanFadesOnThePitch) {
