@@ -161,12 +161,14 @@ TEST_F(PublisherJourney, AGuestsClubGoesToANewMember) {
     Stores().Dispatch(PubGuestBindRequest{});
     Tap("member1001");
     ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("POST /m/login/guest/bind/check").empty(); }));
+    WaitForText("Your club cannot be linked to that member.");
     Step(3);
     EXPECT_TRUE(LocalServer.Requests("POST /m/login/guest/bind").empty());
     EXPECT_FALSE(Screens().IsAnyPopupOpened());
 
     Stores().Dispatch(PubGuestBindRequest{});
     Tap("newMemberButton");
+    WaitForText("Your club has been linked.");
     WaitForText("now belongs to your member account");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Stores().GetState<PublisherState>().AccountInfo.Kalvor.KalvorSn == 1002; }));
@@ -180,6 +182,7 @@ TEST_F(PublisherJourney, AFailedBindingEndsTheSession) {
     Stores().Dispatch(PubGuestBindRequest{});
     Tap("newMemberButton");
     Tap("confirmButton");
+    WaitForText("Linking failed. Please sign in again.");
     WaitForScreen(ScreenNames::LoginScreenKalvor);
     EXPECT_FALSE(Files::Exists(Sdk::LocalPlatform::SignInPath()));
     Tap("loginButton");
