@@ -350,6 +350,46 @@ TEST_F(SquadJourney, TapsAndDropsSwapOnlyWhatMayBeSwapped) {
 }
 
 // The keeper stands on the goal line, below the back line of every formation, with its name on the grass.
+/// A reserve card dropped on the pitch would bring in a player whom the eleven has already, on another card: the swap is
+/// refused with its reason, and the squad stays as it was.
+TEST_F(SquadJourney, AReserveCardOfAPlayerAlreadyInTheSquadIsRefusedWithItsReason) {
+    const auto user = SeedClub(LocalServer);
+    std::string twin;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto squad = Sandbox::Teams::GetSquad(account, Sandbox::Teams::TeamType::Club, 0);
+        twin = Sandbox::Cards::Grant(host, account,
+                                     {.Spid = Sandbox::Cards::Find(account, squad.Pids.at(9))->Spid,
+                                      .State = Sandbox::Cards::Registered})
+                   ->Id;
+    });
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    Tap("reservesTab");
+    Settle();
+    const auto isTwin = [&](const PlayerExpanded& card) { return card.ServerPlayerId() == twin; };
+    for (int page = 0; page < 20 && std::ranges::none_of(Entries(), [&](const auto& entry) {
+                           return isTwin(*entry->GetPlayerData());
+                       });
+         ++page) {
+        Tap("rightGridButton");
+        Settle();
+    }
+    const auto entry = Benched(isTwin);
+    const auto target = Starter(RF);
+    const Card standing = target->GetPlayerData();
+    DragAndDrop(entry->GetDragCenter(), target->GetDragCenter());
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_EQ(TextOf("title"), "Can't swap players");
+    EXPECT_EQ(TextOf("text"), "This player is already in the squad with another card.");
+    Screenshot("GenericInfoPopup_SquadDuplicate");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::SquadManagementScreen);
+    EXPECT_FALSE(ShownSquad::Own().Squad->HasPlayer(twin));
+    EXPECT_TRUE(ShownSquad::Own().Squad->HasPlayer(standing->ServerPlayerId()));
+    EXPECT_FALSE(HasEdits());
+}
+
 TEST_F(SquadJourney, TheKeeperStandsClearOfTheDefendersInEveryFormation) {
     EnterMode(GameMode::ClubTeam);
     OpenSquad();
