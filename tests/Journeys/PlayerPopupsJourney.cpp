@@ -507,9 +507,9 @@ TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {
     EXPECT_TRUE(Owns(locked->ServerPlayerId()));
 }
 
-/// The PIN dialogue tells each way that it can end: two PINs that differ save nothing, a PIN changed with the old one is
-/// used at once, a card that waits to unlock is told of and can be locked again, and PINs wrong as often as the server
-/// allows block the PIN, also for the next dialogue.
+/// The PIN dialogue tells each way that it can end: two PINs that differ save nothing, a PIN changed with the old one
+/// is used at once, a card that waits to unlock is told of and can be locked again, and PINs wrong as often as the
+/// server allows block the PIN, also for the next dialogue.
 TEST_F(PlayerPopupsJourney, ThePinDialogueTellsADifferentSecondPinAChangeAndABlock) {
     const auto user = SeedClub(LocalServer);
     const Card card = [&] {
@@ -586,7 +586,8 @@ TEST_F(PlayerPopupsJourney, ThePinDialogueTellsADifferentSecondPinAChangeAndABlo
     WaitForScreen("PlayerLockCertificationPopup");
     EnterPin("2580");
     Tap("rightButton");
-    WaitForText(fmt::format("Wrong PIN: 1 of {} tries used.", Stores().GetStore<StaticDataState::Store>().GetPlayerLockMaxTryCount()));
+    WaitForText(fmt::format("Wrong PIN: 1 of {} tries used.",
+                            Stores().GetStore<StaticDataState::Store>().GetPlayerLockMaxTryCount()));
     EnterPin("1357");
     Tap("rightButton");
     ASSERT_TRUE(RunUntil([&] { return lockOf() == PlayerLockState::Locked; }));
@@ -605,7 +606,8 @@ TEST_F(PlayerPopupsJourney, ThePinDialogueTellsADifferentSecondPinAChangeAndABlo
     Tap("rightButton");
     WaitForScreen("PlayerLockInfoPopup");
     EXPECT_TRUE(ShowsText("PIN blocked"));
-    EXPECT_TRUE(ShowsText(fmt::format("The PIN was wrong {} times, so it is blocked for a while. Try again later.", limit)));
+    EXPECT_TRUE(
+        ShowsText(fmt::format("The PIN was wrong {} times, so it is blocked for a while. Try again later.", limit)));
     Screenshot("PlayerLockInfoPopup_Blocked");
     // Without buttons the popup ends under its text.
     EXPECT_LT(Find("description").Rect().WorldBounds().Min.Y - PanelOf(Find("description")).Rect().WorldBounds().Min.Y,

@@ -584,9 +584,9 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
     EXPECT_GE(TabNamed("registeredTab")->IndexOf(reserveCard), 0);
 }
 
-/// A registered card outside the squad shown is unregistered from its row. One that plays for the fantasy team is warned
-/// of, and goes only once that is confirmed, someone else taking its place there; one in training may not go until its
-/// training is over, and the player is told why.
+/// A registered card outside the squad shown is unregistered from its row. One that plays for the fantasy team is
+/// warned of, and goes only once that is confirmed, someone else taking its place there; one in training may not go
+/// until its training is over, and the player is told why.
 TEST_F(PlayersJourney, ACardUnregisteredFromTheOtherTeamsSquadIsWarnedOfAndReplacedThere) {
     const auto user = SeedClub(LocalServer);
     std::string moving, training;
@@ -614,9 +614,8 @@ TEST_F(PlayersJourney, ACardUnregisteredFromTheOtherTeamsSquadIsWarnedOfAndRepla
     });
     const auto stateOf = [&](const std::string& cardId) {
         std::string state;
-        LocalServer.Run([&](Sandbox::Backend& host) {
-            state = Sandbox::Cards::Find(host.Accounts().At(user.Id), cardId)->State;
-        });
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { state = Sandbox::Cards::Find(host.Accounts().At(user.Id), cardId)->State; });
         return state;
     };
     const auto nameOf = [](const std::string& cardId) {
@@ -700,9 +699,9 @@ TEST_F(PlayersJourney, ASwapThatWouldDoubleAPlayerOrMoveOneInTrainingIsRefusedWi
         const auto club = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
         benched = *std::ranges::find_if(club.Pids.begin() + 11, club.Pids.end(), isOutfield);
         const std::string starter = *std::ranges::find_if(club.Pids.begin() + 1, club.Pids.begin() + 11, isOutfield);
-        twin = Sandbox::Cards::Grant(host, account,
-                                     {.Spid = Sandbox::Cards::Find(account, starter)->Spid,
-                                      .State = Sandbox::Cards::Registered})
+        twin = Sandbox::Cards::Grant(
+                   host, account,
+                   {.Spid = Sandbox::Cards::Find(account, starter)->Spid, .State = Sandbox::Cards::Registered})
                    ->Id;
         for (const auto& card : Sandbox::Cards::All(account))
             if (card->State == Sandbox::Cards::Registered && card->Squads.empty() && card->Id != twin &&
@@ -716,7 +715,8 @@ TEST_F(PlayersJourney, ASwapThatWouldDoubleAPlayerOrMoveOneInTrainingIsRefusedWi
         const auto fresh = std::ranges::find_if(world, [&](const Sandbox::World::Card& card) {
             return card.Position != 0 && !people.contains(card.PersonId());
         });
-        const auto reserve = Sandbox::Cards::Grant(host, account, {.Spid = fresh->Spid, .State = Sandbox::Cards::Reserve});
+        const auto reserve =
+            Sandbox::Cards::Grant(host, account, {.Spid = fresh->Spid, .State = Sandbox::Cards::Reserve});
         training = reserve->Id;
         Server::Player& trained = Sandbox::Cards::Edit(account, training);
         TrainIntensively(trained);

@@ -350,17 +350,17 @@ TEST_F(SquadJourney, TapsAndDropsSwapOnlyWhatMayBeSwapped) {
 }
 
 // The keeper stands on the goal line, below the back line of every formation, with its name on the grass.
-/// A reserve card dropped on the pitch would bring in a player whom the eleven has already, on another card: the swap is
-/// refused with its reason, and the squad stays as it was.
+/// A reserve card dropped on the pitch would bring in a player whom the eleven has already, on another card: the swap
+/// is refused with its reason, and the squad stays as it was.
 TEST_F(SquadJourney, AReserveCardOfAPlayerAlreadyInTheSquadIsRefusedWithItsReason) {
     const auto user = SeedClub(LocalServer);
     std::string twin;
     LocalServer.Run([&](Sandbox::Backend& host) {
         Sandbox::Account& account = host.Accounts().At(user.Id);
         const auto squad = Sandbox::Teams::GetSquad(account, Sandbox::Teams::TeamType::Club, 0);
-        twin = Sandbox::Cards::Grant(host, account,
-                                     {.Spid = Sandbox::Cards::Find(account, squad.Pids.at(9))->Spid,
-                                      .State = Sandbox::Cards::Registered})
+        twin = Sandbox::Cards::Grant(
+                   host, account,
+                   {.Spid = Sandbox::Cards::Find(account, squad.Pids.at(9))->Spid, .State = Sandbox::Cards::Registered})
                    ->Id;
     });
     EnterMode(GameMode::ClubTeam);
@@ -368,9 +368,8 @@ TEST_F(SquadJourney, AReserveCardOfAPlayerAlreadyInTheSquadIsRefusedWithItsReaso
     Tap("reservesTab");
     Settle();
     const auto isTwin = [&](const PlayerExpanded& card) { return card.ServerPlayerId() == twin; };
-    for (int page = 0; page < 20 && std::ranges::none_of(Entries(), [&](const auto& entry) {
-                           return isTwin(*entry->GetPlayerData());
-                       });
+    for (int page = 0; page < 20 && std::ranges::none_of(
+                                        Entries(), [&](const auto& entry) { return isTwin(*entry->GetPlayerData()); });
          ++page) {
         Tap("rightGridButton");
         Settle();
@@ -707,8 +706,9 @@ TEST_F(SquadJourney, AColourThatEndsWhileTheSquadIsShownStopsCountingThen) {
     const auto carries = [&] {
         const auto& simulated = Stores().GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
         const auto* colours = simulated ? simulated->FulfilledColorBoosts.TryGet(first->ServerPlayerId()) : nullptr;
-        return colours && std::ranges::any_of(
-                              *colours, [&](const TeamColorBoostData& colour) { return colour.TeamColorBoostId == colourId; });
+        return colours && std::ranges::any_of(*colours, [&](const TeamColorBoostData& colour) {
+                   return colour.TeamColorBoostId == colourId;
+               });
     };
     const auto listsTheClub = [&] {
         Tap("teamColorButton");
