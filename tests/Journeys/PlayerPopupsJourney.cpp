@@ -107,6 +107,13 @@ protected:
         return cardId;
     }
 
+    /// Signs in a new club that holds one more reserve card, and gives that card.
+    Card SignInWithAReserveCard() {
+        const std::string cardId = GrantReserveCard(SeedClub(LocalServer), 1);
+        SignIn();
+        return FindPlayer(Cards(), cardId);
+    }
+
     BigInteger ServerBp(const Sandbox::TestUser& user) {
         BigInteger bp;
         LocalServer.Run([&](Sandbox::Backend& host) { bp = Sandbox::BpOf(host.Accounts().At(user.Id)); });
@@ -511,12 +518,7 @@ TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {
 /// is used at once, a card that waits to unlock is told of and can be locked again, and PINs wrong as often as the
 /// server allows block the PIN, also for the next dialogue.
 TEST_F(PlayerPopupsJourney, ThePinDialogueTellsADifferentSecondPinAChangeAndABlock) {
-    const auto user = SeedClub(LocalServer);
-    const Card card = [&] {
-        const std::string cardId = GrantReserveCard(user, 1);
-        SignIn();
-        return FindPlayer(Cards(), cardId);
-    }();
+    const Card card = SignInWithAReserveCard();
     const auto openThePad = [&] {
         ShowInformation(card);
         Tap("lockButton");
@@ -629,12 +631,7 @@ TEST_F(PlayerPopupsJourney, ThePinDialogueTellsADifferentSecondPinAChangeAndABlo
 
 /// An unlock waits on the server; when the wait ends the game says so, on whatever screen the player is, once.
 TEST_F(PlayerPopupsJourney, AnUnlocksWaitEndsInOneToastWhereverThePlayerIs) {
-    const auto user = SeedClub(LocalServer);
-    const Card card = [&] {
-        const std::string cardId = GrantReserveCard(user, 1);
-        SignIn();
-        return FindPlayer(Cards(), cardId);
-    }();
+    const Card card = SignInWithAReserveCard();
     ShowInformation(card);
     Tap("lockButton");
     WaitForScreen("PlayerLockInfoPopup");

@@ -66,6 +66,23 @@ protected:
         });
     }
 
+    /// An outfield card of the world whose player the account holds on no card.
+    static const Sandbox::World::Card& NewOutfieldPlayer(const Sandbox::Account& account) {
+        std::set<Sandbox::World::Id> people;
+        for (const auto& card : Sandbox::Cards::All(account))
+            people.insert(card->Spid % Sandbox::World::SpidsPerClass);
+        return *std::ranges::find_if(Sandbox::World::Cards(), [&](const Sandbox::World::Card& card) {
+            return card.Position != 0 && !people.contains(card.PersonId());
+        });
+    }
+
+    /// Starts an hour of intensive training on the card now.
+    static void StartTraining(Server::Player& card, DateTime now) {
+        TrainIntensively(card);
+        card.IntensiveTraining->Stat.at("curve")->Count = 1;
+        card.IntensiveTraining->Stat.at("curve")->StartDateList = {now};
+    }
+
     /// An outfield starter of the club who also starts for the fantasy team, and an outfield card in the reserve.
     std::pair<std::string, std::string> SeedSharedStarterAndReserveCard(const Sandbox::TestUser& user) {
         std::pair<std::string, std::string> ids;
@@ -81,16 +98,8 @@ protected:
                 *std::ranges::find_if(fantasy.Pids.begin() + 1, fantasy.Pids.begin() + 11, isOutfield);
             Sandbox::ResourceList changes;
             Sandbox::Teams::ReplacePlayer(changes, account, fantasy.Id, replaced, shared);
-
-            std::set<Sandbox::World::Id> people;
-            for (const auto& card : Sandbox::Cards::All(account))
-                people.insert(card->Spid % Sandbox::World::SpidsPerClass);
-            const auto& world = Sandbox::World::Cards();
-            const auto fresh = std::ranges::find_if(world, [&](const Sandbox::World::Card& card) {
-                return card.Position != 0 && !people.contains(card.PersonId());
-            });
-            ids = {shared,
-                   Sandbox::Cards::Grant(host, account, {.Spid = fresh->Spid, .State = Sandbox::Cards::Reserve})->Id};
+            const std::int64_t fresh = NewOutfieldPlayer(account).Spid;
+            ids = {shared, Sandbox::Cards::Grant(host, account, {.Spid = fresh, .State = Sandbox::Cards::Reserve})->Id};
         });
         return ids;
     }
@@ -607,10 +616,7 @@ TEST_F(PlayersJourney, ACardUnregisteredFromTheOtherTeamsSquadIsWarnedOfAndRepla
             *std::ranges::find_if(fantasy.Pids.begin() + 1, fantasy.Pids.begin() + 11, isOutfield);
         Sandbox::ResourceList changes;
         Sandbox::Teams::ReplacePlayer(changes, account, fantasy.Id, replaced, moving);
-        Server::Player& trained = Sandbox::Cards::Edit(account, training);
-        TrainIntensively(trained);
-        trained.IntensiveTraining->Stat.at("curve")->Count = 1;
-        trained.IntensiveTraining->Stat.at("curve")->StartDateList = {host.Now()};
+        StartTraining(Sandbox::Cards::Edit(account, training), host.Now());
     });
     const auto stateOf = [&](const std::string& cardId) {
         std::string state;
@@ -708,63 +714,46 @@ TEST_F(PlayersJourney, ASwapThatWouldDoubleAPlayerOrMoveOneInTrainingIsRefusedWi
                 isOutfield(card->Id))
                 partner = card->Id;
         ASSERT_FALSE(partner.empty());
-        std::set<Sandbox::World::Id> people;
-        for (const auto& card : Sandbox::Cards::All(account))
-            people.insert(card->Spid % Sandbox::World::SpidsPerClass);
-        const auto& world = Sandbox::World::Cards();
-        const auto fresh = std::ranges::find_if(world, [&](const Sandbox::World::Card& card) {
-            return card.Position != 0 && !people.contains(card.PersonId());
-        });
-        const auto reserve =
-            Sandbox::Cards::Grant(host, account, {.Spid = fresh->Spid, .State = Sandbox::Cards::Reserve});
-        training = reserve->Id;
-        Server::Player& trained = Sandbox::Cards::Edit(account, training);
-        TrainIntensively(trained);
-        trained.IntensiveTraining->Stat.at("curve")->Count = 1;
-        trained.IntensiveTraining->Stat.at("curve")->StartDateList = {host.Now()};
+        const std::int64_t fresh = NewOutfieldPlayer(account).Spid;
+        training = Sandbox::Cards::Grant(host, account, {.Spid = fresh, .State = Sandbox::Cards::Reserve})->Id;
+        StartTraining(Sandbox::Cards::Edit(account, training), host.Now());
     });
     SignIn();
     OpenPlayers();
     Advance(1_s);
-    const auto nothingSaved = [&] {
-        EXPECT_TRUE(LocalServer.Requests("PUT /players/registry/replace").empty());
-        EXPECT_TRUE(LocalServer.Requests("POST /teamsquadlist/{tid}/{squad}").empty());
-    };
     const auto picked = [] {
         const auto& card = Stores().GetState<PlayerSwapState>().PlayerToSwap;
         return card ? card->ServerPlayerId() : std::string();
     };
 
-    Tap(CardRowOf("registeredTab", benched));
-    Advance(500_ms);
-    Tap("registeredTab/swapButton");
-    Advance(1_s);
-    Tap(CardRowOf("registeredTab", twin));
-    WaitForScreen("GenericInfoPopup");
-    EXPECT_EQ(TextOf("title"), "Can't swap players");
-    EXPECT_EQ(TextOf("text"), "This player is already in the squad with another card.");
-    Screenshot("GenericInfoPopup_SwapDuplicate");
-    Tap("confirmButton");
-    WaitForScreen(ScreenNames::PlayerManagementScreen);
-    EXPECT_EQ(picked(), benched);
-    nothingSaved();
+    // The first card picked on its tab, the second among the registered cards; the refusal read and confirmed.
+    const auto expectRefused = [&](const std::string& tab, const std::string& first, const std::string& second,
+                                   const std::string& title, const std::string& text, const std::string& picture) {
+        Tap(CardRowOf(tab, first));
+        Advance(500_ms);
+        Tap(tab + "/swapButton");
+        Advance(1_s);
+        Tap(CardRowOf("registeredTab", second));
+        WaitForScreen("GenericInfoPopup");
+        EXPECT_EQ(TextOf("title"), title);
+        EXPECT_EQ(TextOf("text"), text);
+        Screenshot(picture);
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::PlayerManagementScreen);
+        EXPECT_EQ(picked(), first);
+        EXPECT_TRUE(LocalServer.Requests("PUT /players/registry/replace").empty());
+        EXPECT_TRUE(LocalServer.Requests("POST /teamsquadlist/{tid}/{squad}").empty());
+    };
+
+    expectRefused("registeredTab", benched, twin, "Can't swap players",
+                  "This player is already in the squad with another card.", "GenericInfoPopup_SwapDuplicate");
     Tap("registeredTab/focusedPlayerCancelButton");
     Advance(1_s);
-
     Tap("reserveTabButton");
     Advance(1_s);
-    Tap(CardRowOf("reserveTab", training));
-    Advance(500_ms);
-    Tap("reserveTab/swapButton");
-    Advance(1_s);
-    Tap(CardRowOf("registeredTab", partner));
-    WaitForScreen("GenericInfoPopup");
-    EXPECT_EQ(TextOf("title"), "Move player");
-    EXPECT_EQ(TextOf("text"), "A player in intensive training can't be moved until the training is over.");
-    Tap("confirmButton");
-    WaitForScreen(ScreenNames::PlayerManagementScreen);
-    EXPECT_EQ(picked(), training);
-    nothingSaved();
+    expectRefused("reserveTab", training, partner, "Move player",
+                  "A player in intensive training can't be moved until the training is over.",
+                  "GenericInfoPopup_SwapInTraining");
 }
 
 TEST_F(PlayersJourney, TheCardTappedForASwapIsSwappedEvenWhenTheListIsSortedMeanwhile) {
