@@ -389,6 +389,43 @@ TEST_F(SquadJourney, AReserveCardOfAPlayerAlreadyInTheSquadIsRefusedWithItsReaso
     EXPECT_FALSE(HasEdits());
 }
 
+/// A card's form is the one of the mode that it plays in: the club's on the squad, the ranked mode's from that mode's
+/// screens on, and the club's again once the mode is left.
+TEST_F(SquadJourney, ACardsFormIsTheOneOfTheModeItPlaysIn) {
+    const auto user = SeedClub(LocalServer);
+    std::string cardId;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        cardId = Sandbox::Teams::GetSquad(account, Sandbox::Teams::TeamType::Group, 0).Pids.at(5);
+        Sandbox::Cards::Edit(account, cardId).Conditions = {{"club", 1}, {"group_ranked", 5}};
+    });
+    const auto formShown = [&] {
+        for (const auto& token : Tokens()) {
+            if (token->GetPlayerData()->ServerPlayerId() == cardId)
+                return token->GetNode().Find("conditionDisplay").Get("condition").ToNumber();
+        }
+        Fail("The card is not on the pitch.");
+    };
+    EnterMode(GameMode::FantasyTeam);
+    OpenSquad();
+    EXPECT_EQ(formShown(), 1);
+    Leave();
+
+    Tap("playButton");
+    WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::PreMatchScreen);
+    Settle();
+    EXPECT_EQ(formShown(), 5);
+    PressBack();
+    WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+
+    OpenSquad();
+    EXPECT_EQ(formShown(), 1);
+}
+
 TEST_F(SquadJourney, TheKeeperStandsClearOfTheDefendersInEveryFormation) {
     EnterMode(GameMode::ClubTeam);
     OpenSquad();
