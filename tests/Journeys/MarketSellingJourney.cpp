@@ -1313,8 +1313,8 @@ TEST_F(MarketSellingJourney, EveryOrderRowKeepsWhatItShowsOnItsCard) {
         for (const auto& [index, item] : scroll->GetCreatedItems()) {
             const Node row = item->GetNode();
             const Bounds card = row.Find("face").Rect().WorldBounds();
-            for (const char* part : {"orderStatus", "orderPrice", "starRating", "receiveBpButton", "receivePlayerButton",
-                                     "cancelOrderButton", "restartOrderButton"}) {
+            for (const char* part : {"orderStatus", "orderPrice", "starRating", "receiveBpButton",
+                                     "receivePlayerButton", "cancelOrderButton", "restartOrderButton"}) {
                 const Node shown = row.Find(part);
                 if (!shown.IsActive())
                     continue;
