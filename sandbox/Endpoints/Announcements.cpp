@@ -1,6 +1,7 @@
 #include "Server/AccountRecords.h"
 #include "Server/ResourceEnums.h"
 #include "sandbox/Endpoints/Missions.h"
+#include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Server/Backend.h"
 
 #include <fmt/format.h>
@@ -14,6 +15,10 @@ namespace {
 
 /// Long enough for the client to have opened its push channel and its hub, where such notices show.
 constexpr TimeSpan NoticeDelay = 20_s;
+/// How often a newcomer's club is looked for, `NoticeDelay` apart, before the day's notice is given up.
+constexpr int FoundingTries = 30;
+/// How long after founding a club a newcomer is left to the hub's first guide, over which a notice would go unseen.
+constexpr TimeSpan NewcomerGrace = 1_min;
 
 /// The notice's day starts as the missions' does.
 std::string DayNotice() {
@@ -24,6 +29,33 @@ std::string DayNotice() {
 struct NoticesSent {
     std::unordered_map<std::string, DateTime> DayByAccount;
 };
+
+void PushTheDaysNotice(Backend& host, const std::string& accountId, DateTime day) {
+    const std::vector notices{Server::CommonNotification{.Id = "day-" + day.ToString("yyyyMMdd"),
+                                                         .Accountid = accountId,
+                                                         .Message = DayNotice(),
+                                                         .CreatedAt = host.Now()}};
+    host.Push(accountId, ResourceList().Send(Server::ResourceEnums::SystemNotifications, notices));
+}
+
+/// Pushes the day's notice once the account has its club. A newcomer, who is still founding it, hears the notice a
+/// while after the founding, once past the hub's first guide, and one who takes longer than the tries allow hears the
+/// next day's.
+void TellOnceFounded(Backend& host, const std::string& accountId, DateTime day, int triesLeft) {
+    host.After(NoticeDelay, [&host, accountId, day, triesLeft] {
+        const Account* account = host.Accounts().Find(accountId);
+        if (!account)
+            return;
+        if (Teams::HasClub(*account)) {
+            if (triesLeft == FoundingTries)
+                PushTheDaysNotice(host, accountId, day);
+            else
+                host.After(NewcomerGrace, [&host, accountId, day] { PushTheDaysNotice(host, accountId, day); });
+        } else if (triesLeft > 1) {
+            TellOnceFounded(host, accountId, day, triesLeft - 1);
+        }
+    });
+}
 
 /// Each player hears the day's notice once, a little after their first sign-in of the day. A client that is not on
 /// its push channel then misses it, as it would any other push.
@@ -37,13 +69,7 @@ void AnnounceTheDay(Call& call) {
     if (!isNew && told->second == day)
         return;
     told->second = day;
-    host.After(NoticeDelay, [&host, accountId = call.Me().Id(), day] {
-        const std::vector notices{Server::CommonNotification{.Id = "day-" + day.ToString("yyyyMMdd"),
-                                                             .Accountid = accountId,
-                                                             .Message = DayNotice(),
-                                                             .CreatedAt = host.Now()}};
-        host.Push(accountId, ResourceList().Send(Server::ResourceEnums::SystemNotifications, notices));
-    });
+    TellOnceFounded(host, call.Me().Id(), day, FoundingTries);
 }
 
 const Feature feature([](Routes& routes) { routes.OnGetAccount(Stage::Rest, AnnounceTheDay); });

@@ -5,6 +5,7 @@
 #include "Game/Store/Boot/BootState.h"
 #include "Game/Store/Boot/LoadingLadder.h"
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationState.h"
+#include "Game/Store/Notification/NotificationState.h"
 #include "Game/Store/Players/PlayerOvrCalculationFlow.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamState.h"
@@ -236,6 +237,26 @@ TEST_F(ClubCreationJourney, TheFirstHubsGuideReportResetAtOnceLeavesTheHubUsable
     LocalServer.ResetEverySending("POST /m/playguide/start/3");
     Tap("continueButton");
     ExpectAWayHomeAfterTheResetOf("POST /m/playguide/start/3", ScreenNames::FantasyTeamMainScreen);
+}
+
+// The day's notice waits for the newcomer's club and the hub's first guide, so that it comes over the hub.
+TEST_F(ClubCreationJourney, ANewcomerHearsTheDaysNoticeOnceTheClubIsFounded) {
+    LocalServer.MakeAnnouncements();
+    LaunchWithoutAClub();
+    LocalServer.AdvanceClock(2_min);
+    Advance(1_s);
+    EXPECT_TRUE(Stores().GetState<NotificationState>().SystemNotifications.empty());
+    Tap("createButton");
+    WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
+    Tap("continueButton");
+    // The hub opens under its first guide, which the notice leaves time for.
+    WaitForScreen("TutorialRealScreen");
+    constexpr auto Notice = "Today's missions are up";
+    LocalServer.AdvanceClock(40_s);
+    Advance(1_s);
+    EXPECT_FALSE(ShowsText(Notice));
+    LocalServer.AdvanceClock(1_min);
+    WaitForText(Notice);
 }
 
 // A name registered by the server after the client gave up on its answer is taken on by the second try, which the
