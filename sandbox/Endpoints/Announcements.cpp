@@ -41,18 +41,18 @@ void PushTheDaysNotice(Backend& host, const std::string& accountId, DateTime day
 /// Pushes the day's notice once the account has its club. A newcomer, who is still founding it, hears the notice a
 /// while after the founding, once past the hub's first guide, and one who takes longer than the tries allow hears the
 /// next day's.
-void TellOnceFounded(Backend& host, const std::string& accountId, DateTime day, int triesLeft) {
-    host.After(NoticeDelay, [&host, accountId, day, triesLeft] {
+void TellOnceFounded(Backend& host, const std::string& accountId, DateTime day, bool isNewcomer, int triesLeft) {
+    host.After(NoticeDelay, [&host, accountId, day, isNewcomer, triesLeft] {
         const Account* account = host.Accounts().Find(accountId);
         if (!account)
             return;
         if (Teams::HasClub(*account)) {
-            if (triesLeft == FoundingTries)
+            if (!isNewcomer)
                 PushTheDaysNotice(host, accountId, day);
             else
                 host.After(NewcomerGrace, [&host, accountId, day] { PushTheDaysNotice(host, accountId, day); });
         } else if (triesLeft > 1) {
-            TellOnceFounded(host, accountId, day, triesLeft - 1);
+            TellOnceFounded(host, accountId, day, isNewcomer, triesLeft - 1);
         }
     });
 }
@@ -69,7 +69,7 @@ void AnnounceTheDay(Call& call) {
     if (!isNew && told->second == day)
         return;
     told->second = day;
-    TellOnceFounded(host, call.Me().Id(), day, FoundingTries);
+    TellOnceFounded(host, call.Me().Id(), day, !Teams::HasClub(call.Me()), FoundingTries);
 }
 
 const Feature feature([](Routes& routes) { routes.OnGetAccount(Stage::Rest, AnnounceTheDay); });
