@@ -25,7 +25,7 @@ std::string DayNotice() {
     return fmt::format("Today's missions are up. New ones come every day at {:02}:00 UTC.", Missions::ResetHour);
 }
 
-/// The notice day that each account was last told about.
+/// The notice day that each account was last told about, for this run of the sandbox only.
 struct NoticesSent {
     std::unordered_map<std::string, DateTime> DayByAccount;
 };
