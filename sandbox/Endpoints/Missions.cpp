@@ -13,7 +13,7 @@ namespace {
 
 using Items::Codes;
 
-constexpr int ResetHour = 5;
+using Missions::ResetHour;
 constexpr auto ResetDay = DayOfWeek::Monday;
 
 enum class Deed { SignIn, Match, Win, Goal, ShotOnTarget, CleanSheet };

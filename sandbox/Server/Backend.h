@@ -27,6 +27,9 @@ struct BackendOptions {
     bool NamesRelayHost = true;
     /// Starts every new club on a trial of VIP grades, so that a player meets them. Tests give grades of their own.
     bool VipTrial = true;
+    /// Tells each player the day's notice a little after they sign in, so that a player meets one. Tests push their
+    /// own.
+    bool Announcements = true;
     /// Sees every request first, and takes over those for which it returns true.
     std::function<bool(Backend&, const HttpRequest&, const Responder&)> Intercept;
     /// Sees every push as it leaves, and drops those for which it returns true.
@@ -75,6 +78,7 @@ public:
     TimeSpan MatchmakingTime() const { return _options.MatchmakingTime; }
     void SetMatchmakingTime(TimeSpan time) { _options.MatchmakingTime = time; }
     bool StartsVipTrials() const { return _options.VipTrial; }
+    bool MakesAnnouncements() const { return _options.Announcements; }
     bool NamesRelayHost() const { return _options.NamesRelayHost; }
 
     AccountStore& Accounts() { return _accounts; }

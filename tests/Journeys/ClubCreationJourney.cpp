@@ -5,6 +5,7 @@
 #include "Game/Store/Boot/BootState.h"
 #include "Game/Store/Boot/LoadingLadder.h"
 #include "Game/Store/ClubTeamCreation/ClubTeamCreationState.h"
+#include "Game/Store/Notification/NotificationState.h"
 #include "Game/Store/Players/PlayerOvrCalculationFlow.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamState.h"
@@ -236,6 +237,35 @@ TEST_F(ClubCreationJourney, TheFirstHubsGuideReportResetAtOnceLeavesTheHubUsable
     LocalServer.ResetEverySending("POST /m/playguide/start/3");
     Tap("continueButton");
     ExpectAWayHomeAfterTheResetOf("POST /m/playguide/start/3", ScreenNames::FantasyTeamMainScreen);
+}
+
+// The day's notice waits for the newcomer's club and the hub's first guide, so that it comes over the hub: whether the
+// club is founded before the server first looks for it or after.
+TEST_F(ClubCreationJourney, ANewcomerHearsTheDaysNoticeOnceTheClubIsFoundedAndItsGuideSeen) {
+    constexpr auto Notice = "Today's missions are up";
+    LocalServer.MakeAnnouncements();
+    for (const auto& [member, beforeFounding] : {std::pair{1001, TimeSpan()}, std::pair{1002, 2_min}}) {
+        Quit();
+        const auto user = LocalServer.SeedAccount(std::to_string(member));
+        LocalServer.Edit(user.Id, [&](Sandbox::Account& account) {
+            Sandbox::SetOwnerName(account, "Robin Hale " + std::to_string(member));
+        });
+        RememberMember(LocalServer, member);
+        Launch();
+        WaitForScreen(ScreenNames::ClubTeamCreationScreen);
+        LocalServer.AdvanceClock(beforeFounding);
+        Advance(1_s);
+        EXPECT_TRUE(Stores().GetState<NotificationState>().SystemNotifications.empty());
+        Tap("createButton");
+        WaitForScreen(ScreenNames::TeamCreationSuccessScreen);
+        Tap("continueButton");
+        WaitForScreen("TutorialRealScreen");
+        LocalServer.AdvanceClock(40_s);
+        Advance(1_s);
+        EXPECT_FALSE(ShowsText(Notice));
+        LocalServer.AdvanceClock(1_min);
+        WaitForText(Notice);
+    }
 }
 
 // A name registered by the server after the client gave up on its answer is taken on by the second try, which the

@@ -297,6 +297,28 @@ TEST_F(LoginJourney, TheServerCanEndTheSessionInThreeWays) {
     EXPECT_FALSE(Stores().GetState<AccountState>().Account.Get());
 }
 
+// The server's notices reach a player who plays: the day's one comes over the hub a little after the first sign-in of
+// the day, stays its five seconds, and does not come again at the next sign-in.
+TEST_F(LoginJourney, TheDaysNoticeComesOnceAfterTheFirstSignInOfTheDay) {
+    constexpr auto Notice = "Today's missions are up";
+    LocalServer.MakeAnnouncements();
+    EnterHub();
+    WaitForPushChannel();
+    LocalServer.AdvanceClock(20_s);
+    WaitForText(Notice);
+    Advance(300_ms);
+    Screenshot("SystemNotification");
+    Advance(5_s);
+    EXPECT_FALSE(ShowsText(Notice));
+
+    Quit();
+    EnterHub();
+    WaitForPushChannel();
+    LocalServer.AdvanceClock(1_min);
+    Advance(1_s);
+    EXPECT_FALSE(ShowsText(Notice));
+}
+
 TEST_F(LoginJourney, OtherEditionsHaveLoginScreensOfTheirOwn) {
     Config->SDK = SDK::None;
     Launch();

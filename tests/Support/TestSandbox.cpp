@@ -32,6 +32,7 @@ HttpReply BrokenOff() {
 TestSandbox::TestSandbox()
     : _options{.DataDirectory = _folder.Path(),
                .VipTrial = false,
+               .Announcements = false,
                .Intercept = std::bind_front(&TestSandbox::Intercept, this),
                .InterceptPush = [this](const std::string&, const Json&) { return InterceptPush(); }} {
     Start();
@@ -59,6 +60,11 @@ void TestSandbox::Restart() {
 
 void TestSandbox::Limit(HttpLimits limits) {
     _options.Limits = limits;
+    Restart();
+}
+
+void TestSandbox::MakeAnnouncements() {
+    _options.Announcements = true;
     Restart();
 }
 

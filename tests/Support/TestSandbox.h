@@ -36,6 +36,8 @@ public:
     void Restart();
     /// Restarts with these limits of the connections.
     void Limit(HttpLimits limits);
+    /// Restarts telling each player the day's notice, as a player's own sandbox does.
+    void MakeAnnouncements();
 
     /// Runs a transaction on the server's thread and waits for it.
     void Run(const std::function<void(Backend&)>& work);
