@@ -1141,6 +1141,7 @@ TEST_F(MatchJourney, AnOpponentWhoGivesUpLeavesTheUserAWinByForfeitAndItsNoticeF
                                                          : std::pair(result.Awayscore, result.Homescore);
     EXPECT_GE(ours, 3);
     EXPECT_EQ(theirs, 0);
+    EXPECT_EQ(TextOf("endLabel"), "Win by forfeit") << "the match ended before its whistle";
     Advance(1_s);
     Screenshot("MatchFactsAndRewardsScreen_ForfeitWinRewards");
     Tap("playersTab");

@@ -234,9 +234,10 @@ class MatchFactsAndRewardsScreen final : public Core::UI::Slice {
         _proceedButton->OnClick([] { Dispatch(ManagerModeMatchFactsAndRewardsScreenClosedAction{}); });
 
         const auto& matchup = GetState<MatchupState>();
-        // A match given up ends before its whistle, with the score of a forfeit.
-        _endLabel->SetKey(matchup.MatchAbandoned ? "$M_UESRINFO_MATCHRESULT_MATCH_FORFEITLOSE"
-                                                 : "$M_MANAGER_BE_MSG_MATCHEND_NOTI");
+        // A match given up, by either side, ends before its whistle, with the score of a forfeit.
+        _endLabel->SetKey(matchup.MatchAbandoned        ? "$M_UESRINFO_MATCHRESULT_MATCH_FORFEITLOSE"
+                          : matchup.MatchEndedByForfeit ? "$M_UESRINFO_MATCHRESULT_MATCH_FORFEITWIN"
+                                                        : "$M_MANAGER_BE_MSG_MATCHEND_NOTI");
         // A match that was given up or forfeited has no facts: a full squad's rows stand empty.
         if (matchup.MatchEndedByForfeit || matchup.MatchAbandoned) {
             _playersFacts->InitializeWithoutData(MatchupConstants::MaxPlayersCount);
