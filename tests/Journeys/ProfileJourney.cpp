@@ -206,6 +206,16 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     Screenshot("TacticCopyPopup-formation");
     Tap("closeButton");
     WaitForScreen(ScreenNames::TeamDetailsScreen);
+    // A formation whose copy the server refuses is told by its toast, after the server's notice.
+    LocalServer.Refuse("POST /teamsquadlist/{tid}/{squad}", Sandbox::Refusal(1, "refused"), 1);
+    Tap("formationPanel/tacticsCopyButton");
+    WaitForScreen("TacticCopyPopup");
+    Tap(Find("teamRadioButtons").Children().at(1));
+    Tap(Find("formationSlots").Children().at(7));
+    Tap("confirmButton");
+    ConfirmNotices();
+    WaitForText("The formation couldn't be copied.");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
 
     // Back on the rival's profile, by the arrow, whose club team has no seasons to show.
     Tap("backButton");
