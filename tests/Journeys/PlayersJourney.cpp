@@ -66,6 +66,10 @@ protected:
         });
     }
 
+    static bool IsKeeper(const Sandbox::Account& account, const std::string& cardId) {
+        return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position == 0;
+    }
+
     /// An outfield card of the world whose player the account holds on no card.
     static const Sandbox::World::Card& NewOutfieldPlayer(const Sandbox::Account& account) {
         std::set<Sandbox::World::Id> people;
@@ -88,9 +92,7 @@ protected:
         std::pair<std::string, std::string> ids;
         LocalServer.Run([&](Sandbox::Backend& host) {
             Sandbox::Account& account = host.Accounts().At(user.Id);
-            const auto isOutfield = [&](const std::string& cardId) {
-                return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
-            };
+            const auto isOutfield = [&](const std::string& cardId) { return !IsKeeper(account, cardId); };
             const auto club = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
             const auto fantasy = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
             const std::string shared = *std::ranges::find_if(club.Pids.begin() + 1, club.Pids.end(), isOutfield);
@@ -601,9 +603,7 @@ TEST_F(PlayersJourney, ACardUnregisteredFromTheOtherTeamsSquadIsWarnedOfAndRepla
     std::string moving, training;
     LocalServer.Run([&](Sandbox::Backend& host) {
         Sandbox::Account& account = host.Accounts().At(user.Id);
-        const auto isOutfield = [&](const std::string& cardId) {
-            return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
-        };
+        const auto isOutfield = [&](const std::string& cardId) { return !IsKeeper(account, cardId); };
         std::vector<std::string> free;
         for (const auto& card : Sandbox::Cards::All(account))
             if (card->State == Sandbox::Cards::Registered && card->Squads.empty() && isOutfield(card->Id))
@@ -703,7 +703,7 @@ TEST_F(PlayersJourney, AKeeperWhomNoRegisteredKeeperCouldReplaceStaysWithItsReas
         const auto fantasy = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
         std::vector<std::string> keepers;
         for (const auto& card : Sandbox::Cards::All(account)) {
-            if (card->State == Sandbox::Cards::Registered && Sandbox::World::GetCard(card->Spid).Position == 0 &&
+            if (card->State == Sandbox::Cards::Registered && IsKeeper(account, card->Id) &&
                 std::ranges::count(fantasy.Pids, card->Id) == 0)
                 keepers.push_back(card->Id);
         }
@@ -711,12 +711,9 @@ TEST_F(PlayersJourney, AKeeperWhomNoRegisteredKeeperCouldReplaceStaysWithItsReas
         std::vector<std::string> bench(fantasy.Pids.begin() + 11, fantasy.Pids.end());
         Sandbox::ResourceList changes;
         for (const std::string& keeper : keepers) {
-            if (const auto seat = std::ranges::find_if(
-                    bench,
-                    [&](const std::string& id) {
-                        return Sandbox::World::GetCard(Sandbox::Cards::Find(account, id)->Spid).Position != 0;
-                    });
-                seat != bench.end()) {
+            const auto seat =
+                std::ranges::find_if(bench, [&](const std::string& id) { return !IsKeeper(account, id); });
+            if (seat != bench.end()) {
                 Sandbox::Teams::ReplacePlayer(changes, account, fantasy.Id, *seat, keeper);
                 *seat = keeper;
             } else {
@@ -725,8 +722,7 @@ TEST_F(PlayersJourney, AKeeperWhomNoRegisteredKeeperCouldReplaceStaysWithItsReas
             }
         }
         const auto outsideTheClubSquad = std::ranges::find_if(bench, [&](const std::string& id) {
-            return Sandbox::World::GetCard(Sandbox::Cards::Find(account, id)->Spid).Position == 0 &&
-                   std::ranges::count(club.Pids, id) == 0;
+            return IsKeeper(account, id) && std::ranges::count(club.Pids, id) == 0;
         });
         ASSERT_NE(outsideTheClubSquad, bench.end());
         leaving = *outsideTheClubSquad;
@@ -758,9 +754,7 @@ TEST_F(PlayersJourney, ASwapThatWouldDoubleAPlayerOrMoveOneInTrainingIsRefusedWi
     std::string benched, twin, training, partner;
     LocalServer.Run([&](Sandbox::Backend& host) {
         Sandbox::Account& account = host.Accounts().At(user.Id);
-        const auto isOutfield = [&](const std::string& cardId) {
-            return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
-        };
+        const auto isOutfield = [&](const std::string& cardId) { return !IsKeeper(account, cardId); };
         const auto club = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
         benched = *std::ranges::find_if(club.Pids.begin() + 11, club.Pids.end(), isOutfield);
         const std::string starter = *std::ranges::find_if(club.Pids.begin() + 1, club.Pids.begin() + 11, isOutfield);
@@ -1382,9 +1376,7 @@ TEST_F(RolesJourney, AnEndedLoanInTheElevenIsOfferedForNoRole) {
     LocalServer.Run([&](Sandbox::Backend& host) {
         Sandbox::Account& account = host.Accounts().At(user.Id);
         const auto squad = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
-        const auto isOutfield = [&](const std::string& cardId) {
-            return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
-        };
+        const auto isOutfield = [&](const std::string& cardId) { return !IsKeeper(account, cardId); };
         const auto& roles = squad.Kickers;
         lent = *std::ranges::find_if(squad.Pids.begin() + 1, squad.Pids.begin() + 11, [&](const std::string& id) {
             return isOutfield(id) && id != squad.Captain && std::ranges::count(roles, id) == 0;
