@@ -433,6 +433,36 @@ TEST_F(PlayerPopupsJourney, TheTraitsCardHeadsOnlyTheTraitsThatTheCardHas) {
     }
 }
 
+/// A card whose player the server names as unlicensed in the region says so on its traits, and the others say that
+/// they are licensed.
+TEST_F(PlayerPopupsJourney, ACardWithoutALicenceInTheRegionSaysSo) {
+    const auto user = SeedClub(LocalServer);
+    const std::string barredId = GrantReserveCard(user, 1);
+    std::int64_t barred = 0;
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { barred = Sandbox::Cards::Find(host.Accounts().At(user.Id), barredId)->Spid; });
+    LocalServer.AddRoutes([barred](Sandbox::Routes& routes) {
+        routes.Get("/trade/blocked_player_info", [barred](Sandbox::Call& call) {
+            call.AnswerWith(Server::BlockedPlayerInfo{
+                .BlackList = MakeRef<Server::BlackList>(),
+                .LicenseOff = MakeRef<Server::LicenseOff>(Server::LicenseOff{.SpIds = {barred}})});
+        });
+    });
+    SignIn();
+    const Card other = Reserves().at(0)->ServerPlayerId() == barredId ? Reserves().at(1) : Reserves().at(0);
+    for (const auto& [card, licence] :
+         {std::pair{FindPlayer(Cards(), barredId), "Not licensed"}, std::pair{other, "Licensed"}}) {
+        ShowInformation(card);
+        Tap("traitsTab");
+        Advance(300_ms);
+        EXPECT_EQ(TextOf("playerCreation"), licence) << card->Name;
+        if (card->ServerPlayerId() == barredId)
+            Screenshot("PlayerInfoPopup_NotLicensed");
+        PressBack();
+        Advance(300_ms);
+    }
+}
+
 TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {
     SignIn();
     PlayerList reserves = Reserves();

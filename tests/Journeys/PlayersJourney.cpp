@@ -66,6 +66,10 @@ protected:
         });
     }
 
+    static bool IsKeeper(const Sandbox::Account& account, const std::string& cardId) {
+        return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position == 0;
+    }
+
     /// An outfield card of the world whose player the account holds on no card.
     static const Sandbox::World::Card& NewOutfieldPlayer(const Sandbox::Account& account) {
         std::set<Sandbox::World::Id> people;
@@ -88,9 +92,7 @@ protected:
         std::pair<std::string, std::string> ids;
         LocalServer.Run([&](Sandbox::Backend& host) {
             Sandbox::Account& account = host.Accounts().At(user.Id);
-            const auto isOutfield = [&](const std::string& cardId) {
-                return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
-            };
+            const auto isOutfield = [&](const std::string& cardId) { return !IsKeeper(account, cardId); };
             const auto club = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
             const auto fantasy = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
             const std::string shared = *std::ranges::find_if(club.Pids.begin() + 1, club.Pids.end(), isOutfield);
@@ -601,9 +603,7 @@ TEST_F(PlayersJourney, ACardUnregisteredFromTheOtherTeamsSquadIsWarnedOfAndRepla
     std::string moving, training;
     LocalServer.Run([&](Sandbox::Backend& host) {
         Sandbox::Account& account = host.Accounts().At(user.Id);
-        const auto isOutfield = [&](const std::string& cardId) {
-            return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
-        };
+        const auto isOutfield = [&](const std::string& cardId) { return !IsKeeper(account, cardId); };
         std::vector<std::string> free;
         for (const auto& card : Sandbox::Cards::All(account))
             if (card->State == Sandbox::Cards::Registered && card->Squads.empty() && isOutfield(card->Id))
@@ -692,6 +692,61 @@ TEST_F(PlayersJourney, ACardUnregisteredFromTheOtherTeamsSquadIsWarnedOfAndRepla
     EXPECT_GE(TabNamed("reserveTab")->IndexOf(moving), 0);
 }
 
+/// A keeper who stands in the fantasy team's squad beside every other registered keeper has nobody to take his place
+/// there: his unregistering is refused with that reason, after the warning, and nothing changes.
+TEST_F(PlayersJourney, AKeeperWhomNoRegisteredKeeperCouldReplaceStaysWithItsReason) {
+    const auto user = SeedClub(LocalServer);
+    std::string leaving;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto club = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
+        const auto fantasy = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
+        std::vector<std::string> keepers;
+        for (const auto& card : Sandbox::Cards::All(account)) {
+            if (card->State == Sandbox::Cards::Registered && IsKeeper(account, card->Id) &&
+                std::ranges::count(fantasy.Pids, card->Id) == 0)
+                keepers.push_back(card->Id);
+        }
+        // Every registered keeper onto the fantasy bench; those without a squad that find no room leave the registry.
+        std::vector<std::string> bench(fantasy.Pids.begin() + 11, fantasy.Pids.end());
+        Sandbox::ResourceList changes;
+        for (const std::string& keeper : keepers) {
+            const auto seat =
+                std::ranges::find_if(bench, [&](const std::string& id) { return !IsKeeper(account, id); });
+            if (seat != bench.end()) {
+                Sandbox::Teams::ReplacePlayer(changes, account, fantasy.Id, *seat, keeper);
+                *seat = keeper;
+            } else {
+                ASSERT_TRUE(Sandbox::Cards::Find(account, keeper)->Squads.empty());
+                Sandbox::Cards::SetState(account, keeper, Sandbox::Cards::Reserve);
+            }
+        }
+        const auto outsideTheClubSquad = std::ranges::find_if(bench, [&](const std::string& id) {
+            return IsKeeper(account, id) && std::ranges::count(club.Pids, id) == 0;
+        });
+        ASSERT_NE(outsideTheClubSquad, bench.end());
+        leaving = *outsideTheClubSquad;
+    });
+    SignIn();
+    OpenPlayers();
+    Advance(1_s);
+    Tap(CardRowOf("registeredTab", leaving));
+    Advance(500_ms);
+    Tap("registeredTab/unregisterButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_EQ(TextOf("title"), "Move player");
+    Tap("confirmButton");
+    WaitForText("This player is in a squad, and no registered player can take his place.");
+    EXPECT_EQ(TextOf("title"), "Can't swap players");
+    Advance(300_ms);
+    Screenshot("GenericInfoPopup_NoReplacement");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    EXPECT_TRUE(LocalServer.Requests("PUT /players/registry/replace").empty());
+    EXPECT_TRUE(LocalServer.Requests("DELETE /players/registry/{card}").empty());
+    EXPECT_GE(TabNamed("registeredTab")->IndexOf(leaving), 0);
+}
+
 /// A swap that would bring a player into the squad a second time, or move a card in training, is refused with its
 /// reason; the first card stays picked for another partner, and nothing is saved.
 TEST_F(PlayersJourney, ASwapThatWouldDoubleAPlayerOrMoveOneInTrainingIsRefusedWithItsReason) {
@@ -699,9 +754,7 @@ TEST_F(PlayersJourney, ASwapThatWouldDoubleAPlayerOrMoveOneInTrainingIsRefusedWi
     std::string benched, twin, training, partner;
     LocalServer.Run([&](Sandbox::Backend& host) {
         Sandbox::Account& account = host.Accounts().At(user.Id);
-        const auto isOutfield = [&](const std::string& cardId) {
-            return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
-        };
+        const auto isOutfield = [&](const std::string& cardId) { return !IsKeeper(account, cardId); };
         const auto club = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
         benched = *std::ranges::find_if(club.Pids.begin() + 11, club.Pids.end(), isOutfield);
         const std::string starter = *std::ranges::find_if(club.Pids.begin() + 1, club.Pids.begin() + 11, isOutfield);
@@ -1336,9 +1389,7 @@ TEST_F(RolesJourney, AnEndedLoanInTheElevenIsOfferedForNoRole) {
     LocalServer.Run([&](Sandbox::Backend& host) {
         Sandbox::Account& account = host.Accounts().At(user.Id);
         const auto squad = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
-        const auto isOutfield = [&](const std::string& cardId) {
-            return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
-        };
+        const auto isOutfield = [&](const std::string& cardId) { return !IsKeeper(account, cardId); };
         const auto& roles = squad.Kickers;
         lent = *std::ranges::find_if(squad.Pids.begin() + 1, squad.Pids.begin() + 11, [&](const std::string& id) {
             return isOutfield(id) && id != squad.Captain && std::ranges::count(roles, id) == 0;

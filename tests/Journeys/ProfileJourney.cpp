@@ -183,6 +183,19 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
         const auto& copied = team->FindSquad(0)->Tactics.at(6)->Teamtactics;
         return copied && SameValues(*copied, *shown->Teamtactics);
     }));
+    // A copy that the server refuses is told: the server's notice, then the copy's toast and a tactic not saved.
+    LocalServer.Refuse("PUT /team/{tid}/tactic/{slot}", Sandbox::Refusal(1, "refused"), 1);
+    Tap("teamTacticsPanel/tacticsCopyButton");
+    WaitForScreen("TacticCopyPopup");
+    Tap(Find("teamRadioButtons").Children().at(1));
+    Tap(Find("formationSlots").Children().at(7));
+    Tap("confirmButton");
+    WaitForText("Something went wrong on the server.");
+    Tap("confirmButton");
+    WaitForText("The team tactics couldn't be copied.");
+    WaitForText("Failed to save tactic");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
     // The formation's bar copies the squad's formation, and says what that takes along.
     Tap("formationTab");
     Step(10);
@@ -192,6 +205,16 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     EXPECT_TRUE(IsShown("notice"));
     Screenshot("TacticCopyPopup-formation");
     Tap("closeButton");
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    // A formation whose copy the server refuses is told by its toast, after the server's notice.
+    LocalServer.Refuse("POST /teamsquadlist/{tid}/{squad}", Sandbox::Refusal(1, "refused"), 1);
+    Tap("formationPanel/tacticsCopyButton");
+    WaitForScreen("TacticCopyPopup");
+    Tap(Find("teamRadioButtons").Children().at(1));
+    Tap(Find("formationSlots").Children().at(7));
+    Tap("confirmButton");
+    ConfirmNotices();
+    WaitForText("The formation couldn't be copied.");
     WaitForScreen(ScreenNames::TeamDetailsScreen);
 
     // Back on the rival's profile, by the arrow, whose club team has no seasons to show.
