@@ -4,6 +4,7 @@
 
 #include "Engine/Base/Random.h"
 #include "Server/AgentRecords.h"
+#include "Server/PlayerRecords.h"
 #include "sandbox/Endpoints/AgentExchange.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Items.h"
@@ -435,8 +436,20 @@ struct SubmitBody {
 VEXO_RECORD(SubmitBody, Key("pids", &SubmitBody::Pids), Key("items", &SubmitBody::Items),
             Key("repeat", &SubmitBody::Repeat))
 
+/// The week of form that the client judged its materials by, when it names one that has ended: the conditions are
+/// judged by this week's ratings, so nothing is taken and the client is told to choose again.
+bool IsJudgedByAnEndedWeek(Call& call) {
+    const auto version = call.Query("lpver");
+    return version && !version->empty() && *version != LivePerformance::CurrentVersion(call.Host);
+}
+
 void Submit(Call& call) {
     const std::string requestId = call.Param("request");
+    if (IsJudgedByAnEndedWeek(call)) {
+        call.Send(Server::ResourceEnums::CheckLPVersion,
+                  Server::CheckLPVersion{.Needlpupdate = true, .Ver = LivePerformance::CurrentVersion(call.Host)});
+        return;
+    }
     if (AgentExchange::IsOffer(requestId))
         return AgentExchange::Submit(call);
     const auto definition = std::ranges::find(Definitions(), requestId, &Definition::Id);

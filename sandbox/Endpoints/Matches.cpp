@@ -29,6 +29,10 @@ namespace Wdl = Game::MatchResultFromWdl;
 constexpr int MaxSubstitutions = 5;
 constexpr int AbandonReason = 33;
 constexpr int ForfeitMargin = 3;
+/// A computer-run owner who falls this many goals behind gives the match up.
+constexpr int GiveUpDeficit = 4;
+/// How often the score of a live match is looked at for it.
+constexpr TimeSpan GiveUpWatch = 2_s;
 
 /// The account's one match, from the registration until its result is claimed.
 struct Fixture {
@@ -117,6 +121,28 @@ void BlowFinalWhistle(Backend& host, const std::string& accountId, std::int64_t 
     host.Push(accountId, news);
 }
 
+/// The live match of the account with that id, or null.
+const Server::Match* LiveMatchOf(Backend& host, const std::string& accountId, std::int64_t matchId) {
+    const Fixture& fixture = host.Accounts().At(accountId).Read<Fixture>();
+    const bool isLive = fixture.State == States::InMatchPlay && fixture.Match && fixture.Match->Matchid == matchId;
+    return isLive && host.Service<MatchRelay>().IsLive(matchId) ? fixture.Match.Get() : nullptr;
+}
+
+/// The opponent gives up once the user leads by `GiveUpDeficit` goals, as far as the feed has shown them.
+void WatchTheScore(Backend& host, const std::string& accountId, std::int64_t matchId) {
+    host.After(GiveUpWatch, [&host, accountId, matchId] {
+        const Server::Match* match = LiveMatchOf(host, accountId, matchId);
+        if (!match)
+            return;
+        const MatchFacts& facts = host.Service<MatchRelay>().Server().FindMatch(matchId)->Facts();
+        const int own = match->Home->IsPlayedBy(accountId) ? 0 : 1;
+        if (facts[own].Score() - facts[1 - own].Score() >= GiveUpDeficit)
+            OpponentGivesUp(host, host.Accounts().At(accountId));
+        else
+            WatchTheScore(host, accountId, matchId);
+    });
+}
+
 void FindOpponent(Backend& host, const std::string& accountId, const std::string& ticket) {
     Account& account = host.Accounts().At(accountId);
     if (account.Read<Fixture>().Ticket != ticket)
@@ -149,15 +175,17 @@ void FindOpponent(Backend& host, const std::string& accountId, const std::string
     ResourceList news;
     SendState(news, fixture);
     host.Push(accountId, news.Send(ResourceEnums::Match, fixture.Match));
+    WatchTheScore(host, accountId, matchId);
 }
 
-Server::MatchResult ResultOf(const Server::Match& match, bool isHome, bool isAbandoned) {
+Server::MatchResult ResultOf(const Server::Match& match, bool isHome, bool isAbandoned, bool isGivenUp) {
     const Server::MatchSide& own = isHome ? *match.Home : *match.Away;
     const Server::MatchSide& other = isHome ? *match.Away : *match.Home;
     const int goals = isHome ? match.Result->Homescore : match.Result->Awayscore;
     const int conceded = isHome ? match.Result->Awayscore : match.Result->Homescore;
     const int wdl = goals > conceded ? Wdl::Win : goals == conceded ? Wdl::Draw : Wdl::Lose;
-    return {.Wdl = wdl | (isAbandoned ? Wdl::GiveUpLose : Wdl::Normal),
+    const int reason = isAbandoned ? Wdl::GiveUpLose : isGivenUp ? Wdl::GiveUpWin : Wdl::Normal;
+    return {.Wdl = wdl | reason,
             .Opponentname = other.Accounts.front()->Name,
             .Mygoals = goals,
             .Opponentgoals = conceded,
@@ -179,19 +207,22 @@ Fixture Settle(Call& call, bool isAbandoned) {
     match.Reward = MakeRef<Server::MatchReward>();
 
     const bool isHome = match.Home->IsPlayedBy(call.Me().Id());
-    const Server::MatchResult result = ResultOf(match, isHome, isAbandoned);
+    const bool isGivenUp = finished.State == States::MatchEndGiveUp;
+    const Server::MatchResult result = ResultOf(match, isHome, isAbandoned, isGivenUp);
     const Outcome outcome{.Opponent = call.Host.Accounts().At((isHome ? match.Away : match.Home)->Accounts.front()->Id),
                           .Result = result,
                           .Facts = isHome ? *fact.Home : *fact.Away,
                           .IsAbandoned = isAbandoned,
+                          .IsGivenUp = isGivenUp,
                           // A fixture that an older sandbox saved has no time of entry, and counts where it is claimed.
                           .Entered = finished.Entered.value_or(call.Host.Now()),
                           .Reward = *match.Reward};
 
     PlayLimit::CountMatch(call.Host, call.Me(), outcome.Entered);
     MatchRewards::Pay(call, outcome);
-    MatchHistory::Record(call.Me(), match, fact, isAbandoned ? call.Me().Id() : "");
-    MatchHistory::Record(outcome.Opponent, match, fact, isAbandoned ? call.Me().Id() : "");
+    const std::string quitter = isAbandoned ? call.Me().Id() : isGivenUp ? outcome.Opponent.Id() : "";
+    MatchHistory::Record(call.Me(), match, fact, quitter);
+    MatchHistory::Record(outcome.Opponent, match, fact, quitter);
     for (const auto& hooks : Listeners()) {
         if (hooks.OnFinished)
             hooks.OnFinished(call, outcome);
@@ -223,7 +254,7 @@ void RegisterForMatch(Call& call) {
             hooks.OnRegister(call);
     }
     // A result that the client failed to claim still counts.
-    if (state == States::MatchEnd)
+    if (state == States::MatchEnd || state == States::MatchEndGiveUp)
         Settle(call, /*isAbandoned=*/false);
     const auto request = call.Body<Server::MatchRequest>();
     // The ranked manager mode is the one mode played here. No other mode's match may be played, paid or counted as
@@ -313,6 +344,25 @@ bool IsInLineUp(Backend& host, const Account& account, const std::string& cardId
                                         : isHome       ? fixture.Match->Home
                                                        : fixture.Match->Away;
     return side && std::ranges::any_of(side->Players, [&](const auto& player) { return player->Id == cardId; });
+}
+
+void OpponentGivesUp(Backend& host, Account& account) {
+    if (FixtureOf(host, account).State != States::InMatchPlay)
+        return;
+    Fixture& fixture = account.Edit<Fixture>();
+    const auto facts = host.Service<MatchRelay>().Abandon(fixture.Match->Matchid);
+    fixture.State = States::MatchEndGiveUp;
+    fixture.Fact = TeamSheet::Report(*fixture.Match, facts.value_or(MatchFacts()));
+    fixture.Fact->Info->Matchend = AbandonReason;
+
+    const bool isHome = fixture.Match->Home->IsPlayedBy(account.Id());
+    std::int64_t& goals = isHome ? fixture.Fact->Homescore : fixture.Fact->Awayscore;
+    std::int64_t& conceded = isHome ? fixture.Fact->Awayscore : fixture.Fact->Homescore;
+    goals = std::max<std::int64_t>(goals, ForfeitMargin);
+    conceded = 0;
+    ResourceList news;
+    SendState(news, fixture);
+    host.Push(account.Id(), news);
 }
 
 Listener::Listener(Hooks hooks) {

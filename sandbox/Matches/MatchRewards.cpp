@@ -192,7 +192,9 @@ void Pay(Call& call, const Outcome& outcome) {
         return;
     }
     WinFans(call, outcome, boosts);
-    TrainCards(call, outcome, boosts);
+    // A match that the opponent gave up was cut short: its cards learn nothing from it.
+    if (!outcome.IsGivenUp)
+        TrainCards(call, outcome, boosts);
 }
 
 } // namespace VEXO::Sandbox::MatchRewards

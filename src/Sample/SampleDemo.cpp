@@ -21,6 +21,12 @@ KVPMoxDemo::KVPMoxDemo() : _printLog([this](const std::string& line) { _log.Prin
     _printLog("curCharacterId : " + KVPMoxGameInfoManager::Instance().moxGameInfo().CharacterInfo.characterId);
 }
 
+std::string KVPMoxDemo::VersionText() {
+    const Json level = Sdk::Mox::Instance().AskPlatformHelper("getTargetSdkVersion");
+    return "moxVersion: 1.3.107\taosVersion: 1.6.3\taosTargetVersion: " +
+           std::to_string(level.IsInteger() ? level.AsInt() : 0);
+}
+
 void KVPMoxDemo::InitMox() {
     auto& mox = Sdk::Mox::Instance();
     mox.SetServiceKeyForEditor(SampleConfig::EditorServiceKey());

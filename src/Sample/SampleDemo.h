@@ -9,8 +9,9 @@ namespace VEXO::Sample {
 class KVPMoxDemo {
 public:
     static constexpr const char* Title = "MOX SDK Sample";
-    /// A desktop has no Android target level to read, so it shows 0.
-    static constexpr const char* VersionText = "moxVersion: 1.3.107\taosVersion: 1.6.3\taosTargetVersion: 0";
+    /// The platform's versions, and the application's Android target level as the platform's own helper tells it (0
+    /// when it does not say).
+    static std::string VersionText();
 
     /// Prints the character id of the game-info record, loading or making it.
     KVPMoxDemo();

@@ -10,7 +10,7 @@
 namespace VEXO::Sample {
 
 void SampleDemoScreen::DrawDemoUI() {
-    _mainUI.emplace(*_demoArea, _demo->Log(), KVPMoxDemo::Title, KVPMoxDemo::VersionText);
+    _mainUI.emplace(*_demoArea, _demo->Log(), KVPMoxDemo::Title, KVPMoxDemo::VersionText());
     // Each section button gets its one listener here, and only here.
     using enum KVPMoxDemo::Section;
     _mainUI->AddOnClickListenerForServiceMenu([this] { _demo->OpenSection(Service); });

@@ -37,6 +37,7 @@ void KVPResultMessageControl::UpdateVisibleTime(bool isVisible) const {
 void KVPResultMessagesView::OnCreate() {
     const ScrollRect scroll = KVPUICreator::CreateScrollView(GetNode(), "ResultMessageList");
     scroll.SetMovementType(ScrollRect::MovementType::Clamped);
+    scroll.Set("barColor", SCROLL_BAR_COLOR);
     _list = scroll.AddComponent<KVPListView>();
     _list->layoutType = LayoutType::Vertical;
     _list->linearLayoutProperty.padding = Padding(5);

@@ -44,6 +44,9 @@ private:
 /// come and go with the entries, so a row is built once.
 class KVPResultMessagesView final : public Component {
 public:
+    /// The track of the log's scroll bar, down its whole right edge; the handle keeps the kit's grey.
+    static constexpr Color SCROLL_BAR_COLOR{34.0f / 255, 34.0f / 255, 34.0f / 255, 221.0f / 255};
+
     void Bind(KVPResultMessagesController& log);
     const Handle<KVPListView>& ResultMessageListView() const { return _list; }
 

@@ -1,5 +1,6 @@
 #include "Core/UI/Popup.h"
 #include "Game/AgentSystem/AgentSystemModels.h"
+#include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Navigation/AgentPlayerSelectPopups.h"
 #include "Game/Store/AgentSystem/AgentPlayerSelectPopupState.h"
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
@@ -10,9 +11,12 @@
 #include "Game/UI/CommonComponents/TextInputs.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "sandbox/Endpoints/Agents.h"
+#include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Market.h"
 #include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
+#include "tests/Support/SeedClub.h"
 
 #include <algorithm>
 
@@ -78,6 +82,36 @@ protected:
         Stores().Dispatch(FirstSlotOf(*request, AgentCategoryType::Normal));
         WaitForScreen("AgentPlayerSelectHalfPopup");
         Tap("buyPlayersTabButton");
+    }
+
+    /// A new club whose reserve leaves `free` places, on the hub.
+    Sandbox::TestUser EnterHubWithAReserveThatLeaves(int free) {
+        const auto user = SeedClub(LocalServer);
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            Sandbox::Account& account = host.Accounts().At(user.Id);
+            const auto room = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
+            const auto spid = Sandbox::World::Cards().at(11).Spid;
+            while (std::ranges::count(Sandbox::Cards::All(account), std::string(Sandbox::Cards::Reserve),
+                                      [](const auto& card) { return card->State; }) < room - free)
+                Sandbox::Cards::Grant(host, account, {.Spid = spid, .Grade = 1, .State = Sandbox::Cards::Reserve});
+        });
+        EnterHub();
+        return user;
+    }
+
+    /// Buys copies of the buy tab's first row at the price of a seller of the order book, which buys them at once,
+    /// and confirms the purchase's popup.
+    void BuyTheFirstRowAtOnce(const std::string& seller, int copies) {
+        Tap(FirstRowOf("buyPlayersTab"));
+        WaitForScreen("TransferMarketPopUpBuy");
+        Advance(1_s);
+        Tap("ordersList/" + seller);
+        for (int more = 1; more < copies; ++more)
+            Tap("amountSlider/increaseButton");
+        Advance(300_ms);
+        Tap("buyButton");
+        WaitForScreen("TransferMarketBuyCompletePopup");
+        Tap("confirmButton");
     }
 
     Node FirstRowOf(const std::string& tab) {
@@ -209,6 +243,58 @@ TEST_F(AgentPlayerSelectJourney, TheBuyTabOffersPlayersOfTheLineThatTheCondition
         const auto reward = Sandbox::Tables::Rows().Staticplayercraftreward.ValueOr(std::to_string(card->Grade()));
         EXPECT_GE(world->Overall + (reward ? reward->Ovr : 0), 85) << card->Name;
     }
+}
+
+/// A card bought for a request into a reserve without a free place waits on the market: the purchase is told, then that
+/// the bought player is to be collected from the orders once there is room, and no slot is filled.
+TEST_F(AgentPlayerSelectJourney, ACardBoughtIntoAFullReserveWaitsOnTheMarket) {
+    EnterHubWithAReserveThatLeaves(0);
+    ASSERT_TRUE(RunUntil([] {
+        return std::ssize(
+                   PlayersHandler::GetReservePlayers(*Stores().GetState<PlayersState>().ExpandedPlayers.Get())) >=
+               Stores().GetStore<StaticDataState::Store>().GetGroupReserveMaxPlayers();
+    }));
+    OpenTheStrikersBuyTab();
+    BuyTheFirstRowAtOnce("sell0", 1);
+    ASSERT_TRUE(RunUntil([this] {
+        return ShowsText("Your reserve has no room for the players you bought. Make room, then collect them on the "
+                         "market's orders tab.");
+    }));
+    EXPECT_TRUE(ShowsText("Reserve full"));
+    WaitForScreen("GenericInfoPopup");
+    Advance(500_ms);
+    Screenshot("AgentPlayerSelectBoughtIntoAFullReserve");
+    Tap("confirmButton");
+    Advance(1_s);
+    EXPECT_TRUE(LocalServer.Requests("PUT /trade/bought").empty()) << "nothing was collected";
+    const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::StrikerRequest);
+    EXPECT_TRUE(!slots || slots->ValueOr(0).empty());
+}
+
+/// Three copies bought at once for a request into a reserve with room for two: the two that fit are collected, a notice
+/// says that the third waits on the market, and a card collected fills the slot.
+TEST_F(AgentPlayerSelectJourney, CopiesBoughtBeyondTheReservesRoomAreCollectedAsFarAsTheyFit) {
+    const auto user = EnterHubWithAReserveThatLeaves(2);
+    OpenTheStrikersBuyTab();
+    // Three at a price that the best sellers meet at once.
+    BuyTheFirstRowAtOnce("sell2", 3);
+    ASSERT_TRUE(RunUntil([this] { return ShowsText("Reserve nearly full"); }));
+    EXPECT_TRUE(ShowsText("Only the players that fit in your reserve were collected. Collect the others on the "
+                          "market's orders tab once there is room."));
+    WaitForScreen("GenericInfoPopup");
+    Advance(500_ms);
+    Screenshot("AgentPlayerSelectReserveNearlyFull");
+    EXPECT_EQ(LocalServer.Requests("PUT /trade/bought").size(), 1U);
+    Tap("confirmButton");
+    const auto placed = [&] {
+        const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::StrikerRequest);
+        return slots && !slots->ValueOr(0).empty();
+    };
+    EXPECT_TRUE(RunUntil(placed));
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const auto& book = Sandbox::Market::BuyOrders(host.Accounts().At(user.Id));
+        EXPECT_EQ(book.size(), 1U) << "the third waits to be collected";
+    });
 }
 
 TEST_F(AgentPlayerSelectJourney, APullPastTheLoaderSearchesOnceAndTheListComesBackToItsTopWithTheNewCards) {

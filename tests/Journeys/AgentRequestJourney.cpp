@@ -7,6 +7,7 @@
 #include "Game/Store/AgentSystem/AgentSystemActions.h"
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 #include "Game/Store/Items/ItemsState.h"
+#include "Game/Store/LivePerformance/LivePerformanceState.h"
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 #include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSelectTabBase.h"
@@ -294,6 +295,42 @@ TEST_F(AgentRequestJourney, TheServerRefusesALimitedRequestThatTheListStillOffer
         // Nothing was taken.
         EXPECT_TRUE(ItemOf(Sandbox::Items::Codes::BronzeBpCard));
     }
+}
+
+/// Materials chosen by a week of form that ends before they are sent are judged by the next week's ratings: the server
+/// takes nothing, the client says why, clears the step and leads back to the requests.
+TEST_F(AgentRequestJourney, MaterialsChosenByAWeekOfFormThatHasEndedAreSentBackToBeChosenAgain) {
+    const auto user = EnterHubWithAStriker();
+    const auto& form = Stores().GetState<LivePerformanceState>();
+    ASSERT_TRUE(RunUntil([&] { return form.IsLpTableReady && form.LpData; }));
+    OpenRequest("A striker over 85");
+    Tap("proceedButton");
+    WaitForScreen("AgentSystemQuestConditionProgressionScreen");
+    ChooseTheFirstPlayer("materialCardsListView/card1");
+    ChooseTheFirstItem("materialCardsListView/card0");
+    const std::string cardId = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::StrikerRequest)->ValueOr(0);
+    ASSERT_FALSE(cardId.empty());
+
+    // The notice of the new week is lost on the way, so the client still holds the old one when it sends.
+    LocalServer.DropPushes(1);
+    LocalServer.AdvanceClock(form.LpData->EndAt - LocalServer.Now() + 1_s);
+    Advance(1_s);
+    Tap("proceedButton");
+    WaitForScreen("GenericInfoPopup");
+    TapText("Confirm");
+    ASSERT_TRUE(RunUntil([this] {
+        return ShowsText("Player form has changed since you chose your materials. Please choose them again.");
+    }));
+    WaitForScreen("GenericInfoPopup");
+    Advance(1_s);
+    Screenshot("AgentSystemFormChangedPopup");
+    Tap("confirmButton");
+    WaitForScreen("AgentSystemQuestListScreen");
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        EXPECT_TRUE(Sandbox::Cards::Find(host.Accounts().At(user.Id), cardId)) << "the card was not taken";
+    });
+    const auto slots = Agents().MaterialPlayers.ValueOr(Sandbox::Agents::StrikerRequest);
+    EXPECT_TRUE(!slots || slots->ValueOr(0).empty()) << "the step is cleared";
 }
 
 TEST_F(AgentRequestJourney, ACardThatItsGradeLiftsOverTheBarIsAccepted) {

@@ -60,6 +60,8 @@ protected:
     void ConfirmThePricesUpdated(const std::string& yesterday) {
         WaitForScreen("GenericInfoPopup");
         EXPECT_TRUE(ShowsText("Player prices are being updated. Please open this pack again in a moment."));
+        Advance(500_ms);
+        Screenshot("DraftPackPricesUpdatedPopup");
         Tap("confirmButton");
         WaitForScreen(ScreenNames::ItemScreen);
         EXPECT_TRUE(RunUntil([&] { return Prices() && Prices()->Curr != yesterday; }));
@@ -227,6 +229,8 @@ TEST_F(DraftPackJourney, LeavingANominationShortAsksAndThePackWaitsForTheMissing
     PressBack();
     WaitForScreen("GenericInfoPopup");
     EXPECT_TRUE(ShowsText("This pack needs 3 players. Leave with the players chosen so far?"));
+    Advance(500_ms);
+    Screenshot("DraftPlayersPackEditLeavePopup");
     Tap("cancelButton");
     WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
     EXPECT_EQ(Pack().EditNominatedPlayers.size(), 2u);

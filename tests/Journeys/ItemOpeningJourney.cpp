@@ -465,6 +465,44 @@ TEST_F(ItemOpeningJourney, AnExpiringStackTellsTheDayAndTheClockTimeOfItsEnd) {
                                                     end.Hour(), end.Minute()));
 }
 
+/// While the inventory is on screen, a stack whose time runs out leaves it within the check's ten seconds, and the
+/// inventory's count drops with it; the lasting stack of the same item stays, and nothing is asked of the server.
+TEST_F(ItemOpeningJourney, AStackThatExpiresWhileTheInventoryIsShownLeavesIt) {
+    using Codes = Sandbox::Items::Codes;
+    EnterItems();
+    Advance(1_s);
+    Tap("inventoryTabButton");
+    Advance(1_s);
+    const auto& items = Stores().GetState<ItemsState>().ExpandedItems.Get();
+    const auto expiring = std::ranges::find_if(
+        items, [](const auto& held) { return held->ItemCode() == Codes::BronzeBpCard && held->ExpireTime(); });
+    ASSERT_NE(expiring, items.end()) << "a new account holds the agents' bronze BP cards apart";
+    const std::string id = (*expiring)->Id();
+    const DateTime end = *(*expiring)->ExpireTime();
+    const std::size_t held = items.size();
+    const DateTime after = end + 1_s;
+    // Whatever else ends by then goes with it.
+    const auto lasting = std::ranges::count_if(
+        items, [&](const auto& item) { return !item->ExpireTime() || *item->ExpireTime() > after; });
+    ASSERT_LT(lasting, std::ssize(items));
+    const std::string count = "inventoryPanel/filterDropdown/dropdownButton/countLabel";
+    EXPECT_EQ(TextOf(count), std::to_string(held));
+    const auto reads = LocalServer.Requests("GET /item").size();
+
+    Skip(after - LocalServer.Now());
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const auto& now = Stores().GetState<ItemsState>().ExpandedItems.Get();
+            return std::ranges::none_of(now, [&](const auto& item) { return item->Id() == id; });
+        },
+        11_s));
+    Advance(1_s);
+    EXPECT_EQ(TextOf(count), std::to_string(lasting));
+    EXPECT_TRUE(Lasting(Codes::BronzeBpCard));
+    EXPECT_EQ(LocalServer.Requests("GET /item").size(), reads);
+    Screenshot("ItemScreenInventoryAfterAnExpiry");
+}
+
 // A transfer coupon is used where it applies: its screen says so in place of the open buttons. A jersey, capped to one
 // opening, offers only the one button, which opens one of the three held.
 TEST_F(ItemOpeningJourney, ACouponCannotBeOpenedAndAJerseyOpensOneAtATime) {

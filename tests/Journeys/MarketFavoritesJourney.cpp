@@ -125,6 +125,50 @@ TEST_F(MarketFavoritesJourney, APlayerStarredFromAPopularListStaysInTheFavourite
     EXPECT_TRUE(IsShown("favoritesTab/noFavoritesMessage"));
 }
 
+/// A list of favourites that another device has filled meanwhile takes no more: the star, which this one still offers,
+/// tells why in a notice of its own, and no toast claims the player.
+TEST_F(MarketFavoritesJourney, AStarBeyondAListFilledElsewhereIsRefusedWithItsReason) {
+    const Sandbox::TestUser user = SeedClub(LocalServer);
+    EnterHub();
+    Tap("transferMarketButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("popularPlayersTabButton");
+    ASSERT_TRUE(
+        RunUntil([] { return Stores().GetState<TransferMarketState>().TradePopularPlayersExpanded.Get() != nullptr; }));
+    const auto& popular = *Stores().GetState<TransferMarketState>().TradePopularPlayersExpanded.Get();
+    const auto isPopular = [&](std::int64_t spid) {
+        return std::ranges::any_of(popular.SearchPopularPlayers,
+                                   [&](const auto& entry) { return entry.Player->SpId() == spid; });
+    };
+    // The sandbox follows 60 players for a user: this device stars 59, and another the last.
+    std::vector<std::int64_t> spids;
+    for (const auto& person : Sandbox::World::People()) {
+        if (spids.size() == 60)
+            break;
+        if (!person.Spids.empty() && !person.IsRetired && !isPopular(person.Spids.back()))
+            spids.push_back(person.Spids.back());
+    }
+    for (std::size_t index = 0; index + 1 < spids.size(); ++index)
+        Stores().Dispatch(SetFavoritePlayerAction{spids[index], 1});
+    ASSERT_TRUE(RunUntil([] { return Favorites().FavoritesAndCachedFavorites().size() == 59; }, 1_min));
+    const Json elsewhere = LocalServer.Ask("PUT /trade/favorite/" + std::to_string(spids.back()) + "/?grade=1", user);
+    ASSERT_NE(elsewhere["result"], Json(false)) << elsewhere.Dump();
+    Advance(2_s);
+
+    Tap("searchTile");
+    WaitForScreen("SearchPopularPlayersPopup");
+    Tap("player1/rowButton");
+    Advance(500_ms);
+    Tap("player1/favorite");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Your list of favourites is full. Remove a player to make room."));
+    EXPECT_FALSE(ShowsText("Added to your favourites."));
+    EXPECT_EQ(Favorites().FavoritesAndCachedFavorites().size(), 59u);
+    Screenshot("TransferMarketFavoritesFullPopup");
+    Tap("confirmButton");
+    WaitForScreen("SearchPopularPlayersPopup");
+}
+
 TEST_F(MarketFavoritesJourney, TheOvrSorterOrdersTheFavouritesBothWaysAndBringsTheRowsInAgainOnEachTap) {
     const auto picked = StarFarApart(3);
 

@@ -4,9 +4,11 @@
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/TransferMarket/TransferMarketFlow.h"
 #include "Server/AccountRecords.h"
+#include "Server/TransferOrderRecords.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Market.h"
 #include "sandbox/Endpoints/Profile.h"
+#include "sandbox/Static/Tables.h"
 #include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
@@ -151,6 +153,75 @@ TEST_F(MarketJourney, AFailedCancelShowsTheErrorAndAnEmptyListClearsTheBottomBar
     Tap("favoritesTabButton");
     Settle();
     EXPECT_TRUE(IsShown("favoritesTab") && !IsShown("ordersTab"));
+}
+
+/// A sale's cards come back to the reserve when it is cancelled, so a reserve without room for them keeps the sale and
+/// says why before anything is asked of the server.
+TEST_F(MarketJourney, ASaleIsCancelledOnlyIntoAReserveWithRoomForItsCards) {
+    std::string cardId;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        cardId =
+            Sandbox::Cards::Grant(host, account, {.Spid = first, .Grade = 1, .State = Sandbox::Cards::Reserve})->Id;
+    });
+    const Json reply =
+        LocalServer.Ask("POST /trade/sell", user,
+                        Json(Server::TransferMarketPlayerSellRequest{
+                            .Players = {{cardId, std::to_string(Sandbox::Market::Limits(first, 1).second)}},
+                            .SellType = 1,
+                            .PriceType = 2}));
+    ASSERT_NE(reply["result"], Json(false)) << reply.Dump();
+    // The reserve fills up to its last place meanwhile.
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto room = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
+        const auto reserve = [&] {
+            return std::ranges::count_if(Sandbox::Cards::All(account),
+                                         [](const auto& card) { return card->State == Sandbox::Cards::Reserve; });
+        };
+        while (reserve() < room)
+            Sandbox::Cards::Grant(host, account, {.Spid = second, .Grade = 1, .State = Sandbox::Cards::Reserve});
+    });
+
+    OpenOrders();
+    ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedSellOrders->size() == 1; }));
+    Settle();
+    Tap("ordersTab/list/order0/rowButton");
+    Settle();
+    Tap("ordersTab/list/order0/cancelOrderButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Your reserve has no room for these cards. Make room before you cancel the sale."));
+    EXPECT_TRUE(LocalServer.Requests("PUT /trade/cancel").empty());
+    Screenshot("TransferMarketCancelIntoAFullReserve");
+    Tap("confirmButton");
+    Settle();
+    EXPECT_EQ(Market().GroupedExpandedSellOrders->size(), 1U);
+}
+
+/// A bought player whom the reserve has no place for stays on the market: collecting him is refused with the server's
+/// reason, told in the market's own notice, and the order waits.
+TEST_F(MarketJourney, ABoughtPlayerWaitsOnTheMarketWhileTheReserveIsFull) {
+    LocalServer.Run([&](Sandbox::Backend& host) { Sandbox::AddBp(host.Accounts().At(user.Id), 900'000'000); });
+    Buy(second, 3, Sandbox::Market::TraderLevels(second, 3, LocalServer.Now(), true).front().Price);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto room = Sandbox::Tables::Rows().Staticteammanagement.at("group_res_max_players")->Value;
+        while (std::ranges::count(Sandbox::Cards::All(account), std::string(Sandbox::Cards::Reserve),
+                                  [](const auto& card) { return card->State; }) < room)
+            Sandbox::Cards::Grant(host, account, {.Spid = first, .Grade = 1, .State = Sandbox::Cards::Reserve});
+    });
+    OpenOrders();
+    ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedBuyOrders->size() == 1; }));
+    Settle();
+    Tap("ordersTab/acceptAllPlayersButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Your club has no room for more players."));
+    Advance(500_ms);
+    Screenshot("TransferMarketReceivePlayersIntoAFullReserve");
+    Tap("confirmButton");
+    Settle();
+    EXPECT_EQ(Market().GroupedExpandedBuyOrders->size(), 1U) << "the order waits to be collected";
+    EXPECT_FALSE(IsShown("TransferMarketPopupReceivePlayers"));
 }
 
 /// Until the popular lists come, each tile shows a spinner and takes no tap. A refused fetch is told, and then the

@@ -105,6 +105,33 @@ protected:
         return count;
     }
 
+    /// Gives the user transfer coupons that run out after each of `lefts`, in place of those held when `alone`.
+    void GiveCoupons(std::initializer_list<TimeSpan> lefts, bool alone) {
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& items = host.Accounts().At(user.Id).Edit<Sandbox::Items::Inventory>().Items;
+            if (alone)
+                std::erase_if(items,
+                              [](const auto& item) { return item->Itemcode == Sandbox::Items::Codes::TransferCoupon; });
+            for (const TimeSpan left : lefts)
+                items.push_back(RefOf(Server::Item{.Id = host.NewId(),
+                                                   .Accountid = user.Id,
+                                                   .Itemcode = Sandbox::Items::Codes::TransferCoupon,
+                                                   .Count = 1,
+                                                   .CreatedAt = host.Now(),
+                                                   .ExpireAt = host.Now() + left}));
+        });
+    }
+
+    /// From the orders tab of one sale, its collection and the choice of its coupons.
+    void OpenTheCouponsOfTheSale() {
+        Tap("ordersTab/list/order0/receiveBpButton");
+        WaitForScreen("TransferMarketPopUpReceiveBp");
+        Advance(500_ms);
+        Tap("applyCouponButton");
+        WaitForScreen("TransferMarketPopUpSelectCoupon");
+        Advance(500_ms);
+    }
+
     /// In the collection of every sale, applies the first coupon offered to the selected one.
     void ApplyTheFirstCouponToTheSelectedSale() {
         Tap("ordersScroll/couponButton");
@@ -442,23 +469,9 @@ TEST_F(MarketSellingJourney, AMobileMembersCutShowsBesideTheFeeWithNoCouponToApp
 /// says nothing of it.
 TEST_F(MarketSellingJourney, ACouponThatRunsOutSaysWhenBesideTheFeeItWouldCut) {
     SellOneAtOnce(TradedSpid(4));
-    LocalServer.Run([&](Sandbox::Backend& host) {
-        auto& items = host.Accounts().At(user.Id).Edit<Sandbox::Items::Inventory>().Items;
-        for (const TimeSpan left : {TimeSpan::FromHours(3 * 24 + 1), TimeSpan::FromMinutes(5 * 60 + 10)})
-            items.push_back(RefOf(Server::Item{.Id = host.NewId(),
-                                               .Accountid = user.Id,
-                                               .Itemcode = Sandbox::Items::Codes::TransferCoupon,
-                                               .Count = 1,
-                                               .CreatedAt = host.Now(),
-                                               .ExpireAt = host.Now() + left}));
-    });
+    GiveCoupons({TimeSpan::FromHours(3 * 24 + 1), TimeSpan::FromMinutes(5 * 60 + 10)}, false);
     EnterOrdersOfOneSale();
-    Tap("ordersTab/list/order0/receiveBpButton");
-    WaitForScreen("TransferMarketPopUpReceiveBp");
-    Advance(500_ms);
-    Tap("applyCouponButton");
-    WaitForScreen("TransferMarketPopUpSelectCoupon");
-    Advance(500_ms);
+    OpenTheCouponsOfTheSale();
     std::multiset<std::string> ends;
     int rows = 0;
     for (const Node& box : Find("couponsScroll").FindAll("expirationContainer")) {
@@ -470,6 +483,30 @@ TEST_F(MarketSellingJourney, ACouponThatRunsOutSaysWhenBesideTheFeeItWouldCut) {
     EXPECT_EQ(rows, 3);
     EXPECT_EQ(ends, (std::multiset<std::string>{"", "3 d left", "5 h left"}));
     Screenshot("TransferMarketPopUpSelectCouponRunningOut");
+}
+
+/// A coupon that runs out while its collection waits is refused by the server: the collection says why, takes nothing,
+/// and the proceeds wait for another try.
+TEST_F(MarketSellingJourney, ACouponThatRunsOutBeforeItsCollectionIsToldAndNothingIsCollected) {
+    SellOneAtOnce(TradedSpid(4));
+    GiveCoupons({2_min}, true);
+    EnterOrdersOfOneSale();
+    const BigInteger before = ServerBp();
+    OpenTheCouponsOfTheSale();
+    Tap("couponsScroll/applyButton");
+    WaitForScreen("TransferMarketPopUpReceiveBp");
+
+    Skip(3_min);
+    Tap("confirmButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_TRUE(ShowsText("Coupon expired"));
+    EXPECT_TRUE(ShowsText("The coupon you chose has expired. Nothing was collected; choose again."));
+    Advance(500_ms);
+    Screenshot("TransferMarketCouponExpiredPopup");
+    Tap("confirmButton");
+    Advance(1_s);
+    EXPECT_EQ(ServerBp(), before);
+    EXPECT_EQ(Market().ExpandedSellOrders.size(), 1U) << "the proceeds still wait";
 }
 
 TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACancelledOneComesBack) {
@@ -1276,8 +1313,8 @@ TEST_F(MarketSellingJourney, EveryOrderRowKeepsWhatItShowsOnItsCard) {
         for (const auto& [index, item] : scroll->GetCreatedItems()) {
             const Node row = item->GetNode();
             const Bounds card = row.Find("face").Rect().WorldBounds();
-            for (const char* part : {"orderStatus", "orderPrice", "starRating", "receiveBpButton", "receivePlayerButton",
-                                     "cancelOrderButton", "restartOrderButton"}) {
+            for (const char* part : {"orderStatus", "orderPrice", "starRating", "receiveBpButton",
+                                     "receivePlayerButton", "cancelOrderButton", "restartOrderButton"}) {
                 const Node shown = row.Find(part);
                 if (!shown.IsActive())
                     continue;

@@ -26,6 +26,7 @@
 #include "Game/UI/FieldManagement/FieldGrid.h"
 #include "Game/UI/RankedFantasyManagerMode/Hud/GameField.h"
 #include "Server/MatchFactRecords.h"
+#include "sandbox/Endpoints/Matches.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Teams.h"
 #include "sandbox/Endpoints/Wardrobe.h"
@@ -1111,6 +1112,47 @@ TEST_F(MatchJourney, EachFaultOfTheSquadHoldsTheSearchBackWithItsOwnNotice) {
         EXPECT_TRUE(Button(Find("proceedButton")).IsInteractable());
         fault.Mend();
     }
+}
+
+/// An opponent who gives the match up hands the user a win by forfeit: a notice comes first, and the facts screen only
+/// once it is confirmed, with the forfeit's score and no figures.
+TEST_F(MatchJourney, AnOpponentWhoGivesUpLeavesTheUserAWinByForfeitAndItsNoticeFirst) {
+    matches.emplace(LocalServer, 1_min);
+    OpenPreMatch();
+    KickOff();
+    Advance(3_s);
+    LocalServer.Run(
+        [&](Sandbox::Backend& host) { Sandbox::Matches::OpponentGivesUp(host, host.Accounts().At(user.Id)); });
+
+    WaitForScreen(GenericInfoPopupConfig::PopupName);
+    EXPECT_TRUE(ShowsText("Win by forfeit"));
+    EXPECT_TRUE(ShowsText("Your opponent has left the match, so the win is yours."));
+    EXPECT_TRUE(Stores().GetState<MatchupState>().MatchEndedByForfeit);
+    Screenshot("ManagerModeForfeitWinPopup");
+    // Nothing of the results opens behind the notice.
+    Advance(2_s);
+    EXPECT_EQ(Screens().GetTopScreenName(), GenericInfoPopupConfig::PopupName);
+    Tap("confirmButton");
+
+    WaitForScreen(ScreenNames::MatchFactsAndRewardsScreen);
+    EXPECT_EQ(ShownScore(), ServerScore());
+    const auto& result = *Stores().GetState<MatchupState>().CurrentMatch->Result;
+    const auto [ours, theirs] = Sides().IsPlayerHomeTeam ? std::pair(result.Homescore, result.Awayscore)
+                                                         : std::pair(result.Awayscore, result.Homescore);
+    EXPECT_GE(ours, 3);
+    EXPECT_EQ(theirs, 0);
+    Advance(1_s);
+    Screenshot("MatchFactsAndRewardsScreen_ForfeitWinRewards");
+    Tap("playersTab");
+    EXPECT_EQ(TextOf("stats").find_first_not_of("- |"), std::string::npos) << "a match given up has no figures";
+    Screenshot("MatchFactsAndRewardsScreen_ForfeitWin");
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        EXPECT_EQ(host.Accounts().At(user.Id).Read<Sandbox::Profile>().Record.TotalForfeitureMatchCount, 0)
+            << "the user gave nothing up";
+    });
+
+    Tap("proceedButton");
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != ScreenNames::MatchFactsAndRewardsScreen; }));
 }
 
 TEST_F(MatchJourney, NeitherCancellingNorAbandoningLeavesThePlayButtonDead) {

@@ -6,6 +6,7 @@
 #include "Game/Store/Players/PlayersState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Endpoints/Coaches.h"
 #include "sandbox/Endpoints/Items.h"
 #include "sandbox/Static/Tables.h"
 #include "tests/Support/Journey.h"
@@ -77,10 +78,14 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
     Screenshot("ItemScreenInventoryMultiOpen");
     Tap("inventoryPanel/openButton");
     WaitForScreen("GenericInfoPopup");
-    EXPECT_TRUE(ShowsText("room for 5 more cards"));
+    EXPECT_TRUE(ShowsText("Free places in your reserve: 5. Open that many packs?"));
+    Advance(500_ms);
+    Screenshot("MultiOpenReserveRoomPopup");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([this] { return ShowsText("Items to be opened: 5"); }));
     WaitForScreen("GenericInfoPopup");
+    Advance(500_ms);
+    Screenshot("MultiOpenConfirmPopup");
     Tap("confirmButton");
 
     WaitForScreen(ScreenNames::MultiOpenAnimationScreen);
@@ -122,6 +127,51 @@ TEST_F(MultiOpenJourney, SevenPacksIntoFiveFreePlacesOpenFiveAfterTwoQuestions) 
 
 // At the cap, the ticked pack tells the share of it taken and every other cell is dimmed with the limit; letting go
 // of the pack lifts the dimming.
+/// Special coach packs opened together into a staff with one free place ask whether to open that many; into a full
+/// staff they are refused at once, and nothing is sent.
+TEST_F(MultiOpenJourney, CoachPacksOpenedTogetherAreHeldToTheStaffsFreePlaces) {
+    const auto user = SeedClub(LocalServer);
+    const auto staff = [&](int free) {
+        LocalServer.Run([&](Sandbox::Backend& host) {
+            auto& account = host.Accounts().At(user.Id);
+            try {
+                for (;;)
+                    Sandbox::Coaches::HireFromVoucher(host, account, Server::ItemOpts{.Grade = 1});
+            } catch (const Sandbox::Refusal&) {
+            }
+            auto& trainers = Sandbox::Coaches::EditTrainers(account);
+            trainers.erase(trainers.end() - free, trainers.end());
+        });
+    };
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Items::Give(host, host.Accounts().At(user.Id), Codes::SpecialCoachPack, 2);
+    });
+    const struct {
+        int Free;
+        const char* Notice;
+        const char* Button;
+        const char* Picture;
+    } cases[] = {
+        {1, "Free places on your staff: 1. Open that many packs?", "cancelButton", "MultiOpenCoachRoomPopup"},
+        {0, "You have no room for another coach.", "confirmButton", "MultiOpenNoCoachRoomPopup"},
+    };
+    for (const auto& [free, notice, button, picture] : cases) {
+        SCOPED_TRACE(free);
+        staff(free);
+        EnterItems();
+        ASSERT_GE(HeldCount(Codes::SpecialCoachPack), 3);
+        OpenAll(Codes::SpecialCoachPack);
+        WaitForScreen("GenericInfoPopup");
+        EXPECT_TRUE(ShowsText(notice));
+        Advance(500_ms);
+        Screenshot(picture);
+        Tap(button);
+        Advance(1_s);
+        Quit();
+    }
+    EXPECT_TRUE(LocalServer.Requests("POST /item/use/multi/{lp}").empty());
+}
+
 TEST_F(MultiOpenJourney, AtTheCapTheOtherCellsAreDimmedUntilThePackIsLetGo) {
     EnterHub();
     const auto packs = HeldCount(Codes::BronzePlayerPack);

@@ -24,6 +24,8 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <fmt/format.h>
+
 #include <regex>
 #include <set>
 
@@ -103,6 +105,13 @@ protected:
                          ->Id;
         });
         return cardId;
+    }
+
+    /// Signs in a new club that holds one more reserve card, and gives that card.
+    Card SignInWithAReserveCard() {
+        const std::string cardId = GrantReserveCard(SeedClub(LocalServer), 1);
+        SignIn();
+        return FindPlayer(Cards(), cardId);
     }
 
     BigInteger ServerBp(const Sandbox::TestUser& user) {
@@ -464,7 +473,7 @@ TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {
     Tap("singleButton");
     WaitForScreen("PlayerLockInfoPopup");
     EXPECT_TRUE(ShowsText("PIN saved"));
-    EXPECT_TRUE(ShowsText("Your lock PIN is saved, and the player is locked."));
+    EXPECT_TRUE(ShowsText("Your lock PIN is saved, and the player's lock is changed as you asked."));
     ASSERT_TRUE(RunUntil([&] { return IsLocked(locked->ServerPlayerId()); }));
     Tap("confirmButton");
     WaitForScreen("PlayerInfoPopup");
@@ -503,6 +512,178 @@ TEST_F(PlayerPopupsJourney, ALockedCardCannotBeReleasedAndAWrongPinIsCounted) {
     WaitForText("Players released: 2");
     EXPECT_TRUE(RunUntil([&] { return !Owns(first->ServerPlayerId()) && !Owns(second->ServerPlayerId()); }));
     EXPECT_TRUE(Owns(locked->ServerPlayerId()));
+}
+
+/// The PIN dialogue tells each way that it can end: two PINs that differ save nothing, a PIN changed with the old one
+/// is used at once, a card that waits to unlock is told of and can be locked again, and PINs wrong as often as the
+/// server allows block the PIN, also for the next dialogue.
+TEST_F(PlayerPopupsJourney, ThePinDialogueTellsADifferentSecondPinAChangeAndABlock) {
+    const Card card = SignInWithAReserveCard();
+    const auto openThePad = [&] {
+        ShowInformation(card);
+        Tap("lockButton");
+        WaitForScreen("PlayerLockInfoPopup");
+        Tap("confirmButton");
+        WaitForScreen("PlayerLockCertificationPopup");
+    };
+    const auto chooseAPin = [&](const std::string& first, const std::string& second) {
+        EnterPin(first);
+        Tap("singleButton");
+        WaitForText("Type the same PIN once more.");
+        EnterPin(second);
+        Tap("singleButton");
+        WaitForScreen("PlayerLockInfoPopup");
+    };
+    const auto leave = [&] {
+        Tap("confirmButton");
+        WaitForScreen("PlayerInfoPopup");
+        PressBack();
+        Advance(300_ms);
+    };
+
+    openThePad();
+    chooseAPin("1111", "2222");
+    EXPECT_TRUE(ShowsText("The PINs differ"));
+    EXPECT_TRUE(ShowsText("The two PINs were not the same, so nothing was saved."));
+    Screenshot("PlayerLockInfoPopup_PinsDiffer");
+    EXPECT_FALSE(IsLocked(card->ServerPlayerId()));
+    leave();
+
+    openThePad();
+    chooseAPin("2580", "2580");
+    EXPECT_TRUE(ShowsText("PIN saved"));
+    ASSERT_TRUE(RunUntil([&] { return IsLocked(card->ServerPlayerId()); }));
+    leave();
+
+    // Changed with the old PIN from the unlock's dialogue, the new PIN is used at once: the card starts unlocking.
+    openThePad();
+    EXPECT_TRUE(ShowsText("Change PIN"));
+    EnterPin("2580");
+    Tap("leftButton");
+    WaitForText("Choose a lock PIN");
+    chooseAPin("1357", "1357");
+    EXPECT_TRUE(ShowsText("PIN saved"));
+    EXPECT_TRUE(ShowsText("Your lock PIN is saved, and the player's lock is changed as you asked."));
+    leave();
+    const auto lockOf = [&] {
+        const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+        return PlayerLockHandler::GetLockState(FindPlayer(Cards(), card->ServerPlayerId())->LockInfo(), now);
+    };
+    ASSERT_TRUE(RunUntil([&] { return lockOf() == PlayerLockState::UnlockWaiting; }));
+
+    // Locked again while it waits, with the new PIN only.
+    ShowInformation(card);
+    Tap("lockButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    EXPECT_TRUE(ShowsText("Unlocking"));
+    // In the whole minutes left of the wait.
+    const int minutesLeft = PlayerLockHandler::GetRemainingPlayerLockTotalMinutes(
+        FindPlayer(Cards(), card->ServerPlayerId())->LockInfo(),
+        Stores().GetStore<SyncTimeState::Store>().SynchronizedDate());
+    EXPECT_LT(minutesLeft, Stores().GetStore<StaticDataState::Store>().GetPlayerUnlockWaitTime());
+    EXPECT_TRUE(
+        ShowsText(fmt::format("This player is free again in {} min. You can lock him again meanwhile.", minutesLeft)));
+    Screenshot("PlayerLockInfoPopup_Unlocking");
+    Tap("cancelButton");
+    WaitForScreen("PlayerLockCertificationPopup");
+    EnterPin("2580");
+    Tap("rightButton");
+    WaitForText(fmt::format("Wrong PIN: 1 of {} tries used.",
+                            Stores().GetStore<StaticDataState::Store>().GetPlayerLockMaxTryCount()));
+    EnterPin("1357");
+    Tap("rightButton");
+    ASSERT_TRUE(RunUntil([&] { return lockOf() == PlayerLockState::Locked; }));
+    WaitForScreen("PlayerInfoPopup");
+    PressBack();
+    Advance(300_ms);
+
+    const int limit = Stores().GetStore<StaticDataState::Store>().GetPlayerLockMaxTryCount();
+    openThePad();
+    for (int attempt = 1; attempt < limit; ++attempt) {
+        EnterPin("2580");
+        Tap("rightButton");
+        WaitForText(fmt::format("Wrong PIN: {} of {} tries used.", attempt, limit));
+    }
+    EnterPin("2580");
+    Tap("rightButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    EXPECT_TRUE(ShowsText("PIN blocked"));
+    EXPECT_TRUE(
+        ShowsText(fmt::format("The PIN was wrong {} times, so it is blocked for a while. Try again later.", limit)));
+    Screenshot("PlayerLockInfoPopup_Blocked");
+    // Without buttons the popup ends under its text.
+    EXPECT_LT(Find("description").Rect().WorldBounds().Min.Y - PanelOf(Find("description")).Rect().WorldBounds().Min.Y,
+              100);
+    EXPECT_TRUE(IsLocked(card->ServerPlayerId()));
+    Tap("closeButton");
+    WaitForScreen("PlayerInfoPopup");
+    PressBack();
+    Advance(300_ms);
+
+    ShowInformation(card);
+    Tap("lockButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    EXPECT_TRUE(ShowsText("PIN blocked"));
+    Tap("closeButton");
+    WaitForScreen("PlayerInfoPopup");
+    EXPECT_FALSE(IsShown("PlayerLockCertificationPopup"));
+}
+
+/// An unlock waits on the server; when the wait ends the game says so, on whatever screen the player is, once.
+TEST_F(PlayerPopupsJourney, AnUnlocksWaitEndsInOneToastWhereverThePlayerIs) {
+    const Card card = SignInWithAReserveCard();
+    ShowInformation(card);
+    Tap("lockButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerLockCertificationPopup");
+    EnterPin("2580");
+    Tap("singleButton");
+    WaitForText("Type the same PIN once more.");
+    EnterPin("2580");
+    Tap("singleButton");
+    WaitForText("PIN saved");
+    Tap("confirmButton");
+    WaitForScreen("PlayerInfoPopup");
+    ASSERT_TRUE(RunUntil([&] { return IsLocked(card->ServerPlayerId()); }));
+
+    Tap("lockButton");
+    WaitForScreen("PlayerLockInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen("PlayerLockCertificationPopup");
+    EnterPin("2580");
+    Tap("rightButton");
+    const auto lockOf = [&] {
+        const DateTime now = Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+        return PlayerLockHandler::GetLockState(FindPlayer(Cards(), card->ServerPlayerId())->LockInfo(), now);
+    };
+    ASSERT_TRUE(RunUntil([&] { return lockOf() == PlayerLockState::UnlockWaiting; }));
+    ASSERT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != "PlayerLockCertificationPopup"; }));
+    while (Screens().IsAnyPopupOpened()) {
+        PressBack();
+        Advance(300_ms);
+    }
+    Tap("clubTeamButton");
+    WaitForScreen(ScreenNames::ClubTeamMainScreen);
+
+    const std::string told = card->Name + " is now unlocked.";
+    const TimeSpan wait = *FindPlayer(Cards(), card->ServerPlayerId())->LockInfo()->UnlockAt -
+                          Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+    ASSERT_GT(wait, 30_s);
+    Skip(wait - 10_s);
+    Advance(2_s);
+    EXPECT_FALSE(ShowsText(told));
+    Skip(10_s);
+    WaitForText(told);
+    Advance(300_ms);
+    Screenshot("UnlockCompleteToast");
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::ClubTeamMainScreen);
+    EXPECT_EQ(lockOf(), PlayerLockState::Unlocked);
+    Advance(3_s);
+    EXPECT_FALSE(ShowsText(told));
+    Skip(5_min);
+    Advance(2_s);
+    EXPECT_FALSE(ShowsText(told));
 }
 
 TEST_F(PlayerPopupsJourney, AGradeZeroReserveCardIsReleasedForNothing) {

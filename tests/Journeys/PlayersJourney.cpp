@@ -36,6 +36,9 @@
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <chrono>
 #include <ctime>
 #include <set>
@@ -63,6 +66,23 @@ protected:
         });
     }
 
+    /// An outfield card of the world whose player the account holds on no card.
+    static const Sandbox::World::Card& NewOutfieldPlayer(const Sandbox::Account& account) {
+        std::set<Sandbox::World::Id> people;
+        for (const auto& card : Sandbox::Cards::All(account))
+            people.insert(card->Spid % Sandbox::World::SpidsPerClass);
+        return *std::ranges::find_if(Sandbox::World::Cards(), [&](const Sandbox::World::Card& card) {
+            return card.Position != 0 && !people.contains(card.PersonId());
+        });
+    }
+
+    /// Starts an hour of intensive training on the card now.
+    static void StartTraining(Server::Player& card, DateTime now) {
+        TrainIntensively(card);
+        card.IntensiveTraining->Stat.at("curve")->Count = 1;
+        card.IntensiveTraining->Stat.at("curve")->StartDateList = {now};
+    }
+
     /// An outfield starter of the club who also starts for the fantasy team, and an outfield card in the reserve.
     std::pair<std::string, std::string> SeedSharedStarterAndReserveCard(const Sandbox::TestUser& user) {
         std::pair<std::string, std::string> ids;
@@ -78,16 +98,8 @@ protected:
                 *std::ranges::find_if(fantasy.Pids.begin() + 1, fantasy.Pids.begin() + 11, isOutfield);
             Sandbox::ResourceList changes;
             Sandbox::Teams::ReplacePlayer(changes, account, fantasy.Id, replaced, shared);
-
-            std::set<Sandbox::World::Id> people;
-            for (const auto& card : Sandbox::Cards::All(account))
-                people.insert(card->Spid % Sandbox::World::SpidsPerClass);
-            const auto& world = Sandbox::World::Cards();
-            const auto fresh = std::ranges::find_if(world, [&](const Sandbox::World::Card& card) {
-                return card.Position != 0 && !people.contains(card.PersonId());
-            });
-            ids = {shared,
-                   Sandbox::Cards::Grant(host, account, {.Spid = fresh->Spid, .State = Sandbox::Cards::Reserve})->Id};
+            const std::int64_t fresh = NewOutfieldPlayer(account).Spid;
+            ids = {shared, Sandbox::Cards::Grant(host, account, {.Spid = fresh, .State = Sandbox::Cards::Reserve})->Id};
         });
         return ids;
     }
@@ -581,6 +593,169 @@ TEST_F(PlayersJourney, AReserveCardTakesTheSharedStartersPlaceInBothSquadsOnceTh
     EXPECT_GE(TabNamed("registeredTab")->IndexOf(reserveCard), 0);
 }
 
+/// A registered card outside the squad shown is unregistered from its row. One that plays for the fantasy team is
+/// warned of, and goes only once that is confirmed, someone else taking its place there; one in training may not go
+/// until its training is over, and the player is told why.
+TEST_F(PlayersJourney, ACardUnregisteredFromTheOtherTeamsSquadIsWarnedOfAndReplacedThere) {
+    const auto user = SeedClub(LocalServer);
+    std::string moving, training;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto isOutfield = [&](const std::string& cardId) {
+            return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
+        };
+        std::vector<std::string> free;
+        for (const auto& card : Sandbox::Cards::All(account))
+            if (card->State == Sandbox::Cards::Registered && card->Squads.empty() && isOutfield(card->Id))
+                free.push_back(card->Id);
+        ASSERT_GE(free.size(), 2u);
+        moving = free.at(0);
+        training = free.at(1);
+        const auto fantasy = Sandbox::Teams::GetSquad(account, TeamType::Group, 0);
+        const std::string replaced =
+            *std::ranges::find_if(fantasy.Pids.begin() + 1, fantasy.Pids.begin() + 11, isOutfield);
+        Sandbox::ResourceList changes;
+        Sandbox::Teams::ReplacePlayer(changes, account, fantasy.Id, replaced, moving);
+        StartTraining(Sandbox::Cards::Edit(account, training), host.Now());
+    });
+    const auto stateOf = [&](const std::string& cardId) {
+        std::string state;
+        LocalServer.Run(
+            [&](Sandbox::Backend& host) { state = Sandbox::Cards::Find(host.Accounts().At(user.Id), cardId)->State; });
+        return state;
+    };
+    const auto nameOf = [](const std::string& cardId) {
+        return FindPlayer(Stores().GetState<PlayersState>().Cards(), cardId)->Name;
+    };
+    SignIn();
+    OpenPlayers();
+    Advance(1_s);
+    const auto askToUnregister = [&](const std::string& cardId) {
+        Tap(CardRowOf("registeredTab", cardId));
+        Advance(500_ms);
+        Tap("registeredTab/unregisterButton");
+        WaitForScreen("GenericInfoPopup");
+    };
+
+    const std::string name = nameOf(moving);
+    askToUnregister(moving);
+    EXPECT_EQ(TextOf("title"), "Move player");
+    EXPECT_TRUE(TextOf("text").starts_with(name + " is in your fantasy team's squad.")) << TextOf("text");
+    Screenshot("GenericInfoPopup_UnregisterFromTheOtherTeam");
+    Tap("cancelButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Advance(1_s);
+    EXPECT_TRUE(LocalServer.Requests("PUT /players/registry/replace").empty());
+    EXPECT_EQ(stateOf(moving), Sandbox::Cards::Registered);
+
+    // The card is still picked.
+    Tap("registeredTab/unregisterButton");
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForText(name + " has been unregistered.");
+    Advance(300_ms);
+    Screenshot("PlayerManagementScreen_Unregistered");
+    EXPECT_EQ(stateOf(moving), Sandbox::Cards::Reserve);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const auto cards = SquadCards(host.Accounts().At(user.Id), TeamType::Group);
+        EXPECT_EQ(std::set(cards.begin(), cards.end()).size(), 18u);
+        EXPECT_EQ(std::ranges::count(cards, moving), 0);
+    });
+    EXPECT_TRUE(RunUntil([&] { return TabNamed("registeredTab")->IndexOf(moving) < 0; }));
+
+    askToUnregister(training);
+    EXPECT_EQ(TextOf("title"), "Training in progress");
+    EXPECT_EQ(TextOf("text"), "A player in intensive training can't be moved until the training is over.");
+    EXPECT_FALSE(IsShown("cancelButton"));
+    Screenshot("GenericInfoPopup_UnregisterInTraining");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::PlayerManagementScreen);
+    Advance(1_s);
+    EXPECT_TRUE(LocalServer.Requests("DELETE /players/registry/{card}").empty());
+    EXPECT_EQ(stateOf(training), Sandbox::Cards::Registered);
+
+    // Once its hour is up the game reports the training over, and the card goes like any other.
+    Skip(1_h);
+    ASSERT_TRUE(RunUntil([&] {
+        const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), training);
+        return !PlayersHandler::IsIntensiveTrainingInProgress(*card->ServerPlayer);
+    }));
+    EXPECT_EQ(LocalServer.Requests("POST /clubhouse/intensivetraining/complete").size(), 1u);
+    Tap(CardRowOf("registeredTab", training));
+    Advance(500_ms);
+    Tap("registeredTab/unregisterButton");
+    WaitForText(nameOf(training) + " has been unregistered.");
+    EXPECT_EQ(stateOf(training), Sandbox::Cards::Reserve);
+
+    Tap("reserveTabButton");
+    Advance(1_s);
+    EXPECT_GE(TabNamed("reserveTab")->IndexOf(moving), 0);
+}
+
+/// A swap that would bring a player into the squad a second time, or move a card in training, is refused with its
+/// reason; the first card stays picked for another partner, and nothing is saved.
+TEST_F(PlayersJourney, ASwapThatWouldDoubleAPlayerOrMoveOneInTrainingIsRefusedWithItsReason) {
+    const auto user = SeedClub(LocalServer);
+    std::string benched, twin, training, partner;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto isOutfield = [&](const std::string& cardId) {
+            return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
+        };
+        const auto club = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
+        benched = *std::ranges::find_if(club.Pids.begin() + 11, club.Pids.end(), isOutfield);
+        const std::string starter = *std::ranges::find_if(club.Pids.begin() + 1, club.Pids.begin() + 11, isOutfield);
+        twin = Sandbox::Cards::Grant(
+                   host, account,
+                   {.Spid = Sandbox::Cards::Find(account, starter)->Spid, .State = Sandbox::Cards::Registered})
+                   ->Id;
+        for (const auto& card : Sandbox::Cards::All(account))
+            if (card->State == Sandbox::Cards::Registered && card->Squads.empty() && card->Id != twin &&
+                isOutfield(card->Id))
+                partner = card->Id;
+        ASSERT_FALSE(partner.empty());
+        const std::int64_t fresh = NewOutfieldPlayer(account).Spid;
+        training = Sandbox::Cards::Grant(host, account, {.Spid = fresh, .State = Sandbox::Cards::Reserve})->Id;
+        StartTraining(Sandbox::Cards::Edit(account, training), host.Now());
+    });
+    SignIn();
+    OpenPlayers();
+    Advance(1_s);
+    const auto picked = [] {
+        const auto& card = Stores().GetState<PlayerSwapState>().PlayerToSwap;
+        return card ? card->ServerPlayerId() : std::string();
+    };
+
+    // The first card picked on its tab, the second among the registered cards; the refusal read and confirmed.
+    const auto expectRefused = [&](const std::string& tab, const std::string& first, const std::string& second,
+                                   const std::string& title, const std::string& text, const std::string& picture) {
+        Tap(CardRowOf(tab, first));
+        Advance(500_ms);
+        Tap(tab + "/swapButton");
+        Advance(1_s);
+        Tap(CardRowOf("registeredTab", second));
+        WaitForScreen("GenericInfoPopup");
+        EXPECT_EQ(TextOf("title"), title);
+        EXPECT_EQ(TextOf("text"), text);
+        Screenshot(picture);
+        Tap("confirmButton");
+        WaitForScreen(ScreenNames::PlayerManagementScreen);
+        EXPECT_EQ(picked(), first);
+        EXPECT_TRUE(LocalServer.Requests("PUT /players/registry/replace").empty());
+        EXPECT_TRUE(LocalServer.Requests("POST /teamsquadlist/{tid}/{squad}").empty());
+    };
+
+    expectRefused("registeredTab", benched, twin, "Can't swap players",
+                  "This player is already in the squad with another card.", "GenericInfoPopup_SwapDuplicate");
+    Tap("registeredTab/focusedPlayerCancelButton");
+    Advance(1_s);
+    Tap("reserveTabButton");
+    Advance(1_s);
+    expectRefused("reserveTab", training, partner, "Move player",
+                  "A player in intensive training can't be moved until the training is over.",
+                  "GenericInfoPopup_SwapInTraining");
+}
+
 TEST_F(PlayersJourney, TheCardTappedForASwapIsSwappedEvenWhenTheListIsSortedMeanwhile) {
     SeedClub(LocalServer);
     SignIn();
@@ -846,33 +1021,46 @@ TEST_F(PlayersJourney, TheSquadScreenSavesItsEditsOnTheWayToThePlayers) {
     EXPECT_EQ(PlayerPositionHandler::GetPlayerPositionInSquad(*second, saved), firstSlot);
 }
 
-TEST_F(PlayersJourney, TheTradeButtonLeavesTheLastRowOfEitherListInViewAtTheEnd) {
+// The trade takes reserve cards: its button floats over the reserve list alone, and that list alone keeps room for it
+// under its last row.
+TEST_F(PlayersJourney, TheTradeButtonFloatsOverTheReserveAloneAndLeavesItsLastRowInViewAtTheEnd) {
     const auto user = SeedClub(LocalServer);
     SeedReserve(user, 20);
     SignIn();
     OpenPlayers();
     Advance(1_s);
-    const Bounds button = Find("reserveTradeButton").Rect().WorldBounds();
-    // The list that opens first, then the reserve.
-    for (const std::string tab : {"registeredTab", "reserveTab"}) {
-        if (tab == "reserveTab") {
-            Tap("reserveTabButton");
-            Advance(1_s);
-        }
-        ASSERT_TRUE(IsShown("reserveTradeButton"));
-        // Swiped on to a standstill.
+    // Swiped on to a standstill, the list's last row and the gap between it and the list's bottom.
+    const auto lastRowAtTheEnd = [&](const std::string& tab) {
         for (float position = -1; position != TabNamed(tab)->ScrollPosition();) {
             position = TabNamed(tab)->ScrollPosition();
             Drag(tab + "/scroll", {0, 1200});
             Advance(2_s);
         }
         const auto& rows = Find(tab + "/scroll").GetComponent<AdaptiveScroll>()->GetCreatedItems();
-        ASSERT_FALSE(rows.empty());
+        EXPECT_FALSE(rows.empty()) << tab;
         const auto last = rows.rbegin();
-        ASSERT_EQ(last->first + 1, static_cast<int>(TabNamed(tab)->FilteredPlayersData().size()));
-        EXPECT_FALSE(last->second->GetNode().Rect().WorldBounds().Overlaps(button)) << tab;
-    }
+        EXPECT_EQ(last->first + 1, static_cast<int>(TabNamed(tab)->FilteredPlayersData().size())) << tab;
+        const Bounds row = last->second->GetNode().Rect().WorldBounds();
+        return std::pair{row, row.Min.Y - Find(tab + "/scroll").Rect().WorldBounds().Min.Y};
+    };
+
+    EXPECT_FALSE(IsShown("reserveTradeButton")) << "over the registered list";
+    const auto [registeredRow, registeredGap] = lastRowAtTheEnd("registeredTab");
+    EXPECT_LT(registeredGap, 24) << "the registered list keeps room for a button that it does not have";
+    Screenshot("PlayerManagementScreen_RegisteredEnd");
+
+    Tap("reserveTabButton");
+    Advance(1_s);
+    ASSERT_TRUE(IsShown("reserveTradeButton"));
+    const Bounds button = Find("reserveTradeButton").Rect().WorldBounds();
+    const auto [reserveRow, reserveGap] = lastRowAtTheEnd("reserveTab");
+    EXPECT_FALSE(reserveRow.Overlaps(button));
+    EXPECT_GE(reserveGap, button.Size().Y);
     Screenshot("PlayerManagementScreen_ReserveEnd");
+
+    Tap("registeredTabButton");
+    Advance(1_s);
+    EXPECT_FALSE(IsShown("reserveTradeButton")) << "back on the registered list";
 }
 
 TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
@@ -1139,6 +1327,38 @@ TEST_F(RolesJourney, AHolderOnTheBenchIsShownWithHisValues) {
     for (const char* value : {"first/value", "second/value", "third/value"})
         EXPECT_GT(std::stoi(TextOf(value)), 0) << value;
     Screenshot("PlayerRolePopup_Bench");
+}
+
+/// A loan that has run out still stands in the squad, but the role popup offers it for no role.
+TEST_F(RolesJourney, AnEndedLoanInTheElevenIsOfferedForNoRole) {
+    const auto user = SeedClub(LocalServer);
+    std::string lent;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto squad = Sandbox::Teams::GetSquad(account, TeamType::Club, 0);
+        const auto isOutfield = [&](const std::string& cardId) {
+            return Sandbox::World::GetCard(Sandbox::Cards::Find(account, cardId)->Spid).Position != 0;
+        };
+        const auto& roles = squad.Kickers;
+        lent = *std::ranges::find_if(squad.Pids.begin() + 1, squad.Pids.begin() + 11, [&](const std::string& id) {
+            return isOutfield(id) && id != squad.Captain && std::ranges::count(roles, id) == 0;
+        });
+        Server::Player& card = Sandbox::Cards::Edit(account, lent);
+        Sandbox::Cards::MakeLoan(host, card);
+        card.TimeLimitedInfo->MatchCount = 0;
+        ASSERT_TRUE(Sandbox::Cards::HasLoanEnded(card, host.Now()));
+    });
+    SignIn();
+    OpenRoles();
+    const std::string name = NameOf(lent);
+    Tap(ListRow(0));
+    WaitForScreen("PlayerRolePopup");
+    std::vector<std::string> offered;
+    for (const auto& [index, row] : Find("list").GetComponent<AdaptiveScroll>()->GetCreatedItems())
+        offered.push_back(TextOf(row->GetNode()));
+    ASSERT_EQ(offered.size(), 10u) << fmt::format("{}", fmt::join(offered, " / "));
+    for (const std::string& row : offered)
+        EXPECT_EQ(row.find(name), std::string::npos) << row;
 }
 
 TEST_F(RolesJourney, ARefusedPresetChangeLeavesTheRolesUsable) {

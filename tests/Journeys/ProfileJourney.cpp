@@ -177,6 +177,7 @@ TEST_F(ProfileJourney, ACrestChosenForTheProfileIsSavedAndARivalsTacticCopied) {
     Screenshot("TacticCopyPopup");
     Tap("confirmButton");
     WaitForScreen(ScreenNames::TeamDetailsScreen);
+    WaitForText("Team tactics copied to your squad.");
     ASSERT_TRUE(WaitFor([&] {
         const auto team = Stores().GetState<TeamState>().FindTeam(TeamType::Group);
         const auto& copied = team->FindSquad(0)->Tactics.at(6)->Teamtactics;

@@ -93,6 +93,45 @@ TEST_F(PublisherJourney, APurchaseIsPaidAndDeliveredOnce) {
     EXPECT_EQ(account["currency"]["mobilecash"], Json(before + 550));
 }
 
+/// A purchase that the game server will not sell, or that the store fails to take, is told with its reason, and no
+/// gems are delivered; a later purchase goes through as ever.
+TEST_F(PublisherJourney, APurchaseThatCannotBeMadeIsToldWithItsReasonAndChargesNothing) {
+    SignIn();
+    const auto before = Cash();
+    const auto& product = Stores().GetState<ShopState>().CurrencyProducts;
+    ASSERT_TRUE(RunUntil([&] { return !product->empty(); }));
+
+    LocalServer.Refuse("GET /m/shop/mobilecash/buyable/{product}", AnyRefusal, 1);
+    Stores().Dispatch(PubPurchaseRequestAction{product->at(1)});
+    WaitForScreen("GenericInfoPopup");
+    // The code and the server's mark stand under the text, for the player to quote.
+    EXPECT_EQ(TextOf("text"), "This product cannot be bought right now.");
+    EXPECT_TRUE(TextOf("reference").starts_with("(" + std::to_string(AnyRefusal.Code) + ", ")) << TextOf("reference");
+    EXPECT_FALSE(IsShown("PlatformPaymentSheet"));
+    Screenshot("GenericInfoPopup_PurchaseRestricted");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+
+    LocalServer.Refuse("POST /platform/pay", Sandbox::Refusal::BadRequest("UNKNOWN_PRODUCT"), 1);
+    OpenPaymentSheet();
+    TapOnSheet("payButton");
+    WaitForText("The payment did not go through.");
+    // With the store's own code and words.
+    EXPECT_TRUE(TextOf("text").starts_with("The payment did not go through. (")) << TextOf("text");
+    EXPECT_TRUE(TextOf("text").ends_with(", UNKNOWN_PRODUCT)")) << TextOf("text");
+    Advance(300_ms);
+    Screenshot("GenericInfoPopup_PaymentFailed");
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([] { return !Screens().IsAnyPopupOpened(); }));
+    EXPECT_TRUE(LocalServer.Requests(DeliveryRoute).empty());
+    EXPECT_EQ(Cash(), before);
+
+    OpenPaymentSheet();
+    TapOnSheet("payButton");
+    Confirm("550 gems have been added");
+    EXPECT_EQ(Cash(), before + 550);
+}
+
 TEST_F(PublisherJourney, AnUndeliveredPurchaseIsRestored) {
     SignIn();
     const auto before = Cash();
@@ -122,12 +161,14 @@ TEST_F(PublisherJourney, AGuestsClubGoesToANewMember) {
     Stores().Dispatch(PubGuestBindRequest{});
     Tap("member1001");
     ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("POST /m/login/guest/bind/check").empty(); }));
+    WaitForText("Your club cannot be linked to that member.");
     Step(3);
     EXPECT_TRUE(LocalServer.Requests("POST /m/login/guest/bind").empty());
     EXPECT_FALSE(Screens().IsAnyPopupOpened());
 
     Stores().Dispatch(PubGuestBindRequest{});
     Tap("newMemberButton");
+    WaitForText("Your club has been linked.");
     WaitForText("now belongs to your member account");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Stores().GetState<PublisherState>().AccountInfo.Kalvor.KalvorSn == 1002; }));
@@ -141,6 +182,7 @@ TEST_F(PublisherJourney, AFailedBindingEndsTheSession) {
     Stores().Dispatch(PubGuestBindRequest{});
     Tap("newMemberButton");
     Tap("confirmButton");
+    WaitForText("Linking failed. Please sign in again.");
     WaitForScreen(ScreenNames::LoginScreenKalvor);
     EXPECT_FALSE(Files::Exists(Sdk::LocalPlatform::SignInPath()));
     Tap("loginButton");
@@ -177,6 +219,30 @@ TEST_F(PublisherJourney, TheAccountChooserOffersTheMemberWhoSignedInLast) {
     Files::Remove(Sdk::LocalPlatform::SignInPath());
     Launch();
     EXPECT_EQ(offered(), std::vector<std::string>{"member1002"});
+}
+
+/// The settings' inquiry asks the platform for a key to its form first; while that cannot be had, the player is told,
+/// and the next tap opens the form once it can.
+TEST_F(PublisherJourney, AnInquiryFormThatCannotBeOpenedIsToldAndTheNextTapOpensIt) {
+    constexpr auto KeyRoute = "POST /qel/Inquiry/GetToken";
+    EnterHub();
+    Tap("settingsButton");
+    WaitForScreen("SettingsPopup");
+    LocalServer.Refuse(KeyRoute, AnyRefusal, 1);
+    Tap("oneOneInquiryButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_EQ(TextOf("title"), "Contact us");
+    EXPECT_EQ(TextOf("text"), "The inquiry page could not be opened. Please try again later.");
+    Screenshot("GenericInfoPopup_InquiryFailed");
+    EXPECT_TRUE(SimulatedDevice.LastOpenedUrl.empty()) << SimulatedDevice.LastOpenedUrl;
+    Tap("confirmButton");
+    WaitForScreen("SettingsPopup");
+
+    Tap("oneOneInquiryButton");
+    ASSERT_TRUE(RunUntil(
+        [&] { return SimulatedDevice.LastOpenedUrl.starts_with(LocalServer.Url() + "/qel/Inquiry/Write?key="); }));
+    EXPECT_EQ(LocalServer.Requests(KeyRoute).size(), 2u);
+    EXPECT_EQ(Screens().GetTopScreenName(), "SettingsPopup");
 }
 
 TEST_F(PublisherJourney, PromotionSupportAndDeletingTheAccount) {

@@ -1,8 +1,12 @@
 #include "Core/UI/LoadingOverlayService.h"
+#include "Core/Utils/DateTimeUtils.h"
 #include "Engine/Base/Strings.h"
 #include "Engine/Scene/LayoutValue.h"
+#include "Game/Handlers/Players/PlayerPositionHandler.h"
+#include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/Teams/FormationsHandler.h"
+#include "Game/Localization/CurrencyFormat.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Account/AccountState.h"
@@ -10,6 +14,7 @@
 #include "Game/Store/Menu/MenuActions.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
+#include "Game/Store/SyncTime/SyncTimeState.h"
 #include "Game/Store/Team/TeamState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/TeamInfo/TeamInfoActions.h"
@@ -19,6 +24,7 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Pitch/TrapezoidField.h"
 #include "sandbox/Endpoints/Cards.h"
+#include "sandbox/Static/Tables.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -344,6 +350,82 @@ TEST_F(SquadJourney, TapsAndDropsSwapOnlyWhatMayBeSwapped) {
 }
 
 // The keeper stands on the goal line, below the back line of every formation, with its name on the grass.
+/// A reserve card dropped on the pitch would bring in a player whom the eleven has already, on another card: the swap
+/// is refused with its reason, and the squad stays as it was.
+TEST_F(SquadJourney, AReserveCardOfAPlayerAlreadyInTheSquadIsRefusedWithItsReason) {
+    const auto user = SeedClub(LocalServer);
+    std::string twin;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto squad = Sandbox::Teams::GetSquad(account, Sandbox::Teams::TeamType::Club, 0);
+        twin = Sandbox::Cards::Grant(
+                   host, account,
+                   {.Spid = Sandbox::Cards::Find(account, squad.Pids.at(9))->Spid, .State = Sandbox::Cards::Registered})
+                   ->Id;
+    });
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    Tap("reservesTab");
+    Settle();
+    const auto isTwin = [&](const PlayerExpanded& card) { return card.ServerPlayerId() == twin; };
+    for (int page = 0; page < 20 && std::ranges::none_of(
+                                        Entries(), [&](const auto& entry) { return isTwin(*entry->GetPlayerData()); });
+         ++page) {
+        Tap("rightGridButton");
+        Settle();
+    }
+    const auto entry = Benched(isTwin);
+    const auto target = Starter(RF);
+    const Card standing = target->GetPlayerData();
+    DragAndDrop(entry->GetDragCenter(), target->GetDragCenter());
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_EQ(TextOf("title"), "Can't swap players");
+    EXPECT_EQ(TextOf("text"), "This player is already in the squad with another card.");
+    Screenshot("GenericInfoPopup_SquadDuplicate");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::SquadManagementScreen);
+    EXPECT_FALSE(ShownSquad::Own().Squad->HasPlayer(twin));
+    EXPECT_TRUE(ShownSquad::Own().Squad->HasPlayer(standing->ServerPlayerId()));
+    EXPECT_FALSE(HasEdits());
+}
+
+/// A card's form is the one of the mode that it plays in: the club's on the squad, the ranked mode's from that mode's
+/// screens on, and the club's again once the mode is left.
+TEST_F(SquadJourney, ACardsFormIsTheOneOfTheModeItPlaysIn) {
+    const auto user = SeedClub(LocalServer);
+    std::string cardId;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        cardId = Sandbox::Teams::GetSquad(account, Sandbox::Teams::TeamType::Group, 0).Pids.at(5);
+        Sandbox::Cards::Edit(account, cardId).Conditions = {{"club", 1}, {"group_ranked", 5}};
+    });
+    const auto formShown = [&] {
+        for (const auto& token : Tokens()) {
+            if (token->GetPlayerData()->ServerPlayerId() == cardId)
+                return token->GetNode().Find("conditionDisplay").Get("condition").ToNumber();
+        }
+        Fail("The card is not on the pitch.");
+    };
+    EnterMode(GameMode::FantasyTeam);
+    OpenSquad();
+    EXPECT_EQ(formShown(), 1);
+    Leave();
+
+    Tap("playButton");
+    WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    Tap("proceedButton");
+    WaitForScreen(ScreenNames::PreMatchScreen);
+    Settle();
+    EXPECT_EQ(formShown(), 5);
+    PressBack();
+    WaitForScreen(ScreenNames::PlacementMatchDashboardScreen);
+    PressBack();
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+
+    OpenSquad();
+    EXPECT_EQ(formShown(), 1);
+}
+
 TEST_F(SquadJourney, TheKeeperStandsClearOfTheDefendersInEveryFormation) {
     EnterMode(GameMode::ClubTeam);
     OpenSquad();
@@ -638,6 +720,100 @@ TEST_F(SquadJourney, AThirdPlayerOfOneClubBringsItsColour) {
     PressBack();
     Tap("managerInfoButton");
     WaitForScreen("ManagerInformationPopup");
+}
+
+/// A colour of limited time counts until its end, also on a squad that is on screen then; at the end it stops lifting
+/// the players who shared it, without the screen being left.
+TEST_F(SquadJourney, AColourThatEndsWhileTheSquadIsShownStopsCountingThen) {
+    const auto user = SeedClub(LocalServer);
+    const auto& club = Sandbox::World::Teams().front();
+    Seed(user, {{1, club.Squad.at(1).Spid}, {2, club.Squad.at(2).Spid}, {3, club.Squad.at(3).Spid}});
+    const std::int64_t colourId = Sandbox::World::ClubColourBase + club.TeamId;
+    std::string endDate;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Json colours = Sandbox::Tables::Served(host, "TEAMCOLORBOOSTS");
+        ASSERT_TRUE(colours.Contains(std::to_string(colourId)));
+        endDate = host.Now().AddMinutes(15).ToString("yyyyMMddHHmm");
+        colours[std::to_string(colourId)]["end_date"] = endDate;
+        Sandbox::Tables::ServeOwn(host, "TEAMCOLORBOOSTS", std::move(colours));
+    });
+    EnterMode(GameMode::FantasyTeam);
+    OpenSquad();
+    const Card first = FindPlayer(ShownSquad::Own().Players, Stored()->PlayerIds().at(1));
+    const auto carries = [&] {
+        const auto& simulated = Stores().GetState<TeamColorBoostingDerivativeState>().SimulatedTeamColorBoostData;
+        const auto* colours = simulated ? simulated->FulfilledColorBoosts.TryGet(first->ServerPlayerId()) : nullptr;
+        return colours && std::ranges::any_of(*colours, [&](const TeamColorBoostData& colour) {
+                   return colour.TeamColorBoostId == colourId;
+               });
+    };
+    const auto listsTheClub = [&] {
+        Tap("teamColorButton");
+        WaitForScreen("TeamColorPopup");
+        const bool listed = ShowsText(club.Name);
+        PressBack();
+        WaitForScreen(ScreenNames::SquadManagementScreen);
+        return listed;
+    };
+    ASSERT_TRUE(carries());
+    EXPECT_TRUE(listsTheClub());
+
+    const TimeSpan left = Core::DateTimeUtils::ParseSimpleDateString(endDate) -
+                          Stores().GetStore<SyncTimeState::Store>().SynchronizedDate();
+    ASSERT_GT(left, 5_min);
+    Skip(left - 30_s);
+    Settle();
+    EXPECT_TRUE(carries());
+    Skip(35_s);
+    Settle();
+    EXPECT_FALSE(carries());
+    EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::SquadManagementScreen);
+    Screenshot("SquadManagementScreen_ColourEnded");
+    EXPECT_FALSE(listsTheClub());
+}
+
+/// The squad's value is what its eighteen cards are worth, a loan's aside; its salary is what the eleven on the pitch
+/// earn, a loan's included. Both follow a card brought onto the pitch.
+TEST_F(SquadJourney, TheSquadsValueCountsItsEighteenButNoLoanAndItsSalaryOnlyTheEleven) {
+    const auto user = SeedClub(LocalServer);
+    std::int64_t lentSpid = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        const Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto squad = Sandbox::Teams::GetSquad(account, Sandbox::Teams::TeamType::Group, 0);
+        lentSpid = Sandbox::Cards::Find(account, squad.Pids.at(5))->Spid;
+    });
+    Lend(user, lentSpid, 3);
+    EnterMode(GameMode::FantasyTeam);
+    OpenSquad();
+    const auto expected = [] {
+        const ShownSquad shown = ShownSquad::Own();
+        BigInteger value;
+        std::int64_t salary = 0;
+        bool hasLoan = false;
+        for (const std::string& id : shown.Squad->PlayerIds()) {
+            const Card card = FindPlayer(shown.Players, id);
+            const bool isLoan = TimeLimitedPlayerHandler::IsPlayerTimeLimited(*card);
+            // A loan with a price of its own, so that leaving it out shows.
+            hasLoan = hasLoan || (isLoan && card->BasePriceValue() > BigInteger(0));
+            if (!isLoan)
+                value = value + card->BasePriceValue();
+            if (PlayerPositionHandler::GetPlayerPositionInSquad(*card, shown.Squad) < PlayerPosition::SUB)
+                salary += card->Salary();
+        }
+        EXPECT_TRUE(hasLoan);
+        return std::pair(CurrencyFormatHandler::FormatCurrency(value) + " BP", salary);
+    };
+    const auto salaryShown = [&] { return std::stoll(Strings::Split(TextOf("salaryText"), "/").at(0)); };
+    auto [value, salary] = expected();
+    EXPECT_EQ(TextOf("squadBp"), value);
+    EXPECT_EQ(salaryShown(), salary);
+
+    const auto benched = Benched([](const PlayerExpanded&) { return true; });
+    DragAndDrop(benched->GetDragCenter(), Starter(RF)->GetDragCenter());
+    Settle();
+    std::tie(value, salary) = expected();
+    EXPECT_EQ(TextOf("squadBp"), value);
+    EXPECT_EQ(salaryShown(), salary);
 }
 
 TEST_F(SquadJourney, TheRarestCardsShineOrGlowAndAnEndedLoanFadesOnThePitch) {

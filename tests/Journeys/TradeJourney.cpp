@@ -51,12 +51,16 @@ protected:
         return bp;
     }
 
-    /// A scouter with a badge, a long description and its limits keeps the slot's padding below its last line.
+    /// A scouter with a badge, a long description and its limits keeps the slot's padding below its last line, and a
+    /// slot with lines to spare, such as the youth scout's, shows his description whole.
     static void ExpectEveryLineInsideItsSlot() {
         int lines = 0;
         for (const Node& properties : Node::Canvas().FindAll("properties")) {
             if (!properties.IsActive())
                 continue;
+            const Node description = properties.Find("description");
+            if (TextOf(description).starts_with("Takes three to ten"))
+                EXPECT_FALSE(description.Get("truncated").ToBool()) << TextOf(description);
             Node slot = properties.Parent();
             while (slot.Name() != "surface")
                 slot = slot.Parent();

@@ -74,7 +74,13 @@ TEST_F(SampleEtcMenusTest, PermissionRequestsFollowTheDevicesLevel) {
 
     Open({"Request Permission", "[A] Request Permission"});
     ASSERT_TRUE(WaitFor("android.permission.READ_PHONE_STATE,"));
-    EXPECT_THAT(Log().back(), HasSubstr("CAMERA,0,0,0,0,0"));
+    EXPECT_THAT(Log().back(), HasSubstr("READ_MEDIA_VIDEO,android.permission.CAMERA,0,0,0,0,0"));
+    // An older device, as the platform tells its level, is asked for the storage instead of the media.
+    platform->Answers().Set("SDK_INT", {.result = 30});
+    const std::size_t before = Log().size();
+    Open({"Request Permission", "[A] Request Permission"});
+    ASSERT_TRUE(RunUntil([&] { return Log().size() == before + 3; }));
+    EXPECT_THAT(Log().back(), HasSubstr("READ_EXTERNAL_STORAGE,android.permission.CAMERA,0,0,0"));
 }
 
 TEST_F(SampleEtcMenusTest, PushPoliciesPrintEachPolicyAndTheStatusDecidesTheDialog) {

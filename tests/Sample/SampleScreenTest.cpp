@@ -2,6 +2,7 @@
 #include "Sample/GameInfo.h"
 #include "Sample/SampleDemoScreen.h"
 #include "Sample/SampleMainThread.h"
+#include "Sample/UICreator.h"
 #include "Sample/WebTestDialog.h"
 #include "Sdk/Local/ScriptedAnswers.h"
 #include "Sdk/Mox.h"
@@ -30,6 +31,8 @@ protected:
 TEST_F(SampleScreenTest, TypingANicknameAndTheBackKeyReachOnlyWhatIsOnTop) {
     EXPECT_EQ(TakeLogs("Qt 6."), 1) << "the engine's version is told at the start";
     EXPECT_TRUE(ShowsText("MOX SDK Sample"));
+    EXPECT_EQ(TextOf("VersionText"), "moxVersion: 1.3.107\taosVersion: 1.6.3\taosTargetVersion: 34")
+        << "the target level as the platform's helper tells it";
     EXPECT_THAT(TextOf("ResultMessageList"), HasSubstr("curCharacterId : MoxEngine"));
     Tap("ETC_Btn");
     TapText("Game Info");
@@ -93,6 +96,17 @@ TEST_F(SampleScreenTest, TheWebToolbarGoesBackOnePageAtATime) {
     }
 }
 
+TEST_F(SampleScreenTest, EveryToolbarLabelShowsWholeOnANarrowScreen) {
+    KVPWebTestDialog::Create(screen->Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
+    Step(2);
+    // Five buttons share the lower toolbar: the long labels go over more than one line, never cut short.
+    for (const auto& button : KVPWebTestDialog::ToolbarButtons()) {
+        const Text label = KVPUICreator::TextOf(Find(button.Name));
+        EXPECT_EQ(label.GetText(), button.Label);
+        EXPECT_FALSE(label.Get("truncated").ToBool()) << button.Label;
+    }
+}
+
 TEST_F(SampleScreenTest, TheSortOrderTestShowsItsPanelUntilTheWebViewCloses) {
     KVPWebTestDialog::Create(screen->Demo().PrintLog())->Show("http://pages.sample.invalid/home.html");
     Step(2);
@@ -117,6 +131,16 @@ TEST_F(SampleScreenTest, TheLogShowsItsNewestLine) {
     Step(2);
     const ScrollRect log(Find("ResultMessageList"));
     EXPECT_FLOAT_EQ(log.NormalizedPosition(), 0) << "scrolled to the end";
+    // The bar runs down the log's whole right edge, with the handle at its foot.
+    const Node bar = log.Find("Scrollbar Vertical");
+    ASSERT_TRUE(bar.IsActive());
+    EXPECT_FLOAT_EQ(bar.Rect().Height(), log.Rect().Height());
+    EXPECT_FLOAT_EQ(bar.Rect().Width(), 7);
+    EXPECT_EQ(bar.Get("color").ToColor(), KVPResultMessagesView::SCROLL_BAR_COLOR);
+    const Bounds track = bar.Rect().WorldBounds();
+    const Bounds handle = bar.Find("Handle").Rect().WorldBounds();
+    EXPECT_LT(handle.Size().Y, track.Size().Y);
+    EXPECT_NEAR(handle.Min.Y, track.Min.Y, 1);
 }
 
 TEST_F(SampleScreenTest, ADialogsSwitchIsDrawnAndTurnsItsItem) {

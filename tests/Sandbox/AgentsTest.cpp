@@ -166,6 +166,44 @@ TEST_F(AgentsTest, AStrikersRatingCountsTheWeeksForm) {
     }
 }
 
+/// A submission judged by a week of form that has ended, to a request or to an exchange, takes nothing: it is answered
+/// with the week that runs now, and the same materials sent for this week are taken.
+TEST_F(AgentsTest, ASubmissionOfAnEndedWeekOfFormTakesNothingAndNamesTheCurrentWeek) {
+    std::string cardId;
+    Json::Array items;
+    std::string week;
+    server.Run([&](Backend& host) {
+        Account& account = host.Accounts().At(user.Id);
+        for (const World::Card* card : World::CardsRated(90, 99)) {
+            const bool fits = card->Overall + LivePerformance::FormThisWeek(host, *card) >= 88;
+            if (Agents::Plays(card->Position, Agents::Forwards) && fits && cardId.empty())
+                cardId = Cards::Grant(host, account, {.Spid = card->Spid, .State = Cards::Reserve})->Id;
+        }
+        for (const auto& held : account.Read<Items::Inventory>().Items) {
+            if (held->Itemcode == Items::Codes::BronzeBpCard && held->ExpireAt && items.empty())
+                items.push_back(ToJson(Server::AgentSubmitRequest::AgentItem{
+                    .Count = 1, .ItemId = held->Id, .ItemCode = Items::Codes::BronzeBpCard}));
+        }
+        week = LivePerformance::CurrentVersion(host);
+    });
+    ASSERT_FALSE(cardId.empty());
+    server.Ask("GET /agent?types[]=0", user);
+    const Json body{{"pids", Json::Array{cardId}}, {"items", items}, {"repeat", 1}};
+    const std::string route = std::string("POST /agent/submit/") + Agents::StrikerRequest + "?lpver=";
+
+    const std::string ended = std::to_string(std::stoll(week) - 1);
+    const Json stale = server.Ask(route + ended, user, body);
+    EXPECT_TRUE(stale["result"].AsBool());
+    EXPECT_EQ(ResourceIn(stale, Server::ResourceEnums::CheckLPVersion)["ver"], Json(week));
+    const Json exchange = server.Ask("POST /agent/submit/6500000000000000000000e1?lpver=" + ended, user, body);
+    EXPECT_EQ(ResourceIn(exchange, Server::ResourceEnums::CheckLPVersion)["ver"], Json(week));
+    server.Run([&](Backend& host) { EXPECT_TRUE(Cards::Find(host.Accounts().At(user.Id), cardId)); });
+
+    const Json current = server.Ask(route + week, user, body);
+    EXPECT_TRUE(current["result"].AsBool()) << current["reason"].Dump();
+    server.Run([&](Backend& host) { EXPECT_FALSE(Cards::Find(host.Accounts().At(user.Id), cardId)); });
+}
+
 /// A request judges the stack it is handed by its id: one that has expired, is of another item or holds too few is
 /// refused, and takes nothing; the same stack as it was is taken.
 TEST_F(AgentsTest, ARequestRefusesAStackThatIsExpiredOfAnotherItemOrTooSmall) {

@@ -259,6 +259,44 @@ TEST_F(SandboxMatches, AMatchGivenUpWhileAheadIsLost) {
     FAIL() << "no match put the user ahead";
 }
 
+/// A match that the opponent gives up stops on the relay and is won by at least three goals to nil. It is booked as the
+/// opponent's forfeit in both histories, counts no forfeit of the user's, and teaches the cards nothing; a registration
+/// that comes before its claim books it all the same.
+TEST_F(SandboxMatches, AMatchThatTheOpponentGivesUpIsWonByForfeit) {
+    for (const bool isClaimed : {true, false}) {
+        SCOPED_TRACE(isClaimed ? "claimed" : "booked at the next registration");
+        matches.Start(user);
+        const auto match = FromJson<Server::Match>(ResourceIn(Ask("POST /match/info"), ResourceEnums::Match));
+        const bool home = match.Home->IsPlayedBy(user.Id);
+        server.Run([&](Backend& host) { Matches::OpponentGivesUp(host, host.Accounts().At(user.Id)); });
+        EXPECT_EQ(State(), Json("match_end_give_up"));
+        server.Run([&](Backend& host) { EXPECT_FALSE(host.Service<MatchRelay>().IsLive(match.Matchid)); });
+
+        if (!isClaimed) {
+            ASSERT_TRUE(Accepts("POST /m/match/register/rank", entry));
+            ASSERT_TRUE(Accepts("POST /match/cancel"));
+            const Json history =
+                ResourceIn(Ask("GET /user/profile/match/1/history/" + user.Id), ResourceEnums::MatchHistory);
+            EXPECT_EQ(FromJson<Server::MatchHistory>(history).History.size(), 2u);
+            continue;
+        }
+        const Json answer = Ask("POST /match/end/mobile", {{"matchend", 1}});
+        const auto given = FromJson<Server::Match>(ResourceIn(answer, ResourceEnums::Match));
+        EXPECT_GE(home ? given.Result->Homescore : given.Result->Awayscore, 3);
+        EXPECT_EQ(home ? given.Result->Awayscore : given.Result->Homescore, 0);
+        EXPECT_TRUE(given.Reward->Players.empty());
+        EXPECT_EQ(ResourceIn(answer, ResourceEnums::MobileManagerMatchState)["state"], Json("not_in_match"));
+        EXPECT_EQ(Owner().TotalForfeitureMatchCount, 0);
+
+        const Json history =
+            ResourceIn(Ask("GET /user/profile/match/1/history/" + user.Id), ResourceEnums::MatchHistory);
+        const auto played = FromJson<Server::MatchHistory>(history).History.Values();
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_NE(played[0]->Forfeit, 0);
+        EXPECT_EQ(played[0]->Wdl, Game::MatchResultFromWdl::Win);
+    }
+}
+
 TEST_F(SandboxMatches, RefusesASquadThatCannotPlayAndAnOwnerWhoHasPlayedEnough) {
     Json strangers = entry;
     strangers["temp_squad"] = {{"captain", "x"}, {"pids", Json::Array{"x"}}};

@@ -1,6 +1,7 @@
 import Vexo
 
-// The sample kit's button: a background picture under a centred label. It darkens while pressed.
+// The sample kit's button: a background picture under a centred label, which wraps over as many lines as the button
+// holds. It darkens while pressed.
 Pressable {
     id: button
 
@@ -15,6 +16,6 @@ Pressable {
         objectName: "Text"
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
-        wrapMode: Text.NoWrap
+        wrapMode: Text.Wrap
     }
 }

@@ -376,8 +376,9 @@ MenuItems KVPDeviceNotificationSettingsMenu::CreateMenu() {
 
 KVPRequestPermissionMenu::KVPRequestPermissionMenu(std::shared_ptr<KVPMenu> prevMenu, std::function<int()> getSdkInt)
     : KVPMenu(std::move(prevMenu)), _getSdkInt(getSdkInt ? std::move(getSdkInt) : [] {
-          // The desktop has no Android level; it asks as the newest devices do.
-          return 34;
+          // The device's level, as the platform's helper reads it from the system's build version.
+          const Json level = MoxSdk().AskPlatformHelper("SDK_INT");
+          return level.IsInteger() ? level.AsInt() : 0;
       }) {}
 
 int KVPRequestPermissionMenu::GetSdkInt() const {

@@ -354,7 +354,7 @@ VEXO_SAMPLE_PLAIN_MENU(KVPAdMessagePolicyMenu);
 /// Permission requests, which ask for media and Bluetooth permissions by the device's Android level.
 class KVPRequestPermissionMenu final : public KVPMenu {
 public:
-    /// Without `getSdkInt` the level is that of a current device.
+    /// Without `getSdkInt` the level is the device's, as the platform tells it.
     explicit KVPRequestPermissionMenu(std::shared_ptr<KVPMenu> prevMenu, std::function<int()> getSdkInt = {});
 
     int GetSdkInt() const;

@@ -75,6 +75,9 @@ ScriptedAnswers ScriptedAnswers::Demo() {
     set("getMoxSampleUUID2", "local-device-2-41aa");
     set("getMoxSampleUserGlobalRegion", "KR");
     set("getMoxSampleGlobalSignUpUrl", "http://pages.sample.invalid/signup.html");
+    // A current device, and an application built for it.
+    set("SDK_INT", 34);
+    set("getTargetSdkVersion", 34);
     set("GetIdentifierForVendor", {{"idfv", "local-vendor-0001"}});
     set("GetAdvertisingId", {{"adId", "local-ad-0001"}, {"isLimitAdTrackingEnabled", false}});
     set("ShowDataBackup", Json::Object{});

@@ -198,6 +198,17 @@ TEST(ItemRulesTest, EachSortHasItsKeyAndTieBreak) {
         EXPECT_EQ(Codes(items), Codes(expected)) << static_cast<int>(option);
     }
     EXPECT_THROW(ItemsHandler::GetSorter(InventorySortOption{9}), ArgumentError);
+
+    // Items that no key tells apart keep their places, so that a list sorted again after a change leaves them where
+    // the user saw them.
+    std::vector<Ref<ItemExpanded>> ties;
+    for (int index = 0; index < 40; ++index)
+        ties.push_back(MakeItem({.Code = 100200001, .Count = 5, .Group = 2, .CreatedAt = day}));
+    for (const auto& [option, expected] : cases) {
+        auto items = ties;
+        ItemsHandler::SortItemsExpanded(items, option);
+        EXPECT_TRUE(items == ties) << static_cast<int>(option);
+    }
 }
 
 TEST(ItemRulesTest, AnItemExpiresAtItsInstantAndYear9000MeansNever) {

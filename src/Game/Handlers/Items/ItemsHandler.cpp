@@ -316,7 +316,9 @@ void ItemsHandler::FilterItemsExpanded(const std::vector<Ref<ItemExpanded>>& ori
 
 void ItemsHandler::SortItemsExpanded(std::vector<Ref<ItemExpanded>>& itemsList, InventorySortOption sortOption) {
     const auto sorter = GetSorter(sortOption);
-    std::ranges::sort(itemsList, [&](const auto& a, const auto& b) { return sorter(*a, *b) < 0; });
+    // Stable: items that the keys do not tell apart stay where they were, and do not trade places each time the list
+    // is sorted again.
+    std::ranges::stable_sort(itemsList, [&](const auto& a, const auto& b) { return sorter(*a, *b) < 0; });
 }
 
 ItemComparison ItemsHandler::GetSorter(InventorySortOption sortOption) {

@@ -20,6 +20,7 @@ DialogFrame {
         }
     }
     HStack {
+        id: buttons
         Layout.topMargin: Theme.gapSmall
         spacing: Theme.gap
 

@@ -189,6 +189,8 @@ class PlayerLockInfoPopup final : public Core::UI::PopupOf<PlayerLockInfoPopupCo
         ShowDescription();
         SetUpButton(*_confirmButton, step.Confirm, step.OpensPad == Step::Pad::Confirm);
         SetUpButton(*_cancelButton, step.Cancel, step.OpensPad == Step::Pad::Cancel);
+        // A row whose buttons are both hidden would keep their height, a band of nothing under the text.
+        _buttons->SetActive(step.Confirm != nullptr || step.Cancel != nullptr);
         _closeButton->SetActive(step.HasClose);
         _closeButton->ClearOnClick();
         if (step.HasClose)
@@ -242,6 +244,7 @@ class PlayerLockInfoPopup final : public Core::UI::PopupOf<PlayerLockInfoPopupCo
     Bound<Button> _cancelButton{this, "cancelButton"};
     Bound<Button> _closeButton{this, "closeButton"};
     Bound<Node> _waitingSection{this, "waitingSection"};
+    Bound<Node> _buttons{this, "buttons"};
     Bound<LocalizedText> _waitingLabel{this, "waitingLabel"};
     Bound<LocalizedText> _waitingValue{this, "waitingValue"};
     Info _type = Info::NoPass;

@@ -30,23 +30,24 @@ ScreenFrame {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        PlayerManagementTab { id: registeredTab; anchors.fill: parent; bottomPadding: tradeButtonHolder.room }
+        PlayerManagementTab { id: registeredTab; anchors.fill: parent }
         PlayerManagementTab {
             id: reserveTab
             anchors.fill: parent
             emptyKey: "$M_PLAYERLIST_RESERVE_EMPTY"
             bottomPadding: tradeButtonHolder.room
         }
-        // Spare reserve cards can go to a scouter from here. The lists scroll their last rows clear of it.
+        // Spare reserve cards can go to a scouter from here, so it floats over the reserve list alone, which scrolls
+        // its last rows clear of it. The list takes its padding as it is made, before the button is shown.
         Item {
             id: tradeButtonHolder
 
-            readonly property real room: visible && reserveTradeButton.visible ? height + 2 * Theme.gap : 0
+            readonly property real room: height + 2 * Theme.gap
 
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
             width: reserveTradeButton.implicitWidth
             height: reserveTradeButton.implicitHeight
-            visible: reserveTab.visible
+            visible: reserveTab.opened
 
             SecondaryButton {
                 id: reserveTradeButton
@@ -56,8 +57,7 @@ ScreenFrame {
                 Script { type: "TradeButton" }
             }
         }
-        // Over the trade button, which it would hide.
-        SubstituteSelectWarningTip { playerManagementTab: registeredTab; anchors.bottomMargin: tradeButtonHolder.room }
+        SubstituteSelectWarningTip { playerManagementTab: registeredTab }
         Card {
             anchors.centerIn: parent
             width: parent.width * 0.7

@@ -34,6 +34,11 @@ Pressable {
                 spacing: Theme.gapSmall
 
                 HStack {
+                    id: badges
+
+                    readonly property bool any: timeLabelImminent.visible || timeLabelAvailable.visible
+                                                || pcRequirementLabel.visible || vipRequirementLabel.visible
+
                     spacing: Theme.gapSmall
 
                     Badge { id: timeLabelImminent; key: "$M_TRADE_SCOUTER_IMMINENT"; color: Theme.danger; visible: false }
@@ -41,7 +46,7 @@ Pressable {
                     Badge { id: pcRequirementLabel; key: "$M_TRADE_SCOUTER_PC"; color: Theme.blue; visible: false }
                     VipEmblemHolder { id: vipRequirementLabel; visible: false }
                 }
-                TradeScoutPropertiesDisplay { id: properties; Layout.fillWidth: true }
+                TradeScoutPropertiesDisplay { id: properties; Layout.fillWidth: true; spareLines: badges.any ? 0 : 1 }
                 TradeScoutConditionsDisplay { id: conditions; Layout.fillWidth: true; visible: false }
             }
         }
