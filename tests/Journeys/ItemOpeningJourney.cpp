@@ -380,6 +380,24 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
     EXPECT_FALSE(IsShown("mainButton"));
 }
 
+TEST_F(ItemOpeningJourney, TheLastBoxesOfAStackAreStillTitledARandomBoxOnceTheyAreOpen) {
+    using Codes = Sandbox::Items::Codes;
+    EnterItems();
+    ASSERT_EQ(HeldCount(Codes::SeasonBox), 2);
+    Select(Codes::SeasonBox);
+    WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
+    EXPECT_EQ(TextOf("title"), "Random box");
+    Advance(1_s);
+    Tap("mainButton");
+    Tap("skipAnimationButton");
+    WaitForScreen(ScreenNames::PackageResultScreen);
+    // The stack is gone from the inventory by now, and with it the item that was chosen to open.
+    EXPECT_EQ(HeldCount(Codes::SeasonBox), 0);
+    Advance(1_s);
+    EXPECT_EQ(TextOf("title"), "Random box");
+    Screenshot("PackageResultScreen-lastBoxes");
+}
+
 TEST_F(ItemOpeningJourney, ABoxLockedByBpWritesBothAmountsAsTheBalanceIsWritten) {
     using Codes = Sandbox::Items::Codes;
     EnterItems();

@@ -100,9 +100,15 @@ TEST_F(MarketJourney, TheOrdersTabGroupsEqualOrdersAndCancelsThemForTheirLockedB
     EXPECT_GE(Find(row + "/cancelOrderButton").Rect().WorldBounds().Min.Y,
               Find(row + "/rowButton").Rect().WorldBounds().Min.Y);
     const BigInteger before = ServerBp();
+    std::string name;
+    for (const auto& order : Market().GroupedExpandedBuyOrders.Get())
+        if (order->Count() == 2)
+            name = order->Player()->Name;
     Tap(row + "/cancelOrderButton");
     ASSERT_TRUE(WaitFor([&] { return Market().GroupedExpandedBuyOrders->size() == 2; }));
     EXPECT_FALSE(IsShown("GenericInfoPopup")) << "the server cancelled both";
+    // The cancel is told, with the player's name.
+    WaitForText("Cancel order " + name);
     EXPECT_EQ(ServerBp(), before + 2 * WaitingPrice(first, 2));
     EXPECT_EQ(ClientBp(), ServerBp());
     Settle();

@@ -79,6 +79,19 @@ class PackageResultScreen final : public ResultScreenFrame {
         BindCloseAndConfirm(ClosingMark::OnPress);
     }
 
+    /// The kind of what was opened, for the title: the item chosen to open, or, once the opening has used up its
+    /// stack and the inventory no longer holds it, the source of the grants; a package when neither tells.
+    ItemType OpenedItemType(const OpenedItemResult& result) const {
+        if (const Ref<ItemExpanded> selected = GetState<ItemsState>().SelectedInventoryItem)
+            return selected->ItemType;
+        if (!result.PackageRewards->empty())
+            if (const auto& first = result.PackageRewards->front())
+                if (const ItemType type = ItemsHandler::GetItemTypeByCode(std::to_string(first->SourceItemCode));
+                    type != ItemType::ItemTypeNone)
+                    return type;
+        return ItemType::ItemTypePackage;
+    }
+
     void OnDataUpdate() {
         const Ref<OpenedItemResult> result = GetState<ItemsState>().OpenedItemResult;
         if (!result || !result->PackageRewards || (result == _shown && DataInitialized))
@@ -106,9 +119,7 @@ class PackageResultScreen final : public ResultScreenFrame {
         _entries = std::move(entries);
         _isFromMultiOpen = result->IsFromMultiOpen;
 
-        const Ref<ItemExpanded> selected = GetState<ItemsState>().SelectedInventoryItem;
-        ItemLocalization::SetMultiOpenTitleKey(**_title, selected ? selected->ItemType : ItemType::ItemTypePackage,
-                                               static_cast<int>(_entries.size()));
+        ItemLocalization::SetMultiOpenTitleKey(**_title, OpenedItemType(*result), static_cast<int>(_entries.size()));
         _scrollQuantityText->SetKey("$M_MULTI_ITEM_USE_RESULT_OPEN_COUNT_ITEM", {total.ToString()});
         _quantityTitle->SetActive(_isFromMultiOpen);
         // A batch also tells how many boxes or packages it opened.
