@@ -226,6 +226,7 @@ TEST_F(PlayersJourney, TheUnregisteredTabShowsItsLoadingStateUntilItsRowsAreInIn
     EXPECT_TRUE(list.Get("loading").ToBool());
     EXPECT_EQ(shown(), 0u);
     EXPECT_TRUE(reserve->FilteredPlayersData().empty());
+    Screenshot("PlayerManagementScreen_ReserveLoading");
     Find("reserveTab/ovrSorter").GetComponent<Sorter>()->GetToggle().SetIsOn(true);
 
     ASSERT_TRUE(RunUntil([&] { return shown() > 0; }));
@@ -1061,6 +1062,28 @@ TEST_F(PlayersJourney, TheTradeButtonFloatsOverTheReserveAloneAndLeavesItsLastRo
     Tap("registeredTabButton");
     Advance(1_s);
     EXPECT_FALSE(IsShown("reserveTradeButton")) << "back on the registered list";
+}
+
+/// With no card in the reserve its tab says so, in place of rows.
+TEST_F(PlayersJourney, AnEmptyReserveSaysSoInPlaceOfItsRows) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        std::vector<std::string> reserve;
+        for (const auto& card : Sandbox::Cards::All(account))
+            if (card->State == Sandbox::Cards::Reserve)
+                reserve.push_back(card->Id);
+        for (const std::string& id : reserve)
+            Sandbox::Cards::Remove(account, id);
+    });
+    SignIn();
+    OpenPlayers();
+    Tap("reserveTabButton");
+    ASSERT_TRUE(RunUntil([&] { return !Find("reserveTab/scroll").Get("loading").ToBool(); }));
+    Advance(500_ms);
+    EXPECT_TRUE(Stores().GetState<PlayersState>().ReserveCards->empty());
+    EXPECT_EQ(TextOf("reserveTab/scroll"), "Your reserve is empty");
+    Screenshot("PlayerManagementScreen_ReserveEmpty");
 }
 
 TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {
