@@ -1064,6 +1064,36 @@ TEST_F(PlayersJourney, TheTradeButtonFloatsOverTheReserveAloneAndLeavesItsLastRo
     EXPECT_FALSE(IsShown("reserveTradeButton")) << "back on the registered list";
 }
 
+/// More registered cards than the maximum fill the whole bar over the list, and no segment runs past its end.
+TEST_F(PlayersJourney, MoreRegisteredCardsThanTheMaximumFillTheWholeBar) {
+    const auto user = SeedClub(LocalServer);
+    const auto maximum = Sandbox::Tables::Rows().Staticteammanagement.at("registered_max_players")->Value;
+    std::ptrdiff_t registered = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto& cards = Sandbox::World::Cards();
+        registered = std::ranges::count(Sandbox::Cards::All(account), std::string(Sandbox::Cards::Registered),
+                                        &Server::Player::State);
+        for (std::size_t index = 0; registered <= maximum; ++index, ++registered)
+            Sandbox::Cards::Grant(host, account, {.Spid = cards.at(index).Spid, .State = Sandbox::Cards::Registered});
+    });
+    SignIn();
+    OpenPlayers();
+    Advance(1_s);
+    EXPECT_EQ(TextOf("registeredPlayersBar/playersCount"), std::to_string(registered) + "/" + std::to_string(maximum));
+    const Bounds track = Find("registeredPlayersBar/track").Rect().WorldBounds();
+    float start = track.Max.X;
+    float end = track.Min.X;
+    for (const char* segment : {"fwCounter", "mfCounter", "dfCounter", "gkCounter"}) {
+        const Bounds bounds = Find(std::string("registeredPlayersBar/") + segment).Rect().WorldBounds();
+        start = std::min(start, bounds.Min.X);
+        end = std::max(end, bounds.Max.X);
+    }
+    EXPECT_NEAR(start, track.Min.X, 1);
+    EXPECT_NEAR(end, track.Max.X, 1) << "the segments end with the bar";
+    Screenshot("PlayerManagementScreen_RegisteredOverTheMaximum");
+}
+
 /// With no card in the reserve its tab says so, in place of rows.
 TEST_F(PlayersJourney, AnEmptyReserveSaysSoInPlaceOfItsRows) {
     const auto user = SeedClub(LocalServer);
