@@ -1064,6 +1064,38 @@ TEST_F(PlayersJourney, TheTradeButtonFloatsOverTheReserveAloneAndLeavesItsLastRo
     EXPECT_FALSE(IsShown("reserveTradeButton")) << "back on the registered list";
 }
 
+/// Each sorter in use shows its name or icon whole beside its arrow, and only it carries one.
+TEST_F(PlayersJourney, EachSorterInUseShowsItsNameWholeBesideItsArrow) {
+    SeedClub(LocalServer);
+    SignIn();
+    OpenPlayers();
+    Advance(1_s);
+    const std::vector<std::string> sorters = {"defaultSorter", "ovrSorter",  "positionSorter",
+                                              "craftSorter",   "lockSorter", "valueSorter"};
+    for (const std::string& used : {"ovrSorter", "positionSorter", "craftSorter", "lockSorter", "valueSorter"}) {
+        Tap("registeredTab/" + used);
+        Advance(500_ms);
+        for (const std::string& sorter : sorters) {
+            const Node face = Find("registeredTab/" + sorter);
+            EXPECT_EQ(face.Find("arrow").IsActive(), sorter == used) << used << ": " << sorter;
+            const Node label = face.Find("label");
+            if (label.IsActive())
+                EXPECT_FALSE(label.Get("truncated").ToBool()) << used << ": " << sorter;
+            // What it shows stays within the button.
+            const Bounds button = face.Rect().WorldBounds();
+            for (const char* part : {"glyph", "label", "arrow"}) {
+                const Node shown = face.Find(part);
+                if (shown.IsActive()) {
+                    const Bounds bounds = shown.Rect().WorldBounds();
+                    EXPECT_TRUE(bounds.Min.X >= button.Min.X - 1 && bounds.Max.X <= button.Max.X + 1)
+                        << used << ": " << sorter << "'s " << part;
+                }
+            }
+        }
+        Screenshot("PlayerManagementScreen_SortedBy-" + used);
+    }
+}
+
 /// More registered cards than the maximum fill the whole bar over the list, and no segment runs past its end.
 TEST_F(PlayersJourney, MoreRegisteredCardsThanTheMaximumFillTheWholeBar) {
     const auto user = SeedClub(LocalServer);
