@@ -515,6 +515,19 @@ TEST_F(MatchJourney, TheInstructionsShowTheStaminaBookingAndInjuryOfThePlayerOnT
     EXPECT_TRUE(card.Min.Y <= line.Min.Y && line.Max.Y <= card.Max.Y && card.Min.X <= line.Min.X &&
                 line.Max.X <= card.Max.X);
     Screenshot("RankedManagerHudPersonalTacticsPopup_Booked");
+
+    // His token on the squad tab tells the same.
+    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    Advance(1_s);
+    const Node token = Find("FieldPlayer: " + player->Name);
+    const PlayersInMatchInfo now = Sides().InfoOf(side, player->Id);
+    EXPECT_EQ(token.Find("yellowCard").IsActive(), now.YellowCard != 0);
+    EXPECT_EQ(token.Find("injury").IsActive(), now.Injury != 0);
+    const auto tokenStamina = token.GetComponentsInChildren<PlayerStaminaDisplay>();
+    ASSERT_EQ(tokenStamina.size(), 1u);
+    EXPECT_NEAR(Image(tokenStamina.front()->GetNode()).FillAmount(), std::clamp(now.Stamina / 100.0f, 0.0f, 1.0f),
+                0.01f);
+    Screenshot("RankedManagerHudFormationSettingsPopup_Booked");
 }
 
 TEST_F(MatchJourney, TheMatchSquadWearsTheCrestThatTheTeamHasChosen) {
