@@ -515,6 +515,11 @@ TEST_F(MatchJourney, TheInstructionsShowTheStaminaBookingAndInjuryOfThePlayerOnT
     EXPECT_TRUE(card.Min.Y <= line.Min.Y && line.Max.Y <= card.Max.Y && card.Min.X <= line.Min.X &&
                 line.Max.X <= card.Max.X);
     Screenshot("RankedManagerHudPersonalTacticsPopup_Booked");
+    // Left open while the match goes on, the line follows the feed.
+    ASSERT_TRUE(RunUntil([&] { return Sides().InfoOf(side, player->Id).Stamina != info.Stamina; }, 20_s));
+    Step(2);
+    EXPECT_NEAR(Image(stamina.front()->GetNode()).FillAmount(),
+                std::clamp(Sides().InfoOf(side, player->Id).Stamina / 100.0f, 0.0f, 1.0f), 0.01f);
 
     // His token on the squad tab tells the same.
     OpenTab<ManagerModeMatchFormationConfig>("formationTab");
