@@ -24,6 +24,7 @@
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/FieldManagement/Field.h"
 #include "Game/UI/FieldManagement/FieldGrid.h"
+#include "Game/UI/Players/PlayerDisplays.h"
 #include "Game/UI/RankedFantasyManagerMode/Hud/GameField.h"
 #include "Server/MatchFactRecords.h"
 #include "sandbox/Endpoints/Matches.h"
@@ -460,6 +461,78 @@ TEST_F(MatchJourney, EveryPanelOfTheMatchOpensBelowTheScoreAndTheSquadPanelHolds
     expectBelowTheScore("personalTacticsTab");
     OpenTab<ManagerModeMatchFactsConfig>("matchFactsTab");
     expectBelowTheScore("matchFactsTab");
+}
+
+/// The instructions tab tells of the player on top what the feed reports: how much running he has left, and a booking
+/// or an injury, with a bar between the two when he has both.
+TEST_F(MatchJourney, TheInstructionsShowTheStaminaBookingAndInjuryOfThePlayerOnTop) {
+    SetLuck(9);
+    BootIntoMatch(2_min);
+    const int side = Stores().GetState<MatchDerivativeState>().TeamSide;
+    // An outfielder of ours in play (the panel lists neither the keeper nor the bench) whom the feed has booked or
+    // hurt.
+    const auto marked = [&]() -> Ref<PlayerExpanded> {
+        const auto squad = Stores().GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
+        if (!squad)
+            return nullptr;
+        std::set<std::string> outfield;
+        for (const auto& slot : squad->LatestTactic()->Positions.value()) {
+            if (slot->Pos > static_cast<int>(PlayerPosition::GK) && slot->Pos < PlayerConstants::PitchPositionCount)
+                outfield.insert(squad->PlayerIds().at(slot->Idx.value()));
+        }
+        for (const auto& player : Sides().OurPlayers) {
+            const PlayersInMatchInfo info = Sides().InfoOf(side, player->Id);
+            if (outfield.contains(player->ServerPlayerId()) && (info.YellowCard != 0 || info.Injury != 0))
+                return player;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return marked() != nullptr; }, 1_min)) << "no booking or injury in the match";
+    const Ref<PlayerExpanded> player = marked();
+    OpenTab<ManagerModeMatchPersonalTacticsConfig>("personalTacticsTab");
+    Step(10);
+    for (const Node& block : ActiveChildren(Find("players"))) {
+        if (TextOf(block).find(player->Name) != std::string::npos) {
+            Tap(block);
+            break;
+        }
+    }
+    WaitForScreen("PersonalTacticalSettingsHalfPopup");
+    Tap("closeButton");
+    WaitForScreen("RankedManagerHudPersonalTacticsPopup");
+    Step(5);
+    ASSERT_NE(TextOf("topPlayer").find(player->Name), std::string::npos);
+    const PlayersInMatchInfo info = Sides().InfoOf(side, player->Id);
+    EXPECT_EQ(IsShown("topPlayerInMatch/yellowCard"), info.YellowCard != 0);
+    EXPECT_EQ(IsShown("topPlayerInMatch/injury"), info.Injury != 0);
+    EXPECT_EQ(IsShown("topPlayerInMatch/separator"), info.YellowCard != 0 && info.Injury != 0);
+    const auto stamina = Find("topPlayerInMatch").GetComponentsInChildren<PlayerStaminaDisplay>();
+    ASSERT_EQ(stamina.size(), 1u);
+    EXPECT_NEAR(Image(stamina.front()->GetNode()).FillAmount(), std::clamp(info.Stamina / 100.0f, 0.0f, 1.0f), 0.01f);
+    // The line stands with his card, not under the list of the others.
+    const Bounds card = Find("topPlayer").Rect().WorldBounds();
+    const Bounds line = Find("topPlayerInMatch").Rect().WorldBounds();
+    EXPECT_TRUE(card.Min.Y <= line.Min.Y && line.Max.Y <= card.Max.Y && card.Min.X <= line.Min.X &&
+                line.Max.X <= card.Max.X);
+    Screenshot("RankedManagerHudPersonalTacticsPopup_Booked");
+    // Left open while the match goes on, the line follows the feed.
+    ASSERT_TRUE(RunUntil([&] { return Sides().InfoOf(side, player->Id).Stamina != info.Stamina; }, 20_s));
+    Step(2);
+    EXPECT_NEAR(Image(stamina.front()->GetNode()).FillAmount(),
+                std::clamp(Sides().InfoOf(side, player->Id).Stamina / 100.0f, 0.0f, 1.0f), 0.01f);
+
+    // His token on the squad tab tells the same.
+    OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    Advance(1_s);
+    const Node token = Find("FieldPlayer: " + player->Name);
+    const PlayersInMatchInfo now = Sides().InfoOf(side, player->Id);
+    EXPECT_EQ(token.Find("yellowCard").IsActive(), now.YellowCard != 0);
+    EXPECT_EQ(token.Find("injury").IsActive(), now.Injury != 0);
+    const auto tokenStamina = token.GetComponentsInChildren<PlayerStaminaDisplay>();
+    ASSERT_EQ(tokenStamina.size(), 1u);
+    EXPECT_NEAR(Image(tokenStamina.front()->GetNode()).FillAmount(), std::clamp(now.Stamina / 100.0f, 0.0f, 1.0f),
+                0.01f);
+    Screenshot("RankedManagerHudFormationSettingsPopup_Booked");
 }
 
 TEST_F(MatchJourney, TheMatchSquadWearsTheCrestThatTheTeamHasChosen) {

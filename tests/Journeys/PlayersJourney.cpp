@@ -228,6 +228,7 @@ TEST_F(PlayersJourney, TheUnregisteredTabShowsItsLoadingStateUntilItsRowsAreInIn
     EXPECT_TRUE(list.Get("loading").ToBool());
     EXPECT_EQ(shown(), 0u);
     EXPECT_TRUE(reserve->FilteredPlayersData().empty());
+    Screenshot("PlayerManagementScreen_ReserveLoading");
     Find("reserveTab/ovrSorter").GetComponent<Sorter>()->GetToggle().SetIsOn(true);
 
     ASSERT_TRUE(RunUntil([&] { return shown() > 0; }));
@@ -1114,6 +1115,90 @@ TEST_F(PlayersJourney, TheTradeButtonFloatsOverTheReserveAloneAndLeavesItsLastRo
     Tap("registeredTabButton");
     Advance(1_s);
     EXPECT_FALSE(IsShown("reserveTradeButton")) << "back on the registered list";
+}
+
+/// Each sorter in use shows its name or icon whole beside its arrow, and only it carries one.
+TEST_F(PlayersJourney, EachSorterInUseShowsItsNameWholeBesideItsArrow) {
+    SeedClub(LocalServer);
+    SignIn();
+    OpenPlayers();
+    Advance(1_s);
+    const std::vector<std::string> sorters = {"defaultSorter", "ovrSorter",  "positionSorter",
+                                              "craftSorter",   "lockSorter", "valueSorter"};
+    for (const std::string& used : {"ovrSorter", "positionSorter", "craftSorter", "lockSorter", "valueSorter"}) {
+        Tap("registeredTab/" + used);
+        Advance(500_ms);
+        for (const std::string& sorter : sorters) {
+            const Node face = Find("registeredTab/" + sorter);
+            EXPECT_EQ(face.Find("arrow").IsActive(), sorter == used) << used << ": " << sorter;
+            const Node label = face.Find("label");
+            if (label.IsActive())
+                EXPECT_FALSE(label.Get("truncated").ToBool()) << used << ": " << sorter;
+            // What it shows stays within the button.
+            const Bounds button = face.Rect().WorldBounds();
+            for (const char* part : {"glyph", "label", "arrow"}) {
+                const Node shown = face.Find(part);
+                if (shown.IsActive()) {
+                    const Bounds bounds = shown.Rect().WorldBounds();
+                    EXPECT_TRUE(bounds.Min.X >= button.Min.X - 1 && bounds.Max.X <= button.Max.X + 1)
+                        << used << ": " << sorter << "'s " << part;
+                }
+            }
+        }
+        Screenshot("PlayerManagementScreen_SortedBy-" + used);
+    }
+}
+
+/// More registered cards than the maximum fill the whole bar over the list, and no segment runs past its end.
+TEST_F(PlayersJourney, MoreRegisteredCardsThanTheMaximumFillTheWholeBar) {
+    const auto user = SeedClub(LocalServer);
+    const auto maximum = Sandbox::Tables::Rows().Staticteammanagement.at("registered_max_players")->Value;
+    std::ptrdiff_t registered = 0;
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        const auto& cards = Sandbox::World::Cards();
+        registered = std::ranges::count(Sandbox::Cards::All(account), std::string(Sandbox::Cards::Registered),
+                                        &Server::Player::State);
+        for (std::size_t index = 0; registered <= maximum; ++index, ++registered)
+            Sandbox::Cards::Grant(host, account, {.Spid = cards.at(index).Spid, .State = Sandbox::Cards::Registered});
+    });
+    SignIn();
+    OpenPlayers();
+    Advance(1_s);
+    EXPECT_EQ(TextOf("registeredPlayersBar/playersCount"), std::to_string(registered) + "/" + std::to_string(maximum));
+    const Bounds track = Find("registeredPlayersBar/track").Rect().WorldBounds();
+    float start = track.Max.X;
+    float end = track.Min.X;
+    for (const char* segment : {"fwCounter", "mfCounter", "dfCounter", "gkCounter"}) {
+        const Bounds bounds = Find(std::string("registeredPlayersBar/") + segment).Rect().WorldBounds();
+        start = std::min(start, bounds.Min.X);
+        end = std::max(end, bounds.Max.X);
+    }
+    EXPECT_NEAR(start, track.Min.X, 1);
+    EXPECT_NEAR(end, track.Max.X, 1) << "the segments end with the bar";
+    Screenshot("PlayerManagementScreen_RegisteredOverTheMaximum");
+}
+
+/// With no card in the reserve its tab says so, in place of rows.
+TEST_F(PlayersJourney, AnEmptyReserveSaysSoInPlaceOfItsRows) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        std::vector<std::string> reserve;
+        for (const auto& card : Sandbox::Cards::All(account))
+            if (card->State == Sandbox::Cards::Reserve)
+                reserve.push_back(card->Id);
+        for (const std::string& id : reserve)
+            Sandbox::Cards::Remove(account, id);
+    });
+    SignIn();
+    OpenPlayers();
+    Tap("reserveTabButton");
+    ASSERT_TRUE(RunUntil([&] { return !Find("reserveTab/scroll").Get("loading").ToBool(); }));
+    Advance(500_ms);
+    EXPECT_TRUE(Stores().GetState<PlayersState>().ReserveCards->empty());
+    EXPECT_EQ(TextOf("reserveTab/scroll"), "Your reserve is empty");
+    Screenshot("PlayerManagementScreen_ReserveEmpty");
 }
 
 TEST_F(PlayersJourney, TheFantasyTeamsListCountsItsSalaryAgainstTheCap) {

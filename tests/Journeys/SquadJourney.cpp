@@ -23,6 +23,7 @@
 #include "Game/UI/FieldManagement/TacticsDropdown.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Pitch/TrapezoidField.h"
+#include "Game/UI/Players/PlayerAttributeDisplays.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Static/Tables.h"
 #include "tests/Support/Journey.h"
@@ -859,13 +860,29 @@ TEST_F(SquadJourney, TheRarestCardsShineOrGlowAndAnEndedLoanFadesOnThePitch) {
 TEST_F(SquadJourney, ALoansInformationSaysWhatIsLeftOfItOrThatItHasEnded) {
     const auto user = SeedClub(LocalServer);
     const auto loans = Sandbox::World::CardsRated(0, 200, 260);
-    ASSERT_GE(loans.size(), 2u);
-    Seed(user, {{4, loans.at(0)->Spid}, {5, loans.at(1)->Spid}});
+    ASSERT_GE(loans.size(), 3u);
+    Seed(user, {{4, loans.at(0)->Spid}, {5, loans.at(1)->Spid}, {6, loans.at(2)->Spid}});
     Lend(user, loans.at(0)->Spid, 0);
     Lend(user, loans.at(1)->Spid, 3);
+    Lend(user, loans.at(2)->Spid, 12);
     EnterMode(GameMode::FantasyTeam);
     OpenSquad();
     Tap("additionalInformationButton");
+    Settle();
+    // On the pitch each loan wears its mark: run out, with its few matches left, or with a while to go.
+    const auto mark = [&](std::size_t place) {
+        const Card card = FindPlayer(ShownSquad::Own().Players, Stored()->PlayerIds().at(place));
+        return Find("FieldPlayer: " + card->Name).Find("timeLimitedIconContainer");
+    };
+    using Loan = UI::AdditionalPlayerIconContainer::TimeLimitedData;
+    for (const auto& [place, state, count] :
+         {std::tuple{4u, Loan::Expired, ""}, std::tuple{5u, Loan::SoonToExpire, "3"},
+          std::tuple{6u, Loan::Normal, ""}}) {
+        EXPECT_TRUE(mark(place).IsActive()) << place;
+        EXPECT_EQ(mark(place).Get("timeLimit").ToNumber(), static_cast<int>(state)) << place;
+        EXPECT_EQ(TextOf(mark(place).Find("matchCountText")), count) << place;
+    }
+    Screenshot("SquadManagementScreen_Loans");
     const auto open = [&](std::size_t place) {
         const Card card = FindPlayer(ShownSquad::Own().Players, Stored()->PlayerIds().at(place));
         const auto tokens = Tokens();

@@ -15,18 +15,28 @@ class ManagerModeMatchPersonalTacticsPanel final : public ModifiedTeamPersonalTa
     void Start() override {
         SetCurrentPlayersAndTeam(GetState<MatchupPlayersState>().OurPlayers);
         ModifiedTeamPersonalTacticsPanel::Start();
+        // The match goes on while the panel is open: the player on top shows the feed's latest figures.
+        Subscribe<MatchupPlayersState>(&ManagerModeMatchPersonalTacticsPanel::ShowTopPlayerInMatch);
     }
 
     void UpdateTopPlayerDisplay(const Ref<PlayerExpanded>& player, PlayerPosition position) override {
         ModifiedTeamPersonalTacticsPanel::UpdateTopPlayerDisplay(player, position);
+        _topPlayer = player;
+        ShowTopPlayerInMatch();
+    }
+
+    void ShowTopPlayerInMatch() const {
+        if (!_topPlayer)
+            return;
         const auto& reports = GetState<MatchupPlayersState>().AdditionalInfo;
-        const auto report = reports.find({GetState<MatchDerivativeState>().TeamSide, player->Id});
+        const auto report = reports.find({GetState<MatchDerivativeState>().TeamSide, _topPlayer->Id});
         _topPlayerInMatch->SetActive(report != reports.end());
         if (report != reports.end())
             _topPlayerInMatch->RefreshMatchInfo(report->second);
     }
 
     Bound<TeamSquadPlayerInMatchDataSynchronizer> _topPlayerInMatch{this, "topPlayerInMatch"};
+    Ref<PlayerExpanded> _topPlayer;
 };
 VEXO_COMPONENT(ManagerModeMatchPersonalTacticsPanel)
 
