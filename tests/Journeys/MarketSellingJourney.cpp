@@ -1287,11 +1287,11 @@ TEST_F(MarketSellingJourney, TheOrdersTabBringsItsRowsInOneByOneAndRatesEachCard
     }
     Screenshot("TransferMarketScreen_OrdersRated");
 
-    // Each row rates its card at the card's grade: a star for each level of skill moves, and one for none.
+    // Each row rates its card at the card's grade: a star for each skill move, and the first for none.
     const std::string gold = Find("ordersTab/list/order0/starRating").Get("filledColor").ToColor().ToHex();
     std::multiset<std::int64_t> expected;
     for (const auto& order : Market().GroupedOrders())
-        expected.insert(std::min<std::int64_t>(order->Player()->SkillMoves() + 1, 5));
+        expected.insert(std::clamp<std::int64_t>(order->Player()->SkillMoves(), 1, 5));
     std::multiset<std::int64_t> shown;
     for (const auto& [index, row] : scroll->GetCreatedItems()) {
         const auto stars = row->GetNode().Find("starRating").Children();

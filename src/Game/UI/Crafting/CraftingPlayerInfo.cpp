@@ -170,7 +170,7 @@ void SkillContainer::SetupDefault() const {
 void SkillContainer::ShowRating(std::int64_t rating) const {
     _dash->SetActive(false);
     _ratingDisplay->SetActive(true);
-    _ratingDisplay->SetRating(static_cast<int>(rating));
+    _ratingDisplay->ShowSkillMoves(rating);
 }
 
 void SkillContainer::SetupPlayer(const PlayerExpanded& player) const {
@@ -180,13 +180,13 @@ void SkillContainer::SetupPlayer(const PlayerExpanded& player) const {
 void SkillContainer::SetupUpgradePlayerData(std::int64_t skillMoveValue, std::int64_t additionalSkill) const {
     ShowRating(skillMoveValue);
     if (additionalSkill > 0)
-        _ratingDisplay->SetAdditionalRating(static_cast<int>(skillMoveValue + additionalSkill));
+        _ratingDisplay->SetAdditionalRating(StarRatingDisplay::StarOfSkillMoves(skillMoveValue + additionalSkill));
 }
 
 void SkillContainer::SetupUpgradedPlayerData(std::int64_t afterMoveValue, std::int64_t beforeMoveValue) const {
     ShowRating(beforeMoveValue);
     for (std::int64_t star = beforeMoveValue + 1; star <= afterMoveValue; ++star)
-        _ratingDisplay->SetAddedRating(static_cast<int>(star));
+        _ratingDisplay->SetAddedRating(StarRatingDisplay::StarOfSkillMoves(star));
 }
 
 void SkillContainer::SetupUpgradePlayerData(std::int64_t skillMoveValue) const {

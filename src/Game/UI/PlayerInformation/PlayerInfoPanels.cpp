@@ -144,7 +144,7 @@ void PlayerAttributesInfoPanel::FillRows(AttributesPanelTabs tab) {
         const auto& craftRewards = *GetState<StaticDataState>().PlayerCraftReward;
         const auto grade = _currentPlayerInfoOverrides.Grade.value_or(player.Grade());
         _currentlyDisplayedPlayerStarRatingScrollItem->SetUp(
-            static_cast<int>(PlayersHandler::CalculatePlayerSkillMove(player, craftRewards, grade)));
+            PlayersHandler::CalculatePlayerSkillMove(player, craftRewards, grade));
         _currentlyDisplayedPlayerStarRatingScrollItem->GetNode().SetAsLastSibling();
         break;
     }

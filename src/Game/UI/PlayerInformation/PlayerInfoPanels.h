@@ -66,7 +66,7 @@ private:
 /// The skill moves, as stars.
 class PlayerStarRatingScrollItem final : public Component {
 public:
-    void SetUp(int rating) const { _starRatingDisplay->SetRating(rating); }
+    void SetUp(std::int64_t skillMoves) const { _starRatingDisplay->ShowSkillMoves(skillMoves); }
 
 private:
     Bound<StarRatingDisplay> _starRatingDisplay{this, "starRatingDisplay"};

@@ -93,8 +93,8 @@ private:
     void SetUp(const PlayerExpanded& player) {
         const auto grade =
             _playerInfoOverrides && _playerInfoOverrides->Grade ? *_playerInfoOverrides->Grade : player.Grade();
-        _starRating->SetRating(static_cast<int>(
-            PlayersHandler::CalculatePlayerSkillMove(player, *GetState<StaticDataState>().PlayerCraftReward, grade)));
+        _starRating->ShowSkillMoves(
+            PlayersHandler::CalculatePlayerSkillMove(player, *GetState<StaticDataState>().PlayerCraftReward, grade));
         _birthday->SetText(Core::DateTimeUtils::ConvertInt2DateString(player.Birthdate(), "."));
         _reputation->SetKey(LocalizationKeys::GetReputationLocalizationKey(player.Reputation()));
 

@@ -83,6 +83,11 @@ private:
 class StarRatingDisplay final : public Component {
 public:
     void SetRating(int rating);
+    /// Skill moves count from one star, the rating from none: a card with n skill moves shows n stars, and one without
+    /// any shows the first, as a rating of 0 does.
+    void ShowSkillMoves(std::int64_t skillMoves) { SetRating(StarOfSkillMoves(skillMoves)); }
+    /// The index of the star that stands for the n-th skill move.
+    static int StarOfSkillMoves(std::int64_t skillMoves) { return static_cast<int>(skillMoves) - 1; }
     /// Makes one more star blink, or marks it as just gained. An index beyond the row is ignored.
     void SetAdditionalRating(int index);
     void SetAddedRating(int index);

@@ -307,8 +307,8 @@ void TransferMarketOrderPlayerInfo::SetPlayer(const Ref<PlayerExpanded>& player,
     _playerCardContainer->Setup(player, options).Forget();
     // The stars are those of the grade being traded, as the card above them is.
     const auto& rewards = GetState<StaticDataState>().PlayerCraftReward;
-    _starRating->SetRating(
-        rewards ? static_cast<int>(PlayersHandler::CalculatePlayerSkillMove(*player, *rewards, grade)) : 0);
+    _starRating->ShowSkillMoves(rewards ? PlayersHandler::CalculatePlayerSkillMove(*player, *rewards, grade)
+                                        : player->SkillMoves());
 }
 
 VEXO_COMPONENT(TransferMarketOrderSummaryDetailItem)

@@ -92,9 +92,9 @@ public:
         _onClickedCallback = std::move(onClickedCallback);
         const Ref<PlayerExpanded> player = content.Player;
         const auto& rewards = GetState<StaticDataState>().PlayerCraftReward;
-        _ratingDisplay->SetRating(
-            rewards ? static_cast<int>(PlayersHandler::CalculatePlayerSkillMove(*player, *rewards, player->Grade()))
-                    : 0);
+        _ratingDisplay->ShowSkillMoves(
+            rewards ? PlayersHandler::CalculatePlayerSkillMove(*player, *rewards, player->Grade())
+                    : player->SkillMoves());
         _inactiveOverlay->SetActive(!content.IsActive);
         RefreshComponents(player);
         // Named by its place in the order shown, not by the card: a place is what a sort changes.

@@ -101,8 +101,8 @@ void TransferMarketOrderScrollItem::SetData(int index, const TransferMarketOrder
     _orderPriceDisplay->SetValue(order.Price());
     const auto& rewards = GetState<StaticDataState>().PlayerCraftReward;
     const PlayerExpanded& player = *order.Player();
-    _ratingDisplay->SetRating(
-        rewards ? static_cast<int>(PlayersHandler::CalculatePlayerSkillMove(player, *rewards, player.Grade())) : 0);
+    _ratingDisplay->ShowSkillMoves(rewards ? PlayersHandler::CalculatePlayerSkillMove(player, *rewards, player.Grade())
+                                           : player.SkillMoves());
     GetNode().Set("orderState", static_cast<int>(order.State()));
     GetNode().Set("isSell", order.Type() == OrderType::Sell);
 

@@ -242,7 +242,7 @@ class TransferMarketPlayerSearchResultPopup final
         _details->RefreshComponents(player);
         _playerClassNameDisplay->SetData(*player);
         _playerPositionDisplay->SetupPosition(player->PreferredPosition1(), row.Ovr);
-        _starRating->SetRating(player->SkillMoves());
+        _starRating->ShowSkillMoves(player->SkillMoves());
         const Selection shown{player->SpId(), player->Grade()};
         if (_graphOf && _graphOf->SpId == shown.SpId && _graphOf->Grade == shown.Grade)
             return;

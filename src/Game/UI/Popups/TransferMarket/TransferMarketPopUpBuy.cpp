@@ -195,9 +195,9 @@ class TransferMarketBuyCompletePopup final : public Core::UI::PopupOf<TransferMa
         options.Overrides.Grade = config->Grade;
         _playerCard->Setup(config->Player, options).Forget();
         const auto& rewards = GetState<StaticDataState>().PlayerCraftReward;
-        _starRatingDisplay->SetRating(rewards ? static_cast<int>(PlayersHandler::CalculatePlayerSkillMove(
-                                                    *config->Player, *rewards, config->Grade))
-                                              : 0);
+        _starRatingDisplay->ShowSkillMoves(
+            rewards ? PlayersHandler::CalculatePlayerSkillMove(*config->Player, *rewards, config->Grade)
+                    : config->Player->SkillMoves());
         _title->SetText(config->Message);
         _playerCount->SetKey("$M_TRANSFER_MARKET_BUY_COUNT", {std::to_string(config->Amount)});
         // Money that a waiting order holds comes back if it is cancelled: it is not called spent.
