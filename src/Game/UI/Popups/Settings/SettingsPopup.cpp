@@ -107,7 +107,8 @@ private:
             _oneOneInquiryButton->SetLinkByLocalizationKey(DorvaneInquiryLinkKey);
         const auto& accountInfo = GetState<PublisherState>().AccountInfo;
         _serviceRobotButton->SetActive(isDorvane && PiaHandler::IsZyLogin(accountInfo) &&
-                                       IsFeatureOn(FeatureSetConstants::FeatureSetIdMiit));
+                                       (IsFeatureOn(FeatureSetConstants::FeatureSetIdPartnerService) ||
+                                        IsFeatureOn(FeatureSetConstants::FeatureSetIdMiit)));
         _serviceRobotButton->SetOnClickAction([this] { OnServiceRobotClick(); });
         const std::pair<const Bound<LinkButton>*, const char*> links[] = {
             {&_termsOfServiceClickableLink, TermsOfServiceLinkKey},
