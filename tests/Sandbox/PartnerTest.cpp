@@ -12,8 +12,8 @@ using PartnerTest = Tests::EngineTest;
 using Server::ResourceEnums;
 
 Json ConfirmedAt(TestSandbox& server, const TestUser& user) {
-    return ResourceIn(server.Ask("GET /account", user), ResourceEnums::Account)["simple_counter"]["pia"]
-                     ["agreement_confirmed_at"];
+    return ResourceIn(server.Ask("GET /account", user),
+                      ResourceEnums::Account)["simple_counter"]["pia"]["agreement_confirmed_at"];
 }
 
 // Out of order, twice or without a session: a confirmation is the moment of the last one, and only its owner's.
@@ -21,7 +21,8 @@ TEST_F(PartnerTest, TheAgreementsTimesAreTheServersAndEachConfirmationOnlyMovesT
     TestSandbox server;
     const TestUser user = server.SeedAccount("1001");
     const TestUser other = server.SeedAccount("1002");
-    for (const auto& [method, path] : {std::pair{"GET", "/pia/agreement/updated_at"}, {"PUT", "/pia/agreement/confirm"}}) {
+    for (const auto& [method, path] :
+         {std::pair{"GET", "/pia/agreement/updated_at"}, {"PUT", "/pia/agreement/confirm"}}) {
         const HttpReply reply = server.Ask({.Method = method, .Target = path});
         EXPECT_EQ(reply.Status, 401) << path;
         EXPECT_EQ(Json::Parse(reply.Body)["code"], Json(10500007)) << path;
