@@ -38,4 +38,13 @@ void DorvaneSdk::DorvaneShowWeb(const std::string& baseUrl, const std::string& a
         ShowWebPage(url).Forget();
 }
 
+void DorvaneSdk::RemoveAccount() {
+    Unregister().Forget();
+}
+
+Task<> DorvaneSdk::Unregister() {
+    if ((co_await CustomerSupport()).ErrorCode == CommonResult::UnregisteredUserSuccess)
+        RemoveAccountCb.Invoke("The account has been removed.");
+}
+
 } // namespace VEXO::Game

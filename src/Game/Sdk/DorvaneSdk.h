@@ -19,8 +19,12 @@ public:
     Task<ServerListResult> GetServerList() override;
     /// Opens the page for the game account in the user's browser or, on a machine without one, in the platform's view.
     void DorvaneShowWeb(const std::string& baseUrl, const std::string& accountId, bool isIos, bool isEncode) override;
+    /// The platform removes its user on its own support page; only a removal is told, through `RemoveAccountCb`.
+    void RemoveAccount() override;
 
 private:
+    Task<> Unregister();
+
     std::string _server;
 };
 

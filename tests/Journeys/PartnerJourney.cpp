@@ -19,7 +19,7 @@ constexpr auto SettingsDot = "settingsButton/dot";
 
 /// The partner's edition, whose users come in through the partner's messenger, and whose privacy agreement the server
 /// says has changed since any of them confirmed it.
-class PrivacyAgreementJourney : public Journey {
+class PartnerJourney : public Journey {
 protected:
     /// From the start of the partner's edition, as a remembered user of its platform, to the home screen.
     void EnterPartnerHub() {
@@ -46,7 +46,7 @@ protected:
     std::size_t Sent(const char* route) const { return LocalServer.Requests(route).size(); }
 };
 
-TEST_F(PrivacyAgreementJourney, TheDotShowsUntilThePartnersServicePageIsOpenedOnceAndStaysGoneAfterASignIn) {
+TEST_F(PartnerJourney, TheDotShowsUntilThePartnersServicePageIsOpenedOnceAndStaysGoneAfterASignIn) {
     SeedClub(LocalServer, "1001");
     EnterPartnerHub();
     EXPECT_EQ(Sent(UpdateRoute), 1u);
@@ -91,7 +91,7 @@ TEST_F(PrivacyAgreementJourney, TheDotShowsUntilThePartnersServicePageIsOpenedOn
     EXPECT_FALSE(login["openkey"].AsString().empty());
 }
 
-TEST_F(PrivacyAgreementJourney, AFailedFetchLetsTheBootGoOnWithoutADot) {
+TEST_F(PartnerJourney, AFailedFetchLetsTheBootGoOnWithoutADot) {
     SeedClub(LocalServer, "1001");
     LocalServer.Refuse(UpdateRoute, Sandbox::Refusal(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND), 1);
     Config->SDK = SDK::Dorvane;
@@ -109,7 +109,24 @@ TEST_F(PrivacyAgreementJourney, AFailedFetchLetsTheBootGoOnWithoutADot) {
     EXPECT_EQ(Sent(ConfirmRoute), 0u);
 }
 
-TEST_F(PrivacyAgreementJourney, TheMakersEditionNeitherAsksNorShowsADot) {
+TEST_F(PartnerJourney, DeletingTheAccountRemovesThePlatformsUserOnItsOwnPageAndSignsOut) {
+    SeedClub(LocalServer, "1001");
+    EnterPartnerHub();
+    OpenSettings();
+    Tap("removeAccountButton");
+    WaitForText("Delete account");
+    Tap("confirmButton");
+    Find("PlatformSupport");
+    Tap("deleteButton");
+    Tap("confirmDeleteButton");
+    WaitForScreen(ScreenNames::LoginScreenDorvane);
+    Tap("policyToggle");
+    Tap("loginButton");
+    Find("newMemberButton");
+    EXPECT_FALSE(IsShown("member1001")) << "the platform's user is gone";
+}
+
+TEST_F(PartnerJourney, TheMakersEditionNeitherAsksNorShowsADot) {
     EnterHub();
     EXPECT_FALSE(IsShown(SettingsDot));
     OpenSettings();
