@@ -33,6 +33,12 @@ Account& AccountOfPlatformToken(Call& call, const std::string& token) {
     return call.Host.FindOrCreateAccount(Platform::OwnerOf(call.Host, token));
 }
 
+/// The platform's token of a login: the maker's platform names it as such, the partner's edition as its open key.
+template <class Request>
+std::string PlatformTokenOf(const Request& request) {
+    return request.ZeToken ? *request.ZeToken : request.Openkey.value_or("");
+}
+
 SecondPassStatus PinStatusOf(Backend& host, const Account& account) {
     const auto& pin = account.Read<SecondPassword>();
     if (pin.Digest.empty())
@@ -98,7 +104,7 @@ void ChangeSecurityQuestion(Call& call) {
 }
 
 void CheckLogin(Call& call) {
-    const Account& account = AccountOfPlatformToken(call, call.Body<Server::LoginCheckRequest>().ZeToken.value_or(""));
+    const Account& account = AccountOfPlatformToken(call, PlatformTokenOf(call.Body<Server::LoginCheckRequest>()));
     call.Answer({{"status", static_cast<int>(PinStatusOf(call.Host, account))},
                  {"duplication", call.Host.Channel().IsConnected(account.Id())},
                  {"owner", account.Owner()},
@@ -111,7 +117,7 @@ void AnswerWithToken(Call& call, Account& account) {
 
 void LogIn(Call& call) {
     const auto request = call.Body<Server::LoginRequest>();
-    Account& account = AccountOfPlatformToken(call, request.ZeToken.value_or(""));
+    Account& account = AccountOfPlatformToken(call, PlatformTokenOf(request));
     if (!account.Read<SecondPassword>().Digest.empty() && !CheckPin(call, account, request.Secondpass.value_or("")))
         return;
 

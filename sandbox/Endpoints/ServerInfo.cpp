@@ -20,7 +20,9 @@ void DescribeServices(Call& call) {
                  {"cdn", Json{{"url", call.Host.Url() + "/cdn/"}}},
                  {"sentry", Json{{"android_dsn", "local"}}},
                  {"clientlog", Json{{"ip", Loopback}, {"port", port}, {"protocol", "http"}}},
-                 {"relay", Json{{"udp_packet_size", Core::VexNetwork::Constants::DefaultMaxPacketSize}}}});
+                 {"relay", Json{{"udp_packet_size", Core::VexNetwork::Constants::DefaultMaxPacketSize}}},
+                 // Where the partner edition's service page lies; the client adds the account to it.
+                 {"publisher", Json{{"h5_redirect", call.Host.Url() + "/partner/service"}}}});
 }
 
 void CheckVersion(Call& call) {

@@ -21,6 +21,7 @@ constexpr auto Usage = R"(Usage: vexo [--server URL] [--data-dir FOLDER]
   --data-dir FOLDER  where preferences, the remembered sign-in and caches are kept
   --developer        open on the development servers and the language choice, with the start screen's overrides;
                      the settings then lead to a trial of the match notices
+  --partner          the partner's edition, whose users sign in through its messenger
   --help             this text
 )";
 
@@ -29,6 +30,7 @@ struct Options {
     std::string DataDirectory;
     bool WantsHelp = false;
     bool WantsDeveloperTools = false;
+    bool WantsPartnerEdition = false;
 };
 
 Options ParseOptions(const std::vector<std::string>& arguments) {
@@ -37,6 +39,7 @@ Options ParseOptions(const std::vector<std::string>& arguments) {
         .Flag("--help", options.WantsHelp)
         .Flag("-h", options.WantsHelp)
         .Flag("--developer", options.WantsDeveloperTools)
+        .Flag("--partner", options.WantsPartnerEdition)
         .Value("--server", options.Server)
         .Value("--data-dir", options.DataDirectory)
         .Parse(arguments);
@@ -60,6 +63,8 @@ void Play(const Options& options) {
     if (!options.Server.empty())
         config->DefaultServer = options.Server;
     config->DeveloperTools = options.WantsDeveloperTools;
+    if (options.WantsPartnerEdition)
+        config->SDK = Game::SDK::Dorvane;
     if (config->DefaultServer.empty())
         throw ArgumentError("no server is configured: name one with --server, or start with ./play");
 

@@ -35,7 +35,8 @@ struct GameConfig {
     /// `AppVersion` without its dots, as a number; 1 when it is none.
     int AppVersionCode() const;
 
-    /// Not a setting: the shipped build is always our own platform's.
+    /// Not a setting of the file: the shipped build is always our own platform's. Only the command line's `--partner`
+    /// plays the partner's edition, on a desktop and over our local platform.
     Game::SDK SDK = Game::SDK::Kalvor;
     std::vector<Game::PublisherConfig> PublisherConfigs;
     /// The first entry named after `SDK`, if any.

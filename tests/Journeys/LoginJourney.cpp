@@ -349,14 +349,13 @@ TEST_F(LoginJourney, OtherEditionsHaveLoginScreensOfTheirOwn) {
 }
 
 TEST_F(LoginJourney, TheTermsLinksOpenTheirPagesWithOrWithoutABrowser) {
-    // That edition's own start-up shows its login screen. Here the server is known from the start, so a login of
-    // nobody is tried and refused first.
+    // That edition's start-up checks the version of the configured server and, with nobody signed in to the partner's
+    // platform, shows its login screen without trying a login of nobody.
     Sdk::LocalPlatform::RememberSignIn("");
     Config->SDK = SDK::Dorvane;
     Launch();
-    Stores().Dispatch(BootStartedAction{});
-    Confirm("Something went wrong");
     WaitForScreen(ScreenNames::LoginScreenDorvane);
+    EXPECT_TRUE(LocalServer.Requests("POST /m/login/check").empty());
     const Text terms(Find("policyText"));
     const Bounds area = terms.Rect().WorldBounds();
     std::optional<Vector2> link;

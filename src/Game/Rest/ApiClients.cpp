@@ -8,6 +8,7 @@
 #include "Game/Rest/Login/LoginApi.h"
 #include "Game/Rest/MainMenu/MainMenuApi.h"
 #include "Game/Rest/Match/MatchupApi.h"
+#include "Game/Rest/Pia/PiaApi.h"
 #include "Game/Rest/Player/PlayerApi.h"
 #include "Game/Rest/ServerInfo/ServerInfoApi.h"
 #include "Game/Rest/Shop/ShopApi.h"
@@ -26,7 +27,7 @@ namespace VEXO::Game {
 void RegisterApiClients() {
     Core::ServiceLocator::Emplace<ServerInfoApi>();
     Core::ServiceLocator::Emplace<PatchApi>();
-    Core::ServiceLocator::Emplace<PiaApi>();
+    Core::ServiceLocator::Register<IPiaApi>(MakeRef<PiaApi>());
     Core::ServiceLocator::Emplace<LoginApi>();
     Core::ServiceLocator::Emplace<AccountApi>();
     Core::ServiceLocator::Emplace<TeamApi>();

@@ -5,6 +5,7 @@
 #include "Engine/Device/Device.h"
 #include "Engine/Net/Http.h"
 #include "Game/GameConfig.h"
+#include "Game/Sdk/DorvaneSdk.h"
 #include "Game/Store/Publisher/PublisherActions.h"
 
 #include <fmt/format.h>
@@ -60,7 +61,10 @@ CommonResult CheckInquiryToken(const Json& answer) {
 
 Ref<GameSdk> GameSdk::Create() {
     const auto& config = Core::ServiceLocator::Get<GameConfig>();
-    return MakeRef<KalvorSdk>(config.InquiryHost.empty() ? config.DefaultServer : config.InquiryHost);
+    std::string inquiryHost = config.InquiryHost.empty() ? config.DefaultServer : config.InquiryHost;
+    if (config.SDK == SDK::Dorvane)
+        return MakeRef<DorvaneSdk>(std::move(inquiryHost), config.DefaultServer);
+    return MakeRef<KalvorSdk>(std::move(inquiryHost));
 }
 
 template <class Handler>

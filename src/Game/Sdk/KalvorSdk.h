@@ -7,7 +7,7 @@ namespace VEXO::Game {
 
 /// The adapter to our own platform: it turns the facade's callbacks into tasks, and keeps the signed-in user and the
 /// store's products between them.
-class KalvorSdk final : public GameSdk {
+class KalvorSdk : public GameSdk {
 public:
     /// The host of the inquiry pages, without a slash at its end.
     explicit KalvorSdk(std::string inquiryHost) : _inquiryHost(std::move(inquiryHost)) {}
@@ -36,6 +36,10 @@ public:
     void EventTrackingPurchase(const std::string& currency, const std::string& value, const std::string& itemId,
                                const std::string& stampId) override;
     void EventTrackingCharacterCreate() override;
+
+protected:
+    /// Of the user who is signed in, if any.
+    const std::optional<Sdk::UserInfoResultSet>& LoginResult() const { return _loginResult; }
 
 private:
     /// A callback for the facade that does nothing once this adapter is gone.

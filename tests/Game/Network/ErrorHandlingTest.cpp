@@ -381,6 +381,8 @@ const std::set<std::string, std::less<>> NoChanges = {
     "POST /m/login/check",
     "POST /m/token/refresh",
     "POST /logout",
+    // The partner's payment token, renewed in the background.
+    "PUT /v2/m/dw/tokens",
     // Reports of what the player was shown.
     "POST /m/playguide/start/{guide}",
     "POST /m/playguide/end/{guide}",

@@ -6,6 +6,7 @@
 #include "Game/Rest/Login/LoginApi.h"
 #include "Game/Rest/MainMenu/MainMenuApi.h"
 #include "Game/Rest/Match/MatchupApi.h"
+#include "Game/Rest/Pia/PiaApi.h"
 #include "Game/Rest/Player/PlayerApi.h"
 #include "Game/Rest/ServerInfo/ServerInfoApi.h"
 #include "Game/Rest/Shop/ShopApi.h"

@@ -1,7 +1,11 @@
+#include "Core/Utils/DateTimeUtils.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
+#include "Game/Handlers/Pia/PiaHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Rest/Agent/AgentApi.h"
 #include "Game/Rest/Items/ItemsApi.h"
 #include "Game/Rest/Login/LoginApi.h"
+#include "Game/Rest/Pia/PiaApi.h"
 #include "Game/Rest/ServerInfo/ServerInfoApi.h"
 #include "Game/Rest/Transfer/TransferApi.h"
 #include "tests/Game/Rest/ApiClientTest.h"
@@ -52,6 +56,39 @@ TEST_F(ApiResults, TheVersionCheckThrowsWhatTheBootMustShow) {
     _server->Answer("", 404);
     EXPECT_THAT(check, ThrowsMessage<std::runtime_error>(StartsWith("Failed to fetch app version data. Error: ")));
     EXPECT_TRUE(_notices->Seen.empty());
+}
+
+TEST_F(ApiResults, TheAgreementsTimeComesFromItsOwnRecordAndOnlyAReadableOneReachesThePrivacyRules) {
+    Core::ServiceLocator::Emplace<FeatureSetHandler>().Initialize(
+        Json::Parse(R"({"mobile": {"option": {"partner_service": true}}})"));
+    const auto& rules = Core::ServiceLocator::Emplace<PiaHandler>();
+    const PiaHandler::AccountInfo messenger{.Dorvane = {.AuthType = "zy"}};
+    const DateTime change = Core::DateTimeUtils::ParseW3Cdtf("2030-01-01T00:00:00.000Z");
+    // Due before the change, not due at it: the rules know the time.
+    const auto knowsTheChange = [&] {
+        return rules.ShowRedDot(messenger, SDK::Dorvane, change - 1_ms) &&
+               !rules.ShowRedDot(messenger, SDK::Dorvane, change);
+    };
+    const auto fetch = [this] { return Await(PiaApi().GetPiaAgreementUpdated()); };
+
+    _server->Answer(R"({"result":true})");
+    EXPECT_EQ(fetch(), std::nullopt);
+    AnswerWith("Account", R"("2030-01-01T00:00:00.000Z")");
+    EXPECT_EQ(fetch(), std::nullopt);
+    Refuse();
+    EXPECT_EQ(fetch(), std::nullopt);
+    EXPECT_FALSE(rules.ShowRedDot(messenger, SDK::Dorvane, {})) << "nothing is known yet";
+
+    AnswerWith("PiaAgreement", R"("2030-01-01T00:00:00.000Z")");
+    EXPECT_EQ(fetch(), "2030-01-01T00:00:00.000Z");
+    EXPECT_TRUE(knowsTheChange());
+    // A text of another form is handed on, and leaves the time that was known.
+    for (const char* other : {R"("2031-01-01T00:00:00Z")", R"("soon")"}) {
+        AnswerWith("PiaAgreement", other);
+        EXPECT_EQ(fetch(), Json::Parse(other).AsString());
+        EXPECT_TRUE(knowsTheChange()) << other;
+    }
+    EXPECT_EQ(_server->TakeLines().front(), "GET /pia/agreement/updated_at");
 }
 
 TEST_F(ApiResults, AFailedPriceBatchKeepsItsPlacesButIsMarked) {

@@ -1,7 +1,6 @@
 #include "Game/Rest/ServerInfo/ServerInfoApi.h"
 
 #include "Game/GameConfig.h"
-#include "Game/Rest/ReplyResources.h"
 
 namespace VEXO::Game {
 
@@ -35,17 +34,6 @@ Task<Ref<Server::ClientVersionResponse>> PatchApi::GetClientVersion() {
                                              Json(version->Code).ToString(), Json(version->Hash).ToString()));
     }
     co_return version;
-}
-
-void PiaApi::PutPiaAgreementConfirm() {
-    Provider().PushPutAsync("/pia/agreement/confirm").Send().Forget();
-}
-
-Task<std::optional<std::string>> PiaApi::GetPiaAgreementUpdated() {
-    const auto reply =
-        co_await GetResult<Server::ExtendedBaseResponse>(Provider().SendGetAsync("/pia/agreement/updated_at"));
-    const auto updatedAt = ResourceOf<std::string>(reply, Server::ResourceEnums::PiaAgreement);
-    co_return updatedAt ? std::optional(*updatedAt) : std::nullopt;
 }
 
 } // namespace VEXO::Game

@@ -21,13 +21,4 @@ public:
     Task<Ref<Server::ClientVersionResponse>> GetClientVersion();
 };
 
-/// The partner edition's privacy agreement.
-class PiaApi final : public BaseApi {
-public:
-    /// Nobody hears of a failure.
-    void PutPiaAgreementConfirm();
-    /// When the agreement last changed, as a W3C date; none when the server does not say.
-    Task<std::optional<std::string>> GetPiaAgreementUpdated();
-};
-
 } // namespace VEXO::Game

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Core/Store/BaseFlow.h"
-#include "Game/Handlers/Pia/PiaHandler.h"
-#include "Game/Rest/ServerInfo/ServerInfoApi.h"
+#include "Game/Rest/Pia/PiaApi.h"
 #include "Game/Store/Pia/PiaActions.h"
 
 namespace VEXO::Game {
@@ -10,21 +9,21 @@ namespace VEXO::Game {
 /// Asks when the privacy agreement last changed, and reports that the user has confirmed it.
 class PiaFlow final : public Core::Store::BaseFlow {
     void OnActivated() override {
-        Register<PiaAgreementConfirmedAction>([this] { _piaApi->PutPiaAgreementConfirm(); });
-        Register<PiaAgreementUpdateRequestedAction>(&PiaFlow::FetchUpdateTime);
+        Register<PiaAgreementConfirmedAction>(&PiaFlow::OnPiaAgreementConfirmAction);
+        Register<PiaAgreementUpdateRequestedAction>(&PiaFlow::OnRequestPiaAgreementUpdatedAction);
     }
 
-    Task<PiaAgreementTimeUpdatedAction> FetchUpdateTime() {
+    void OnPiaAgreementConfirmAction() { _piaApi->PutPiaAgreementConfirm(); }
+
+    /// Answers even when nothing was learnt, so that the boot goes on.
+    Task<PiaAgreementTimeUpdatedAction> OnRequestPiaAgreementUpdatedAction() {
         const CancellationToken session = FlowCancellationToken();
-        const auto updatedAt = co_await _piaApi->GetPiaAgreementUpdated();
+        auto updatedAt = co_await _piaApi->GetPiaAgreementUpdated();
         session.ThrowIfCancellationRequested();
-        if (updatedAt)
-            _piaHandler->SetUpdatedAgreementTime(*updatedAt);
-        co_return PiaAgreementTimeUpdatedAction{updatedAt};
+        co_return PiaAgreementTimeUpdatedAction{std::move(updatedAt)};
     }
 
-    Core::Inject<PiaApi> _piaApi;
-    Core::Inject<PiaHandler> _piaHandler;
+    Core::Inject<IPiaApi> _piaApi;
 };
 
 } // namespace VEXO::Game

@@ -41,9 +41,14 @@ void PublisherFlow::OnActivated() {
     Register<PubServerListRequestAction>(&PublisherFlow::OnPubServerListRequest);
     Register<PubServerListCompleteAction>([] { OpenPopup(DorvaneServerSelectPopupConfig{}).Forget(); });
     Register<AppVersionCheckingCompletedAction>([this] {
-        // That partner's users choose a server, whose version is then checked, between the two logins.
-        if (Edition() == SDK::Dorvane)
+        // That partner's users choose a server, whose version is then checked, between the two logins. The version
+        // check of the start, before anyone has signed in, is the partner's start-up, which shows its login screen.
+        if (Edition() != SDK::Dorvane)
+            return;
+        if (_gameSdk->IsLoggedIn())
             DispatchLoginRequest();
+        else
+            Dispatch(BootStartedAction{});
     });
     Register<PubRemoveAccountRequestAction>(&PublisherFlow::OnPubRemoveAccountRequest);
     Register<PubCustomerSupport>(&PublisherFlow::OnPubCustomerSupport);

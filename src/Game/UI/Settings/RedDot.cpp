@@ -5,11 +5,13 @@
 
 namespace VEXO::Game::UI {
 
-/// Shows when a newer privacy agreement waits for the user's confirmation.
+/// Shows while a newer privacy agreement waits for the user's confirmation, which comes back with the account.
 class RedDot final : public Core::UI::ComponentEx {
     void Start() override {
-        _dotImage->SetActive(
-            _piaHandler->ShowRedDot(GetState<PublisherState>().AccountInfo, _gameConfig->SDK, AgreementConfirmedAt()));
+        Subscribe<AccountState>([this] {
+            _dotImage->SetActive(_piaHandler->ShowRedDot(GetState<PublisherState>().AccountInfo, _gameConfig->SDK,
+                                                         AgreementConfirmedAt()));
+        });
     }
 
     static std::optional<DateTime> AgreementConfirmedAt() {

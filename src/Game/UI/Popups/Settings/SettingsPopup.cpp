@@ -107,7 +107,8 @@ private:
             _oneOneInquiryButton->SetLinkByLocalizationKey(DorvaneInquiryLinkKey);
         const auto& accountInfo = GetState<PublisherState>().AccountInfo;
         _serviceRobotButton->SetActive(isDorvane && PiaHandler::IsZyLogin(accountInfo) &&
-                                       IsFeatureOn(FeatureSetConstants::FeatureSetIdMiit));
+                                       (IsFeatureOn(FeatureSetConstants::FeatureSetIdPartnerService) ||
+                                        IsFeatureOn(FeatureSetConstants::FeatureSetIdMiit)));
         _serviceRobotButton->SetOnClickAction([this] { OnServiceRobotClick(); });
         const std::pair<const Bound<LinkButton>*, const char*> links[] = {
             {&_termsOfServiceClickableLink, TermsOfServiceLinkKey},
@@ -172,6 +173,7 @@ class PrivacySection final : public Core::UI::ComponentEx {
 
     void SetPublisherId(SDK sdk) const {
         const bool shows = sdk == SDK::Kalvor || sdk == SDK::Selmir;
+        _publisherIdRow->SetActive(shows);
         _publisherIdText->GetNode().SetActive(shows);
         _guestBindButton->SetActive(false);
         if (!shows)
@@ -189,6 +191,7 @@ class PrivacySection final : public Core::UI::ComponentEx {
         }
     }
 
+    Bound<Node> _publisherIdRow{this, "publisherIdRow"};
     Bound<LocalizedText> _publisherIdText{this, "publisherIdText"};
     Bound<LocalizedText> _userIdText{this, "userIdText"};
     Bound<LocalizedText> _versionText{this, "versionText"};
@@ -225,6 +228,8 @@ class SettingsPopup final : public Core::UI::PopupOf<SettingsPopupConfig> {
         _sfxToggle->SetValueInstant(localSettings.SfxActive());
 
         const bool showsExposure = IsFeatureOn(FeatureSetConstants::FeatureSetIdMiit);
+        // A heading over no switch at all would read as a section that failed to load.
+        _notificationsHeading->SetActive(showsPushRows || showsExposure);
         _miitLeaderboardExposureToggle->GetNode().SetActive(showsExposure);
         _miitInfoExposureToggle->GetNode().SetActive(showsExposure);
         _miitExposureDescription->SetActive(showsExposure);
@@ -263,6 +268,7 @@ class SettingsPopup final : public Core::UI::PopupOf<SettingsPopupConfig> {
     Bound<Button> _creditsButton{this, "creditsButton"};
     Bound<Button> _removeAccountButton{this, "removeAccountButton"};
     Bound<Node> _developerTools{this, "developerTools"};
+    Bound<Node> _notificationsHeading{this, "notificationsHeading"};
     Bound<Button> _noticeDebugButton{this, "noticeDebugButton"};
     Bound<SettingsToggleRow> _bgmToggle{this, "bgmToggle"};
     Bound<SettingsToggleRow> _sfxToggle{this, "sfxToggle"};

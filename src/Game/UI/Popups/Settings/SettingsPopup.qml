@@ -12,7 +12,7 @@ DialogFrame {
         SettingsToggleRow { id: bgmToggle; key: "$M_OPTION_BGM" }
         SettingsToggleRow { id: sfxToggle; key: "$M_OPTION_SFX" }
 
-        Overline { key: "$M_OPTION_SECTION_NOTIFICATIONS" }
+        Overline { id: notificationsHeading; key: "$M_OPTION_SECTION_NOTIFICATIONS" }
         SettingsToggleRow { id: transferMarketNotificationToggle; key: "$M_OPTION_PUSH_TRADE" }
         SettingsToggleRow { id: matchEndNotificationToggle; key: "$M_OPTION_PUSH_MATCH" }
         SettingsToggleRow { id: miitLeaderboardExposureToggle; key: "$M_OPTION_MIIT_LEADERBOARD" }

@@ -8,6 +8,7 @@ Card {
     Script { type: "PrivacySection" }
 
     Item {
+        id: publisherIdRow
         Layout.fillWidth: true
         implicitHeight: Math.max(publisherIdText.implicitHeight, guestBindButton.implicitHeight)
 
