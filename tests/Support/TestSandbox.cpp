@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <future>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace VEXO::Sandbox {
 
 namespace {
@@ -29,8 +33,27 @@ HttpReply BrokenOff() {
 
 } // namespace
 
+HeldPort::HeldPort() : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    const int on = 1;
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t length = sizeof address;
+    const bool isBound = _socket >= 0 && ::setsockopt(_socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) == 0 &&
+                         ::bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                         ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0;
+    if (!isBound) {
+        ::close(_socket);
+        throw InvalidOperationError("No loopback port could be kept for the test sandbox.");
+    }
+    _number = ntohs(address.sin_port);
+}
+
+HeldPort::~HeldPort() {
+    ::close(_socket);
+}
+
 TestSandbox::TestSandbox()
-    : _options{.DataDirectory = _folder.Path(),
+    : _options{.Port = _port.Number(),
+               .DataDirectory = _folder.Path(),
                .VipTrial = false,
                .Announcements = false,
                .Intercept = std::bind_front(&TestSandbox::Intercept, this),

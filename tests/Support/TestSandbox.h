@@ -19,6 +19,22 @@ struct TestUser {
 /// and its clock follows the engine's, so a test clock moves client and server together.
 ///
 /// A `route` is a method and a pattern: "POST /team/{tid}". An empty one stands for any.
+/// A loopback port kept for a sandbox across its restarts: a socket bound to it that never listens. Its listener
+/// shares the port, and no connection of another program can take the port as its own while the sandbox is down.
+class HeldPort {
+public:
+    HeldPort();
+    ~HeldPort();
+    HeldPort(const HeldPort&) = delete;
+    HeldPort& operator=(const HeldPort&) = delete;
+
+    int Number() const { return _number; }
+
+private:
+    int _socket = -1;
+    int _number = 0;
+};
+
 class TestSandbox {
 public:
     static constexpr int Always = -1;
@@ -114,6 +130,7 @@ private:
     Backend& Running() const;
 
     Tests::TemporaryFolder _folder;
+    HeldPort _port;
     BackendOptions _options;
     std::string _url;
     mutable std::mutex _mutex;
