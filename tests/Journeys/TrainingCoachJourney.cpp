@@ -1,4 +1,5 @@
 #include "Engine/Scene/Stage.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Game/Localization/Localization.h"
@@ -8,6 +9,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TacticsFilter/TacticsFilterState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
@@ -918,6 +920,37 @@ TEST_F(TrainingCoachJourney, ACoachMovedToTheOpenRowLeavesItOpen) {
     // It greets its new coach as any row does.
     EXPECT_TRUE(RunUntil([&] { return open.Find("assignGlow").Get("opacity").ToNumber() > 0.5; }));
     Screenshot("TrainingCoachScreen-CoachMovedToOpenRow");
+}
+
+// The header counts the coach books and the hint on coaching points pictures them: three books while they stand apart,
+// the one book once they are merged into it.
+TEST_F(TrainingCoachJourney, TheBooksCountedAndPicturedFollowWhetherTheyAreMerged) {
+    EnterHubWithoutCoaches();
+    for (const bool merged : {false, true}) {
+        if (merged) {
+            Json table = Stores().GetState<StaticDataState>().FeatureSet;
+            table["book"] = Json::Parse(R"({"integrated": true})");
+            Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(std::move(table));
+            Tap("coachButton");
+            WaitForScreen(ScreenNames::TrainingCoachScreen);
+        } else {
+            OpenCoachScreen();
+        }
+        EXPECT_TRUE(IsShown("trainingMaterialCounter")) << merged;
+        EXPECT_EQ(IsShown("trainingMaterialBCounter"), !merged);
+        EXPECT_EQ(IsShown("trainingMaterialCCounter"), !merged);
+        EXPECT_FALSE(IsShown("coachingPointTooltip"));
+        Tap("coachPointTooltipButton");
+        ASSERT_TRUE(IsShown("coachingPointTooltip")) << merged;
+        EXPECT_EQ(IsShown("coachingPointTooltip/integratedMaterialIcon"), merged);
+        EXPECT_EQ(IsShown("coachingPointTooltip/nonIntegratedMaterialIcon"), !merged);
+        Step(30);
+        Screenshot(merged ? "TrainingCoachScreen-PointsHintMerged" : "TrainingCoachScreen-PointsHint");
+        Tap("coachingPointTooltip/closeButton");
+        EXPECT_FALSE(IsShown("coachingPointTooltip")) << merged;
+        PressBack();
+        WaitForScreen(ScreenNames::FantasyManagementScreen);
+    }
 }
 
 } // namespace
