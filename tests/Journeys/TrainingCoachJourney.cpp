@@ -411,6 +411,19 @@ TEST_F(TrainingCoachJourney, AGuaranteedTeamAddsItsPriceToTheSlateBoughtAtOnce) 
     ASSERT_TRUE(slate && !slate->A.empty());
     EXPECT_EQ(slate->A.front()->Grade, 5);
     EXPECT_EQ(TextOf("teamA/card0/grade"), "5");
+
+    // At the highest level the team names it in place of the upgrade.
+    EXPECT_FALSE(IsShown("teamA/maxLevelTextContainer"));
+    Tap("teamA/upgradeButton");
+    WaitForScreen(RecruitmentTeamUpgradePopupConfig::PopupName);
+    Tap("upgradeButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    ASSERT_TRUE(RunUntil([&] { return IsShown("teamA/maxLevelTextContainer"); }));
+    EXPECT_EQ(TextOf("teamA/recruitmentLevelLabel"), "5");
+    EXPECT_FALSE(IsShown("teamA/upgradeButton"));
+    EXPECT_TRUE(IsShown("teamB/upgradeButton"));
+    Step(30);
+    Screenshot("TrainingCoachScreen-MaxLevel");
 }
 
 /// Both lists of coaches are of one squad at a time, and each offers the team's three squads to choose from.
