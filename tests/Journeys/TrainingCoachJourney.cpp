@@ -650,6 +650,8 @@ TEST_F(TrainingCoachJourney, AFailedGrowthSpendsThePriceAndSaysThatNoTraitGrew) 
     EXPECT_TRUE(ShowsText("No trait grew this time."));
     EXPECT_TRUE(ShowsText("Failed"));
     EXPECT_FALSE(ShowsText("+1"));
+    Step(30);
+    Screenshot("TrainingCoachGrowthResultPopup-Failed");
     EXPECT_EQ(CoachingPoints(), pointsBefore - 40);
     EXPECT_EQ(OnlyCoach()->Train->Traits.at("1"), 3);
 }
