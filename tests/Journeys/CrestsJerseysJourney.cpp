@@ -249,8 +249,8 @@ TEST_F(CrestsJerseysJourney, EachGridOpensWhereAFilterChangeLaysIt) {
         };
         // Opened on what is worn, far down the grid.
         ASSERT_FALSE(IsShown(firstCell())) << crests;
-        const float opened =
-            Find(Item(crests ? Crests().SelectedCrest.Get() : Jerseys().SelectedJerseys->front())).Rect().WorldBounds().Max.Y;
+        const std::int64_t worn = crests ? Crests().SelectedCrest.Get() : Jerseys().SelectedJerseys->front();
+        const float opened = Find(Item(worn)).Rect().WorldBounds().Max.Y;
         Tap("leaguesButton");
         WaitForScreen(crests ? "CrestsFilterPopup" : "JerseysFilterPopup");
         TapText(Sandbox::World::FindLeague(SeededClub().LeagueId)->Name);
