@@ -38,14 +38,14 @@ Item {
                 MenuButton { id: managementTab; tab: "ClubManagement"; icon: "people"; key: "$M_HUB_TAB_MANAGEMENT" }
                 MenuButton { id: itemTab; tab: "Item"; icon: "inventory_2"; key: "$M_HUB_TAB_ITEMS" }
             }
-            // A gap beside the shop tab's icon, as the game's other marks stand at their button's corner: the first on
-            // the bar's top edge, above the market's icon however long its count, the second below it, short enough to
-            // stay clear of that icon. Both keep a badge's own size and text.
+            // A gap beside the shop tab's icon, as the game's other marks stand at their button's corner: the first just
+            // over the bar's top edge, so that a long count passes above the market's icon, the second below it, short
+            // enough to stay clear of that icon. Both keep a badge's own size and text.
             ColumnLayout {
                 id: shopCounts
 
                 x: Theme.gapSmall + shopTab.x + shopTab.width / 2 + 32 + Theme.gapSmall
-                y: -20
+                y: -Theme.gapSmall
                 spacing: 4
 
                 Script { type: "MenuShopNotifications" }
