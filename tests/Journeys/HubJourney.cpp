@@ -563,6 +563,13 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     WaitForText("Offers: 12");
     countsStayClear();
     EXPECT_FALSE(Find("targetedShopBadge/label").Get("truncated").ToBool());
+    // The market's icon, raised while its tab is chosen, stays clear of the long count too.
+    Tap("transferTab");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Advance(1_s);
+    countsStayClear();
+    Tap("mainTab");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     // No offer left takes the count away rather than show a nought.
     Push(user, ResourceEnums::ShopTargetedInfo, R"({"purchasable_count":0})");
     EXPECT_TRUE(RunUntil([&] { return !IsShown("targetedShopBadge"); }));

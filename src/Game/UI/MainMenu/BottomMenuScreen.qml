@@ -39,13 +39,14 @@ Item {
                 MenuButton { id: itemTab; tab: "Item"; icon: "inventory_2"; key: "$M_HUB_TAB_ITEMS" }
             }
             // A gap beside the shop tab's icon, as the game's other marks stand at their button's corner: the first just
-            // over the bar's top edge, so that a long count passes above the market's icon, the second below it, short
-            // enough to stay clear of that icon. Both keep a badge's own size and text.
+            // over the bar's top edge, its foot level with the top of a chosen tab's raised icon, so that a long count
+            // passes above the market's icon, the second below it, short enough to stay clear of that icon. Both keep a
+            // badge's own size and text.
             ColumnLayout {
                 id: shopCounts
 
                 x: Theme.gapSmall + shopTab.x + shopTab.width / 2 + 32 + Theme.gapSmall
-                y: -Theme.gapSmall
+                y: 24 - 40
                 spacing: 4
 
                 Script { type: "MenuShopNotifications" }
