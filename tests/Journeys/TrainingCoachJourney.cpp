@@ -211,6 +211,15 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
     EXPECT_FALSE(IsShown("assignmentSelectionTab"));
     EXPECT_TRUE(IsShown("coachInfoDisplay"));
     Screenshot("TrainingCoachScreen-Assigned");
+
+    // The hired candidate has left his team's slate: its last card gives way to an empty place.
+    Tap("recruitButton");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("teamA/placeholder2"); }));
+    EXPECT_FALSE(IsShown("teamA/card2"));
+    EXPECT_TRUE(IsShown("teamA/card1"));
+    EXPECT_FALSE(IsShown("teamB/placeholder2"));
+    Step(30);
+    Screenshot("TrainingCoachScreen-AfterAHire");
 }
 
 // A coach who trains only another class of player is listed among the free ones, but cannot be chosen.
