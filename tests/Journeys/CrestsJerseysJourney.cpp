@@ -234,5 +234,33 @@ TEST_F(CrestsJerseysJourney, WhatIsWornWhenItExpiresLeavesTheGridAndItsSlot) {
     WaitForScreen(ScreenNames::FantasyManagementScreen);
 }
 
+// Each grid opens on what is worn, and a filter that lists from the start lays its first row in the same place: the
+// first showing and the later ones line up under the filter bar.
+TEST_F(CrestsJerseysJourney, EachGridOpensWhereAFilterChangeLaysIt) {
+    EnterHub();
+    OpenJerseyTab();
+    for (const bool crests : {false, true}) {
+        if (crests)
+            Tap("crestTab");
+        Step(30);
+        const auto firstCell = [crests] {
+            return Item(crests ? CrestsSelectors::SelectFilteredCrestInfos(Stores(), false).at(0).Id
+                               : JerseysSelectors::SelectAvailableJerseys(Stores()).at(0).KitId);
+        };
+        // Opened on what is worn, far down the grid.
+        ASSERT_FALSE(IsShown(firstCell())) << crests;
+        const std::int64_t worn = crests ? Crests().SelectedCrest.Get() : Jerseys().SelectedJerseys->front();
+        const float opened = Find(Item(worn)).Rect().WorldBounds().Max.Y;
+        Tap("leaguesButton");
+        WaitForScreen(crests ? "CrestsFilterPopup" : "JerseysFilterPopup");
+        TapText(Sandbox::World::FindLeague(SeededClub().LeagueId)->Name);
+        WaitForScreen(ScreenNames::CrestsJerseysScreen);
+        ASSERT_TRUE(RunUntil([&] { return IsShown(firstCell()); })) << crests;
+        Step(30);
+        const std::string first = firstCell();
+        EXPECT_EQ(Find(first).Rect().WorldBounds().Max.Y, opened) << crests;
+    }
+}
+
 } // namespace
 } // namespace VEXO::Tests

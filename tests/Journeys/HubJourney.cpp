@@ -542,16 +542,18 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     Push(user, ResourceEnums::TradeBuyOrders, R"([{"_id":"a","state":1},{"_id":"b","state":0},{"_id":"c","state":0}])");
     WaitForText("Buy\u00a01/3");
     Screenshot("FantasyTeamMainScreenWithMail");
-    // The shop's two counts sit beside its icon, clear of it, of its name, of the market's tab and of the bar's top
-    // edge, with a count of two figures too.
+    // The shop's two counts stand a gap beside its icon, clear of its name, of the market's tab and of each other, at a
+    // badge's own size and with their text whole, with a count of two figures too.
     const auto countsStayClear = [&] {
         ASSERT_TRUE(RunUntil([&] { return IsShown("targetedShopBadge") && IsShown("webMallEventsBadge"); }));
-        const float barTop = Find("shopTab").Rect().WorldBounds().Max.Y;
         for (const char* badge : {"targetedShopBadge", "webMallEventsBadge"}) {
             const Bounds bounds = Find(badge).Rect().WorldBounds();
-            EXPECT_LE(bounds.Max.Y, barTop - 12) << badge << " reaches the bar's top edge";
+            EXPECT_GT(bounds.Min.X - Find("shopTab/glyph").Rect().WorldBounds().Max.X, 10) << badge;
             for (const char* neighbour : {"shopTab/glyph", "shopTab/label", "transferTab/glyph", "transferTab/label"})
                 EXPECT_FALSE(bounds.Overlaps(Find(neighbour).Rect().WorldBounds())) << badge << " on " << neighbour;
+            const Node label = Find(std::string(badge) + "/label");
+            EXPECT_GE(bounds.Max.X - bounds.Min.X, label.Get("implicitWidth").ToNumber() + 32) << badge;
+            EXPECT_FALSE(label.Get("truncated").ToBool()) << badge;
         }
         EXPECT_FALSE(
             Find("targetedShopBadge").Rect().WorldBounds().Overlaps(Find("webMallEventsBadge").Rect().WorldBounds()));
@@ -561,6 +563,13 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     WaitForText("Offers: 12");
     countsStayClear();
     EXPECT_FALSE(Find("targetedShopBadge/label").Get("truncated").ToBool());
+    // The market's icon, raised while its tab is chosen, stays clear of the long count too.
+    Tap("transferTab");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Advance(1_s);
+    countsStayClear();
+    Tap("mainTab");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     // No offer left takes the count away rather than show a nought.
     Push(user, ResourceEnums::ShopTargetedInfo, R"({"purchasable_count":0})");
     EXPECT_TRUE(RunUntil([&] { return !IsShown("targetedShopBadge"); }));

@@ -431,6 +431,18 @@ TEST_F(MatchJourney, TheWorldsLongestClubNameFitsTheScoreBoard) {
     Screenshot("MatchFactsAndRewardsScreen_LongName");
 }
 
+// The choice of what the tokens show folds away when a half begins, as it does after a choice.
+TEST_F(MatchJourney, TheOpenChoiceOfWhatTheTokensShowFoldsWhenTheSecondHalfBegins) {
+    BootIntoMatch(8_s);
+    ASSERT_EQ(Stores().GetState<MatchupState>().HalfType, MatchHalfType::First);
+    Tap("detailPicker");
+    ASSERT_TRUE(IsShown("detailOptions"));
+    ASSERT_TRUE(RunUntil([] { return Stores().GetState<MatchupState>().HalfType == MatchHalfType::Second; }, 1_min));
+    Step(2);
+    EXPECT_FALSE(IsShown("detailOptions"));
+    EXPECT_TRUE(IsShown("detailPicker/iconImage"));
+}
+
 TEST_F(MatchJourney, EveryPanelOfTheMatchOpensBelowTheScoreAndTheSquadPanelHoldsItsPlayersWhole) {
     BootIntoMatch(2_min);
     Advance(2_s);

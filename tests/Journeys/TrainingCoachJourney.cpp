@@ -1,4 +1,5 @@
 #include "Engine/Scene/Stage.h"
+#include "Game/ConstantData/FeatureSetHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Game/Localization/Localization.h"
@@ -8,6 +9,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/TacticsFilter/TacticsFilterState.h"
 #include "Game/Store/TeamColor/TeamColorBoostingState.h"
 #include "Game/Store/TrainingCoach/TrainingCoachFiltersState.h"
@@ -209,6 +211,15 @@ TEST_F(TrainingCoachJourney, AHiredCandidateIsAssignedToAPlayerAndShowsInHisRow)
     EXPECT_FALSE(IsShown("assignmentSelectionTab"));
     EXPECT_TRUE(IsShown("coachInfoDisplay"));
     Screenshot("TrainingCoachScreen-Assigned");
+
+    // The hired candidate has left his team's slate: its last card gives way to an empty place.
+    Tap("recruitButton");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("teamA/placeholder2"); }));
+    EXPECT_FALSE(IsShown("teamA/card2"));
+    EXPECT_TRUE(IsShown("teamA/card1"));
+    EXPECT_FALSE(IsShown("teamB/placeholder2"));
+    Step(30);
+    Screenshot("TrainingCoachScreen-AfterAHire");
 }
 
 // A coach who trains only another class of player is listed among the free ones, but cannot be chosen.
@@ -409,6 +420,19 @@ TEST_F(TrainingCoachJourney, AGuaranteedTeamAddsItsPriceToTheSlateBoughtAtOnce) 
     ASSERT_TRUE(slate && !slate->A.empty());
     EXPECT_EQ(slate->A.front()->Grade, 5);
     EXPECT_EQ(TextOf("teamA/card0/grade"), "5");
+
+    // At the highest level the team names it in place of the upgrade.
+    EXPECT_FALSE(IsShown("teamA/maxLevelTextContainer"));
+    Tap("teamA/upgradeButton");
+    WaitForScreen(RecruitmentTeamUpgradePopupConfig::PopupName);
+    Tap("upgradeButton");
+    WaitForScreen(ScreenNames::TrainingCoachScreen);
+    ASSERT_TRUE(RunUntil([&] { return IsShown("teamA/maxLevelTextContainer"); }));
+    EXPECT_EQ(TextOf("teamA/recruitmentLevelLabel"), "5");
+    EXPECT_FALSE(IsShown("teamA/upgradeButton"));
+    EXPECT_TRUE(IsShown("teamB/upgradeButton"));
+    Step(30);
+    Screenshot("TrainingCoachScreen-MaxLevel");
 }
 
 /// Both lists of coaches are of one squad at a time, and each offers the team's three squads to choose from.
@@ -635,6 +659,8 @@ TEST_F(TrainingCoachJourney, AFailedGrowthSpendsThePriceAndSaysThatNoTraitGrew) 
     EXPECT_TRUE(ShowsText("No trait grew this time."));
     EXPECT_TRUE(ShowsText("Failed"));
     EXPECT_FALSE(ShowsText("+1"));
+    Step(30);
+    Screenshot("TrainingCoachGrowthResultPopup-Failed");
     EXPECT_EQ(CoachingPoints(), pointsBefore - 40);
     EXPECT_EQ(OnlyCoach()->Train->Traits.at("1"), 3);
 }
@@ -918,6 +944,37 @@ TEST_F(TrainingCoachJourney, ACoachMovedToTheOpenRowLeavesItOpen) {
     // It greets its new coach as any row does.
     EXPECT_TRUE(RunUntil([&] { return open.Find("assignGlow").Get("opacity").ToNumber() > 0.5; }));
     Screenshot("TrainingCoachScreen-CoachMovedToOpenRow");
+}
+
+// The header counts the coach books and the hint on coaching points pictures them: three books while they stand apart,
+// the one book once they are merged into it.
+TEST_F(TrainingCoachJourney, TheBooksCountedAndPicturedFollowWhetherTheyAreMerged) {
+    EnterHubWithoutCoaches();
+    for (const bool merged : {false, true}) {
+        if (merged) {
+            Json table = Stores().GetState<StaticDataState>().FeatureSet;
+            table["book"] = Json::Parse(R"({"integrated": true})");
+            Core::ServiceLocator::Get<FeatureSetHandler>().Initialize(std::move(table));
+            Tap("coachButton");
+            WaitForScreen(ScreenNames::TrainingCoachScreen);
+        } else {
+            OpenCoachScreen();
+        }
+        EXPECT_TRUE(IsShown("trainingMaterialCounter")) << merged;
+        EXPECT_EQ(IsShown("trainingMaterialBCounter"), !merged);
+        EXPECT_EQ(IsShown("trainingMaterialCCounter"), !merged);
+        EXPECT_FALSE(IsShown("coachingPointTooltip"));
+        Tap("coachPointTooltipButton");
+        ASSERT_TRUE(IsShown("coachingPointTooltip")) << merged;
+        EXPECT_EQ(IsShown("coachingPointTooltip/integratedMaterialIcon"), merged);
+        EXPECT_EQ(IsShown("coachingPointTooltip/nonIntegratedMaterialIcon"), !merged);
+        Step(30);
+        Screenshot(merged ? "TrainingCoachScreen-PointsHintMerged" : "TrainingCoachScreen-PointsHint");
+        Tap("coachingPointTooltip/closeButton");
+        EXPECT_FALSE(IsShown("coachingPointTooltip")) << merged;
+        PressBack();
+        WaitForScreen(ScreenNames::FantasyManagementScreen);
+    }
 }
 
 } // namespace

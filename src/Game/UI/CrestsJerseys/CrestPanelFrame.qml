@@ -35,6 +35,10 @@ VStack {
     CatalogueFilterBar { Script { type: "CrestsFilterPanel" } }
     GridAdaptiveScroll {
         id: grid
+        // A row that the grid is brought to stands one gap inside its top, and so does the first row: both line up a gap
+        // below the filter bar, where the grid reaches up to.
+        Layout.topMargin: -Theme.gap
+        topPadding: Theme.gap
         itemTemplate: Component { CrestGridItem {} }
         // The first screenful, built with the screen.
         spareRowCount: 15

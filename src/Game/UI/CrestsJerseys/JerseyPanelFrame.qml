@@ -1,4 +1,5 @@
 import Vexo
+import QtQuick.Layouts
 
 // The layout of a `JerseySelectionPanel`; add the `Script` of yours.
 VStack {
@@ -19,6 +20,10 @@ VStack {
     CatalogueFilterBar { Script { type: "JerseysFilterPanel" } }
     GridAdaptiveScroll {
         id: grid
+        // A row that the grid is brought to stands one gap inside its top, and so does the first row: both line up a gap
+        // below the filter bar, where the grid reaches up to.
+        Layout.topMargin: -Theme.gap
+        topPadding: Theme.gap
         itemTemplate: Component { JerseyGridItem {} }
         // The first screenful, built with the screen.
         spareRowCount: 12

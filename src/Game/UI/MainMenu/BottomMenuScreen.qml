@@ -38,41 +38,21 @@ Item {
                 MenuButton { id: managementTab; tab: "ClubManagement"; icon: "people"; key: "$M_HUB_TAB_MANAGEMENT" }
                 MenuButton { id: itemTab; tab: "Item"; icon: "inventory_2"; key: "$M_HUB_TAB_ITEMS" }
             }
-            // One above the other beside the shop tab's icon, clear of it, of the market's and of the bar's top edge: a
-            // count too long for the room between the two icons has its text made smaller.
+            // A gap beside the shop tab's icon, as the game's other marks stand at their button's corner: the first just
+            // over the bar's top edge, its foot level with the top of a chosen tab's raised icon, so that a long count
+            // passes above the market's icon, the second below it, short enough to stay clear of that icon. Both keep a
+            // badge's own size and text.
             ColumnLayout {
                 id: shopCounts
 
-                readonly property real room: transferTab.x + transferTab.width / 2 - 32 - 4 - (shopTab.x + shopTab.width / 2 + 34)
-
-                x: Theme.gapSmall + shopTab.x + shopTab.width / 2 + 34
-                y: Theme.gap
+                x: Theme.gapSmall + shopTab.x + shopTab.width / 2 + 32 + Theme.gapSmall
+                y: 24 - 40
                 spacing: 4
 
                 Script { type: "MenuShopNotifications" }
 
-                Badge {
-                    id: targetedShopBadge
-                    color: Theme.gold
-                    implicitHeight: 34
-                    implicitWidth: Math.min(label.implicitWidth + 20, shopCounts.room)
-                    label.width: width - 12
-                    label.centered: true
-                    label.fontSizeMode: Text.HorizontalFit
-                    label.minimumPixelSize: 14
-                    visible: false
-                }
-                Badge {
-                    id: webMallEventsBadge
-                    color: Theme.danger
-                    implicitHeight: 34
-                    implicitWidth: Math.min(label.implicitWidth + 20, shopCounts.room)
-                    label.width: width - 12
-                    label.centered: true
-                    label.fontSizeMode: Text.HorizontalFit
-                    label.minimumPixelSize: 14
-                    visible: false
-                }
+                Badge { id: targetedShopBadge; color: Theme.gold; implicitHeight: 40; visible: false }
+                Badge { id: webMallEventsBadge; color: Theme.danger; implicitHeight: 40; visible: false }
             }
         }
     }
