@@ -951,7 +951,8 @@ TEST(MarkupTest, OnlyOurTagsBecomeStyles) {
     const std::pair<std::string, std::string> cases[] = {
         {"<color=#11223380>a</color>", "<font color=\"#80112233\">a</font>"},
         {"<color=red>a</color><color=#red>b", "<font color=\"#FFFF5D6C\">a</font><font color=\"#FFFF5D6C\">b</font>"},
-        {"<b>x</b> & <img src=\"a\">", "&lt;b&gt;x&lt;/b&gt; &amp; &lt;img src=\"a\"&gt;"},
+        {"<u>x</u> & <img src=\"a\">", "&lt;u&gt;x&lt;/u&gt; &amp; &lt;img src=\"a\"&gt;"},
+        {"<b>a<i>b</b>c</i>", "<b>a<i>b</i></b><i>c</i>"},
         {"</color>a</size><br>b", "a<br>b"},
         {"<size=150%><i>a</size>b", "<font size=\"5\"><i>a</i></font><i>b</i>"},
         {"<color=\"x\" onclick>a", "&lt;color=\"x\" onclick&gt;a"},

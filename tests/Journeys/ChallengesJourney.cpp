@@ -415,6 +415,8 @@ TEST_F(ChallengesJourney, ANewOwnerIsGuidedRoundTheMainScreenOnce) {
                     << "step " << step << " covers \"" << Text(label).GetText() << '"';
             Advance(50_ms);
         }
+        // The step's title stands out in bold over its text, as a heading does.
+        EXPECT_TRUE(Find(screen + "/stepText").Get("text").ToText().starts_with("<font size=\"4\"><b>")) << step;
         Screenshot("TutorialRealScreen-" + step);
         PressBack();
         Tap("fullScreenButton");

@@ -51,12 +51,13 @@ protected:
     std::string OnThePacksScreenBeforeMidnight() {
         ComeToANightInTheWeek();
         EnterHub();
-        SelectItem(Codes::DraftPlayerPack);
+        TapPlayerPack(Codes::DraftPlayerPack);
         WaitForScreen(ScreenNames::DraftPlayersPackPreOpenScreen);
         EXPECT_TRUE(Prices());
         return Prices() ? Prices()->Curr : std::string();
     }
     /// Confirms the notice that the prices are being updated, and waits for the items screen and the new day's prices.
+    /// The user is back where the pack was tapped: on the inventory, with the items lit in the bottom menu.
     void ConfirmThePricesUpdated(const std::string& yesterday) {
         WaitForScreen("GenericInfoPopup");
         EXPECT_TRUE(ShowsText("Player prices are being updated. Please open this pack again in a moment."));
@@ -65,6 +66,10 @@ protected:
         Tap("confirmButton");
         WaitForScreen(ScreenNames::ItemScreen);
         EXPECT_TRUE(RunUntil([&] { return Prices() && Prices()->Curr != yesterday; }));
+        EXPECT_EQ(Stores().GetState<ItemsState>().ItemsScreenTab, ItemsScreenTab::Inventory);
+        EXPECT_TRUE(Find("itemTab").Get("selected").ToBool());
+        EXPECT_FALSE(Find("mainTab").Get("selected").ToBool());
+        Screenshot("DraftPackPricesUpdatedItems");
     }
 
     /// From the pack's screen to the search tab of its nomination.

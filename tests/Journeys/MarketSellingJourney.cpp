@@ -569,6 +569,8 @@ TEST_F(MarketSellingJourney, ABulkSaleOfTwentyFiveCardsListsThemTenAtATimeAndACa
     ASSERT_TRUE(WaitFor([&] { return Market().ExpandedSellOrders.size() == 25; }));
     Advance(1_s);
     EXPECT_EQ(progress, (std::vector<float>{TransferMarketState::NoBulkSale, 0, 0.4f, 0.8f, 1}));
+    // The indicator stays full once the sale is done, and its words say what the share counts, so they hold then too.
+    EXPECT_EQ(TextOf("bulkSaleProgress"), "100% | Players listed for sale");
     Screenshot("TransferMarketBulkSaleDone");
     EXPECT_EQ(LocalServer.Requests("POST /trade/sell").size(), 3U);
 

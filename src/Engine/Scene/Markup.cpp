@@ -61,7 +61,7 @@ std::optional<Tag> ReadTag(std::string_view text) {
     if (tag.Name == "br/" || tag.Name == "br /")
         tag.Name = "br";
 
-    const bool isKnown = tag.Name == "i" || tag.Name == "br" || tag.Name == "link" ||
+    const bool isKnown = tag.Name == "b" || tag.Name == "i" || tag.Name == "br" || tag.Name == "link" ||
                          (tag.Name == "color" && (tag.IsCloser || ReadColor(tag.Value))) ||
                          (tag.Name == "size" && (tag.IsCloser || ReadSize(tag.Value, 1)));
     return isKnown ? std::optional(tag) : std::nullopt;
@@ -107,6 +107,8 @@ Style StyleOf(const Tag& tag, float fontSize, Links links) {
         const int step = NearestFontStep(ReadSize(tag.Value, fontSize).value());
         return {tag.Name, fmt::format("<font size=\"{}\">", step), "</font>"};
     }
+    if (tag.Name == "b")
+        return {tag.Name, "<b>", "</b>"};
     if (tag.Name == "i")
         return {tag.Name, "<i>", "</i>"};
     if (links == Links::Drop)

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-/// The game's text markup: <color=#RRGGBB[AA]> or <color=red>, <size=40> or <size=80%>, <i>, <br> and <link=id>.
+/// The game's text markup: <color=#RRGGBB[AA]> or <color=red>, <size=40> or <size=80%>, <b>, <i>, <br> and <link=id>.
 /// Whatever else looks like a tag is ordinary text, and a closer with no opener is dropped.
 namespace VEXO::inline Engine::Markup {
 
