@@ -1,5 +1,6 @@
 #include "Game/GameConfig.h"
 #include "Game/Navigation/AccountPopups.h"
+#include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Server/ErrorCodes.h"
 #include "tests/Support/Journey.h"
@@ -107,6 +108,50 @@ TEST_F(PartnerJourney, AFailedFetchLetsTheBootGoOnWithoutADot) {
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     EXPECT_FALSE(IsShown(SettingsDot));
     EXPECT_EQ(Sent(ConfirmRoute), 0u);
+}
+
+/// A fetch that hangs at start-up until the client gives up on it holds the loading no longer than that: it is sent
+/// once, and the game opens without a dot.
+TEST_F(PartnerJourney, AFetchThatHangsUntilItTimesOutLetsTheBootGoOnWithoutADot) {
+    SeedClub(LocalServer, "1001");
+    LocalServer.Stall(UpdateRoute, 1);
+    Config->SDK = SDK::Dorvane;
+    RememberMember(LocalServer, 1001);
+    Launch();
+    WaitForScreen(DorvaneServerSelectPopupConfig::PopupName);
+    Tap("confirmButton");
+    ASSERT_TRUE(RunUntil([&] { return Sent(UpdateRoute) == 1; }));
+    Skip(1_min);
+    // The time-out is told as any failed read is; the loading goes on once it is confirmed.
+    WaitForScreen(GenericInfoPopupConfig::PopupName);
+    Screenshot("PrivacyAgreementFetchTimedOut");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+    Tap("fantasyTeamButton");
+    WaitForScreen(ScreenNames::FantasyTeamMainScreen);
+    EXPECT_FALSE(IsShown(SettingsDot));
+    EXPECT_EQ(Sent(UpdateRoute), 1u);
+    EXPECT_EQ(Sent(ConfirmRoute), 0u);
+    EXPECT_EQ(TakeLogs("Request timeout"), 1);
+    LocalServer.Heal();
+}
+
+/// A confirmation that the server made, but whose answer was lost on the way back, is not sent again; the game finds
+/// the account confirmed on the server, which is all that can take the dot away.
+TEST_F(PartnerJourney, AConfirmationWhoseAnswerIsLostIsMadeOnceAndTheDotGoes) {
+    SeedClub(LocalServer, "1001");
+    EnterPartnerHub();
+    ASSERT_TRUE(IsShown(SettingsDot));
+    LocalServer.LoseAnswer(ConfirmRoute, 1);
+    OpenSettings();
+    Tap("serviceRobotButton");
+    ASSERT_TRUE(RunUntil([&] { return Sent(ConfirmRoute) == 1; }));
+    // No notice waits for an answer: the dot goes once the server is found to hold the confirmation.
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("serviceRobotButton/dot") && !IsShown(SettingsDot); }, 90_s))
+        << Screens().GetTopScreenName();
+    Screenshot("PrivacyAgreementConfirmationAnswerLost");
+    Advance(2_s);
+    EXPECT_EQ(Sent(ConfirmRoute), 1u);
 }
 
 TEST_F(PartnerJourney, DeletingTheAccountRemovesThePlatformsUserOnItsOwnPageAndSignsOut) {
