@@ -280,6 +280,12 @@ TEST_F(SampleJourneyTest, AMaintenanceAtStartPrintsItsPeriodAndWhatRemains) {
     ASSERT_TRUE(Printed("Initialize result : "));
     const std::string message = Log().back();
     EXPECT_THAT(message, HasSubstr("\nMaintenance\n\nUnder server maintenance. Please try again later.\nTime : "));
+    const DateTime start = DateTime::FromUnixMilliseconds(now - 3'600'000).ToLocalTime();
+    const DateTime finish = DateTime::FromUnixMilliseconds(now + 7'200'000).ToLocalTime();
+    EXPECT_THAT(message, HasSubstr("Time : " + start.ToCultureString(CultureForm::LongDate) + " at " +
+                                   start.ToCultureString(CultureForm::LongTime) + " GMT"));
+    EXPECT_THAT(message, HasSubstr(" ~ " + finish.ToCultureString(CultureForm::LongDate) + " at " +
+                                   finish.ToCultureString(CultureForm::ShortTime) + " GMT"));
     EXPECT_THAT(message, testing::ContainsRegex("\nRemaining \\+1h 59m [0-9]+s\\.$"));
 }
 

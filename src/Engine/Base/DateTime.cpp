@@ -3,6 +3,9 @@
 #include "Engine/Base/Errors.h"
 #include "Engine/Base/Time.h"
 
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -155,6 +158,19 @@ DateTime Required(std::optional<DateTime> date, std::string_view text) {
     return *date;
 }
 
+/// A culture's time pattern without its zone fields, the letter "t" outside quoted literals.
+QString WithoutZone(const QString& pattern) {
+    QString kept;
+    bool quoted = false;
+    for (const QChar character : pattern) {
+        if (character == u'\'')
+            quoted = !quoted;
+        if (quoted || character != u't')
+            kept += character;
+    }
+    return kept.trimmed();
+}
+
 } // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
@@ -285,6 +301,25 @@ DateTime DateTime::AddMonths(int months) const {
     const DateTime first(year, month, 1, 0, 0, 0, 0, _kind);
     const auto lastDay = static_cast<unsigned>((chrono::year(year) / month / chrono::last).day());
     return first.AddDays(std::min<int>(from.Day, lastDay) - 1) + TimeOfDay();
+}
+
+std::string DateTime::ToCultureString(CultureForm form, std::string_view culture) const {
+    const QLocale locale = culture.empty() ? QLocale() : QLocale(QString::fromUtf8(culture.data(), culture.size()));
+    const QDate date(Year(), Month(), Day());
+    const QTime time(Hour(), Minute(), Second());
+    QString text;
+    switch (form) {
+    case CultureForm::LongDate:
+        text = locale.toString(date, QLocale::LongFormat);
+        break;
+    case CultureForm::LongTime:
+        text = locale.toString(time, WithoutZone(locale.timeFormat(QLocale::LongFormat)));
+        break;
+    case CultureForm::ShortTime:
+        text = locale.toString(time, WithoutZone(locale.timeFormat(QLocale::ShortFormat)));
+        break;
+    }
+    return text.toStdString();
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {

@@ -13,6 +13,9 @@ enum class DateTimeKind : std::uint8_t { Unspecified, Utc, Local };
 
 enum class DayOfWeek { Sunday, Monday, Tuesday, Wednesday, Thursday, Friday, Saturday };
 
+/// The forms of a date that follow a culture: the long date, the long time with seconds, the short time without them.
+enum class CultureForm : std::uint8_t { LongDate, LongTime, ShortTime };
+
 /// A Gregorian date and time of day in the years 1 to 9999. The default value, the first instant of year 1, means
 /// "unset" on the wire.
 ///
@@ -83,6 +86,9 @@ public:
     DateTime AddMilliseconds(double count) const { return *this + TimeSpan::FromMilliseconds(count); }
 
     std::string ToString(std::string_view pattern) const;
+    /// The fields as written in a culture, a tag such as "en-US" or "ko"; the empty tag is the device's culture. The
+    /// time forms leave out the zone, which is the caller's to write.
+    std::string ToCultureString(CultureForm form, std::string_view culture = {}) const;
     /// ISO 8601 with as many fraction digits as it takes, and "Z", the local offset or no zone, by kind.
     std::string ToIsoString() const;
 

@@ -29,26 +29,15 @@ std::string Offset(const DateTime& local, const DateTime& utc) {
     return fmt::format("{}{:02}:{:02}", minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
 }
 
-std::string LongDate(const DateTime& moment) {
-    static constexpr const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
-                                             "July",    "August",   "September", "October", "November", "December"};
-    return fmt::format("{} {}, {}", months[moment.Month() - 1], moment.Day(), moment.Year());
-}
-
-std::string ClockTime(const DateTime& moment, bool withSeconds) {
-    const int hour = moment.Hour() % 12 == 0 ? 12 : moment.Hour() % 12;
-    const char* half = moment.Hour() < 12 ? "AM" : "PM";
-    return withSeconds ? fmt::format("{}:{:02}:{:02} {}", hour, moment.Minute(), moment.Second(), half)
-                       : fmt::format("{}:{:02} {}", hour, moment.Minute(), half);
-}
-
 std::string GetLocalTimeMessage(std::int64_t startTime, std::int64_t finishTime) {
     const DateTime startUtc = DateTime::FromUnixMilliseconds(startTime);
     const DateTime finishUtc = DateTime::FromUnixMilliseconds(finishTime);
     const DateTime start = startUtc.ToLocalTime();
     const DateTime finish = finishUtc.ToLocalTime();
-    return "Time : " + LongDate(start) + " at " + ClockTime(start, true) + " GMT" + Offset(start, startUtc) + " ~ " +
-           LongDate(finish) + " at " + ClockTime(finish, false) + " GMT" + Offset(finish, finishUtc);
+    return "Time : " + start.ToCultureString(CultureForm::LongDate) + " at " +
+           start.ToCultureString(CultureForm::LongTime) + " GMT" + Offset(start, startUtc) + " ~ " +
+           finish.ToCultureString(CultureForm::LongDate) + " at " + finish.ToCultureString(CultureForm::ShortTime) +
+           " GMT" + Offset(finish, finishUtc);
 }
 
 void PrintMaintenanceBranch(const Menu& menu, const std::optional<Maintenance>& data) {

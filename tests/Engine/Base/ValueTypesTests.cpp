@@ -37,6 +37,26 @@ TEST(DateTime, FollowsTheCalendarAndPatterns) {
     EXPECT_THROW(DateTime::FromUnixMilliseconds(INT64_MAX), std::out_of_range);
 }
 
+TEST(DateTime, WritesTheCultureFormsWithoutAZone) {
+    const DateTime moment(2024, 3, 5, 14, 7, 9);
+    struct Case {
+        const char* Culture;
+        CultureForm Form;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"en-US", CultureForm::LongDate, "Tuesday, March 5, 2024"},
+        {"en-US", CultureForm::LongTime, "2:07:09 PM"},
+        {"en-US", CultureForm::ShortTime, "2:07 PM"},
+        {"de-DE", CultureForm::LongDate, "Dienstag, 5. M\u00e4rz 2024"},
+        {"de-DE", CultureForm::LongTime, "14:07:09"},
+        {"de-DE", CultureForm::ShortTime, "14:07"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(moment.ToCultureString(c.Form, c.Culture), c.Text) << c.Culture << " " << int(c.Form);
+    EXPECT_FALSE(moment.ToCultureString(CultureForm::LongDate).empty()) << "the device's culture";
+}
+
 TEST(BigInteger, CrossesThe64BitBoundaryBothWays) {
     const BigInteger beyond = BigInteger(INT64_MAX) + 1;
     EXPECT_EQ(beyond.ToString(), "9223372036854775808");
