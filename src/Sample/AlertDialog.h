@@ -110,8 +110,8 @@ class KVPAlertDialog : public std::enable_shared_from_this<KVPAlertDialog> {
 public:
     using ButtonAction = KVPAlertController::ButtonAction;
     using DialogListener = KVPAlertController::DialogListener;
-    /// At `Show`, longer texts are cut to these many UTF-16 units and followed by "...". A text of exactly the limit
-    /// is whole and is shown without "...", which would say that something was cut.
+    /// At `Show`, a text of these many UTF-16 units or more is cut to the limit and followed by "...", so a text of
+    /// exactly the limit also ends in "...".
     static constexpr std::size_t TitleLimit = 200;
     static constexpr std::size_t MessageLimit = 3000;
     static constexpr std::size_t ButtonLimit = 25;

@@ -23,6 +23,8 @@ std::function<void(const std::string&)> KVPMoxMainThread::LogInternal = [](const
 };
 
 Subscription KVPMoxMainThread::Initialize() {
+    if (mainFrameThreadId)
+        return {};
     mainFrameThreadId = std::this_thread::get_id();
     return Subscription::Both(FrameLoop::OnPhase(FramePhase::Update, Drain),
                               Subscription([] { mainFrameThreadId.reset(); }));
@@ -49,7 +51,7 @@ bool KVPMoxMainThread::IsInMainThread() {
 
 Task<> KVPMoxMainThread::StartRoutine(const std::function<Task<>()>& routine) {
     if (!mainFrameThreadId)
-        throw InvalidOperationError("KVPMoxMainThread is not initialized.");
+        throw NullReferenceError("KVPMoxMainThread is not initialized.");
     return routine();
 }
 

@@ -127,8 +127,9 @@ std::vector<std::string> SplitToUtf16Units(std::string_view text, std::size_t li
 }
 
 std::string Ellipsized(std::string_view text, std::size_t limit) {
-    const std::string cut = CutToUtf16Units(text, limit);
-    return cut.size() == text.size() ? std::string(text) : cut + "...";
+    if (Unicode::ToUtf16(text).size() < limit)
+        return std::string(text);
+    return CutToUtf16Units(text, limit) + "...";
 }
 
 } // namespace VEXO::Sample

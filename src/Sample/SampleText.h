@@ -30,7 +30,7 @@ std::string CutToUtf16Units(std::string_view text, std::size_t limit);
 /// The text in pieces of at most `limit` UTF-16 units, from the front, none splitting a surrogate pair; one empty
 /// piece for the empty text.
 std::vector<std::string> SplitToUtf16Units(std::string_view text, std::size_t limit);
-/// The text cut to `limit` UTF-16 units and followed by "...", or unchanged when it fits.
+/// A text of `limit` UTF-16 units or more cut to `limit` units and followed by "..."; a shorter one unchanged.
 std::string Ellipsized(std::string_view text, std::size_t limit);
 
 } // namespace VEXO::Sample

@@ -15,6 +15,7 @@
 #include "tests/Sample/SampleMenuTest.h"
 #include "tests/Sample/SampleReset.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -167,14 +168,14 @@ TEST(SampleDialog, LongTextsAreCutWithAnEllipsis) {
     Texts pressed;
     const auto press = [&pressed](KVPAlertDialog&, const std::string& which) { pressed.push_back(which); };
     const auto dialog = KVPAlertDialog::Builder()
-                            .SetTitle(std::string(200, 't'))
-                            .SetMessage(std::string(3001, 'm'))
+                            .SetTitle(std::string(199, 't'))
+                            .SetMessage(std::string(3000, 'm'))
                             .SetPositiveButton(std::string(30, 'p'), press)
                             .SetNegativeButton("Cancel", press)
                             .SetNeutralButton("Later", {})
                             .Show();
-    EXPECT_EQ(dialog->Params.Title, std::string(200, 't')) << "exactly the limit is kept";
-    EXPECT_EQ(dialog->Params.Message, std::string(3000, 'm') + "...");
+    EXPECT_EQ(dialog->Params.Title, std::string(199, 't')) << "below the limit is kept";
+    EXPECT_EQ(dialog->Params.Message, std::string(3000, 'm') + "...") << "exactly the limit is cut";
     dialog->PressPositive();
     dialog->PressNegative();
     dialog->Press(KVPAlertController::BUTTON_NEUTRAL);
@@ -182,7 +183,7 @@ TEST(SampleDialog, LongTextsAreCutWithAnEllipsis) {
     EXPECT_TRUE(dialog->IsShowing()) << "buttons leave closing to their callbacks";
     EXPECT_THROW(dialog->Press(5), ArgumentError);
     dialog->Dismiss();
-    dialog->Params.Title = std::string(201, 't');
+    dialog->Params.Title = std::string(200, 't');
     dialog->Show();
     EXPECT_EQ(dialog->Params.Title, std::string(200, 't') + "...");
     KVPAlertController::Instance().Reset();
@@ -373,8 +374,15 @@ TEST_F(SampleAppTest, TheDispatcherRunsWhatActionsQueueAndStopsAtAThrow) {
         std::shared_ptr<int>());
     KVPMoxMainThread::Execute(std::function<void(bool)>([&](bool value) { calls.push_back(BoolText(value)); }), false);
     KVPMoxMainThread::Execute(std::function<void(int)>([&](int value) { calls.push_back(std::to_string(value)); }), 0);
+    const std::function<void(std::string, int, bool)> three = [&](const std::string& text, int number, bool flag) {
+        calls.push_back(fmt::format("{} {} {}", text, number, BoolText(flag)));
+    };
+    KVPMoxMainThread::Execute(three, std::string("three"), 3, true);
+    KVPMoxMainThread::Execute(std::function<void(int, std::shared_ptr<int>)>(
+                                  [&](int, std::shared_ptr<int>) { calls.emplace_back("two with a missing one"); }),
+                              2, std::shared_ptr<int>());
     Step();
-    EXPECT_EQ(calls, (Texts{"False", "0"}));
+    EXPECT_EQ(calls, (Texts{"False", "0", "three 3 True"}));
 }
 
 TEST(SampleMainThread, KnowsItsThreadOnlyWhileItRuns) {
@@ -385,6 +393,10 @@ TEST(SampleMainThread, KnowsItsThreadOnlyWhileItRuns) {
     {
         const Subscription running = KVPMoxMainThread::Initialize();
         EXPECT_TRUE(KVPMoxMainThread::IsInMainThread());
+        {
+            const Subscription second = KVPMoxMainThread::Initialize();
+        }
+        EXPECT_TRUE(KVPMoxMainThread::IsInMainThread()) << "a second start leaves the running dispatcher as it is";
         bool elsewhere = true;
         std::thread([&elsewhere] { elsewhere = KVPMoxMainThread::IsInMainThread(); }).join();
         EXPECT_FALSE(elsewhere);
@@ -396,7 +408,7 @@ TEST(SampleMainThread, KnowsItsThreadOnlyWhileItRuns) {
                      started = true;
                      return CompletedTask();
                  }),
-                 InvalidOperationError);
+                 NullReferenceError);
     EXPECT_FALSE(started) << "a routine starts only while the dispatcher runs";
     KVPMoxMainThread::LogInternal = saved;
     EXPECT_EQ(said, Texts(2, "KVPMoxMainThread is not initialized. "));
