@@ -167,6 +167,7 @@ void KVPINIParser::Open(const std::optional<std::string>& resourceName, const st
         Initialize("");
         return;
     }
+    // Inside the data folder: the name joined without a separator would name a file beside the folder instead.
     _fileName = Paths::PersistentData() + "/" + *resourceName;
     Initialize(ReadText(*_fileName).value_or(resourceText));
 }

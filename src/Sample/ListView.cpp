@@ -371,6 +371,9 @@ void KVPListViewGridLayout::ScrollTo(float offsetX, float offsetY) {
 KVPListViewLinearLayout::KVPListViewLinearLayout(RectTransform content, ScrollRect scroll,
                                                  const KVPLinearLayoutProperty& property, bool isVertical)
     : KVPListViewLayout(std::move(content), std::move(scroll)), _isVertical(isVertical) {
+    // A column scrolls up and down, a row sideways. A grid or no layout leaves the view's axis as it is: the kit's
+    // scroll view moves along one axis only.
+    this->scroll.Set("vertical", isVertical);
     const auto apply = [&]<class Group>(LayoutType type) {
         SetHorizontalOrVerticalLayout<Group>(this->content, type, property.padding, property.childAlignment,
                                              property.spacing, property.childControlWidth, property.childControlHeight,

@@ -134,6 +134,7 @@ void KVPWebTestDialog::Show(const Sdk::KVPWebURLRequest& request) {
 }
 
 bool KVPWebTestDialog::ProcessBackKey() {
+    // A page that was never shown takes no key: the tester sees the menu, and the key is the menu's.
     if (!_showing || !_webView)
         return false;
     if (!GoBack())
@@ -239,8 +240,10 @@ void KVPWebTestDialog::Print(const std::string& line) const {
 }
 
 void KVPWebTestDialog::Clear(const std::shared_ptr<KVPWebTestDialog>& dialog) {
-    DebugLog("Close() - Close Native WebView");
-    DebugLog("Close() - Close Web Dialog");
+    if (dialog->_webView)
+        DebugLog("Close() - Close Native WebView");
+    if (!dialog->_webDialog.expired())
+        DebugLog("Close() - Close Web Dialog");
     dialog->_showing = false;
     dialog->_webView = {};
     testCanvasShown = false;

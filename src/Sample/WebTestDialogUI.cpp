@@ -66,10 +66,15 @@ void KVPWebTestDialogUI::AddToolbarButton(const Node& toolbar, const KVPWebTestD
 }
 
 void KVPWebTestDialogUI::ShowExtraCanvas(bool isShown) {
-    if (!testCanvas && isShown)
+    if (!isShown) {
+        // It goes with the page that it tested; the next test makes it anew.
+        if (testCanvas)
+            std::exchange(testCanvas, {}).Destroy();
+        return;
+    }
+    if (!testCanvas)
         testCanvas = MakeNewCanvas();
-    if (testCanvas)
-        testCanvas.SetActive(isShown);
+    testCanvas.SetActive(true);
 }
 
 Node KVPWebTestDialogUI::MakeNewCanvas() const {

@@ -112,6 +112,16 @@ TEST_F(SampleUiKitTest, AGroupOfAnotherKindOrNoKindIsRefusedBeforeAnythingChange
 
 TEST_F(SampleUiKitTest, EachLayoutScrollsOnlyAlongItsOwnForms) {
     const auto list = MakeList(2);
+    const ScrollRect row = KVPUICreator::CreateScrollView(root, "Row");
+    row.Set("vertical", true);
+    const auto sideways = row.AddComponent<KVPListView>();
+    sideways->layoutType = LayoutType::Horizontal;
+    sideways->CreateLayout();
+    EXPECT_FALSE(row.IsVertical()) << "a row scrolls sideways";
+    sideways->layoutType = LayoutType::None;
+    sideways->CreateLayout();
+    EXPECT_FALSE(row.IsVertical()) << "no layout leaves the axis";
+
     EXPECT_THAT([&] { list->ScrollTo(Vector2{0.25f, 0.75f}); },
                 testing::ThrowsMessage<InvalidOperationError>(HasSubstr("KVPListViewVerticalLayout is not supported "
                                                                         "ScrollTo(Vector2 offset)")));
