@@ -70,6 +70,22 @@ class DoubleState::Store final : public BaseDerivativeStore<DoubleState> {
     void OnRawDataUpdated() override { _state.Double = 2 * GetState<CounterState>().Count; }
 };
 
+/// A store that is neither raw nor derived, which the registry cannot notify.
+struct LooseState : BaseState {};
+
+class LooseStore final : public IStore {
+public:
+    const std::type_info& StateType() const override { return typeid(LooseState); }
+    BaseState& UntypedState() override { return _state; }
+    bool Activated = false;
+
+private:
+    void OnActivated() override { Activated = true; }
+    void OnReset() override {}
+
+    LooseState _state;
+};
+
 class TracingFlow final : public BaseFlow {
 public:
     Trace Notes;
@@ -336,6 +352,10 @@ TEST_F(StoreTest, SecondRegistrationsAreRefused) {
     EXPECT_THROW(registry.RegisterFlows<TracingFlow>(), ArgumentError);
     registry.Dispatch(AddedAction{1});
     EXPECT_EQ(Count(), 1);
+    const auto loose = MakeRef<LooseStore>();
+    EXPECT_THROW(registry.RegisterStore(loose), ArgumentError);
+    EXPECT_FALSE(loose->Activated) << "a refused store registers no reducer";
+    EXPECT_THROW(registry.StoreOf(typeid(LooseState)), KeyNotFoundError) << "and leaves no entry";
 
     using Core::ServiceLocator;
     const Core::Inject<std::string> early;
@@ -402,6 +422,74 @@ TEST_F(StoreTest, AWorkerBlocksForTheLockAndAwaitsTheMainThreadWithoutLeavingIts
     EXPECT_EQ(last->GetSafeGuardedObject(), 47);
 }
 
+TEST_F(StoreTest, ResettingTheServicesEmptiesTheLocatorNewestFirst) {
+    using Core::ServiceLocator;
+    struct First {
+        ~First() { Heard.push_back("first"); }
+        Trace& Heard;
+    };
+    struct Second {
+        // A service still finds the ones registered before it while it is released.
+        ~Second() { Heard.push_back(ServiceLocator::IsRegistered<First>() ? "second, first still there" : "second"); }
+        Trace& Heard;
+    };
+    Trace heard;
+    ServiceLocator::Emplace<First>(heard);
+    ServiceLocator::Emplace<Second>(heard);
+    EXPECT_THROW(ServiceLocator::Register(Ref<Second>()), NullReferenceError);
+    ServiceLocator::ResetServices();
+    EXPECT_EQ(heard, (Trace{"second, first still there", "first"}));
+    EXPECT_FALSE(ServiceLocator::IsRegistered<First>());
+    EXPECT_THROW(ServiceLocator::Get<Second>(), KeyNotFoundError);
+    ServiceLocator::Emplace<First>(heard);
+    EXPECT_TRUE(ServiceLocator::IsRegistered<First>()) << "the emptied locator takes registrations again";
+    ServiceLocator::Unregister<First>();
+    EXPECT_EQ(heard.back(), "first");
+}
+
+/// Keeps what a logger hands on, and wraps a message as `open` + message + `close`.
+struct Recorder final : Core::Logger::ILoggingAppender, Core::Logger::ILoggerFormatter {
+    Recorder(std::string open = {}, std::string close = {}) : Open(std::move(open)), Close(std::move(close)) {}
+    void LogException(const Core::Logger::LoggedException& exception) override {
+        Lines.push_back(std::string("exception ") + exception.what() + " / " + MessageOf(exception.Inner));
+    }
+    void Log(Core::Logger::LoggingLevel level, const std::string& message) override {
+        Lines.push_back(fmt::format("{} {}", int(level), message));
+        if (message.find("fails") != std::string::npos)
+            throw std::runtime_error("appender failed");
+    }
+    std::string Prefix() const override { return Open; }
+    std::string Suffix() const override { return Close; }
+
+    std::string Open, Close;
+    Trace Lines;
+};
+
+TEST_F(StoreTest, ALoggerWrapsByItsFormattersInOrderAndKeepsToItsLevel) {
+    using Core::Logger::LoggingClient;
+    using Core::Logger::LoggingLevel;
+    const auto outer = MakeRef<Recorder>("[A ", " A]");
+    const auto inner = MakeRef<Recorder>("<B ", " B>");
+    const auto first = MakeRef<Recorder>();
+    const auto second = MakeRef<Recorder>();
+    const LoggingClient logger(LoggingLevel::Error, "Test", {outer, inner}, {first, second});
+    logger.LogWarning("dropped by the level");
+    logger.LogError("kept");
+    logger.LogException(std::make_exception_ptr(FormatError("bad date")));
+    EXPECT_EQ(first->Lines, (Trace{"1 Test [A <B kept B> A]", "exception Test [A <B bad date B> A] / bad date"}));
+    EXPECT_EQ(second->Lines, first->Lines) << "every appender gets every entry";
+
+    EXPECT_THROW(logger.LogError("the first appender fails"), std::runtime_error);
+    EXPECT_EQ(second->Lines.size(), 2u) << "a failing appender ends the walk";
+}
+
+TEST(LoggerDeathTest, AFatalMessageIsWrittenAndEndsTheProcess) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto logger = Core::Logger::MakeConsoleLogger("FatalLogger");
+    EXPECT_DEATH(logger.LogFatal("Missing translation table: Common"),
+                 "FatalLogger .*Missing translation table: Common");
+}
+
 TEST_F(StoreTest, LoggersNameThemselvesAndKeepCancellationsQuiet) {
     const auto logger = Core::Logger::MakeConsoleLogger("TestLogger");
     logger.LogVerbose("chatter");
@@ -410,6 +498,7 @@ TEST_F(StoreTest, LoggersNameThemselvesAndKeepCancellationsQuiet) {
     ASSERT_EQ(Logs().size(), 1u);
     EXPECT_EQ(Logs()[0].Type, LogType::Exception);
     EXPECT_TRUE(Logs()[0].Message.starts_with("TestLogger "));
+    EXPECT_TRUE(Logs()[0].Message.ends_with("\n ---> FormatError: bad date")) << "the cause, with its type";
     EXPECT_EQ(TakeLogs("bad date"), 1);
 }
 

@@ -1,6 +1,7 @@
 #include "Core/Logger/LoggingClient.h"
 
 #include "Engine/Base/Console.h"
+#include "Engine/Base/Errors.h"
 #include "Engine/Base/Time.h"
 
 #include <fmt/chrono.h>
@@ -32,10 +33,28 @@ private:
     bool _isDebug;
 };
 
+/// The type and message of an error; `next` becomes the error nested in it, or null.
+std::string Describe(std::exception_ptr error, std::exception_ptr& next) {
+    next = nullptr;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& failure) {
+        if (const auto* nested = dynamic_cast<const std::nested_exception*>(&failure))
+            next = nested->nested_ptr();
+        return NameOf(typeid(failure)) + ": " + failure.what();
+    } catch (...) {
+        return MessageOf(error);
+    }
+}
+
 class ConsoleLogAppender final : public ILoggingAppender {
 public:
+    /// The logged line, then each cause inward with its type: "FormatError: bad date".
     void LogException(const LoggedException& exception) override {
-        Console::Write(LogType::Exception, exception.what());
+        std::string entry = exception.what();
+        for (std::exception_ptr cause = exception.Inner; cause;)
+            entry += "\n ---> " + Describe(cause, cause);
+        Console::Write(LogType::Exception, std::move(entry));
     }
 
     void Log(LoggingLevel level, const std::string& message) override {

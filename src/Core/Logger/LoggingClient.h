@@ -19,8 +19,12 @@ constexpr auto CompiledLevel = LoggingLevel::VeryVerbose;
 constexpr auto CompiledLevel = LoggingLevel::Info;
 #elif defined(VEXO_LOG_WARNING)
 constexpr auto CompiledLevel = LoggingLevel::Warning;
-#else
+#elif defined(VEXO_LOG_ERROR)
 constexpr auto CompiledLevel = LoggingLevel::Error;
+#else
+/// Without a switch only fatal messages and exceptions are written. A fatal message still ends the process: the code
+/// after it counts on that.
+constexpr auto CompiledLevel = LoggingLevel::Fatal;
 #endif
 
 class ILoggerFormatter {

@@ -26,8 +26,13 @@ void StoreRegistry::AdoptFlow(std::unique_ptr<BaseFlow> flow) {
 }
 
 void StoreRegistry::RegisterStore(Ref<IStore> store) {
+    // Both refusals come before `Initialize`, so a refused store leaves no reducer behind in the dispatcher.
     if (_storesByState.contains(store->StateType()))
         throw ArgumentError("The store of " + NameOf(store->StateType()) + " is already registered.");
+    auto* raw = dynamic_cast<IRawDataStore*>(store.Get());
+    auto* derivative = dynamic_cast<IDerivativeDataStore*>(store.Get());
+    if (!raw && !derivative)
+        throw ArgumentError("The store of " + NameOf(store->StateType()) + " is neither raw nor derived.");
     try {
         store->Initialize(*this);
     } catch (...) {
@@ -35,10 +40,10 @@ void StoreRegistry::RegisterStore(Ref<IStore> store) {
         throw;
     }
     _storesByState.emplace(store->StateType(), store.Get());
-    if (auto* raw = dynamic_cast<IRawDataStore*>(store.Get()))
+    if (raw)
         _rawStores.push_back(raw);
     else
-        _derivativeStores.push_back(&dynamic_cast<IDerivativeDataStore&>(*store));
+        _derivativeStores.push_back(derivative);
     _allStores.push_back(std::move(store));
 }
 
@@ -93,6 +98,8 @@ void StoreRegistry::HandleDataUpdateNotifications() {
     if (_changes.empty())
         return;
 
+    // A recomputation that throws is reported and leaves that store out; ending the pass would keep every mark, so the
+    // same fault would repeat in every frame and no view would hear of any change again.
     for (auto* store : _derivativeStores) {
         if (store->IsDirty() && Console::Guarded([store] { store->Update(); }))
             _changes.push_back({store});

@@ -14,6 +14,7 @@ struct ApplicationFocusAction {
 /// The application went to the background, or came back.
 struct AppPauseStatusChangedAction {
     bool IsPaused = false;
+    bool operator==(const AppPauseStatusChangedAction&) const = default;
 };
 
 } // namespace VEXO::Core::UI
