@@ -7,6 +7,11 @@ namespace VEXO::Core::ValidationUtils {
 struct UnreachableException : std::logic_error {
     using logic_error::logic_error;
     UnreachableException() : logic_error("The program executed an instruction that was thought to be unreachable.") {}
+    UnreachableException(const std::string& message, std::exception_ptr inner)
+        : logic_error(message), Inner(std::move(inner)) {}
+
+    /// The failure that led here, or null.
+    std::exception_ptr Inner;
 };
 
 /// Throws `ArgumentError`.

@@ -136,6 +136,9 @@ TEST_F(Utils, ChecksValues) {
     EXPECT_EQ(BigIntegerUtils::Clamp(1, 9, 5), 9);
     EXPECT_EQ(ConvertToColor32ForcingAlpha(0x12FF8000, 255), (Color{1, 128 / 255.0f, 0, 1}));
     EXPECT_THROW(ValidationUtils::AssertNotNull(Ref<int>(), "Row", "Missing"), ArgumentError);
+    const ValidationUtils::UnreachableException unreachable("no such kind", std::make_exception_ptr(FormatError("7")));
+    EXPECT_STREQ(unreachable.what(), "no such kind");
+    EXPECT_EQ(MessageOf(unreachable.Inner), "7");
 }
 
 TEST_F(Utils, ChecksOfAuthoredFieldsGiveTheirVerdictAndMessage) {
@@ -157,6 +160,7 @@ TEST_F(Utils, ChecksOfAuthoredFieldsGiveTheirVerdictAndMessage) {
          "Array should contain 5 elements, but only has 3"},
         {Check<ArraySizeValidationAttribute>(2), Json::Array{1, 2}, true,
          "Array should contain 2 elements, but only has 2"},
+        {Check<ArraySizeValidationAttribute>(2), "xy", false, ""},
         {Check<CantBeNullAttribute>(), Json(), false, "Value can not be null"},
         {Check<CantBeNullAttribute>(existing), "crest", true, ""},
         {Check<CantBeNullAttribute>(existing), "gone", false, "Value can not be null"},

@@ -33,7 +33,7 @@ bool ArraySizeValidationAttribute::Validate(const Json& value, std::string& opti
     if (IsNone(value))
         return Fail(optionalErrorMessage, "Array can not be null");
     if (!value.IsArray())
-        return Fail(optionalErrorMessage, fmt::format("Array should contain {} elements, but it is no array", _size));
+        return Fail(optionalErrorMessage, {});
     optionalErrorMessage = fmt::format("Array should contain {} elements, but only has {}", _size, value.Size());
     return value.Size() == static_cast<std::size_t>(_size);
 }
