@@ -26,6 +26,8 @@ void Drain() {
         action();
 }
 
+// The dispatcher ends with the platform that it was attached with: answers still queued belong to that platform's
+// callers, which are gone, and a later platform must not hear them.
 void DropQueued() {
     while (TakeOldest()) {
     }

@@ -45,6 +45,7 @@ HttpHeaders CdnWebCache::GetCacheValidationHeaders(const std::string& url) const
     try {
         return ParseJson<HttpHeaders>(*text);
     } catch (const JsonError&) {
+        // A damaged entry is cleared and the image fetched whole: kept, it would fail every later request for it.
         Clear(url);
         return {};
     }

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int NotModified = 304;
 
+// A body that is no image is refused and never stored: a blank picture kept under its validators would be revalidated
+// and shown blank for as long as the server keeps that version.
 Sprite DecodeOrThrow(const std::string& bytes, PixelSize shown) {
     const Sprite sprite = Sprite::Decode(bytes, shown);
     if (!sprite)
@@ -28,6 +30,8 @@ Task<Fetched> Fetch(std::string url, CdnWebCache cache, TimeSpan timeout, Task<>
     // is for the screen's own requests and pictures.
     HttpResponse response = co_await Http::Send({.Url = url, .Headers = validators, .Timeout = timeout}, token);
     token.ThrowIfCancellationRequested();
+    if (response.Result == HttpResponse::Outcome::TimedOut)
+        throw TimeoutError(response.Error);
     if (!response.IsSuccessful())
         throw std::runtime_error(response.Error);
     if (response.Status == NotModified)

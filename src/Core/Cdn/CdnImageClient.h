@@ -8,6 +8,11 @@
 
 namespace VEXO::Core::Cdn {
 
+/// An image that did not come within the client's time-out.
+struct TimeoutError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
 struct RequestContext {
     std::string RelativePath;
     /// The pixels that the image is shown in, which it is decoded for; empty for its own size.

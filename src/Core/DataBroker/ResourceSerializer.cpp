@@ -191,6 +191,7 @@ private:
     /// A missing map entry, list or map comes into being on the way; a missing record does not.
     static std::optional<Place> Descend(Place target, const std::string& key) {
         if (const auto* map = target.As<MapShape>()) {
+            // A missing entry starts empty: the change belongs to a member further down, so it cannot stand for it.
             const std::size_t sizeBefore = map->Size(target.Value);
             const Place entry{map->Entry(target.Value, key), &map->Item()};
             const bool isNew = map->Size(target.Value) != sizeBefore;

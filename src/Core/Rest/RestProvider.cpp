@@ -84,6 +84,7 @@ Ref<RestClient> RestProvider::MakeOneShotClient(std::string address, std::option
 }
 
 void RestProvider::CancelAll() {
+    // The ended session's token goes with it, so no request made before the next login speaks for that account.
     _defaultRequestHeaders->erase(AuthorizationHeader);
     _cancellationTokenSource.Renew();
 }

@@ -13,6 +13,7 @@ bool SocketIOProvider::IsConnected() const {
 }
 
 Task<> SocketIOProvider::Connect(std::function<void()> onConnect, std::function<void()> onServerDisconnect) {
+    // An earlier client is closed, not only dropped: left open, it would go on receiving the same pushes.
     Dispose();
     _socketIO = MakeRef<SocketIOClient>(_connectionUri);
     _socketIO->OnConnected = std::move(onConnect);
