@@ -86,7 +86,7 @@ void Lock(Call& call) {
     Server::Player& card = Cards::Edit(call.Me(), request.PlayerId);
     if (!Cards::Allows(card, Cards::Use::Lock, call.Host.Now()))
         throw Refusal::BadRequest("A card on loan or on sale cannot be locked.");
-    if (!Verify(call, request.Password))
+    if (!Verify(call, request.Password.value_or("")))
         return;
     // The client's clock trails the server's, and it takes a lock that lies in the future for none.
     card.Lockinfo = RefOf(Server::Lock{.LockedAt = call.Host.Now() - 5_s});
@@ -98,7 +98,7 @@ void Unlock(Call& call) {
     Server::Player& card = Cards::Edit(call.Me(), request.PlayerId);
     if (!Cards::Allows(card, Cards::Use::Lock, call.Host.Now()) || !card.Lockinfo || card.Lockinfo->UnlockAt)
         throw Refusal::BadRequest("The card is not locked.");
-    if (!Verify(call, request.Password))
+    if (!Verify(call, request.Password.value_or("")))
         return;
     card.Lockinfo->UnlockAt = call.Host.Now().AddMinutes(static_cast<double>(Constant("PLAYER_UNLOCK_WAIT_TIME")));
     Cards::SendPlayer(call, card);

@@ -162,7 +162,8 @@ void CompleteTraining(Call& call) {
     Server::Player& card = Edit(call.Me(), request.PlayerId);
     if (!Allows(card, Use::Train, call.Host.Now()))
         throw Refusal::BadRequest("The card cannot be trained.");
-    const auto stat = card.IntensiveTraining ? card.IntensiveTraining->Stat.ValueOr(request.Stat) : nullptr;
+    const auto stat =
+        card.IntensiveTraining ? card.IntensiveTraining->Stat.ValueOr(request.Stat.value_or("")) : nullptr;
     if (!stat || stat->StartDateList.empty())
         throw Refusal::BadRequest("The stat is not being trained.");
     const auto seconds = Tables::Rows().StaticclubhouseInfo->IntensiveTrainingTime->Value;

@@ -190,7 +190,8 @@ struct ReleasePlayersRequest {
 
 struct UpdatePlayerLockStatusRequest {
     std::string PlayerId;
-    std::string Password;
+    /// Absent for the calls without a password, and then left out of the body.
+    std::optional<std::string> Password;
     static const Schema& Keys();
 };
 
@@ -212,7 +213,8 @@ struct ResetPlayerLockPasswordRequest {
 
 struct CompletePlayerIntensiveTrainingRequest {
     std::string PlayerId;
-    std::string Stat;
+    /// The trained attribute's name; left out of the body when absent.
+    std::optional<std::string> Stat;
     static const Schema& Keys();
 };
 

@@ -4,6 +4,7 @@
 #include "Server/LoginRecords.h"
 #include "Server/MatchRecords.h"
 #include "Server/NewsRecords.h"
+#include "Server/PlayerRecords.h"
 #include "Server/RankedRecords.h"
 #include "Server/ResourceEnums.h"
 #include "Server/TeamRecords.h"
@@ -77,6 +78,9 @@ TEST(Records, TheIndexRequestsNameTheirValuesAndLeaveOutWhatIsAbsent) {
               "UpdateTacticAndPresetRequest{tacticidx=9, squadidx=0}");
     EXPECT_EQ(UpdateTacticAndPresetRequest{}.ToString(), "UpdateTacticAndPresetRequest{tacticidx=, squadidx=}");
     EXPECT_EQ(ToJson(UpdateTacticAndPresetRequest{}).Dump(), "{}");
+    EXPECT_EQ(ToJson(UpdatePlayerLockStatusRequest{.PlayerId = "p1"}).Dump(), R"({"pid":"p1"})");
+    EXPECT_EQ(ToJson(UpdatePlayerLockStatusRequest{"p1", "1234"}).Dump(), R"({"pid":"p1","password":"1234"})");
+    EXPECT_EQ(ToJson(CompletePlayerIntensiveTrainingRequest{.PlayerId = "p1"}).Dump(), R"({"playerid":"p1"})");
 }
 
 /// Only the names travel, but the server numbers them too: the user's own resources, the static tables, then the
