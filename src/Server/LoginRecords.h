@@ -156,7 +156,8 @@ struct SecondPassVerifyResponse : BaseResponse {
 
 struct CheckBindAccountRequest {
     std::string PubId;
-    std::string PubToken;
+    /// Only the partner edition has one; left out of the body when absent.
+    std::optional<std::string> PubToken;
     static const Schema& Keys();
 };
 

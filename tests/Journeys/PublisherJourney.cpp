@@ -161,6 +161,8 @@ TEST_F(PublisherJourney, AGuestsClubGoesToANewMember) {
     Stores().Dispatch(PubGuestBindRequest{});
     Tap("member1001");
     ASSERT_TRUE(RunUntil([&] { return !LocalServer.Requests("POST /m/login/guest/bind/check").empty(); }));
+    EXPECT_EQ(LocalServer.Requests("POST /m/login/guest/bind/check").front().Body.find("pubToken"), std::string::npos)
+        << "this edition's check carries no token";
     WaitForText("Your club cannot be linked to that member.");
     Step(3);
     EXPECT_TRUE(LocalServer.Requests("POST /m/login/guest/bind").empty());

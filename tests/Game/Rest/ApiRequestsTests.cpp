@@ -72,6 +72,8 @@ TEST_F(ApiRequests, LoginAndAccount) {
          R"(PUT /m/secondpass {"owner":"o","old":"1","new":"2"})"},
         {[] { LoginApi().CheckBindAccount("p", "t"); },
          R"(quiet POST /m/login/guest/bind/check {"pubid":"p","pubToken":"t"})"},
+        {[] { LoginApi().CheckBindAccount("p", std::nullopt); },
+         R"(quiet POST /m/login/guest/bind/check {"pubid":"p"})"},
         {[] { LoginApi().BindGuestAccount({.PubToken = "t"}); }, R"(POST /m/login/guest/bind {"pubtoken":"t"})"},
         {[] { AccountApi().ValidateUserAccountName({"Ada"}).Send(); }, R"(PUT /account/name {"name":"Ada"})"},
         {[] { AccountApi().SaveMatchEndNotification(false); },

@@ -121,8 +121,8 @@ ApiRequest<> LoginApi::ChangeSecondCertifyPersonalInfo(const std::string& owner,
     return As(Provider().SendPostAsync("/m/secondpass/qna", body));
 }
 
-ApiTask<> LoginApi::CheckBindAccount(const std::string& pubId, const std::string& pubToken) {
-    const Server::CheckBindAccountRequest body{pubId, pubToken};
+ApiTask<> LoginApi::CheckBindAccount(const std::string& pubId, std::optional<std::string> pubToken) {
+    const Server::CheckBindAccountRequest body{pubId, std::move(pubToken)};
     return GetResult(Provider()
                          .SendPostAsync("/m/login/guest/bind/check", body)
                          .WithErrorHandling(ErrorHandlingConfig::SuppressServer()));

@@ -34,7 +34,7 @@ public:
                                                  const std::string& answer);
 
     /// A refusal is the caller's to show.
-    ApiTask<> CheckBindAccount(const std::string& pubId, const std::string& pubToken);
+    ApiTask<> CheckBindAccount(const std::string& pubId, std::optional<std::string> pubToken);
     ApiTask<> BindGuestAccount(const Server::BindGuestAccountRequest& body);
 };
 

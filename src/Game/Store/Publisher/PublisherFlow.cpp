@@ -211,7 +211,8 @@ Task<Ref<Server::BindGuestAccountRequest>> PublisherFlow::PrepareBinding() {
 
     const bool isSelmir = Edition() == SDK::Selmir;
     const std::string pubId = isSelmir ? member.SelmirOpenId : std::to_string(member.KalvorSn);
-    if (!(co_await ServiceLocator::Get<LoginApi>().CheckBindAccount(pubId, member.SelmirAccessToken)).IsSuccess) {
+    const auto pubToken = isSelmir ? std::optional(member.SelmirAccessToken) : std::nullopt;
+    if (!(co_await ServiceLocator::Get<LoginApi>().CheckBindAccount(pubId, pubToken)).IsSuccess) {
         ShowToast("M_OPTION_BINDING_CHECK_FALSE");
         co_return nullptr;
     }
