@@ -30,6 +30,19 @@ TEST_F(LocalizedTextTest, ArgumentsAndPlainTextShowLiterally) {
     EXPECT_EQ(label->GetText(), "$COMMON_AWAY");
 }
 
+TEST_F(LocalizedTextTest, ALabelDrivenFromOutsideKeepsItsTextButTellsOfEveryLanguageChange) {
+    Handle<LocalizedText> keyless = ShowSource(R"(Label {})").AddComponent<LocalizedText>();
+    int updates = 0;
+    const Subscription keyed = label->LocalizedTextUpdate.Subscribe([&updates] { ++updates; });
+    const Subscription plain = keyless->LocalizedTextUpdate.Subscribe([&updates] { ++updates; });
+    label->SetText("Port Ransley");
+    keyless->SetText("Harwick Vale");
+    SwitchLanguage();
+    EXPECT_EQ(updates, 2) << "with a key behind it or none";
+    EXPECT_EQ(label->GetText(), "Port Ransley");
+    EXPECT_EQ(keyless->GetText(), "Harwick Vale");
+}
+
 TEST_F(LocalizedTextTest, OnlyAKeyWithoutArgumentsDropsTheModifier) {
     label->SetTextModifier([](const std::string& text) { return text + "!"; });
     EXPECT_EQ(label->GetText(), "Home!");

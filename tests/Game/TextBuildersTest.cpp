@@ -81,6 +81,17 @@ TEST_F(ItemsTest, EveryLabelAndTitleHasItsText) {
                                                false);
     }
 
+    const auto outOfRange = [](const auto& call, std::string_view parameter) {
+        try {
+            call();
+            ADD_FAILURE() << parameter;
+        } catch (const std::out_of_range& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with(std::string(parameter) + ": ")) << error.what();
+        }
+    };
+    outOfRange([] { ItemLocalization::GetFilterLabelByCategory(AcquisitionPathFilter{99}); }, "category");
+    outOfRange([] { VipLocalization::GetPlatformStringKey(VipAffectingPlatform{99}); }, "platform");
+
     const std::pair<std::string, const char*> cases[] = {
         {PlayerLocalization::GetRemainTimeString(-5_s), "Expired"},
         {PlayerLocalization::GetRemainTimeString(59_s), "59 s"},

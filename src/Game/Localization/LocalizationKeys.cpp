@@ -252,6 +252,7 @@ std::string GetGachaRollsResetDescKey(int resetType) {
 } // namespace LocalizationKeys
 
 std::string LeaguesLocalization::GetLeagueDifficultyName(std::optional<int> difficulty) {
+    static constexpr const char* InvalidDifficulty = "INVALID_DIFFICULTY";
     const std::string key = ChooseKey(difficulty.value_or(0), {{1, "LEAGUE_BEGINNER_LABEL"},
                                                                {2, "LEAGUE_AMATEUR_LABEL1"},
                                                                {3, "LEAGUE_AMATEUR_LABEL2"},
@@ -265,9 +266,11 @@ std::string LeaguesLocalization::GetLeagueDifficultyName(std::optional<int> diff
                                                                {31, "LEAGUE_ULTIMATE_LABEL_1"},
                                                                {32, "LEAGUE_ULTIMATE_LABEL_2"},
                                                                {33, "LEAGUE_ULTIMATE_LABEL_3"}});
+    if (key.empty())
+        return InvalidDifficulty;
     return Core::ServiceLocator::Get<Localization>()
         .GetStringFromTable(LocalizationTables::LanguageString, key)
-        .value_or("INVALID_DIFFICULTY");
+        .value_or(InvalidDifficulty);
 }
 
 } // namespace VEXO::Game

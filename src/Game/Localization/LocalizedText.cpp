@@ -36,7 +36,7 @@ Subscription LocalizedText::ResolveLayoutKeys(Localization& localization) {
 void LocalizedText::OnCreate() {
     _currentKey = _defaultKey = Label().Key();
     Keep(_localization->Tables().SelectedLocaleChanged.Subscribe([this](const Locale&) {
-        if (!_currentKey.empty() || _customLocalizationFunc)
+        if (!_currentKey.empty() || _customLocalizationFunc || _localizationDrivenExternally)
             UpdateLocalizedText();
     }));
 }

@@ -51,7 +51,7 @@ std::string VipLocalization::GetVipRemainTimeString(TimeSpan remainingTime) {
 std::string VipLocalization::GetPlatformStringKey(VipAffectingPlatform platform) {
     using enum VipAffectingPlatform;
     if (!IsEnumDefined(platform))
-        throw ArgumentError("Additional platforms were added but this logic was not extended.");
+        throw std::out_of_range("platform: Additional platforms were added but this logic was not extended.");
     return ChooseKey(platform, {{Both, "M_VIP_INFO_BOTH"}, {PC, "M_VIP_INFO_PC"}, {Mobile, "M_VIP_INFO_M"}});
 }
 

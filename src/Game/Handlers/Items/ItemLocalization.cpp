@@ -173,7 +173,7 @@ std::string GetFilterLabelByCategory(AcquisitionPathFilter category) {
                                                  {Gift, "$M_INBOX_SORTING_GIFT"},
                                                  {Merge, "$M_INBOX_SORTING_MERGE"}});
     if (key.empty())
-        throw ArgumentError("Item category out of range");
+        throw std::out_of_range("category: Item category out of range");
     return key;
 }
 

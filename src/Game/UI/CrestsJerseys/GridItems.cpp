@@ -60,6 +60,7 @@ void CrestGridItem::SetData(const CrestInfo& crestInfo, std::function<void()> on
 void JerseyGridItem::SetData(const JerseyInfo& jerseyInfo, std::function<void()> onClicked, bool isSelected) {
     SetEntry({jerseyInfo.KitId, jerseyInfo.TeamId, jerseyInfo.IsValid, jerseyInfo.IsNew, jerseyInfo.ExpireAt},
              CdnManager::GetUniform(jerseyInfo.TeamId, jerseyInfo.TypeId), std::move(onClicked), isSelected);
+    // A kind without a name blanks the label: a reused cell would otherwise go on naming the jersey it showed before.
     _jerseyTypeText->SetKey(LocalizationKeys::GetJerseyTypeKey(jerseyInfo.TypeId).value_or(""));
 }
 

@@ -76,6 +76,7 @@ private:
 class LocalizationDropdown final : public Core::UI::ComponentEx {
     void Start() override {
         StringTables& tables = _localization->Tables();
+        // Only the locales whose texts ship: choosing another one would blank every label of the game.
         std::vector<Locale> shipped = tables.ShippedLocales();
         std::vector<std::string> names;
         for (const Locale& locale : shipped)

@@ -24,9 +24,12 @@ std::string GetOwnerCreationErrorMessage(Status status) {
         return "$M_OWNER_CREATION_ERROR_CENSORED";
     case Status::Reserved:
         return "$M_OWNER_CREATION_ERROR_RESERVED";
-    default:
+    case Status::Default:
+    case Status::TooShort:
+    case Status::TooLong:
         return "$M_OWNER_CREATION_ERROR_MSG";
     }
+    return {};
 }
 
 /// Asks a new user for a name, which it checks at every pause in the typing: first its length, then with the server.
