@@ -12,6 +12,8 @@
 #include "tests/Support/EngineTest.h"
 #include "tests/Support/TestDatabase.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 
@@ -267,6 +269,59 @@ TEST_F(PlayerSearchTest, TheFiltersChoicesAndLimitsComeFromTheDatabase) {
     EXPECT_TRUE(1940 < years.Min && years.Min < years.Max && years.Max < 2020);
     database.CloseConnection();
     EXPECT_EQ(Await(limits.GetMinMaxBirthdate(true)), years);
+}
+
+TEST_F(PlayerSearchTest, EachLimitIsTheTablesRangeReadOnceAndAQueryWithoutAnswerIsMadeAgain) {
+    auto& limits = ServiceLocator::Get<PlayerSearchFilterLimits>();
+    const auto extreme = [&](const char* column, const char* order) {
+        return Await(database.GetObjectsByQuery<PlayerLp>(
+                         fmt::format("SELECT * FROM players WHERE blacklistkr = 0 AND {0} IS NOT NULL ORDER BY {0} {1} "
+                                     "LIMIT 1",
+                                     column, order)))
+            .First();
+    };
+    const auto lowest = [&](const char* column) { return extreme(column, "ASC"); };
+    const auto highest = [&](const char* column) { return extreme(column, "DESC"); };
+    const struct {
+        const char* Name;
+        FilterRange Read;
+        FilterRange Expected;
+    } cases[] = {
+        {"salary",
+         Await(limits.GetMinMaxSalary(false)),
+         {int(lowest("salary")->Salary.value()), int(highest("salary")->Salary.value())}},
+        {"height",
+         Await(limits.GetMinMaxHeight(false)),
+         {lowest("height")->Height.value(), highest("height")->Height.value()}},
+        {"weight",
+         Await(limits.GetMinMaxWeight(false)),
+         {lowest("weight")->Weight.value(), highest("weight")->Weight.value()}},
+        {"acceleration",
+         Await(limits.GetMinMaxAttribute(PlayerAttributeId::Acceleration, false)),
+         {lowest("acceleration")->Acceleration.value(), highest("acceleration")->Acceleration.value()}},
+        {"ovr at grade 1",
+         Await(limits.GetMinMaxOVR(rewards, false)),
+         {lowest("overallrating")->OverallRating.value() + 3, 200}},
+        {"ovr without a grade-1 reward",
+         Await(limits.GetMinMaxOVR(RefOf(CraftRewards::element_type{}), false)),
+         {lowest("overallrating")->OverallRating.value(), 200}},
+        {"no attribute", Await(limits.GetMinMaxAttribute(PlayerAttributeId::None, false)),
+         PlayerSearchFilterLimits::DefaultOnError},
+    };
+    for (const auto& [name, read, expected] : cases) {
+        EXPECT_EQ(read.Min, expected.Min) << name;
+        EXPECT_EQ(read.Max, expected.Max) << name;
+    }
+    EXPECT_TRUE(Logs().empty());
+
+    database.CloseConnection();
+    EXPECT_EQ(Await(limits.GetMinMaxSalary(true)), cases[0].Read) << "a range is read once, whichever the table";
+    EXPECT_EQ(Await(limits.GetMinMaxAttribute(PlayerAttributeId::Stamina, false)),
+              PlayerSearchFilterLimits::DefaultOnError);
+    EXPECT_EQ(TakeLogs("failed to get min max Stamina filter values from database"), 1);
+    database.Connect();
+    const FilterRange stamina = Await(limits.GetMinMaxAttribute(PlayerAttributeId::Stamina, false));
+    EXPECT_EQ(stamina.Min, lowest("stamina")->Stamina.value()) << "a range that was not read is asked for again";
 }
 
 } // namespace

@@ -82,6 +82,8 @@ AutocompletePlayersName::Suggest(std::string input, Sql query,
 }
 
 Task<FilterRange> PlayerSearchFilterLimits::GetMinMaxOVR(CraftRewards playerCraftReward, bool isLpTableReady) {
+    // The stored rating is kept and the grade-1 gain added at each call, so an early call before the craft rewards
+    // have come does not fix a bound without the gain for the rest of the run.
     const FilterRange stored = co_await Read("overallrating", "ovr", isLpTableReady);
     if (stored == DefaultOnError)
         co_return stored;
