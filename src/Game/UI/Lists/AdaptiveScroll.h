@@ -104,7 +104,7 @@ public:
     bool ShowedSequentiallyAlready() const { return _showedSequentiallyAlready; }
 
     Event<> ScrollMovement;
-    /// Once each time the user scrolls onto the end.
+    /// Once each time the user scrolls onto the end, and once for each pull at the end.
     Event<> ScrollReachedLastItem;
 
 protected:
@@ -218,6 +218,8 @@ private:
     bool _isJumping = false;
     bool _showedSequentiallyAlready = false;
     bool _lastItemReachedEventInvoked = false;
+    /// Where the last move left the view, which tells the way that the next one goes.
+    float _lastOffset = 0;
 };
 
 /// One row of a list whose rows differ.
