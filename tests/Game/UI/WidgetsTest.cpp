@@ -368,8 +368,8 @@ TEST_F(WidgetsTest, ChoicesReportEachChangeOnce) {
 // A box that takes no taps has one face, ticked or not; only the tick tells which.
 TEST_F(WidgetsTest, ACheckBoxThatTakesNoTapsShowsItsInactiveFaceWhateverItsState) {
     Launch();
-    ShowPage(R"(CheckBox { id: box; text: "Guarantee" })");
-    const auto checkbox = Get<CustomCheckboxToggleView>("box");
+    ShowPage(R"(CheckBox { id: guarantee; text: "Guarantee" })");
+    const auto checkbox = Get<CustomCheckboxToggleView>("guarantee");
     checkbox->Initialize(true);
     const struct Case {
         bool IsInteractable;
@@ -381,13 +381,13 @@ TEST_F(WidgetsTest, ACheckBoxThatTakesNoTapsShowsItsInactiveFaceWhateverItsState
         checkbox->SetToggleInteractable(test.IsInteractable);
         checkbox->SetToggleWithoutNotify(test.IsOn);
         Step();
-        const Color face = Find("box/box").GetColor();
+        const Color face = Find("guarantee/box").GetColor();
         if (test.Face.empty())
             EXPECT_EQ(face.A, 0);
         else
             EXPECT_EQ(face.ToHex(), ThemeColor(test.Face).ToHex());
-        EXPECT_EQ(Find("box/box").Children().front().Get("fillAmount").ToNumber(), test.IsOn ? 1 : 0);
-        EXPECT_EQ(Find("box/label").Alpha() == 1, test.IsInteractable) << "its label dims";
+        EXPECT_EQ(Find("guarantee/box").Children().front().Get("fillAmount").ToNumber(), test.IsOn ? 1 : 0);
+        EXPECT_EQ(Find("guarantee/label").Alpha() == 1, test.IsInteractable) << "its label dims";
     }
 }
 
