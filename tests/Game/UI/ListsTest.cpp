@@ -169,6 +169,26 @@ TEST_F(ListsTest, ReportsEachArrivalAtTheEndOnce) {
     EXPECT_EQ(arrivals, 4) << "a jump is no pull";
 }
 
+TEST_F(ListsTest, AJumpEndsADragAndAPositionFlungOutOfBoundsComesBack) {
+    const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll");
+    ShowNumbers(*list, 50);
+    Window.PressPointer({300, 1450});
+    for (int move = 1; move <= 10; ++move) {
+        Step();
+        Window.MovePointer({300, 1450.0f + static_cast<float>(move) * 20});
+    }
+    ASSERT_TRUE(list->Viewport().IsDragging());
+    list->SetPosition(0);
+    EXPECT_FALSE(list->Viewport().IsDragging());
+    Window.ReleasePointer({300, 1650});
+    Step(2);
+
+    list->Viewport().SetOffset(1e6);
+    Step(2);
+    EXPECT_EQ(list->GetPosition(), 50 * 110 - 10 - 500);
+    EXPECT_EQ(RowsKept(*list).second, 49);
+}
+
 TEST_F(ListsTest, AHeaderFloatsOverItsOwnSectionOnly) {
     const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll");
     list->ShowRows(SectionedRows());

@@ -150,6 +150,12 @@ void BaseAdaptiveScroll::SetPosition(float offset) {
         _isJumping = true;
         const ScopeExit landed([this] { _isJumping = false; });
         _scrollView->StopMovement();
+        // A jump ends a drag as it ends a glide: the finger has to take the list anew.
+        if (_scrollView->IsDragging()) {
+            const bool isInteractive = _scrollView->Get("interactive").ToBool();
+            _scrollView->SetScrollingEnabled(false);
+            _scrollView->SetScrollingEnabled(isInteractive);
+        }
         _scrollView->SetOffset(std::clamp(offset, 0.0f, ScrollableLength()));
         _lastOffset = GetPosition();
     }
@@ -202,10 +208,17 @@ void BaseAdaptiveScroll::CheckScrollReachLastItem() {
 
 void BaseAdaptiveScroll::PreventContentVerticalFlick() {
     const float offset = GetPosition();
-    if (std::isnan(offset))
-        SetPosition(0);
-    else if (!_scrollView->IsDragging() && (offset < -GetScrollViewMaxSize() || offset > _contentLength))
-        SetPosition(offset);
+    const bool isDragging = _scrollView->IsDragging();
+    if (std::isnan(offset) || (!isDragging && offset < -GetScrollViewMaxSize()))
+        RestoreContentAfterFlick(0);
+    else if (!isDragging && offset > _contentLength)
+        RestoreContentAfterFlick(ScrollableLength());
+}
+
+void BaseAdaptiveScroll::RestoreContentAfterFlick(float offset) {
+    SetPosition(offset);
+    // The rows were placed for a position that made no sense.
+    Refresh();
 }
 
 std::pair<int, int> BaseAdaptiveScroll::ItemsWithin(float threshold) const {

@@ -86,6 +86,7 @@ public:
     void GoToPositionAtTheEnd(int index);
     void SnapToEdgeIfItemNotFullyVisible(int index);
     float GetPosition() const { return _scrollView->Offset(); }
+    /// Also ends a glide, or a drag, in progress.
     void SetPosition(float offset);
     void SetMovementType(ScrollRect::MovementType type) const { _scrollView->SetMovementType(type); }
 
@@ -182,7 +183,9 @@ private:
     void ReleaseAllItems();
     void ApplyElasticity() const;
     void FitToViewport();
+    /// Brings a content that was flung out of all bounds, or to no number at all, back to its start or its end.
     void PreventContentVerticalFlick();
+    void RestoreContentAfterFlick(float offset);
     void RevealItem(int index, bool isAnimated) const;
 
     Bound<ScrollRect> _scrollView{this, "scrollView"};
