@@ -476,6 +476,29 @@ TEST_F(ItemsJourney, WithoutTheInboxCountTheInventoryShowsFirstAndItsDropdownsFo
     EXPECT_GE(TakeLogs("Request timeout"), 1);
 }
 
+/// A next page that failed leaves the inbox as it was, and the player's next pull at the foot of the list asks again.
+TEST_F(ItemsJourney, APageThatFailedIsAskedForAgainByAPullAtTheFootOfTheList) {
+    OpenItems();
+    ASSERT_EQ(Items().InboxItems.size(), 20u);
+    ASSERT_TRUE(Items().InboxHasStillItemsToLoad);
+    const auto pages = LocalServer.Requests("POST /inbox").size();
+    LocalServer.Refuse("POST /inbox", Sandbox::Refusal(1, "refused"), 1);
+    for (int swipe = 0; swipe < 8 && LocalServer.Requests("POST /inbox").size() == pages; ++swipe)
+        Drag("inboxPanel/list", {0, 700});
+    ASSERT_EQ(LocalServer.Requests("POST /inbox").size(), pages + 1) << "the end of the first page asks for the next";
+    Settle();
+    ConfirmNotices();
+    EXPECT_EQ(Items().InboxItems.size(), 20u);
+    EXPECT_TRUE(Items().InboxHasStillItemsToLoad) << "the rest is still to load";
+
+    Drag("inboxPanel/list", {0, 400});
+    ASSERT_TRUE(WaitFor([&] { return Items().InboxItems.size() > 20u; }));
+    EXPECT_EQ(LocalServer.Requests("POST /inbox").size(), pages + 2);
+    Settle();
+    EXPECT_TRUE(IsShown("inboxPanel/list/entry20"));
+    Screenshot("ItemScreenInboxNextPageAfterAFailure");
+}
+
 /// While the inbox's page is on its way, its list says that it is loading, not that the inbox is empty.
 TEST_F(ItemsJourney, AnInboxOnItsWayIsShownLoadingAndNotEmpty) {
     EnterHub();

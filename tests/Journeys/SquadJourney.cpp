@@ -552,7 +552,9 @@ TEST_F(SquadJourney, NoTwoFormationTilesAreNamedAlike) {
     std::vector<std::string> names;
     for (const Text& label : Stage::LabelsIn(Find("gridScroll"))) {
         if (label.IsActive() && !label.GetText().empty()) {
-            names.push_back(label.GetText());
+            // Each pitch names its formation at both ends: the one at its foot stands for the tile.
+            if (label.Name() != "formationTextTop")
+                names.push_back(label.GetText());
             // Each name is whole, however long.
             EXPECT_FALSE(label.Get("truncated").ToBool()) << label.GetText();
         }
@@ -562,8 +564,11 @@ TEST_F(SquadJourney, NoTwoFormationTilesAreNamedAlike) {
     // The tiles of the two columns alternate in shade, row after row.
     const auto tiles = Find("gridScroll").GetComponent<GridAdaptiveScroll>()->GetCreatedItems();
     ASSERT_GE(tiles.size(), 4u);
-    for (const auto& [index, tile] : tiles)
+    for (const auto& [index, tile] : tiles) {
         EXPECT_EQ(tile->GetNode().Get("shaded").ToBool(), (index + 1) / 2 % 2 == 1) << index;
+        const Node pitch = tile->GetNode().Find("pitch");
+        EXPECT_EQ(Text(pitch.Find("formationTextTop")).GetText(), Text(pitch.Find("formationTextBottom")).GetText());
+    }
     std::ranges::sort(names);
     EXPECT_EQ(std::ranges::adjacent_find(names), names.end()) << fmt::format("{}", fmt::join(names, ", "));
     Screenshot("FormationsGridScrollPopup_Club");

@@ -398,6 +398,9 @@ TEST_F(TrainingCoachJourney, AGuaranteedTeamAddsItsPriceToTheSlateBoughtAtOnce) 
     Tap("recruitButton");
     EXPECT_TRUE(IsShown("teamA/guaranteeLock"));
     EXPECT_FALSE(Toggle(Find("teamA/guaranteeCheckbox")).IsInteractable()) << "a team below the level has no guarantee";
+    EXPECT_EQ(Find("teamA/guaranteeCheckbox/box").GetColor().ToHex(), ThemeColor("line").ToHex())
+        << "its box shows that it takes no taps";
+    Screenshot("TrainingCoachScreen-NoGuarantee");
     for (const char* level : {"2", "3", "4"}) {
         Tap("teamA/upgradeButton");
         WaitForScreen(RecruitmentTeamUpgradePopupConfig::PopupName);

@@ -159,6 +159,34 @@ TEST_F(ListsTest, ReportsEachArrivalAtTheEndOnce) {
         Advance(1_s);
         EXPECT_EQ(arrivals, expected);
     }
+    // Resting at the end, each pull at the foot asks again: an owner whose next page failed gets another chance.
+    for (const int expected : {3, 4}) {
+        Drag(Vector2{300, 1450}, {300, 1700});
+        Advance(1_s);
+        EXPECT_EQ(arrivals, expected);
+    }
+    list->SetPosition(100);
+    EXPECT_EQ(arrivals, 4) << "a jump is no pull";
+}
+
+TEST_F(ListsTest, AJumpEndsADragAndAPositionFlungOutOfBoundsComesBack) {
+    const auto list = MakeList<AdaptiveScroll>("AdaptiveScroll");
+    ShowNumbers(*list, 50);
+    Window.PressPointer({300, 1450});
+    for (int move = 1; move <= 10; ++move) {
+        Step();
+        Window.MovePointer({300, 1450.0f + static_cast<float>(move) * 20});
+    }
+    ASSERT_TRUE(list->Viewport().IsDragging());
+    list->SetPosition(0);
+    EXPECT_FALSE(list->Viewport().IsDragging());
+    Window.ReleasePointer({300, 1650});
+    Step(2);
+
+    list->Viewport().SetOffset(1e6);
+    Step(2);
+    EXPECT_EQ(list->GetPosition(), 50 * 110 - 10 - 500);
+    EXPECT_EQ(RowsKept(*list).second, 49);
 }
 
 TEST_F(ListsTest, AHeaderFloatsOverItsOwnSectionOnly) {
@@ -171,7 +199,8 @@ TEST_F(ListsTest, AHeaderFloatsOverItsOwnSectionOnly) {
     EXPECT_EQ(floatingAt(50), "");
     EXPECT_EQ(floatingAt(400), "$A");
     EXPECT_EQ(floatingAt(1072 - 20), "$A");
-    EXPECT_EQ(Find("floatingObjectParent/$A Sorter").Rect().AnchoredPosition().Y, 72 - 10);
+    // Pushed up by as much as the next header overlaps it.
+    EXPECT_EQ(Find("floatingObjectParent/$A Sorter").Rect().AnchoredPosition().Y, 72 - 20);
     EXPECT_EQ(floatingAt(2000), "B");
     list->CleanUp();
     EXPECT_EQ(TextOf("floatingObjectParent"), "");

@@ -127,7 +127,7 @@ TEST_F(PlayerWidgetsTest, DetailsPitchesAndGraphs) {
             TraitsDisplay { id: coachTraits; traitType: 1; showsNames: true }
         }
         RegisteredPlayersBar {}
-        HStack { TeamFormationPitch { id: formation } HighlightableTrapezoidField { id: field } }
+        HStack { TeamFormationPitch { id: formation; Layout.preferredHeight: 520 } HighlightableTrapezoidField { id: field } }
         Graph { id: graph; implicitHeight: 220 }
         TraitsDisplay { id: edgeTraits; count: 1; layoutDirection: Qt.RightToLeft })");
     const auto card = CopyOfCard(9);
@@ -158,6 +158,8 @@ TEST_F(PlayerWidgetsTest, DetailsPitchesAndGraphs) {
     Get<TraitsDisplay>("coachTraits")->SetMaxLevels({{1, 3}, {2, 5}, {3, 5}});
     const auto squad = Await(TeamSelectors::SelectCurrentTeamSquadData(Stores()).First());
     Get<TeamFormationPitch>("formation")->Render(*squad->LatestTactic(), SeededClub().TeamId, 0);
+    for (const char* end : {"formation/formationTextTop", "formation/formationTextBottom"})
+        EXPECT_EQ(TextOf(end), FormationsHandler::GetFormationNameFromTactic(*squad->LatestTactic()));
     Get<HighlightableTrapezoidField>("field")->DrawArea(PlayerPosition::CAM);
     const auto graph = Get<Graph>("graph");
     graph->SetSizeInUnits({12, 100});

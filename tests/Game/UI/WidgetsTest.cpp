@@ -365,6 +365,32 @@ TEST_F(WidgetsTest, ChoicesReportEachChangeOnce) {
     EXPECT_FALSE(ShowsText("Newest"));
 }
 
+// A box that takes no taps has one face, ticked or not; only the tick tells which.
+TEST_F(WidgetsTest, ACheckBoxThatTakesNoTapsShowsItsInactiveFaceWhateverItsState) {
+    Launch();
+    ShowPage(R"(CheckBox { id: guarantee; text: "Guarantee" })");
+    const auto checkbox = Get<CustomCheckboxToggleView>("guarantee");
+    checkbox->Initialize(true);
+    const struct Case {
+        bool IsInteractable;
+        bool IsOn;
+        std::string Face;
+    } cases[] = {{false, false, "line"}, {false, true, "line"}, {true, true, "accent"}, {true, false, ""}};
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.IsInteractable << test.IsOn);
+        checkbox->SetToggleInteractable(test.IsInteractable);
+        checkbox->SetToggleWithoutNotify(test.IsOn);
+        Step();
+        const Color face = Find("guarantee/box").GetColor();
+        if (test.Face.empty())
+            EXPECT_EQ(face.A, 0);
+        else
+            EXPECT_EQ(face.ToHex(), ThemeColor(test.Face).ToHex());
+        EXPECT_EQ(Find("guarantee/box").Children().front().Get("fillAmount").ToNumber(), test.IsOn ? 1 : 0);
+        EXPECT_EQ(Find("guarantee/label").Alpha() == 1, test.IsInteractable) << "its label dims";
+    }
+}
+
 TEST_F(WidgetsTest, HintsStayOnScreenAndToggle) {
     SignIn();
     ShowPage("HintButton { id: info; Layout.alignment: Qt.AlignRight }");

@@ -251,8 +251,9 @@ Task<std::optional<InboxItemsUpdatedAction>> ItemsFlow::PatchInboxItemsWithNextB
     // A first page loaded meanwhile, under another filter perhaps: this page belongs to a list that is gone.
     if (generation != _inboxGeneration)
         co_return std::nullopt;
+    // A page that failed leaves the list as it was, with the rest still to load: the next pull at its end asks again.
     if (!batch)
-        co_return InboxItemsUpdatedAction{std::move(items), false};
+        co_return std::nullopt;
     items.insert(items.end(), batch->InboxItemsList.begin(), batch->InboxItemsList.end());
     co_return InboxItemsUpdatedAction{std::move(items), batch->Next};
 }

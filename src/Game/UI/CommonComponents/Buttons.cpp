@@ -2,6 +2,8 @@
 
 #include "Engine/Scene/Pointer.h"
 
+#include <ranges>
+
 namespace VEXO::Game::UI {
 namespace {
 
@@ -117,7 +119,9 @@ void DynamicTabs::SetButtonSelected(int index) const {
 }
 
 void DynamicTabs::ResetButtons() {
-    for (const Handle<TabButton>& tab : std::exchange(_displayedButtons, {})) {
+    // The last first, the reverse of the order in which they came.
+    const std::vector<Handle<TabButton>> tabs = std::exchange(_displayedButtons, {});
+    for (const Handle<TabButton>& tab : std::views::reverse(tabs)) {
         tab->SetActive(false);
         tab->Destroy();
     }

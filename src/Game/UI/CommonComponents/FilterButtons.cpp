@@ -37,7 +37,10 @@ void PlayerClassToggleButton::Setup(std::int64_t classId, OnClick onClick, bool 
     ClassId = classId;
     _playerClassIcon->SetSprite(ResourcesUtils::GetClassIcon(classId));
     GetButton().SetInteractable(enableButton);
-    Connect(std::move(onClick), isActive && enableButton);
+    // A disabled class keeps the listener it had: it takes no taps until a later set-up enables it and wires it anew.
+    if (!enableButton)
+        return SetSelected(false);
+    Connect(std::move(onClick), isActive);
 }
 
 void BigFilterButton::OnCreate() {

@@ -34,9 +34,9 @@ SheetFrame {
                 border { width: cell.selected ? Theme.stroke : 0; color: Theme.accent }
 
                 TeamFormationPitch { id: pitch; anchors { fill: parent; margins: Theme.gap } }
-                // In the top corners, over the grass, so that the formation's name below has the width of the tile.
-                Icon { anchors { left: parent.left; top: parent.top; margins: Theme.gap } name: "star"; color: Theme.gold; visible: cell.favourite }
-                Icon { anchors { right: parent.right; top: parent.top; margins: Theme.gap } name: "check_circle"; color: Theme.accent; visible: cell.selected }
+                // In the top corners, over the grass, so that the formation's names have the width of the tile.
+                Icon { anchors { left: parent.left; top: pitch.top; margins: Theme.gap; topMargin: pitch.fieldTop } name: "star"; color: Theme.gold; visible: cell.favourite }
+                Icon { anchors { right: parent.right; top: pitch.top; margins: Theme.gap; topMargin: pitch.fieldTop } name: "check_circle"; color: Theme.accent; visible: cell.selected }
             }
         }
     }

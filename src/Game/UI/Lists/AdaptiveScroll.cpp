@@ -150,7 +150,14 @@ void BaseAdaptiveScroll::SetPosition(float offset) {
         _isJumping = true;
         const ScopeExit landed([this] { _isJumping = false; });
         _scrollView->StopMovement();
+        // A jump ends a drag as it ends a glide: the finger has to take the list anew.
+        if (_scrollView->IsDragging()) {
+            const bool isInteractive = _scrollView->Get("interactive").ToBool();
+            _scrollView->SetScrollingEnabled(false);
+            _scrollView->SetScrollingEnabled(isInteractive);
+        }
         _scrollView->SetOffset(std::clamp(offset, 0.0f, ScrollableLength()));
+        _lastOffset = GetPosition();
     }
     UpdateItemsVisibility();
     ScrollMovement.Invoke();
@@ -187,21 +194,31 @@ void BaseAdaptiveScroll::ScrollMoved() {
 }
 
 void BaseAdaptiveScroll::CheckScrollReachLastItem() {
-    const bool isAtEnd = GetPosition() >= ScrollableLength() - EndTolerance;
-    if (!isAtEnd) {
+    // The view reports no speed while a finger drags it, so the way it goes is read from its offset. Any move that is
+    // not onto the end re-arms the event, the spring back from a pull at the foot too: each pull there asks again, and
+    // an owner whose next page failed gets another chance without leaving the end.
+    const float offset = GetPosition();
+    const bool isMovingOntoEnd =
+        offset > std::exchange(_lastOffset, offset) && offset >= ScrollableLength() - EndTolerance;
+    if (!isMovingOntoEnd)
         _lastItemReachedEventInvoked = false;
-    } else if (!_lastItemReachedEventInvoked && (_scrollView->IsDragging() || _scrollView->Velocity() > 0)) {
-        _lastItemReachedEventInvoked = true;
+    else if (!std::exchange(_lastItemReachedEventInvoked, true))
         ScrollReachedLastItem.Invoke();
-    }
 }
 
 void BaseAdaptiveScroll::PreventContentVerticalFlick() {
     const float offset = GetPosition();
-    if (std::isnan(offset))
-        SetPosition(0);
-    else if (!_scrollView->IsDragging() && (offset < -GetScrollViewMaxSize() || offset > _contentLength))
-        SetPosition(offset);
+    const bool isDragging = _scrollView->IsDragging();
+    if (std::isnan(offset) || (!isDragging && offset < -GetScrollViewMaxSize()))
+        RestoreContentAfterFlick(0);
+    else if (!isDragging && offset > _contentLength)
+        RestoreContentAfterFlick(ScrollableLength());
+}
+
+void BaseAdaptiveScroll::RestoreContentAfterFlick(float offset) {
+    SetPosition(offset);
+    // The rows were placed for a position that made no sense.
+    Refresh();
 }
 
 std::pair<int, int> BaseAdaptiveScroll::ItemsWithin(float threshold) const {
@@ -493,7 +510,7 @@ void AdaptiveScroll::UpdateFloating() {
     HideUnderFloating(own == GetCreatedItems().end() ? Item() : own->second);
     // The next section's header pushes this one out.
     const float length = LineOf(_floatingIndex).Length;
-    const float room = next == _floatingDataIndexes.end() ? length : OffsetOf(*next) - offset;
+    const float room = next == _floatingDataIndexes.end() ? length : LineOf(*next).Start - offset;
     Place(_floatingObject, _floatingIndex, _floatingObjectParent, std::min(room - length, 0.0f));
 }
 

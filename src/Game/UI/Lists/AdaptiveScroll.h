@@ -86,6 +86,7 @@ public:
     void GoToPositionAtTheEnd(int index);
     void SnapToEdgeIfItemNotFullyVisible(int index);
     float GetPosition() const { return _scrollView->Offset(); }
+    /// Also ends a glide, or a drag, in progress.
     void SetPosition(float offset);
     void SetMovementType(ScrollRect::MovementType type) const { _scrollView->SetMovementType(type); }
 
@@ -104,7 +105,7 @@ public:
     bool ShowedSequentiallyAlready() const { return _showedSequentiallyAlready; }
 
     Event<> ScrollMovement;
-    /// Once each time the user scrolls onto the end.
+    /// Once each time the user scrolls onto the end, and once for each pull at the end.
     Event<> ScrollReachedLastItem;
 
 protected:
@@ -182,7 +183,9 @@ private:
     void ReleaseAllItems();
     void ApplyElasticity() const;
     void FitToViewport();
+    /// Brings a content that was flung out of all bounds, or to no number at all, back to its start or its end.
     void PreventContentVerticalFlick();
+    void RestoreContentAfterFlick(float offset);
     void RevealItem(int index, bool isAnimated) const;
 
     Bound<ScrollRect> _scrollView{this, "scrollView"};
@@ -218,6 +221,8 @@ private:
     bool _isJumping = false;
     bool _showedSequentiallyAlready = false;
     bool _lastItemReachedEventInvoked = false;
+    /// Where the last move left the view, which tells the way that the next one goes.
+    float _lastOffset = 0;
 };
 
 /// One row of a list whose rows differ.

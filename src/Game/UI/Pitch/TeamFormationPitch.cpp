@@ -28,7 +28,8 @@ void TeamFormationPitch::Arrange(const FormationsHandler::Offsets& offsetsX, con
     for (const auto& jersey : *_playerJerseys)
         markers.push_back(jersey->Rect());
     FormationsHandler::RenderPlayersPositions(offsetsX, offsetsY, markers, _playersRect);
-    _formationText->SetText(name);
+    _formationTextTop->SetText(name);
+    _formationTextBottom->SetText(name);
 }
 
 void TeamFormationPitch::SetJerseys(std::int64_t teamId, int uniformTypeId) const {

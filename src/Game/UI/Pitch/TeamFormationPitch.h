@@ -6,7 +6,8 @@
 
 namespace VEXO::Game::UI {
 
-/// A miniature pitch with a formation's eleven jerseys and its name. It scales to the size that it is given.
+/// A miniature pitch with a formation's eleven jerseys and its name above and below. It scales to the size that it is
+/// given.
 class TeamFormationPitch final : public Core::UI::ComponentEx {
 public:
     /// Throws, before anything moves, for a formation that lacks offsets.
@@ -23,7 +24,8 @@ private:
     Bound<RectTransform> _playersRect{this, "playersRect"};
     /// The goalkeeper's first.
     Bound<std::vector<CdnImage>> _playerJerseys{this, "playersRect"};
-    Bound<Text> _formationText{this, "formationText"};
+    Bound<Text> _formationTextTop{this, "formationTextTop"};
+    Bound<Text> _formationTextBottom{this, "formationTextBottom"};
 };
 
 } // namespace VEXO::Game::UI

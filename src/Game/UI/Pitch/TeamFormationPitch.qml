@@ -4,6 +4,8 @@ Item {
     id: pitch
 
     property bool showsName: true
+    // Where the grass begins, below the name above it: marks in the top corners go there.
+    readonly property real fieldTop: (height - face.height * face.scale) / 2 + face.nameHeight * face.scale
 
     implicitWidth: 420
     implicitHeight: face.height
@@ -13,14 +15,16 @@ Item {
     Item {
         id: face
         anchors.centerIn: parent
+        readonly property real nameHeight: pitch.showsName ? 60 : 0
+
         width: 420
-        height: pitch.showsName ? 520 : 460
+        height: 460 + 2 * nameHeight
         scale: Math.min(pitch.width / width, pitch.height / height)
 
-        TrapezoidField { width: 420; height: 460; topFieldWidth: 360 }
+        TrapezoidField { y: face.nameHeight; width: 420; height: 460; topFieldWidth: 360 }
         Item {
             id: playersRect
-            x: 20; y: 40; width: 380; height: 390
+            x: 20; y: 40 + face.nameHeight; width: 380; height: 390
 
             Repeater {
                 model: 11
@@ -46,9 +50,19 @@ Item {
                 }
             }
         }
-        // A long name, as the club's own formation has, takes a smaller size rather than being cut.
+        // The name at both ends of the pitch. A long one, as the club's own formation has, takes a smaller size
+        // rather than being cut.
         Heading {
-            id: formationText
+            id: formationTextTop
+            anchors.top: parent.top
+            width: parent.width
+            centered: true
+            visible: pitch.showsName
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.fontSmall
+        }
+        Heading {
+            id: formationTextBottom
             anchors.bottom: parent.bottom
             width: parent.width
             centered: true
