@@ -256,6 +256,10 @@ TEST_F(BootJourney, ADeveloperPicksTheServerAndTheLanguageFirst) {
     EXPECT_TRUE(LocalServer.Requests().empty());
     EXPECT_TRUE(IsShown("locales"));
     EXPECT_EQ(TextOf("Default ServerButton/address"), LocalServer.Url());
+    // The registry's servers follow, each as its address and port; those for automated tests are left out.
+    EXPECT_EQ(TextOf("Local sandbox ServerButton/address"), "http://127.0.0.1:8080");
+    EXPECT_FALSE(IsShown("Test sandbox ServerButton"));
+    Screenshot("ServerSelectionScreen");
     Tap("Default ServerButton");
     WaitForScreen(ScreenNames::LoginScreenKalvor);
 

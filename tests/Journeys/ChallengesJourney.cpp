@@ -249,6 +249,34 @@ TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     EXPECT_FALSE(Stores().GetState<EventsState>().IsEventLastTab);
 }
 
+/// A sign-in event whose reward the item table lacks shows no reward card, while the next one shows its own.
+TEST_F(ChallengesJourney, ASignInRewardThatTheTableLacksShowsNoCard) {
+    SeedClub(LocalServer);
+    EnterHub();
+    OpenChallenges();
+    Tap("eventsTabButton");
+    WaitForText("Welcome to the Dugout");
+
+    auto events = Stores().GetState<EventsState>().ServerEvents;
+    for (const auto& event : events)
+        if (event->Meta->Title == "Welcome to the Dugout")
+            for (const auto& step : event->Meta->Reward)
+                for (const auto& item : step->Rewarddata->Staticitems)
+                    item->Itemcode = 987654321;
+    Stores().Dispatch(EventsUpdateAction{events});
+    ASSERT_TRUE(RunUntil([&] { return !Stores().GetState<EventsState>().ExpandedEvents.empty(); }));
+    for (const auto& event : Stores().GetState<EventsState>().ExpandedEvents)
+        if (event->EventInstance->Meta->Title == "Welcome to the Dugout")
+            Stores().Dispatch(EventDetailsScreenOpenedAction{event});
+    WaitForScreen("EventDetailsScreen");
+    EXPECT_EQ(TextOf("eventName"), "Welcome to the Dugout");
+    // Below the facts only the filler stands.
+    EXPECT_EQ(ActiveChildren(Find("eventDetailsTransform")).size(), 1u);
+    Screenshot("EventDetailsScreen-unknownReward");
+    Swipe(-200, "A Week at the Training Ground");
+    EXPECT_EQ(ActiveChildren(Find("eventDetailsTransform")).size(), 2u);
+}
+
 /// However many classes a boost is for, each of their icons is drawn whole within the row beside its label.
 TEST_F(ChallengesJourney, ABoostForManyClassesShowsEveryClassWithinItsRow) {
     SeedClub(LocalServer);

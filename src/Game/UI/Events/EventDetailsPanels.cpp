@@ -48,7 +48,8 @@ std::vector<RewardStep> StepsOf(const Server::EventInstance& event, const Events
 class EventDetailsNormalLogin final : public EventDetailsPanel {
     void Fill(const Ref<Server::EventInstance>& event) override {
         const auto shown = EventsHandler::GetEventRewardDisplayItem(*event, Items());
-        _reward->GetNode().SetActive(bool(shown.Item));
+        // A reward that the item table lacks shows no card at all, rather than an empty one or another event's.
+        GetNode().SetActive(bool(shown.Item));
         if (!shown.Item)
             return;
         const auto listed = EventsHandler::GetStepRewards(*event->Meta->Reward.front(), Items());
