@@ -211,6 +211,22 @@ TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     Swipe(-100, "A Week at the Training Ground");
     Swipe(-200, "Matchday Marathon");
     EXPECT_EQ(TextOf("accumulatedText"), "Matches played: 1");
+    {
+        // With the first step reached, the line's head stands at the end of its segment and on none still to begin;
+        // every column but the first marks where its step begins.
+        std::vector<Node> columns;
+        for (const Node& mask : Node::Canvas().FindAll("imageMask"))
+            if (mask.IsActive())
+                columns.push_back(mask.Parent());
+        std::ranges::sort(columns, {}, [](const Node& column) { return column.Rect().WorldBounds().Min.X; });
+        ASSERT_GE(columns.size(), 2u);
+        EXPECT_EQ(columns[0].Find("imageMask").GetColor().A, 0);
+        EXPECT_GT(columns[1].Find("imageMask").GetColor().A, 0);
+        EXPECT_TRUE(columns[0].Find("arrowCap").IsActive());
+        EXPECT_GT(columns[0].Find("arrowCap").Rect().WorldBounds().Min.X,
+                  columns[0].Find("fillingLine").Rect().WorldBounds().Center().X);
+        EXPECT_FALSE(columns[1].Find("arrowCap").IsActive());
+    }
     Screenshot("EventDetailsScreen-track");
     Swipe(-200, "Time on the Touchline");
     Swipe(-200, "Upgrade Festival");
@@ -226,6 +242,9 @@ TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     Swipe(-200, "Welcome to the Dugout");
     Screenshot("EventDetailsScreen-login");
     Swipe(-200, "A Week at the Training Ground");
+    // The last day collected names its reward in its own colour too.
+    const Node lastDay = Find("dayNumText").Parent().Parent();
+    EXPECT_EQ(lastDay.Find("rewardName").GetColor(), Find("dayNumText").GetColor());
     Swipe(200, "Welcome to the Dugout");
     for (const auto& [arrow, title] : {std::pair{"nextButton", "A Week at the Training Ground"},
                                        std::pair{"previousButton", "Welcome to the Dugout"}}) {
