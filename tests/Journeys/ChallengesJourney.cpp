@@ -95,6 +95,21 @@ TEST_F(ChallengesJourney, MissionsFillTheGauge) {
     // What is done sinks below what is not.
     EXPECT_TRUE(TextOf("missionsScroll").starts_with("Play a ranked match (0/1)"));
 
+    {
+        // A reward that the server gives no count shows no points, and the bar passes it by on its way to the next.
+        auto gauge = MakeRef<Server::MissionGauges>(*Stores().GetState<MissionsState>().MissionGauge);
+        const Ref<Server::MissionGauges> shown = Stores().GetState<MissionsState>().MissionGauge;
+        gauge->Rewards.at(0) = MakeRef<Server::MissionGaugesReward>(*gauge->Rewards.at(0));
+        gauge->Rewards.at(0)->Count.reset();
+        gauge->PreviousPoint = gauge->MyPoint;
+        Stores().Dispatch(MissionGaugeUpdatedAction{gauge});
+        ASSERT_TRUE(RunUntil([&] { return TextOf("first/pointsText").empty(); }));
+        EXPECT_LT(Find("progressBar").Rect().Width(), Find("first").Rect().LocalPosition().X);
+        Screenshot("ChallengesScreen-uncountedReward");
+        Stores().Dispatch(MissionGaugeUpdatedAction{shown});
+        ASSERT_TRUE(RunUntil([&] { return !TextOf("first/pointsText").empty(); }));
+    }
+
     Tap("second/tooltipButton");
     EXPECT_EQ(TextOf("rewardTooltip"), "Reward 2 | Bronze Player Pack | x3");
     Screenshot("ChallengesScreen-reward");
