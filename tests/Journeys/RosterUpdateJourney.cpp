@@ -58,6 +58,8 @@ TEST_F(RosterUpdateJourney, LeadsIntoTheNewSeasonAndResumesAfterARestart) {
     WaitForScreen(RosterUpdateIntroScreen);
     WaitForScreen(RosterUpdatePlayerScreen);
     EXPECT_FALSE(CanTap("nextStepButton"));
+    // The reward stays out of sight until the update has ended.
+    EXPECT_EQ(Find("bpImage").Alpha(), 0);
 
     Advance(3_s);
     PressBack();
@@ -67,6 +69,7 @@ TEST_F(RosterUpdateJourney, LeadsIntoTheNewSeasonAndResumesAfterARestart) {
     EXPECT_EQ(TextOf("percentageText"), paused);
     Tap("cancelButton");
     WaitForText("100%");
+    EXPECT_TRUE(RunUntil([&] { return Find("bpImage").Alpha() == 1; }));
     Photograph("RosterUpdatePlayerScreen-done");
     Tap("nextStepButton");
     WaitForScreen(RosterUpdateNationalTeamScreen);
