@@ -385,6 +385,17 @@ TEST_F(ProfileJourney, AnOwnerIsFoundByANameWithSpacesAndLettersOfAnyScript) {
 
     Tap("myInfoButton");
     ASSERT_TRUE(WaitFor([&] { return ShownName() == OwnName(); }));
+
+    // A search that the server turns down for any other reason tells that reason.
+    LocalServer.Refuse("GET /user/profile/name/{name}", Sandbox::Refusal::BadRequest("Searches are paused."), 1);
+    Type("searchInputField", name);
+    Tap("searchButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_EQ(TextOf("text"), "Searches are paused.");
+    Screenshot("GenericInfoPopup-profileSearchRefused");
+    TakeLogs("Searches are paused.");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
 }
 
 /// Letters of a full width count twice against a name's sixteen, and the limit of the search follows what is typed. One

@@ -162,12 +162,12 @@ TEST_F(UserInfoTest, AFailedLookupSaysWhy) {
              server.Answer("GET /user/profile/name/{name}", {.Status = 502, .Body = "<html>Bad gateway"}, 1);
              registry.Dispatch(UserInfoSearchByNameAction{"Anyone"});
          },
-         "$M_COMMON_POPUP_TITLE", "$M_SEVER_ERROR_MESSAGE_2"},
+         "", "$M_SEVER_ERROR_MESSAGE_2"},
         {[&] {
              server.Refuse("GET /user/profile/{id}", Sandbox::Refusal::BadRequest("BUSY"), 1);
              registry.Dispatch(UserInfoOpenWithAccountIdRequestedAction{privateOwner});
          },
-         "$M_COMMON_POPUP_TITLE", "BUSY"},
+         "", "BUSY"},
     };
     for (const auto& [lookup, title, description] : cases) {
         lookup();
