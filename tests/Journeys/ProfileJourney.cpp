@@ -544,8 +544,12 @@ TEST_F(ProfileJourney, TheStreetModesTabTellsTheAverageRatingAndThePlayersOfTheM
         street.ManofthematchCount = 6;
         street.Avgrating = rating;
         profile->SsfGroupRankedLeague4Vs4 = RefOf(street);
-        // The owner's best division is now the street mode's, so the panel opens on its tab.
+        // The street mode's division is the owner's best, yet the panel opens on the ranked modes' best; the street
+        // mode has its own tab.
         Stores().Dispatch(UserInfoDataReceivedAction{profile});
+        Step(3);
+        EXPECT_NE(TextOf("fantasyTeamInfoPanel/label2"), "Average rating");
+        Tap("fantasyTeamInfoPanel/streetTab");
         Step(3);
         EXPECT_EQ(TextOf("fantasyTeamInfoPanel/label2"), "Average rating");
         EXPECT_EQ(TextOf("fantasyTeamInfoPanel/value2"), rating < 0 ? "0" : "7.25");
