@@ -14,6 +14,7 @@ struct BaseTutorialGuideRequest {
 using StartTutorialGuideRequest = BaseTutorialGuideRequest;
 
 struct FinishTutorialGuideRequest : BaseTutorialGuideRequest {
+    /// Always sent, and always false: no guide can be skipped.
     bool GuideSkipped = false;
     std::optional<std::int64_t> LengthMilliseconds;
     static const Schema& Keys();

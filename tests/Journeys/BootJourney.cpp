@@ -9,6 +9,7 @@
 #include "Engine/Tasks/FrameLoop.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/SQL/Players/PlayersSqlApi.h"
 #include "Game/Store/Account/AccountActions.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Boot/BootActions.h"
@@ -22,6 +23,7 @@
 #include "Game/Store/Shop/ShopActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Team/TeamActions.h"
+#include "Game/Store/Tutorial/TutorialState.h"
 #include "Server/ErrorCodes.h"
 #include "Server/RecycleRecords.h"
 #include "sandbox/Endpoints/Cards.h"
@@ -256,6 +258,10 @@ TEST_F(BootJourney, ADeveloperPicksTheServerAndTheLanguageFirst) {
     EXPECT_TRUE(LocalServer.Requests().empty());
     EXPECT_TRUE(IsShown("locales"));
     EXPECT_EQ(TextOf("Default ServerButton/address"), LocalServer.Url());
+    // The registry's servers follow, each as its address and port; those for automated tests are left out.
+    EXPECT_EQ(TextOf("Local sandbox ServerButton/address"), "http://127.0.0.1:8080");
+    EXPECT_FALSE(IsShown("Test sandbox ServerButton"));
+    Screenshot("ServerSelectionScreen");
     Tap("Default ServerButton");
     WaitForScreen(ScreenNames::LoginScreenKalvor);
 
@@ -729,6 +735,30 @@ TEST_F(BootJourney, ADatabaseWithoutRatingFormulasFailsEachLoading) {
     AcceptFailureAndSignInAgain();
     WaitForText("couldn't be loaded");
     EXPECT_EQ(TakeLogs("Loading failed: The rating formulas"), 2);
+}
+
+/// The guide's sample cards read before one that the database lacks are kept for the guide, which shows the rest as
+/// absent.
+TEST_F(BootJourney, TheGuidesSamplesReadBeforeAMissingOneAreKept) {
+    using namespace Core::Database;
+    const auto& samples = TutorialConstants::PlayersSpidsUsedInManagementTutorial;
+    const std::string asset = DataFolder() + "/sampleless.asset";
+    {
+        const auto shipped = DatabaseAsset::Load(Paths::Generated() + "/" + DatabaseAsset::FileName);
+        const auto file = shipped.GetDatabaseFile(DataFolder());
+        Connection(file->DatabaseFilePath)
+            .Execute(fmt::format("DELETE FROM {} WHERE spid = {}", PlayersSqlApi::GetPlayersTableName(false),
+                                 samples.at(1)));
+        DatabaseAsset::CreateDatabaseAsset(file->DatabaseFilePath).Save(asset);
+    }
+    LaunchOverDatabase(asset);
+    WaitForScreen(ScreenNames::GameModeSelectionScreen);
+
+    const auto& prefetched = Stores().GetState<TutorialState>().PlayerManagementPreFetchedDataMap;
+    ASSERT_TRUE(RunUntil([&] { return !prefetched->empty(); }));
+    EXPECT_EQ(prefetched->size(), 1u);
+    EXPECT_TRUE(prefetched->contains(samples.at(0)));
+    EXPECT_EQ(TakeLogs("The database lacks the tutorial's player " + std::to_string(samples.at(1))), 1);
 }
 
 TEST_F(BootJourney, ATimeOutIsReportedButALogoutEndsTheLoadingInSilence) {

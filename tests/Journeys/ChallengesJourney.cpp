@@ -95,6 +95,21 @@ TEST_F(ChallengesJourney, MissionsFillTheGauge) {
     // What is done sinks below what is not.
     EXPECT_TRUE(TextOf("missionsScroll").starts_with("Play a ranked match (0/1)"));
 
+    {
+        // A reward that the server gives no count shows no points, and the bar passes it by on its way to the next.
+        auto gauge = MakeRef<Server::MissionGauges>(*Stores().GetState<MissionsState>().MissionGauge);
+        const Ref<Server::MissionGauges> shown = Stores().GetState<MissionsState>().MissionGauge;
+        gauge->Rewards.at(0) = MakeRef<Server::MissionGaugesReward>(*gauge->Rewards.at(0));
+        gauge->Rewards.at(0)->Count.reset();
+        gauge->PreviousPoint = gauge->MyPoint;
+        Stores().Dispatch(MissionGaugeUpdatedAction{gauge});
+        ASSERT_TRUE(RunUntil([&] { return TextOf("first/pointsText").empty(); }));
+        EXPECT_LT(Find("progressBar").Rect().Width(), Find("first").Rect().LocalPosition().X);
+        Screenshot("ChallengesScreen-uncountedReward");
+        Stores().Dispatch(MissionGaugeUpdatedAction{shown});
+        ASSERT_TRUE(RunUntil([&] { return !TextOf("first/pointsText").empty(); }));
+    }
+
     Tap("second/tooltipButton");
     EXPECT_EQ(TextOf("rewardTooltip"), "Reward 2 | Bronze Player Pack | x3");
     Screenshot("ChallengesScreen-reward");
@@ -211,6 +226,22 @@ TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     Swipe(-100, "A Week at the Training Ground");
     Swipe(-200, "Matchday Marathon");
     EXPECT_EQ(TextOf("accumulatedText"), "Matches played: 1");
+    {
+        // With the first step reached, the line's head stands at the end of its segment and on none still to begin;
+        // every column but the first marks where its step begins.
+        std::vector<Node> columns;
+        for (const Node& mask : Node::Canvas().FindAll("imageMask"))
+            if (mask.IsActive())
+                columns.push_back(mask.Parent());
+        std::ranges::sort(columns, {}, [](const Node& column) { return column.Rect().WorldBounds().Min.X; });
+        ASSERT_GE(columns.size(), 2u);
+        EXPECT_EQ(columns[0].Find("imageMask").GetColor().A, 0);
+        EXPECT_GT(columns[1].Find("imageMask").GetColor().A, 0);
+        EXPECT_TRUE(columns[0].Find("arrowCap").IsActive());
+        EXPECT_GT(columns[0].Find("arrowCap").Rect().WorldBounds().Min.X,
+                  columns[0].Find("fillingLine").Rect().WorldBounds().Center().X);
+        EXPECT_FALSE(columns[1].Find("arrowCap").IsActive());
+    }
     Screenshot("EventDetailsScreen-track");
     Swipe(-200, "Time on the Touchline");
     Swipe(-200, "Upgrade Festival");
@@ -226,6 +257,9 @@ TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     Swipe(-200, "Welcome to the Dugout");
     Screenshot("EventDetailsScreen-login");
     Swipe(-200, "A Week at the Training Ground");
+    // The last day collected names its reward in its own colour too.
+    const Node lastDay = Find("dayNumText").Parent().Parent();
+    EXPECT_EQ(lastDay.Find("rewardName").GetColor(), Find("dayNumText").GetColor());
     Swipe(200, "Welcome to the Dugout");
     for (const auto& [arrow, title] : {std::pair{"nextButton", "A Week at the Training Ground"},
                                        std::pair{"previousButton", "Welcome to the Dugout"}}) {
@@ -247,6 +281,34 @@ TEST_F(ChallengesJourney, EventsAdvanceWithPlayAndAreSwipedThrough) {
     PressBack();
     WaitForScreen("FantasyTeamMainScreen");
     EXPECT_FALSE(Stores().GetState<EventsState>().IsEventLastTab);
+}
+
+/// A sign-in event whose reward the item table lacks shows no reward card, while the next one shows its own.
+TEST_F(ChallengesJourney, ASignInRewardThatTheTableLacksShowsNoCard) {
+    SeedClub(LocalServer);
+    EnterHub();
+    OpenChallenges();
+    Tap("eventsTabButton");
+    WaitForText("Welcome to the Dugout");
+
+    auto events = Stores().GetState<EventsState>().ServerEvents;
+    for (const auto& event : events)
+        if (event->Meta->Title == "Welcome to the Dugout")
+            for (const auto& step : event->Meta->Reward)
+                for (const auto& item : step->Rewarddata->Staticitems)
+                    item->Itemcode = 987654321;
+    Stores().Dispatch(EventsUpdateAction{events});
+    ASSERT_TRUE(RunUntil([&] { return !Stores().GetState<EventsState>().ExpandedEvents.empty(); }));
+    for (const auto& event : Stores().GetState<EventsState>().ExpandedEvents)
+        if (event->EventInstance->Meta->Title == "Welcome to the Dugout")
+            Stores().Dispatch(EventDetailsScreenOpenedAction{event});
+    WaitForScreen("EventDetailsScreen");
+    EXPECT_EQ(TextOf("eventName"), "Welcome to the Dugout");
+    // Below the facts only the filler stands.
+    EXPECT_EQ(ActiveChildren(Find("eventDetailsTransform")).size(), 1u);
+    Screenshot("EventDetailsScreen-unknownReward");
+    Swipe(-200, "A Week at the Training Ground");
+    EXPECT_EQ(ActiveChildren(Find("eventDetailsTransform")).size(), 2u);
 }
 
 /// However many classes a boost is for, each of their icons is drawn whole within the row beside its label.

@@ -1,4 +1,5 @@
 #include "Core/UI/LoadingOverlayService.h"
+#include "Game/Handlers/CrestsJerseys/Ownership.h"
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crests/CrestsActions.h"
 #include "Game/Store/Crests/CrestsState.h"
@@ -232,6 +233,49 @@ TEST_F(CrestsJerseysJourney, WhatIsWornWhenItExpiresLeavesTheGridAndItsSlot) {
     Screenshot("CrestsJerseysScreen-unusable");
     PressBack();
     WaitForScreen(ScreenNames::FantasyManagementScreen);
+}
+
+/// A crest or a kit that cannot be worn, once chosen, still shows its tick and its chosen look, dimmed.
+TEST_F(CrestsJerseysJourney, AChoiceThatCannotBeWornIsStillMarkedChosen) {
+    SignIn();
+    OpenJerseyTab();
+    // The national teams' crests and kits are worn only while held.
+    const auto listAll = [&](const char* popup) {
+        if (Toggle(Find("ownedToggle")).IsOn())
+            Tap("ownedToggle");
+        Tap("countriesButton");
+        WaitForScreen(popup);
+        TapText("International");
+        WaitForScreen(ScreenNames::CrestsJerseysScreen);
+        Step(2);
+    };
+    const auto shownUnusable = [&](const auto& infos, auto code, auto isUsable) {
+        for (const auto& info : infos)
+            if (!(info.*isUsable) && IsShown(Item(info.*code)))
+                return info.*code;
+        return std::int64_t{-1};
+    };
+
+    listAll("JerseysFilterPopup");
+    const std::int64_t kit =
+        shownUnusable(JerseysSelectors::SelectAvailableJerseys(Stores()), &JerseyInfo::KitId, &JerseyInfo::IsValid);
+    ASSERT_GE(kit, 0) << "no kit that cannot be worn is listed";
+    Stores().Dispatch(NewJerseySelectedAction{.SlotNumber = 0, .UniformId = kit});
+    ASSERT_TRUE(RunUntil([&] { return Find(Item(kit)).Get("selected").ToBool(); }));
+    EXPECT_FALSE(Find(Item(kit)).Get("usable").ToBool());
+    EXPECT_FALSE(Button(Find(Item(kit))).IsInteractable());
+    Advance(500_ms);
+    Screenshot("CrestsJerseysScreen-chosenUnusableKit");
+
+    Tap("crestTab");
+    listAll("CrestsFilterPopup");
+    const std::int64_t crest =
+        shownUnusable(CrestsSelectors::SelectFilteredCrestInfos(Stores(), false), &CrestInfo::Id, &CrestInfo::IsUsable);
+    ASSERT_GE(crest, 0) << "no crest that cannot be worn is listed";
+    Stores().Dispatch(NewCrestSelectedAction{crest});
+    ASSERT_TRUE(RunUntil([&] { return Find(Item(crest)).Get("selected").ToBool(); }));
+    EXPECT_FALSE(Find(Item(crest)).Get("usable").ToBool());
+    Screenshot("CrestsJerseysScreen-chosenUnusableCrest");
 }
 
 // Each grid opens on what is worn, and a filter that lists from the start lays its first row in the same place: the

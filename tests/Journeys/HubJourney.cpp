@@ -22,6 +22,7 @@
 #include "Server/NewsRecords.h"
 #include "Server/UserProfileRecords.h"
 #include "sandbox/Endpoints/Items.h"
+#include "sandbox/World/World.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
@@ -292,6 +293,9 @@ TEST_F(HubJourney, BothModesShareTheTabsAndBackLeadsHome) {
     Tap("switchButton");
     WaitForScreen(ScreenNames::FantasyManagementScreen);
     EXPECT_TRUE(IsLit("managementTab"));
+    // Only the chosen tab names itself.
+    EXPECT_TRUE(IsShown("managementTab/label"));
+    EXPECT_FALSE(IsShown("mainTab/label") || IsShown("shopTab/label"));
     const std::string inUnits = TextOf("clubValue");
     Tap("clubValueButton");
     EXPECT_NE(TextOf("clubValue"), inUnits);
@@ -528,18 +532,22 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
     EXPECT_TRUE(Find("vipEmblem").Get("held").ToBool());
     EXPECT_TRUE(Find("inboxButton").Get("hasItems").ToBool());
     EXPECT_EQ(TextOf("webClubName"), "Touchline Society");
-    Push(user, ResourceEnums::TradeBuyOrders, R"([{"_id":"a","state":1},{"_id":"b","state":0},{"_id":"c","state":0}])");
+    // The banner counts the orders that have their card: one of a player that the game does not know is left out.
+    const std::string card = R"(,"grade":1,"spid":)" + std::to_string(Sandbox::World::Cards().at(5).Spid);
+    const std::string oneOfThree = R"([{"_id":"a","state":1)" + card + R"(},{"_id":"b","state":0)" + card +
+                                   R"(},{"_id":"c","state":0)" + card + R"(},{"_id":"d","state":1,"grade":1}])";
+    Push(user, ResourceEnums::TradeBuyOrders, oneOfThree);
     // Each count holds together, so that a tile too narrow for both breaks between them.
     WaitForText("Buy\u00a01/3");
     std::string orders = "[";
     for (int i = 0; i < 30; ++i)
-        orders += (i ? "," : "") + std::string(R"({"_id":"o)") + std::to_string(i) + R"(","state":1})";
+        orders += (i ? "," : "") + std::string(R"({"_id":"o)") + std::to_string(i) + R"(","state":1)" + card + "}";
     Push(user, ResourceEnums::TradeBuyOrders, orders + "]");
     Push(user, ResourceEnums::TradeSellOrders, orders + "]");
     WaitForText("Buy\u00a030/30");
     WaitForText("Sell\u00a030/30");
     EXPECT_FALSE(Find("transferMarketButton/detail").Get("truncated").ToBool());
-    Push(user, ResourceEnums::TradeBuyOrders, R"([{"_id":"a","state":1},{"_id":"b","state":0},{"_id":"c","state":0}])");
+    Push(user, ResourceEnums::TradeBuyOrders, oneOfThree);
     WaitForText("Buy\u00a01/3");
     Screenshot("FantasyTeamMainScreenWithMail");
     // The shop's two counts stand a gap beside its icon, clear of its name, of the market's tab and of each other, at a
@@ -550,7 +558,8 @@ TEST_F(HubJourney, TheHomeShowsWhatWaitsAndLeadsToIt) {
             const Bounds bounds = Find(badge).Rect().WorldBounds();
             EXPECT_GT(bounds.Min.X - Find("shopTab/glyph").Rect().WorldBounds().Max.X, 10) << badge;
             for (const char* neighbour : {"shopTab/glyph", "shopTab/label", "transferTab/glyph", "transferTab/label"})
-                EXPECT_FALSE(bounds.Overlaps(Find(neighbour).Rect().WorldBounds())) << badge << " on " << neighbour;
+                if (IsShown(neighbour))
+                    EXPECT_FALSE(bounds.Overlaps(Find(neighbour).Rect().WorldBounds())) << badge << " on " << neighbour;
             const Node label = Find(std::string(badge) + "/label");
             EXPECT_GE(bounds.Max.X - bounds.Min.X, label.Get("implicitWidth").ToNumber() + 32) << badge;
             EXPECT_FALSE(label.Get("truncated").ToBool()) << badge;

@@ -5,8 +5,11 @@
 #include "Game/Store/ManagerSelection/ManagerSelectionState.h"
 #include "Game/Store/Managers/ManagersState.h"
 #include "Game/Store/Team/TeamState.h"
+#include "Game/Store/TeamInfo/TeamInfoActions.h"
+#include "Game/Store/TeamInfo/TeamInfoState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Server/ErrorCodes.h"
+#include "sandbox/Endpoints/Teams.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/SeedClub.h"
 
@@ -70,6 +73,32 @@ TEST_F(ManagerJourney, AVacantPostAndMissingFormationsShowAsSuch) {
     Visit(ScreenNames::ManagerSelectionMainScreen);
     EXPECT_EQ(TextOf("chosenManager/managerName"), "No manager");
     EXPECT_FALSE(IsShown("appointedMark"));
+}
+
+/// Another user's team without a manager offers its vacant post, as its button does for one with a manager.
+TEST_F(ManagerJourney, AnotherTeamWithoutAManagerShowsTheVacantPost) {
+    const auto& club = World::Teams().front();
+    std::string owner;
+    LocalServer.Run([&](Sandbox::Backend& host) { owner = Sandbox::Teams::Opponent(host, club.TeamId).Id(); });
+    SignIn();
+    Stores().Dispatch(TeamInfoTeamDetailsOpenRequestedAction{owner, TeamIndex::Club});
+    WaitForScreen(ScreenNames::TeamDetailsScreen);
+    Stores().Dispatch(TeamInfoSwitchSquadRequestedAction{owner, TeamIndex::Club, 1});
+    ASSERT_TRUE(RunUntil([] {
+        const auto& profile = Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamProfile;
+        return profile && profile->Team;
+    }));
+    Stores().GetState<CurrentTeamInfoDerivativeState>().CurrentTeamProfile->Team->Managerid.reset();
+    const Node page = ShowSource("import Vexo\nScreenFrame { FieldButtonsBar { viewed: true } }");
+    page.SetSortingOrder(1000);
+
+    Tap("managerInfoButton");
+    EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() == ManagerInformationPopupConfig::PopupName; }));
+    EXPECT_EQ(TextOf("managerName"), "No manager");
+    EXPECT_FALSE(IsShown("appointment"));
+    page.Destroy();
+    Advance(300_ms);
+    Screenshot("ManagerInformationVacant-otherTeam");
 }
 
 TEST_F(ManagerJourney, ARefusedSaveKeepsThePickAndAnUnchangedOneSendsNothing) {
@@ -148,6 +177,10 @@ TEST_F(ManagerJourney, AManagerIsFoundByFiltersAppointedAndKept) {
     WaitForScreen(ScreenNames::ManagerSelectionMainScreen);
 
     const std::int64_t wanted = Listed().at(0);
+    // Only the picked row offers its manager's details.
+    EXPECT_FALSE(IsShown("infoButton"));
+    TapText(NameOf(wanted));
+    EXPECT_EQ(TextOf("chosenManager/managerName"), NameOf(wanted));
     Tap("infoButton");
     WaitForScreen(ManagerInformationPopupConfig::PopupName);
     EXPECT_EQ(TextOf("managerName"), NameOf(wanted));
@@ -161,8 +194,6 @@ TEST_F(ManagerJourney, AManagerIsFoundByFiltersAppointedAndKept) {
     Screenshot(ManagerInformationPopupConfig::PopupName);
     Tap("closeButton");
     WaitForScreen(ScreenNames::ManagerSelectionMainScreen);
-    TapText(NameOf(wanted));
-    EXPECT_EQ(TextOf("chosenManager/managerName"), NameOf(wanted));
     // The panel above and the picked row show the club's light crest, every other row its dark one.
     const auto crests = [&] {
         std::pair<int, int> lightAndDark;

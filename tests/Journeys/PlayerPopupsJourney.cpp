@@ -736,6 +736,24 @@ TEST_F(PlayerPopupsJourney, AGradeZeroReserveCardIsReleasedForNothing) {
         }
         // ...without pushing the popup's content past its margin.
         EXPECT_LE(Find("byAward").Rect().WorldBounds().Max.X, Find("confirmButton").Rect().WorldBounds().Max.X + 1);
+        // A tap on the order in use keeps it in use.
+        Tap("byDefault");
+        EXPECT_TRUE(Toggle(Find("byDefault")).IsOn());
+        Tap("byOvr");
+        Tap("byOvr");
+        EXPECT_TRUE(Toggle(Find("byOvr")).IsOn());
+        EXPECT_FALSE(Toggle(Find("byDefault")).IsOn());
+    }
+    {
+        // Only the cards left out sit behind the veil.
+        int veiled = 0;
+        int clear = 0;
+        for (const Node& veil : Node::Canvas().FindAll("inactiveOverlay"))
+            if (veil.Parent().IsActive())
+                ++(veil.IsActive() ? veiled : clear);
+        EXPECT_EQ(clear, 1);
+        EXPECT_GE(veiled, 1);
+        Screenshot("PlayerReleasePopup-veiled");
     }
     const BigInteger before = ServerBp(user);
     ConfirmRelease();

@@ -385,6 +385,17 @@ TEST_F(ProfileJourney, AnOwnerIsFoundByANameWithSpacesAndLettersOfAnyScript) {
 
     Tap("myInfoButton");
     ASSERT_TRUE(WaitFor([&] { return ShownName() == OwnName(); }));
+
+    // A search that the server turns down for any other reason tells that reason.
+    LocalServer.Refuse("GET /user/profile/name/{name}", Sandbox::Refusal::BadRequest("Searches are paused."), 1);
+    Type("searchInputField", name);
+    Tap("searchButton");
+    WaitForScreen("GenericInfoPopup");
+    EXPECT_EQ(TextOf("text"), "Searches are paused.");
+    Screenshot("GenericInfoPopup-profileSearchRefused");
+    TakeLogs("Searches are paused.");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::UserInfoScreen);
 }
 
 /// Letters of a full width count twice against a name's sixteen, and the limit of the search follows what is typed. One
@@ -533,8 +544,12 @@ TEST_F(ProfileJourney, TheStreetModesTabTellsTheAverageRatingAndThePlayersOfTheM
         street.ManofthematchCount = 6;
         street.Avgrating = rating;
         profile->SsfGroupRankedLeague4Vs4 = RefOf(street);
-        // The owner's best division is now the street mode's, so the panel opens on its tab.
+        // The street mode's division is the owner's best, yet the panel opens on the ranked modes' best; the street
+        // mode has its own tab.
         Stores().Dispatch(UserInfoDataReceivedAction{profile});
+        Step(3);
+        EXPECT_NE(TextOf("fantasyTeamInfoPanel/label2"), "Average rating");
+        Tap("fantasyTeamInfoPanel/streetTab");
         Step(3);
         EXPECT_EQ(TextOf("fantasyTeamInfoPanel/label2"), "Average rating");
         EXPECT_EQ(TextOf("fantasyTeamInfoPanel/value2"), rating < 0 ? "0" : "7.25");

@@ -1,14 +1,18 @@
 #include "Game/Navigation/ScreenNames.h"
 #include "Game/Store/Crests/CrestsState.h"
 #include "Game/Store/Jerseys/JerseysState.h"
+#include "Game/Store/Managers/ManagersState.h"
 #include "Game/Store/RosterUpdate/RosterUpdateState.h"
 #include "Game/Store/Team/TeamState.h"
+#include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/CrestsJerseys/GridItems.h"
 #include "sandbox/Endpoints/Profile.h"
 #include "sandbox/Endpoints/Roster.h"
 #include "tests/Support/Journey.h"
 #include "tests/Support/PlatformSignIn.h"
 #include "tests/Support/SeedClub.h"
+
+#include <fmt/format.h>
 
 namespace VEXO::Tests {
 namespace {
@@ -58,6 +62,8 @@ TEST_F(RosterUpdateJourney, LeadsIntoTheNewSeasonAndResumesAfterARestart) {
     WaitForScreen(RosterUpdateIntroScreen);
     WaitForScreen(RosterUpdatePlayerScreen);
     EXPECT_FALSE(CanTap("nextStepButton"));
+    // The reward stays out of sight until the update has ended.
+    EXPECT_EQ(Find("bpImage").Alpha(), 0);
 
     Advance(3_s);
     PressBack();
@@ -67,6 +73,7 @@ TEST_F(RosterUpdateJourney, LeadsIntoTheNewSeasonAndResumesAfterARestart) {
     EXPECT_EQ(TextOf("percentageText"), paused);
     Tap("cancelButton");
     WaitForText("100%");
+    EXPECT_TRUE(RunUntil([&] { return Find("bpImage").Alpha() == 1; }));
     Photograph("RosterUpdatePlayerScreen-done");
     Tap("nextStepButton");
     WaitForScreen(RosterUpdateNationalTeamScreen);
@@ -95,6 +102,17 @@ TEST_F(RosterUpdateJourney, LeadsIntoTheNewSeasonAndResumesAfterARestart) {
     Tap(Find("managerPanel").GetComponentInChildren<UI::AdaptiveScroll>()->GetCreatedItems().at(1)->GetNode());
     Photograph("RosterUpdateNationalTeamSelectionScreen-manager");
     const std::int64_t manager = Wizard().NationalManager;
+    {
+        // The card of the chosen manager shows his club's large light crest, as his picked row does.
+        const std::string light = fmt::format("common/crests/light/large/l{}.png",
+                                              Stores().GetState<ManagersState>().FindManager(manager)->ClubId);
+        EXPECT_TRUE(RunUntil([&] {
+            int shown = 0;
+            for (const Node& image : Node::Canvas().FindAll("clubImage"))
+                shown += image.IsActive() && image.GetComponent<UI::CdnImage>()->RelativePath() == light;
+            return shown == 2;
+        }));
+    }
     Tap("selectButton");
     WaitForScreen(ConfirmationPopup);
     EXPECT_TRUE(TextOf("salary").ends_with("/280"));

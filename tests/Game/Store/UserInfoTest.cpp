@@ -162,12 +162,12 @@ TEST_F(UserInfoTest, AFailedLookupSaysWhy) {
              server.Answer("GET /user/profile/name/{name}", {.Status = 502, .Body = "<html>Bad gateway"}, 1);
              registry.Dispatch(UserInfoSearchByNameAction{"Anyone"});
          },
-         "$M_COMMON_POPUP_TITLE", "$M_SEVER_ERROR_MESSAGE_2"},
+         "", "$M_SEVER_ERROR_MESSAGE_2"},
         {[&] {
              server.Refuse("GET /user/profile/{id}", Sandbox::Refusal::BadRequest("BUSY"), 1);
              registry.Dispatch(UserInfoOpenWithAccountIdRequestedAction{privateOwner});
          },
-         "$M_COMMON_POPUP_TITLE", "BUSY"},
+         "", "BUSY"},
     };
     for (const auto& [lookup, title, description] : cases) {
         lookup();
@@ -243,8 +243,15 @@ TEST(UserInfoRulesTest, TheFantasyPanelOpensOnTheBestDivisionAndARosterNoticeNee
     profile.SsfGroupRankedLeague4Vs4 = MakeRef<Server::UserProfile_SsfGroupRankedLeague4Vs4>();
     profile.SsfGroupRankedLeague4Vs4->Division = 900;
     EXPECT_EQ(Rules::DefaultFantasyMode(profile), Rules::FantasyMode::Manager);
+    // A record in placement takes no part, nor does the street mode, however good its division.
     profile.GroupRankedManagerLeague = league(800, true);
-    EXPECT_EQ(Rules::DefaultFantasyMode(profile), Rules::FantasyMode::Ssf4Vs4);
+    profile.SsfGroupRankedLeague4Vs4->Division = 100;
+    EXPECT_EQ(Rules::DefaultFantasyMode(profile), Rules::FantasyMode::OneVsOne);
+    profile.GroupRankedLeague2Vs2 = MakeRef<Server::UserProfile_GroupRankedLeague2Vs2>();
+    profile.GroupRankedLeague2Vs2->Division = 2000;
+    EXPECT_EQ(Rules::DefaultFantasyMode(profile), Rules::FantasyMode::OneVsOne) << "a tie keeps the earlier mode";
+    profile.GroupRankedLeague2Vs2->Division = 1500;
+    EXPECT_EQ(Rules::DefaultFantasyMode(profile), Rules::FantasyMode::TwoVsTwo);
 
     EXPECT_FALSE(Rules::ShowsRosterNotice(profile));
     profile.ActiveTeams = {{"0", true}};

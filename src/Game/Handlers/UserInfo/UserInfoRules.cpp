@@ -85,7 +85,8 @@ std::int64_t DivisionOf(const Server::UserProfile& profile, FantasyMode mode) {
 FantasyMode DefaultFantasyMode(const Server::UserProfile& profile) {
     FantasyMode best = FantasyMode::OneVsOne;
     std::int64_t bestDivision = DivisionOf(profile, best);
-    for (const FantasyMode mode : FantasyModes) {
+    // The street mode is a tab of its own but takes no part in choosing the first one.
+    for (const FantasyMode mode : {FantasyMode::OneVsOne, FantasyMode::TwoVsTwo, FantasyMode::Manager}) {
         if (const std::int64_t division = DivisionOf(profile, mode); division < bestDivision) {
             best = mode;
             bestDivision = division;

@@ -141,6 +141,7 @@ void BaseBootFlow::OnActivated() {
     });
     Register<PiaAgreementTimeUpdatedAction>(ClimbTo(Rung::FinalCheck));
 
+    // An error in the first routing fails the loading, which offers another try, rather than leave its screen up.
     Register<BootCompletedAction>([this] { return RunLoadingStep(OnBootCompleted()); });
     Register<RosterUpdateFinishedAction>([this] { return FinishOn(ScreenNames::GameModeSelectionScreen); });
     Register<BootFinishedAction>([this] { _copyAwaitsIndex = true; });
@@ -187,6 +188,7 @@ Task<AnyAction> BaseBootFlow::OnAppVersionCheckingRequested() {
         co_return AppVersionCheckingCompletedAction{};
     try {
         const auto version = co_await ServiceLocator::Get<PatchApi>().GetClientVersion();
+        // A reply with nothing to judge the version by is told and asked again, as a failure is, so the start goes on.
         if (!version)
             throw FormatError("Failed to fetch app version data");
         if (ClientVersion::IsUpdateRequired(*version))
@@ -385,6 +387,7 @@ Task<AnyAction> BaseBootFlow::OnBootCompleted() {
     const auto teams = GetState<TeamState>().ServerTeams;
     if (!teams || teams->empty() || teams->front()->State == TeamExpanded::NoTeamString) {
         Dispatch(LoadPrechosenTeamsInformationAction{});
+        // The boot ends here too: the club's creation is a screen of the game, after which no loading follows.
         co_return BootFinishedAction{};
     }
     if (account->Roster && account->Roster->IsLatestRosterSeason == false)

@@ -66,6 +66,7 @@ Task<Core::Store::AnyAction> ServerInfoFlow::OnServerSelected(ServerSelectedActi
     const auto result = co_await ServiceLocator::Get<ServerInfoApi>().GetCommonInfo();
     if (!result.IsSuccess)
         co_return ServerInfoInitializationFailedAction{};
+    // An answer without push or CDN address is told and asked again, as a failed request is: start-up never stalls.
     if (!InitProviders(*result.Data)) {
         co_await OpenPopup(GenericInfoPopupConfig::Message("$M_COMMON_SERVER_INFO_ERROR"));
         co_return ServerInfoInitializationFailedAction{};

@@ -3,6 +3,7 @@
 #include "Game/Handlers/Players/PlayersHandler.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Handlers/Tutorial/TutorialHandler.h"
+#include "Game/Logger/Loggers.h"
 #include "Game/Navigation/TutorialPopups.h"
 #include "Game/Rest/Tutorial/TutorialApi.h"
 #include "Game/SQL/Players/PlayersSqlApi.h"
@@ -113,12 +114,18 @@ Task<std::optional<TutorialPlayersPreFetchedAction>> TutorialFlow::PreFetchPlaye
     TutorialPlayersPreFetchedAction fetched;
     for (const auto spid : spids) {
         const auto row = std::ranges::find(rows, spid, [](const auto& player) { return player->SpId; });
-        if (row == rows.end())
-            throw KeyNotFoundError("The database lacks the tutorial's player " + std::to_string(spid) + ".");
+        const auto history = histories.find(PlayersHandler::SpidToPlayerId(spid));
+        // The samples read before a missing one are kept; the guide shows the others as absent.
+        if (row == rows.end() || history == histories.end()) {
+            Loggers::DefaultLogger.LogError("The database lacks the tutorial's player " + std::to_string(spid) + ".");
+            break;
+        }
         fetched.Players.try_emplace(spid, TutorialPlayerManagementPreFetchedData{
                                               TransferMarketHandler::CreateDummyPlayerBySpId(spid, grade, *craftReward),
-                                              *row, histories.at(PlayersHandler::SpidToPlayerId(spid))});
+                                              *row, history->second});
     }
+    if (fetched.Players.empty())
+        co_return std::nullopt;
     co_return fetched;
 }
 

@@ -13,9 +13,12 @@ Task<> UserInfoFlowBase::OpenErrorPopup(ApiResult<> response) {
         (!error.HandlingConfig.SuppressNetworkErrors || (error.Cause && IsCancellation(error.Cause))))
         co_return;
     std::string reason = response.GetErrorReason();
+    // An answer without a reason still says that the server could not be asked, rather than open an empty popup.
     if (reason.empty())
         reason = "$M_SEVER_ERROR_MESSAGE_2";
-    GenericInfoPopupConfig popup{.PopupDescription = std::move(reason), .EnabledButtons = InfoButtons::Confirm};
+    // Any other failure has no title of its own; the popup then shows its usual one.
+    GenericInfoPopupConfig popup{
+        .PopupTitle = "", .PopupDescription = std::move(reason), .EnabledButtons = InfoButtons::Confirm};
     // A searched name that cannot be sent, such as "..", is not an account name either.
     if (response.Error->HasCode(Server::ErrorCodeGameServer::PROFILE_NOT_FOUND) ||
         error.Reason == ApiError::UnsafePathReason) {

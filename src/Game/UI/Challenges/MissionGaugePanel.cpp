@@ -35,7 +35,8 @@ namespace {
 
 /// One threshold of the gauge, with the first of its items.
 struct GaugeReward {
-    std::int64_t Threshold = 0;
+    /// None for a reward that the server gave no count: the bar passes it by.
+    std::optional<std::int64_t> Threshold;
     Ref<Server::StaticITEM> Item;
     std::int64_t Amount = 0;
 };
@@ -85,7 +86,7 @@ class MissionGaugeRewardItem final : public Core::UI::ComponentEx {
 public:
     void SetData(int index, const GaugeReward& reward, const Handle<MissionGaugeRewardTooltip>& tooltip) {
         _tooltipButton->SetOnClick([=, this] { tooltip->Show(index, reward, _rewardImage->GetSprite()); });
-        _pointsText->SetText(std::to_string(reward.Threshold));
+        _pointsText->SetText(reward.Threshold ? std::to_string(*reward.Threshold) : "");
         _counter->SetText(std::to_string(reward.Amount));
         _counterBackground->SetActive(reward.Amount > 1);
 
@@ -170,7 +171,7 @@ class MissionGaugePanel final : public Core::UI::ComponentEx {
             const auto item = GetState<StaticDataState>().Items->ValueOr(std::to_string(first.Itemcode));
             if (!item)
                 return std::nullopt;
-            rewards.push_back({reward->Count.value_or(0), item, first.Count});
+            rewards.push_back({reward->Count, item, first.Count});
         }
         return rewards;
     }
@@ -191,7 +192,9 @@ class MissionGaugePanel final : public Core::UI::ComponentEx {
         std::int64_t passedThreshold = 0;
         float passedX = 0;
         for (std::size_t index = 0; index < _rewards.size(); ++index) {
-            const auto threshold = _rewards[index].Threshold;
+            if (!_rewards[index].Threshold)
+                continue;
+            const auto threshold = *_rewards[index].Threshold;
             const float x = _items->at(index)->X();
             if (points < threshold) {
                 const auto share =

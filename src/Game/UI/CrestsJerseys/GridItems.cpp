@@ -36,7 +36,8 @@ void CatalogueGridItem::SetEntry(const Entry& entry, CdnSpriteTask picture, std:
 }
 
 void CatalogueGridItem::SetSelected(bool isSelected) {
-    GetNode().Set("selected", isSelected && _entry.IsUsable);
+    // The one chosen is marked as such even when it can no longer be used, so the player sees what the club wears.
+    GetNode().Set("selected", isSelected);
     GetNode().Set("usable", _entry.IsUsable);
     Button(GetNode()).SetInteractable(_entry.IsUsable && !isSelected);
 }

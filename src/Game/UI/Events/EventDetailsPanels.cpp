@@ -27,6 +27,8 @@ struct RewardStep {
     std::int64_t Threshold = 0;
     bool IsReached = false;
     bool IsLastReached = false;
+    std::size_t Index = 0;
+    bool IsLast = false;
 };
 
 std::vector<RewardStep> StepsOf(const Server::EventInstance& event, const EventsHandler::Items& items) {
@@ -36,9 +38,12 @@ std::vector<RewardStep> StepsOf(const Server::EventInstance& event, const Events
             steps.push_back({.Rewards = std::move(*rewards),
                              .PreviousThreshold = steps.empty() ? 0 : steps.back().Threshold,
                              .Threshold = step->Count,
-                             .IsReached = event.Count >= step->Count});
+                             .IsReached = event.Count >= step->Count,
+                             .Index = steps.size()});
         }
     }
+    if (!steps.empty())
+        steps.back().IsLast = true;
     const auto last = std::ranges::find_if(steps.rbegin(), steps.rend(), &RewardStep::IsReached);
     if (last != steps.rend())
         last->IsLastReached = true;
@@ -48,7 +53,8 @@ std::vector<RewardStep> StepsOf(const Server::EventInstance& event, const Events
 class EventDetailsNormalLogin final : public EventDetailsPanel {
     void Fill(const Ref<Server::EventInstance>& event) override {
         const auto shown = EventsHandler::GetEventRewardDisplayItem(*event, Items());
-        _reward->GetNode().SetActive(bool(shown.Item));
+        // A reward that the item table lacks shows no card at all, rather than an empty one or another event's.
+        GetNode().SetActive(bool(shown.Item));
         if (!shown.Item)
             return;
         const auto listed = EventsHandler::GetStepRewards(*event->Meta->Reward.front(), Items());
@@ -123,7 +129,14 @@ public:
         const ProgressKeys keys = ProgressKeysOf(EventsHandler::TypeOf(event));
         const char* unreachedKey = event.Count == 0 ? keys.Inactive : keys.Active;
         _progressText->SetKey(step.IsReached ? keys.Complete : unreachedKey, {step.Threshold});
-        _fillingLine->SetFillAmount(SegmentFill(step, event.Count));
+
+        const float fill = SegmentFill(step, event.Count);
+        _fillingLine->SetFillAmount(fill);
+        // The line's head points on to the next step: not on a segment still to begin, nor on the last one once full.
+        _arrowCap->SetActive(fill > 0 && !(step.IsLast && step.IsReached));
+        GetNode().Set("capAt", fill);
+        // The track begins at the first column; each later one marks where its step begins.
+        _imageMask->SetColor(step.Index == 0 ? Color::Clear() : *_maskColor);
     }
 
 private:
@@ -139,6 +152,9 @@ private:
     Bound<EventRewardPreview> _reward{this, "reward"};
     Bound<LocalizedText> _progressText{this, "progressText"};
     Bound<Image> _fillingLine{this, "fillingLine"};
+    Bound<Node> _arrowCap{this, "arrowCap"};
+    Bound<Node> _imageMask{this, "imageMask"};
+    Bound<Color> _maskColor{this, "maskColor"};
 };
 VEXO_COMPONENT(EventDetailsProgressItem)
 

@@ -20,5 +20,9 @@ Card {
         Overline { id: dayNumText; Layout.fillWidth: true; Layout.preferredHeight: 40; color: day.lastCollected ? Theme.gold : Theme.muted }
         Icon { id: collectedMark; name: "check_circle"; size: 40; color: Theme.gold; visible: day.collected }
     }
-    EventRewardPreview { id: reward; opacity: day.collected && !day.lastCollected ? 0.5 : 1 }
+    EventRewardPreview {
+        id: reward
+        opacity: day.collected && !day.lastCollected ? 0.5 : 1
+        nameColor: day.lastCollected ? Theme.gold : Theme.text
+    }
 }

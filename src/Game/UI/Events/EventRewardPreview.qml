@@ -8,6 +8,7 @@ Item {
     property bool large
     property int iconSize: large ? 300 : 136
     property Item rewardNumText: countContainer.label
+    property color nameColor: Theme.text
 
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight
@@ -35,6 +36,7 @@ Item {
             wrapMode: Text.Wrap
             size: preview.large ? Theme.fontHeading : Theme.fontCaption
             weight: Font.DemiBold
+            color: preview.nameColor
         }
     }
     Pressable { id: previewRewardButton; anchors.fill: parent }

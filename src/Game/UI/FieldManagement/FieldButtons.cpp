@@ -1,5 +1,6 @@
 #include "Core/UI/ComponentEx.h"
 #include "Engine/Base/ScopeExit.h"
+#include "Game/Handlers/CrestsJerseys/Ownership.h"
 #include "Game/Handlers/Managers/ManagersHandler.h"
 #include "Game/Handlers/Players/PlayerOvrCalculator.h"
 #include "Game/Navigation/ManagerPopups.h"
@@ -54,13 +55,18 @@ class ManagerInfoButton final : public FieldPopupButton {
         if (Source() == TeamSource::Own) {
             managerId = ManagerSelectionSelectors::SelectCurrentOrAppointedManager(Registry()).Current();
         } else if (const auto& profile = GetState<CurrentTeamInfoDerivativeState>().CurrentTeamProfile) {
+            // Another user's team without a manager shows the vacant post.
             config.TeamOverride = profile->Team;
-            managerId = profile->Team ? profile->Team->Managerid : std::nullopt;
+            managerId = profile->Team ? profile->Team->Managerid.value_or(NothingChosen) : NothingChosen;
         }
-        if (!managerId || !GetState<ManagersState>().FindManager(*managerId))
+        if (!managerId)
             co_return;
-
         config.ManagerId = *managerId;
+        if (!GetState<ManagersState>().FindManager(*managerId)) {
+            if (Source() == TeamSource::Viewed)
+                co_await OpenPopup(std::move(config));
+            co_return;
+        }
         config.Formations =
             co_await ManagersHandler::GetManagerFormations(*managerId, GetState<ManagersState>().AllManagers);
         co_await OpenPopup(std::move(config));

@@ -94,6 +94,7 @@ class LocalizationDropdown final : public Core::UI::ComponentEx {
 class ServerSelectionScreen final : public Core::UI::Slice {
     void Start() override {
         const auto registry = DevServersRegistry::Load();
+        // The server that the game was started against leads: a local sandbox listens on a port chosen at launch.
         if (!_gameConfig->DefaultServer.empty())
             _serverButton->Instantiate<ServerButton>(_contentContainer)
                 ->SetServer("Default", _gameConfig->DefaultServer);

@@ -134,8 +134,8 @@ class TransferMarketButton final : public ComponentEx {
     void Start() override {
         Subscribe<TransferMarketState>([this] {
             const auto& market = GetState<TransferMarketState>();
-            _orders->SetMarkup(Progress("M_MAIN_BANNER_TRANSFER_BUY_COUNT", market.ServerBuyOrders) + " · " +
-                               Progress("M_MAIN_BANNER_TRANSFER_SELL_COUNT", market.ServerSellOrders));
+            _orders->SetMarkup(Progress("M_MAIN_BANNER_TRANSFER_BUY_COUNT", market.ExpandedBuyOrders) + " · " +
+                               Progress("M_MAIN_BANNER_TRANSFER_SELL_COUNT", market.ExpandedSellOrders));
         });
         HubView::OnGuardedClick(Button(GetNode()), [] {
             Dispatch(TransferMarketActiveTabIndexAction{TransferMarketActiveTabIndexAction::OrdersTab});
@@ -145,8 +145,8 @@ class TransferMarketButton final : public ComponentEx {
 
     template <class Order>
     static std::string Progress(const char* key, const std::vector<Ref<Order>>& orders) {
-        const auto completed = std::ranges::count(orders, TransferMarketConstants::OrderStateCompleted,
-                                                  [](const auto& order) { return order->State; });
+        const auto completed =
+            std::ranges::count(orders, OrderTransferState::Completed, [](const auto& order) { return order->State(); });
         // Each count holds together, so that a line too short for both breaks between them.
         std::string text = LocalizeKey(key, {completed, orders.size()});
         for (std::size_t at = text.find(' '); at != std::string::npos; at = text.find(' ', at))

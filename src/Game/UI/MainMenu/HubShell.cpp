@@ -38,6 +38,8 @@ protected:
 
     /// The strip is out of sight between two modes.
     virtual void OnBetweenModes() {}
+    /// Whether the strip has anything to show for the new mode.
+    virtual bool LeavesOnModeChange() const { return true; }
     bool IsLeavingMode() const { return _isLeavingMode; }
 
 private:
@@ -45,7 +47,7 @@ private:
     /// own entrance shows it, and leaving and coming back at once would only make it flash.
     void FollowGameMode() {
         const GameMode previous = std::exchange(_currentGameMode, GetState<MenuState>().GameMode);
-        if (previous == GameMode::None || previous == _currentGameMode)
+        if (previous == GameMode::None || previous == _currentGameMode || !LeavesOnModeChange())
             return;
         _isLeavingMode = true;
         AnimationController->PlayTransitionOutAnimation(true, false, [this] {
@@ -169,13 +171,24 @@ class UserInfoBar final : public HubStrip {
     }
 
     void OnBetweenModes() override { UpdateCrest(); }
+    /// Until the current team is known there is no crest to change.
+    bool LeavesOnModeChange() const override { return GetState<CurrentTeamDerivativeState>().Team != nullptr; }
 
     void UpdateCrest() const {
         const auto team = GetState<CurrentTeamDerivativeState>().Team;
         if (!team)
             return;
-        _teamLogoBg->SetColor(team->TeamType() == TeamType::Club ? *_clubTeamBgColor : *_fantasyTeamBgColor);
+        _teamLogoBg->SetColor(CrestBackground(team->TeamType()));
         HubView::ShowTeamLogo(**_teamLogo, team->ServerTeam, HubView::BarCrest.first, HubView::BarCrest.second);
+    }
+
+    /// Throws for a team that is neither a club nor a group, leaving the crest as it was.
+    Color CrestBackground(TeamType type) const {
+        if (type == TeamType::Club)
+            return *_clubTeamBgColor;
+        if (type == TeamType::Group)
+            return *_fantasyTeamBgColor;
+        throw ArgumentError("teamType is out of range: " + std::to_string(static_cast<int>(type)));
     }
 
     void UpdateVipEmblems() const {

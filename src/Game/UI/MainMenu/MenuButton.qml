@@ -23,14 +23,16 @@ Pressable {
     Icon {
         id: glyph
         anchors.horizontalCenter: parent.horizontalCenter
-        y: button.selected ? 24 : 30
+        y: button.selected ? 24 : (button.height - height) / 2
         size: 64
         color: button.tint
 
         Behavior on y { NumberAnimation { duration: Theme.transition; easing.type: Easing.OutCubic } }
     }
+    // Only the chosen tab names itself.
     Label {
         id: label
+        visible: button.selected
         y: 104
         width: parent.width
         centered: true

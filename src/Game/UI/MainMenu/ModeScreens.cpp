@@ -70,6 +70,7 @@ class GameModeSelectionScreen final : public Core::UI::Slice {
     }
 
     void OnAndroidBackButton() override {
+        // Opened from a mode by the crest, the header's back arrow returns there rather than ending the session.
         if (Screens().CanNavigateBack())
             Screens().NavigateBack();
         else

@@ -14,5 +14,6 @@ CardButton {
     Script { type: "ManagerSelectionScrollItem" }
 
     ManagerSummary { id: summary }
-    IconButton { id: infoButton; Layout.rightMargin: -Theme.gapSmall; icon: "info_outline"; tint: row.selected ? Theme.accent : Theme.muted }
+    // The way to more about the manager, offered on the picked row.
+    IconButton { id: infoButton; Layout.rightMargin: -Theme.gapSmall; icon: "info_outline"; tint: Theme.accent; visible: row.selected }
 }

@@ -77,8 +77,9 @@ public:
     void Setup(std::function<void()> onSorted) {
         _onSorted = std::move(onSorted);
         for (std::size_t index = 0; index < _sorterToggles->size(); ++index) {
+            // A tap on the order in use turns its toggle off, which leaves it in use.
             _sorterToggles->at(index).OnValueChanged([this, index](bool isOn) {
-                if (isOn)
+                if (isOn || std::ranges::none_of(*_sorterToggles, &Toggle::IsOn))
                     SetUsedSorter(index);
             });
         }

@@ -52,5 +52,14 @@ Pressable {
                 }
             }
         }
+        // A card left out of the release sits back behind a veil.
+        Rectangle {
+            id: inactiveOverlay
+            anchors.fill: parent
+            radius: Theme.radius
+            color: Theme.background
+            opacity: 0.35
+            visible: !row.checked
+        }
     }
 }

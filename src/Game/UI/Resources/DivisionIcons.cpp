@@ -25,6 +25,7 @@ DivisionIconTemplate GetDivisionIconForGivenMode(RankDivisions division, const s
 Handle<DivisionIcon> ShowDivisionIcon(const Node& container, std::int64_t division, const std::string& rankedMode) {
     const auto known = RankHandler::GetDivisionFromValue(division).value_or(RankDivisions::DivisionUnrated);
     const bool isChina = Core::ServiceLocator::Get<Localization>().GetRegion() == "cn";
+    // One division at a time: an icon left from the last update would stand beside, or show through, the new one.
     container.DestroyChildren();
     return GetDivisionIconForGivenMode(known, rankedMode, isChina).Instantiate(container);
 }

@@ -14,7 +14,7 @@ HeroCard {
 
     Script { type: "RosterUpdateManagerItem" }
 
-    ManagerSummary { id: summary; large: card.showsDetails; visible: card.hasManager }
+    ManagerSummary { id: summary; large: card.showsDetails; lightCrest: true; visible: card.hasManager }
     HStack {
         spacing: Theme.gapLarge
         visible: !card.hasManager

@@ -33,8 +33,10 @@ RosterUpdateStepFrame {
             Heading { id: percentageText; color: Theme.accent }
         }
         ProgressBar { fillAmount: screen.progress }
+        // The reward comes into sight once the update has ended; until then it keeps its room.
         HStack {
-            opacity: screen.isStepFinished ? 1 : Theme.disabledOpacity
+            id: bpImage
+            opacity: screen.isStepFinished ? 1 : 0
             Layout.topMargin: Theme.gapSmall
 
             Behavior on opacity { NumberAnimation { duration: Theme.transition } }
