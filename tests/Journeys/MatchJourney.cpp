@@ -823,6 +823,16 @@ TEST_F(MatchJourney, ThePlayerTakenOffStaysOffAndTheOthersStayFreeWhenTheSquadIs
         }
     };
     expectChoosable(false);
+    // The player coming on cannot be picked yet: his avatar alone is faded, and nothing else fades his token.
+    const auto tokens = Find("field").GetComponent<FieldBase>()->FieldPlayers();
+    const auto comingOn =
+        *std::ranges::find(tokens, incoming->Id, [](const auto& token) { return token->GetPlayerData()->Id; });
+    comingOn->SetDragTransparency(true);
+    comingOn->SetTransparentMode(true);
+    Step(2);
+    EXPECT_DOUBLE_EQ(comingOn->GetNode().Get("tokenPresence").As<double>(), 1);
+    EXPECT_DOUBLE_EQ(comingOn->GetNode().Find("avatar").Get("opacity").As<double>(), 0.5);
+    Screenshot(std::string(ManagerModeMatchFormationConfig::PopupName) + "_ComingOn");
     ASSERT_TRUE(RunUntil([&] { return swapped.ConfirmedSubstitutionsOut.contains(outgoing); }, 40_s));
     Step(2);
     expectChoosable(true);
