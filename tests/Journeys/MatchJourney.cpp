@@ -812,6 +812,11 @@ TEST_F(MatchJourney, ThePlayerTakenOffStaysOffAndTheOthersStayFreeWhenTheSquadIs
 
     // Opened while the match has yet to make the substitution, and kept open until it has.
     OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    // The tabs read from the team's tactics to the players' instructions, the squad and the facts.
+    std::vector<float> tabs;
+    for (const char* tab : {"teamTacticsTab", "personalTacticsTab", "formationTab", "matchFactsTab"})
+        tabs.push_back(Find(tab).Rect().WorldBounds().Center().X);
+    EXPECT_TRUE(std::ranges::is_sorted(tabs)) << fmt::format("{}", fmt::join(tabs, ", "));
     const auto expectChoosable = [&](bool isIncomingChoosable) {
         const auto bench = Find("bench").GetComponent<FieldGridBase>()->ActiveGridPlayers();
         ASSERT_FALSE(bench.empty());
