@@ -812,6 +812,11 @@ TEST_F(MatchJourney, ThePlayerTakenOffStaysOffAndTheOthersStayFreeWhenTheSquadIs
 
     // Opened while the match has yet to make the substitution, and kept open until it has.
     OpenTab<ManagerModeMatchFormationConfig>("formationTab");
+    // The tabs read from the team's tactics to the players' instructions, the squad and the facts.
+    std::vector<float> tabs;
+    for (const char* tab : {"teamTacticsTab", "personalTacticsTab", "formationTab", "matchFactsTab"})
+        tabs.push_back(Find(tab).Rect().WorldBounds().Center().X);
+    EXPECT_TRUE(std::ranges::is_sorted(tabs)) << fmt::format("{}", fmt::join(tabs, ", "));
     const auto expectChoosable = [&](bool isIncomingChoosable) {
         const auto bench = Find("bench").GetComponent<FieldGridBase>()->ActiveGridPlayers();
         ASSERT_FALSE(bench.empty());
@@ -823,6 +828,16 @@ TEST_F(MatchJourney, ThePlayerTakenOffStaysOffAndTheOthersStayFreeWhenTheSquadIs
         }
     };
     expectChoosable(false);
+    // The player coming on cannot be picked yet: his avatar alone is faded, and nothing else fades his token.
+    const auto tokens = Find("field").GetComponent<FieldBase>()->FieldPlayers();
+    const auto comingOn =
+        *std::ranges::find(tokens, incoming->Id, [](const auto& token) { return token->GetPlayerData()->Id; });
+    comingOn->SetDragTransparency(true);
+    comingOn->SetTransparentMode(true);
+    Step(2);
+    EXPECT_DOUBLE_EQ(comingOn->GetNode().Get("tokenPresence").As<double>(), 1);
+    EXPECT_DOUBLE_EQ(comingOn->GetNode().Find("avatar").Get("opacity").As<double>(), 0.5);
+    Screenshot(std::string(ManagerModeMatchFormationConfig::PopupName) + "_ComingOn");
     ASSERT_TRUE(RunUntil([&] { return swapped.ConfirmedSubstitutionsOut.contains(outgoing); }, 40_s));
     Step(2);
     expectChoosable(true);

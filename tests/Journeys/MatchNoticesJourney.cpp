@@ -65,6 +65,8 @@ TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
     // stays its time.
     notices->EnqueueGoalNotification({.MatchTimeInSeconds = 3341, .Player = player}, false);
     WaitForText("55:41");
+    // Once it is on: a stop while it comes in would let it stay its time.
+    Advance(400_ms);
     notices->EnqueueTopNotification({"M_MANAGER_BE_CAST_FOUL", 1, Foul, {"Stale"}}, false);
     notices->CutAhead();
     EXPECT_TRUE(RunUntil([&] { return !IsShown("goalTitle"); }, 800_ms));
@@ -95,6 +97,17 @@ TEST_F(MatchNoticesJourney, NoticesQueueInterruptAndSkipByTheirKind) {
     Advance(800_ms);
     EXPECT_TRUE(IsShown("kickoffText"));
     EXPECT_FALSE(IsShown("commentary"));
+    ASSERT_TRUE(RunUntil([&] { return !IsShown("kickoffText"); }));
+
+    // A banner that comes while a goal card is still coming in lets the card stay its whole time, and comes after.
+    notices->EnqueueGoalNotification({.MatchTimeInSeconds = 754, .Player = player}, false);
+    Advance(50_ms);
+    notices->EnqueueKickoffNotification({"Banner"});
+    Advance(1500_ms);
+    EXPECT_TRUE(IsShown("goalTitle"));
+    EXPECT_FALSE(IsShown("kickoffText"));
+    ASSERT_TRUE(RunUntil([&] { return IsShown("kickoffText"); }));
+    EXPECT_FALSE(IsShown("goalTitle"));
     ASSERT_TRUE(RunUntil([&] { return !IsShown("kickoffText"); }));
 
     // A record that cannot be shown does not hold up the next.

@@ -12,6 +12,7 @@
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/Derivative/CurrentTeamDerivativeState.h"
 #include "Game/Store/Menu/MenuActions.h"
+#include "Game/Store/SquadManagement/SquadManagementActions.h"
 #include "Game/Store/SquadManagement/SquadManagementState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
@@ -230,6 +231,58 @@ TEST_F(SquadJourney, DraggedChangesArePreviewedSavedAndSurviveARestart) {
     EXPECT_EQ(PositionOf(forward), SUB);
     EXPECT_NE(Formation(), oldFormation);
     EXPECT_EQ(TextOf("formationsButton"), Formation());
+}
+
+/// A starter carried over the bench lifts each entry it passes and rates that card in the starter's place, but for a
+/// keeper; dropped, it takes the place of that one entry alone, and the page keeps its order.
+TEST_F(SquadJourney, AStarterCarriedOverTheBenchPreviewsEachCardInItsPlace) {
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    const auto starter = Starter(RF);
+    const Card forward = starter->GetPlayerData();
+    const PlayerPosition upFront = PositionOf(forward);
+    const auto entry = OutfieldSubstitute();
+    const auto keeperEntry = Benched(&PlayerExpanded::IsGoalKeeper);
+    const auto positionText = [](const FieldGridBase::Entry& shown) {
+        return TextOf(shown->GetNode().Find("positionDisplay"));
+    };
+    const auto isLifted = [](const FieldGridBase::Entry& shown) { return shown->GetNode().Get("lifted").ToBool(); };
+    const std::string resting = positionText(entry);
+    const std::string keeperResting = positionText(keeperEntry);
+    std::vector<Card> page;
+    for (const auto& shown : Entries())
+        page.push_back(shown->GetPlayerData());
+
+    Carry(starter->GetDragCenter(), entry->GetDragCenter());
+    EXPECT_TRUE(isLifted(entry));
+    EXPECT_TRUE(positionText(entry).starts_with(EnumName(upFront))) << positionText(entry);
+    Screenshot("SquadManagementScreen_OverTheBench");
+    const Vector2 over = keeperEntry->GetDragCenter();
+    for (int move = 1; move <= 6; ++move) {
+        Window.MovePointer(Lerp(entry->GetDragCenter(), over, static_cast<float>(move) / 6));
+        Step();
+    }
+    Advance(250_ms);
+    EXPECT_FALSE(isLifted(entry));
+    EXPECT_EQ(positionText(entry), resting);
+    EXPECT_TRUE(isLifted(keeperEntry));
+    EXPECT_EQ(positionText(keeperEntry), keeperResting);
+
+    for (int move = 1; move <= 6; ++move) {
+        Window.MovePointer(Lerp(over, entry->GetDragCenter(), static_cast<float>(move) / 6));
+        Step();
+    }
+    Advance(250_ms);
+    DropAt(entry->GetDragCenter());
+    Advance(1_s);
+    const auto entries = Entries();
+    ASSERT_EQ(entries.size(), page.size());
+    for (std::size_t index = 0; index < page.size(); ++index) {
+        const Card& expected = entries.at(index) == entry ? forward : page.at(index);
+        EXPECT_EQ(entries.at(index)->GetPlayerData()->ServerPlayerId(), expected->ServerPlayerId()) << index;
+    }
+    EXPECT_FALSE(isLifted(entry));
+    EXPECT_TRUE(entry->IsSelectable());
 }
 
 /// The page comes in under a veil of its backdrop's colour, which lifts as its entrance plays: by then the pitch and
@@ -574,6 +627,33 @@ TEST_F(SquadJourney, NoTwoFormationTilesAreNamedAlike) {
     Screenshot("FormationsGridScrollPopup_Club");
 }
 
+/// The grid of formations shows the one in use whenever the squad changes under it, as it does when it opens.
+TEST_F(SquadJourney, TheFormationGridComesBackToTheFormationInUseOnEachChange) {
+    EnterMode(GameMode::ClubTeam);
+    OpenSquad();
+    const auto& presets = Stores().GetState<TeamState>().PresetFormations;
+    ASSERT_GE(presets.size(), 8u);
+    Tap("formationsButton");
+    WaitForScreen("FormationsGridScrollPopup");
+    Settle();
+    const auto grid = Find("gridScroll").GetComponent<GridAdaptiveScroll>();
+    EXPECT_EQ(grid->GetPosition(), 0);
+
+    for (const std::size_t chosen : {presets.size() - 1, presets.size() - 2}) {
+        grid->SetPosition(0);
+        Stores().Dispatch(SquadFormationSelectedAction{ShownSquad::Own().Squad, presets.at(chosen)});
+        Settle();
+        ASSERT_EQ(Screens().GetTopScreenName(), "FormationsGridScrollPopup");
+        EXPECT_GT(grid->GetPosition(), 0) << chosen;
+        const auto tiles = grid->GetCreatedItems();
+        // The club's own formation comes first, before the presets.
+        const auto tile = tiles.find(static_cast<int>(chosen) + 1);
+        ASSERT_NE(tile, tiles.end()) << chosen;
+        EXPECT_TRUE(tile->second->GetNode().Get("selected").ToBool()) << chosen;
+    }
+    Screenshot("FormationsGridScrollPopup_Chosen");
+}
+
 TEST_F(SquadJourney, ARefusedSaveIsToldAndKeepsItsEditsAndItsPreset) {
     EnterMode(GameMode::ClubTeam);
     OpenSquad();
@@ -659,6 +739,11 @@ TEST_F(SquadJourney, ACostlyCardIsWarnedOfAndSavedOnlyAfterAQuestion) {
     ASSERT_FALSE(Tokens().empty());
     for (const auto& token : Tokens())
         EXPECT_EQ(token->GetSalaryWarningStatus(), !token->GetPlayerData()->IsGoalKeeper());
+    // While the card stays chosen, the tip comes back with each new showing of the bench.
+    ASSERT_TRUE(RunUntil([&] { return !ShowsText("Any swap with this player"); }, 4_s));
+    Find("bench").GetComponent<FieldGridBase>()->UpdateGrid(0);
+    WaitForText("Any swap with this player");
+    EXPECT_EQ(Mode(), FieldSelectionMode::Select);
 
     const std::int64_t salary = cap + star->Salary() - Starter(RWB)->GetPlayerData()->Salary();
     Pick(Starter(RWB));
@@ -961,6 +1046,19 @@ TEST_F(SquadJourney, AnotherUsersSquadIsShownButCannotBeEdited) {
     Settle();
     ASSERT_EQ(Tokens().size(), 11u);
     EXPECT_EQ(Entries().size(), 7u);
+    // Its bench is turned by the arrows alone, with no page dots, even given more cards than a page holds.
+    EXPECT_TRUE(ActiveChildren(Find("bench/dotsParent")).empty());
+    const ShownSquad viewed = ShownSquad::Of(TeamSource::Viewed);
+    PlayerList many = viewed.Players;
+    for (const auto& card : ShownSquad::Own().Players) {
+        if (card->IsRegistered() && !viewed.Squad->HasPlayer(card->ServerPlayerId()))
+            many.push_back(card);
+    }
+    Find("bench").GetComponent<FieldGridBase>()->UpdateData(many, viewed.Squad, viewed.Tactic, false);
+    Step(2);
+    EXPECT_TRUE(Button(Find("bench/rightGridButton")).IsInteractable());
+    EXPECT_TRUE(ActiveChildren(Find("bench/dotsParent")).empty());
+    Find("bench").GetComponent<FieldGridBase>()->UpdateData(viewed.Players, viewed.Squad, viewed.Tactic, false);
     DragAndDrop(Tokens().at(1)->GetDragCenter(), Tokens().at(9)->GetDragCenter());
     EXPECT_FALSE(Stores().GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData);
 
@@ -1178,6 +1276,43 @@ TEST_F(TacticsJourney, ValuesFollowASaveThatIsAnsweredAfterOtherNews) {
     Settle();
     EXPECT_EQ(TextOf("defenceWidth/valueDisplay"), std::to_string(width + 2));
     EXPECT_FALSE(Find("defenceWidth").Get("changed").ToBool());
+}
+
+/// A work rate stored outside the three levels is shown as it is held, cut to a whole number, while the bars that
+/// set it stand at their middle level.
+TEST_F(TacticsJourney, WorkRatesOutsideTheLevelsShowAsHeldAndTheirBarsAtTheMiddle) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        Sandbox::Account& account = host.Accounts().At(user.Id);
+        Server::TeamSquadList& squad = Sandbox::Teams::EditSquad(account, Sandbox::Teams::TeamType::Club, 0);
+        const auto skew = [](std::vector<Ref<Server::Position>>& slots) {
+            for (auto& slot : slots) {
+                if (slot->Starting.size() >= 2) {
+                    slot->Starting.at(0) = 4.7;
+                    slot->Starting.at(1) = 0.5;
+                }
+            }
+        };
+        skew(squad.Positions);
+        for (auto& [key, tactic] : squad.Tactics) {
+            if (tactic && tactic->Positions)
+                skew(*tactic->Positions);
+        }
+    });
+    EnterMode(GameMode::ClubTeam);
+    OpenTactics();
+    Tap("personalTacticsTab");
+    Settle();
+    EXPECT_EQ(TextOf("attackText"), "4");
+    EXPECT_EQ(TextOf("defenceText"), "0");
+    Screenshot("MatchTacticsScreen_Players_OffTheLevels");
+
+    Tap(Find("players").Children().front());
+    WaitForScreen("PersonalTacticalSettingsHalfPopup");
+    Settle();
+    EXPECT_EQ(TextOf("attackBar/title"), "Attack-Medium");
+    EXPECT_EQ(TextOf("defenceBar/title"), "Defence-Medium");
+    Screenshot("PersonalTacticalSettingsHalfPopup_OffTheLevels");
 }
 
 } // namespace

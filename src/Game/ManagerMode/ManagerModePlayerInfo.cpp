@@ -32,6 +32,7 @@ std::optional<ManagerModePlayer> ManagerModePlayerInfo::ForPlayer(int side, int 
     if (!IsOnSide(side == _players.TeamSide(), playerId))
         return std::nullopt;
     ManagerModePlayer entry = PlayerDataToBePlayerInfo(side, playerId, playerIndex);
+    // The overrides are overall ratings worked out for the new eleven: they belong in the OVR, not the match rating.
     if (overrideRating)
         entry.Ovr = overrideRating->at(playerId);
     return entry;

@@ -10,6 +10,8 @@
 #include "Server/ErrorCodes.h"
 #include "tests/Support/ClubTest.h"
 
+#include <set>
+
 namespace VEXO::Tests {
 namespace {
 
@@ -142,6 +144,25 @@ TEST_F(RankFlowTest, RewardTablesAreBracketedAndNameTheOutcomeThatPays) {
     EXPECT_EQ(rewards[1].Rewards.size(), 1);
     EXPECT_FLOAT_EQ(rewards[2].Ratio.value(), 10);
     EXPECT_EQ(rewards[2].Rewards.at(0).Outcome, RankedCycleResult::Stay);
+
+    // A division that the reward group leaves out gets no rewards at all, which differs from an empty list.
+    auto& group = tables.GroupRankTableManageModeSeasonRewardDivision->begin()->second;
+    const std::string groupKey = tables.GroupRankTableManageModeSeasonRewardDivision->begin()->first;
+    group.erase("900");
+    group.insert_or_assign("1000", std::vector<Ref<Server::StaticItemCount>>());
+    const auto divisions = SeasonStateSelectors::CollectSeasonEndDivisionRewards(
+        rewards, tables.GroupRankTableManageModeSeasonRewardDivision, std::stoll(groupKey), 1000, 900);
+    ASSERT_EQ(divisions.size(), rewards.size());
+    std::set<std::int64_t> seen;
+    for (const DivisionRewardInfo& division : divisions) {
+        const auto id = static_cast<std::int64_t>(division.DivisionId);
+        seen.insert(id);
+        if (id == 900)
+            EXPECT_FALSE(division.RewardItems);
+        else if (id == 1000)
+            EXPECT_TRUE(division.RewardItems && division.RewardItems->empty());
+    }
+    EXPECT_TRUE(seen.contains(900) && seen.contains(1000));
 }
 
 // The rewards screen lays its rows out afresh, with their entrance, on every value; the item rows that it fetches on

@@ -56,6 +56,9 @@ TEST_F(SquadRulesTest, SavedTacticsAreLaidOverTheDefaults) {
     EXPECT_FALSE(team.FindSquad(1));
     EXPECT_EQ(team.SelectedTeamSquadData()->Id(), "c") << "a missing squad must not shift the others";
     EXPECT_EQ(team.SelectedTeamSquadData()->LatestTacticId(), 0);
+    EXPECT_EQ(team.FindSquad(0)->LatestTacticId(), 0);
+    EXPECT_EQ(records.at(1)->LatestTacticIdx, 0) << "the record holds the tactic that its squad plays";
+    EXPECT_EQ(records.at(0)->LatestTacticIdx, 12) << "a tactic that is named stays as it was";
 
     const TacticList& tactics = team.FindSquad(0)->Tactics;
     ASSERT_EQ(tactics.size(), 10u);

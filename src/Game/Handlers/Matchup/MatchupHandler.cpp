@@ -32,6 +32,9 @@ Task<IPAddress> ResolveOrLog(std::string host) {
         co_return addresses.front();
     } catch (const Dns::ResolutionError& error) {
         Loggers::DefaultLogger.LogError("DNS resolution failed for " + host + ": " + error.what());
+    } catch (const std::exception& error) {
+        Loggers::DefaultLogger.LogError(std::string("Non-DNS related exception: ") + error.what());
+        throw;
     }
     co_return IPAddress::None();
 }

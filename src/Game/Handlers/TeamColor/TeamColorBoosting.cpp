@@ -39,6 +39,7 @@ std::pair<Filters, HandMadeCatchAllConditions> ParseAllTeamColors(const TeamColo
         try {
             filters.insert_or_assign(*id, MakeRef<TeamColorFilter>(row, factory));
         } catch (const std::exception& error) {
+            // One bad row costs only its own colour: ending the parse here would leave every filtering call waiting.
             Loggers::DefaultLogger.LogError("The team color " + key + " is left out: " + error.what());
             continue;
         }

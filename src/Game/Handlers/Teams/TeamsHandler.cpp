@@ -89,9 +89,12 @@ std::vector<Ref<TeamSquadData>> TeamsHandler::GetTeamsSquadData(const std::vecto
     std::vector<Ref<TeamSquadData>> result;
     for (int index = 0; index < std::ssize(squadIds); ++index) {
         const auto record = std::ranges::find(squads, squadIds[index], &Server::TeamSquadList::Id);
-        if (record != squads.end())
-            result.push_back(
-                RefOf(TeamSquadData{*record, GetTacticDBs(**record, defaultFormation, clubTactic), index}));
+        if (record == squads.end())
+            continue;
+        // A squad that names no tactic in use plays its first, and says so from now on, as when it is saved.
+        if (!(*record)->LatestTacticIdx)
+            (*record)->LatestTacticIdx = 0;
+        result.push_back(RefOf(TeamSquadData{*record, GetTacticDBs(**record, defaultFormation, clubTactic), index}));
     }
     return result;
 }

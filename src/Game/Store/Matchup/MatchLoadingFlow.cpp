@@ -45,6 +45,7 @@ void MatchLoadingFlow::OnScreenShow(const MatchLoadingScreenShowed& action) {
     Core::ServiceLocator::Get<Core::Database::IDatabaseProvider>().ReleaseCachedPages();
     _configPoll.Restart();
     _isWaitingForHud = true;
+    // One interval however often the screen is shown: a second beside it would poll and reconnect twice a second.
     Interval(
         TimerUpdatePeriod, [] { return MatchLoadingScreenTimerUpdate{}; },
         CancellationToken::Either(_screenTimerCancellationTokenSource.Renew(), action.ScreenCancellationToken));

@@ -253,6 +253,7 @@ Task<MatchupFlow::AnyAction> MatchupFlow::OnMatchAbandonmentConfirmed() {
     _managerMode->DisconnectRelayServer();
     if (IsAccepted(co_await _matchupApi->RequestMatchAbandonment()))
         co_return ManagerModeMatchEndDataReceivedAction{};
+    // Refused, it ends as every other way out does: the relay is gone already, and the match's states go with it.
     co_return ReturnToPreMatch();
 }
 

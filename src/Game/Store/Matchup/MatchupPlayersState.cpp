@@ -150,6 +150,7 @@ void MatchupPlayersState::Store::OnActivated() {
     Register(&SwapInOpponentSquad);
     Register(&OnConfigDataReceived);
     Register(&OnTeamPossessionOverallUpdated);
+    // An own goal reaches no scorer's goal count, so the score would leave it out: it is counted for its side here.
     Register([](const Q7FeEventGoalEventReceivedAction& action, MatchupPlayersState& state) {
         if (action.Q7Event.IsOwnGoal)
             state.OwnGoals.emplace(action.Q7Event.Side, action.Q7Event.Second);

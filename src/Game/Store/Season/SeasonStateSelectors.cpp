@@ -200,8 +200,10 @@ std::vector<DivisionRewardInfo> CollectSeasonEndDivisionRewards(const std::vecto
         return {};
     }
     auto rows = CollectSeasonEndConclusionRewards(seasonRewards, maxDivision, currentDivision);
-    for (auto& row : rows)
-        row.RewardItems = ByItemCode(group->ValueOr(KeyOf(row.DivisionId)));
+    for (auto& row : rows) {
+        const auto* items = group->TryGet(KeyOf(row.DivisionId));
+        row.RewardItems = items ? std::optional(ByItemCode(*items)) : std::nullopt;
+    }
     return rows;
 }
 

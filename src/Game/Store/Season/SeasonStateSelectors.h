@@ -43,7 +43,8 @@ struct DivisionRewardInfo {
     std::optional<std::int64_t> HiRange;
     bool IsCurrent = false;
     bool IsMax = false;
-    SeasonEndRewardItems RewardItems;
+    /// None when the reward group gives the division nothing at all.
+    std::optional<SeasonEndRewardItems> RewardItems;
 };
 
 /// The season's reward tables, best first. A selector gives nothing until all that it combines has arrived, and

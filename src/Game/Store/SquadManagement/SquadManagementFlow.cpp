@@ -103,6 +103,7 @@ Task<AnyAction> SquadManagementFlow::OnSaveFormationRequested(SaveFormationReque
         LeaveTheScreen().Forget();
     if (!hasEdits)
         co_return SaveFormationRedundantAction{};
+    // A preset change waits for the save: after a refusal the user stays where the unsaved edits can still be seen.
     if (!isSaved)
         co_return SaveFormationFailedAction{};
     if (!action.PendingPresetChange)

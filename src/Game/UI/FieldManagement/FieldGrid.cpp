@@ -67,7 +67,9 @@ private:
             [this] {
                 const ShownSquad own = ShownSquad::Own();
                 const auto& copy = GetState<ModifiedTeamSquadDataState>().ModifiedTeamSquadData;
-                UpdateData(own.Players, *_modifiedSquadDataOnly ? copy : own.Squad);
+                const bool isFromCopy = copy && own.Squad == copy;
+                UpdateData(own.Players, *_modifiedSquadDataOnly ? copy : own.Squad, {},
+                           !isFromCopy || *_modifiedSquadDataOnly);
             });
         SetFollowing();
     }
@@ -105,7 +107,7 @@ private:
         FieldGridBase::Start();
         Subscribe<TeamInfoTeamColorBoostingDerivativeState, CurrentTeamInfoDerivativeState>([this] {
             if (const ShownSquad shown = ShownSquad::Of(TeamSource::Viewed); shown.IsLoaded())
-                UpdateData(shown.Players, shown.Squad, shown.Tactic);
+                UpdateData(shown.Players, shown.Squad, shown.Tactic, false);
         });
         SetFollowing();
     }
@@ -154,7 +156,7 @@ void FieldGridBase::OnDestroy() {
 }
 
 void FieldGridBase::UpdateData(const PlayerList& players, const Ref<TeamSquadData>& squad,
-                               const Ref<Server::Tactic>& tacticOverride) {
+                               const Ref<Server::Tactic>& tacticOverride, bool showDots) {
     _currentTeamSquad = squad;
     if (!squad)
         return;
@@ -167,7 +169,8 @@ void FieldGridBase::UpdateData(const PlayerList& players, const Ref<TeamSquadDat
         return ShowPage();
 
     _playerGridSets = std::move(pages);
-    _dotsBar->SetDotsCount(static_cast<int>(_playerGridSets.size()));
+    if (showDots)
+        _dotsBar->SetDotsCount(static_cast<int>(_playerGridSets.size()));
     UpdateGrid(_currentGridSetIndex);
 }
 
@@ -286,9 +289,17 @@ void FieldGridBase::OnReleased(const Press& press) {
 }
 
 void FieldGridBase::OnGridPlayerSwapAnimated(const Ref<PlayerExpanded>& incoming, const Ref<PlayerExpanded>& outgoing) {
-    for (PlayerList& page : _playerGridSets)
-        std::ranges::replace(page, incoming, outgoing);
-    ShowPage();
+    PlayerList& page = _playerGridSets.at(_currentGridSetIndex);
+    const auto found = std::ranges::find(page, incoming->Id, [](const auto& card) { return card->Id; });
+    if (found == page.end())
+        return;
+    *found = outgoing;
+    const Entry& entry = _gridPlayers->at(found - page.begin());
+    const bool wasSelectable = entry->IsSelectable();
+    entry->UpdatePlayerData(outgoing, _currentTeamSquad, ShownSquad::Of(_source).Colors.SimulatedTeamColorBoostData);
+    entry->ShowPreferredPosition();
+    entry->SetSelectable(wasSelectable);
+    GridUpdated.Invoke(_currentGridSetIndex);
 }
 
 void FieldGridBase::OnFieldSelectionModeUpdate() {

@@ -12,9 +12,9 @@ class FieldGridBase : public Core::UI::ComponentEx {
 public:
     using Entry = Handle<FieldGridPlayer>;
 
-    /// Rebuilds the pages, and stays on the same one.
+    /// Rebuilds the pages, and stays on the same one. Without `showDots` the dots are left as they were.
     void UpdateData(const PlayerList& players, const Ref<TeamSquadData>& squad,
-                    const Ref<Server::Tactic>& tacticOverride = {});
+                    const Ref<Server::Tactic>& tacticOverride, bool showDots);
     /// Shows that page, or the nearest that there is.
     void UpdateGrid(int newGridSetIndex);
     int FirstReserveSetIndex() const { return _firstReserveSetIndex; }

@@ -237,12 +237,22 @@ void FieldBase::PreviewDrop(const DropTarget& target) {
             widget.ShowPreferredPosition();
     };
     const PlayerPosition origin = PositionOf(*_selectedPlayer);
+    // A bench card under a dragged starter shows how it would do in the starter's place, whether or not it may go.
+    const bool isBenchEntry = target.Player && !target.Player->IsFielded() && _selectedPlayer->IsFielded();
+    const bool previewsColors = outcome == Mark::Swap || isBenchEntry;
+    const Colors preview =
+        previewsColors ? SimulateSwap(target.Player->GetPlayerData(), _selectedPlayer->GetPlayerData()) : Colors{};
+    if (isBenchEntry) {
+        target.Player->SetDragTransparency(true);
+        if (!target.Player->GetPlayerData()->IsGoalKeeper())
+            rateAt(*target.Player, origin, preview);
+    }
     if (outcome != Mark::Swap)
         return rateAt(**_dragPlayerObject, outcome == Mark::Move ? target.Position : origin, _simulatedTeamColorBoosts);
 
-    const Colors preview = SimulateSwap(target.Player->GetPlayerData(), _selectedPlayer->GetPlayerData());
     rateAt(**_dragPlayerObject, target.Position, preview);
-    rateAt(*target.Player, origin, preview);
+    if (!isBenchEntry)
+        rateAt(*target.Player, origin, preview);
     target.Player->SetHighlight(true);
 }
 
@@ -252,6 +262,7 @@ void FieldBase::EndPreview() {
     if (!target || target == _selectedPlayer)
         return;
     target->SetHighlight(false);
+    target->SetDragTransparency(false);
     if (target->IsFielded())
         target->SetupPlayerPosition(PositionOf(*target), _simulatedTeamColorBoosts);
     else

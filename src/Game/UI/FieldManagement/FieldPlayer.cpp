@@ -63,7 +63,19 @@ void IFieldPlayer::UpdatePlayerData(const Ref<PlayerExpanded>& player, const Ref
     RefreshComponents(player, squadData);
     ResetVisuals();
     const DateTime now = GetStore<SyncTimeState::Store>().SynchronizedDate();
-    GetNode().Set("expired", TimeLimitedPlayerHandler::IsPlayerExpired(*player, now));
+    SetTransparentMode(TimeLimitedPlayerHandler::IsPlayerExpired(*player, now));
+}
+
+void IFieldPlayer::SetDragTransparency(bool isOn) const {
+    if (KeepsAlphaWhileLocked())
+        return;
+    GetNode().Set("lifted", isOn);
+}
+
+void IFieldPlayer::SetTransparentMode(bool isOn) const {
+    if (KeepsAlphaWhileLocked())
+        return;
+    GetNode().Set("expired", isOn);
 }
 
 void IFieldPlayer::SetupPlayerPosition(PlayerPosition position, const Colors& colors) const {
@@ -77,6 +89,7 @@ void IFieldPlayer::ShowPreferredPosition(const Colors& colors) const {
 void IFieldPlayer::ResetVisuals() {
     SetHighlight(false);
     SetDragTransparency(false);
+    SetSalaryWarningActive(false);
 }
 
 void IFieldPlayer::SetSelectable(bool isSelectable) {

@@ -29,10 +29,13 @@ public:
     /// Undoes all that selecting and dragging do to its looks.
     virtual void ResetVisuals();
     void SetHighlight(bool isOn) const { GetNode().Set("highlighted", isOn); }
-    void SetDragTransparency(bool isOn) const { GetNode().Set("lifted", isOn); }
+    void SetDragTransparency(bool isOn) const;
+    /// Dims it, as for a loan that has run out.
+    void SetTransparentMode(bool isOn) const;
 
     bool IsSelectable() const { return _isSelectable; }
-    /// One that is not selectable is faded, and takes no presses.
+    /// One that is not selectable is faded, and takes no presses. A token fades its avatar alone, and keeps its
+    /// alpha whatever is asked of it until it may be picked again.
     void SetSelectable(bool isSelectable);
     bool GetSalaryWarningStatus() const { return GetNode().Get("overCap").ToBool(); }
     void SetSalaryWarningActive(bool isActive) const { GetNode().Set("overCap", isActive); }
@@ -46,6 +49,8 @@ public:
     Event<> Pressed;
 
 private:
+    bool KeepsAlphaWhileLocked() const { return !_isSelectable && IsFielded(); }
+
     Bound<PlayerPositionDisplay> _positionDisplay{this, "positionDisplay"};
     Ref<PlayerExpanded> _player;
     Vector2 _pressedOriginPosition;

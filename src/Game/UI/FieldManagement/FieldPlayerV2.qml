@@ -12,6 +12,9 @@ FieldPlayerFace {
     property bool showsIcons: true
     readonly property color ringColor: refused ? Theme.danger : Theme.accent
     readonly property real collisionWidth: 128
+    // A token that cannot be picked fades its avatar alone, so its name and rating stay readable.
+    property real lockedAvatarAlpha: 0.5
+    readonly property real tokenPresence: lifted ? 0.35 : expired ? 0.5 : 1
 
     width: 168
     height: 164
@@ -20,7 +23,7 @@ FieldPlayerFace {
 
     Item {
         anchors.fill: parent
-        opacity: token.presence
+        opacity: token.tokenPresence
 
         // Under the ring, which marks a picked token over its class's shine.
         Item { id: specialEffects; anchors.fill: avatar; Script { type: "FieldPlayerSpecialEffects" } }
@@ -36,7 +39,7 @@ FieldPlayerFace {
 
             Behavior on scale { NumberAnimation { duration: Theme.quick; easing.type: Easing.OutBack } }
         }
-        PlayerImageDisplay { id: avatar; x: 30; y: -8; width: 108; height: 108; transformOrigin: Item.Bottom }
+        PlayerImageDisplay { id: avatar; x: 30; y: -8; width: 108; height: 108; transformOrigin: Item.Bottom; opacity: token.locked ? token.lockedAvatarAlpha : 1 }
         Rectangle {
             id: plate
             y: 88

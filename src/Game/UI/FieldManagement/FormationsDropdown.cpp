@@ -107,7 +107,6 @@ class FormationsGridScrollPopup final : public Core::UI::HalfPopupOf<FormationsG
             formations.insert(formations.begin(), clubFormation);
         const int selected = FormationsHandler::FindFormation(formations, *shown.Squad->LatestTactic());
 
-        const bool isFirstShowing = !_gridScroll->IsInitialized();
         const bool hasClubFormation = static_cast<bool>(GetState<TeamState>().ClubTeamFormation);
         const auto bind = [=, kit = PitchKit::Of(*team)](FormationScrollItem& cell, int index) {
             const auto& formation = formations.at(index);
@@ -124,8 +123,8 @@ class FormationsGridScrollPopup final : public Core::UI::HalfPopupOf<FormationsG
             cell.SetManagerIconActive(FormationsHandler::IsManagerFavourite(shown.Manager, formation->FormationName));
         };
         _gridScroll->Show<FormationScrollItem>(static_cast<int>(formations.size()), bind);
-        if (isFirstShowing && selected > 0)
-            _gridScroll->GoToPosition(selected);
+        // Each change of the squad brings its formation back into view; with none of them it starts at the top.
+        _gridScroll->GoToPosition(std::max(selected, 0));
     }
 
     Bound<GridAdaptiveScroll> _gridScroll{this, "gridScroll"};

@@ -129,8 +129,19 @@ void PlayersSalaryWarningsController::Start() {
         RefreshWarnings();
     });
     Subscribe<SquadManagementState>(&PlayersSalaryWarningsController::OnSelectionUpdate);
-    Observe(_fieldGrid->GridUpdated, [this](int) { RefreshWarnings(); });
-    Observe(_field->FieldPlayersUpdated, [this] { RefreshWarnings(); });
+    Observe(_fieldGrid->GridUpdated, [this](int) { Reevaluate(); });
+    Observe(_field->FieldPlayersUpdated, [this] { Reevaluate(); });
+}
+
+void PlayersSalaryWarningsController::Reevaluate() {
+    RefreshWarnings();
+    WarnOfASubstituteThatCannotReplaceAnyone();
+}
+
+void PlayersSalaryWarningsController::WarnOfASubstituteThatCannotReplaceAnyone() {
+    const auto [selected, isStarter] = Selection();
+    if (selected && !isStarter && CannotReplaceAnyone(*selected))
+        SelectedSubstituteThatCannotReplaceAnyone.Invoke(selected);
 }
 
 std::pair<Ref<PlayerExpanded>, bool> PlayersSalaryWarningsController::Selection() {
@@ -150,8 +161,8 @@ void PlayersSalaryWarningsController::OnSelectionUpdate() {
     if (!selected) {
         if (previous)
             DeselectedPlayer.Invoke();
-    } else if (selected != previous && !isStarter && CannotReplaceAnyone(*selected)) {
-        SelectedSubstituteThatCannotReplaceAnyone.Invoke(selected);
+    } else {
+        WarnOfASubstituteThatCannotReplaceAnyone();
     }
 }
 

@@ -20,7 +20,8 @@ private:
 /// bench that are too costly to replace anybody.
 class PlayersSalaryWarningsController final : public Core::UI::ComponentEx {
 public:
-    /// Once for each new selection of a bench card that every swap would push over the cap.
+    /// While a bench card that every swap would push over the cap is selected: again on each change of the squad,
+    /// each page of the bench and each new lay-out of the pitch, so that the tip comes back while it stays chosen.
     Event<Ref<PlayerExpanded>> SelectedSubstituteThatCannotReplaceAnyone;
     /// When the selection ends.
     Event<> DeselectedPlayer;
@@ -28,6 +29,8 @@ public:
 private:
     void Start() override;
     void OnSelectionUpdate();
+    void Reevaluate();
+    void WarnOfASubstituteThatCannotReplaceAnyone();
     void RefreshWarnings() const;
     bool CannotReplaceAnyone(const PlayerExpanded& benched) const;
     bool IsSwapOverCap(const PlayerExpanded& starter, const PlayerExpanded& benched) const;
@@ -39,7 +42,7 @@ private:
     Bound<FieldGridBase> _fieldGrid{this, "fieldGrid", IfPresent};
     Handle<FieldBase> _field;
     std::optional<std::int64_t> _teamSalary;
-    /// The selection last evaluated, so that the event is raised once for each new one.
+    /// The selection last evaluated, so that its end is told once.
     Ref<PlayerExpanded> _selectedPlayer;
 };
 

@@ -23,7 +23,7 @@ public:
         const int current = ParticipationOf(position, _isAttack);
         GetNode().Set("level", current);
         GetNode().Set("editable", isEditable);
-        _title->SetText(LocalizeKey(*_isAttack ? "M_PLAYERTACTICS_AI_ATT" : "M_PLAYERTACTICS_AI_DEF") + " - " +
+        _title->SetText(LocalizeKey(*_isAttack ? "M_PLAYERTACTICS_AI_ATT" : "M_PLAYERTACTICS_AI_DEF") + "-" +
                         LocalizeKey(LocalizationKeys::GetParticipationFrequencyKey(current)));
 
         for (int level = 1; level <= std::ssize(*_icons); ++level) {

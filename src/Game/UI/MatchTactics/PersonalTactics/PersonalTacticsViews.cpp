@@ -7,6 +7,9 @@
 #include "Game/UI/FieldManagement/ShownSquad.h"
 #include "Game/UI/Pitch/TrapezoidField.h"
 
+#include <cmath>
+#include <limits>
+
 namespace VEXO::Game::UI {
 
 VEXO_COMPONENT(PitchDotAnimationController)
@@ -14,9 +17,26 @@ VEXO_COMPONENT(PersonalTacticsField)
 VEXO_COMPONENT(InstructionCard)
 VEXO_COMPONENT(PersonalTacticsPlayerInfoDisplay)
 
-int ParticipationOf(const Server::Position& slot, bool isAttack) {
+namespace {
+
+double RateOf(const Server::Position& slot, bool isAttack) {
     const int index = isAttack ? TacticConstants::AttackParticipationIndex : TacticConstants::DefenseParticipationIndex;
-    const double rate = index < std::ssize(slot.Starting) ? slot.Starting[index] : 0;
+    return index < std::ssize(slot.Starting) ? slot.Starting[index] : 0;
+}
+
+/// The rate as stored, cut to a whole number: the panel shows what the server holds, even out of the three levels.
+std::string RateText(const Server::Position& slot, bool isAttack) {
+    const double rate = RateOf(slot, isAttack);
+    if (!std::isfinite(rate))
+        return "0";
+    constexpr double Limit = std::numeric_limits<int>::max();
+    return std::to_string(static_cast<int>(std::clamp(rate, -Limit, Limit)));
+}
+
+} // namespace
+
+int ParticipationOf(const Server::Position& slot, bool isAttack) {
+    const double rate = RateOf(slot, isAttack);
     const bool isValid = rate >= SquadConstants::PlayerWorkRateLow && rate < SquadConstants::PlayerWorkRateHigh + 1;
     return isValid ? static_cast<int>(rate) : TacticConstants::DefaultParticipation;
 }
@@ -60,8 +80,8 @@ void InstructionCard::SetData(InstructionGroupType group, int instructionIndex) 
 void PersonalTacticsPlayerInfoDisplay::SetData(const Ref<PlayerExpanded>& player, const Server::Position& position,
                                                const Ref<TeamSquadData>& squadData) {
     RefreshComponents(player, squadData);
-    _attackText->SetText(std::to_string(ParticipationOf(position, true)));
-    _defenceText->SetText(std::to_string(ParticipationOf(position, false)));
+    _attackText->SetText(RateText(position, true));
+    _defenceText->SetText(RateText(position, false));
 
     for (const auto& card : std::exchange(_instructionCards, {}))
         _pool.Release(card);

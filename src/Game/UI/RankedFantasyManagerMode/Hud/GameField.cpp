@@ -1,5 +1,6 @@
 #include "Game/UI/RankedFantasyManagerMode/Hud/GameField.h"
 
+#include "Engine/Scene/Stage.h"
 #include "Game/ConstantData/MatchConstants.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Logger/Loggers.h"
@@ -134,13 +135,16 @@ void ManagerModeGameField::KeepNamesApart() const {
 }
 
 Vector2 ManagerModeGameField::ServerPosToGameFieldPos(Vector2 position) const {
-    if (std::isnan(position.X) || std::isnan(position.Y)) {
+    const Vector2 share{-position.X / MatchupConstants::FieldWidth, position.Y / MatchupConstants::FieldLength};
+    const Vector2 spot = share * _playingArea->Size();
+    if (std::isnan(spot.X) || std::isnan(spot.Y)) {
         Loggers::DefaultLogger.LogError(fmt::format(
-            "RankedManagerHudScreen ServerPosToGameFieldPos Invalid position value: ({}, {})", position.X, position.Y));
+            "RankedManagerHudScreen ServerPosToGameFieldPos Invalid position value: ({}, {}, 0), pos: ({}, "
+            "{}), normalizedPos: ({}, {}), pitchLocalScale: {}, canvasScaleFactor: {}",
+            spot.X, spot.Y, position.X, position.Y, share.X, share.Y, _playingArea->Scale(), Stage::CanvasScale()));
         return {};
     }
-    const Vector2 share{-position.X / MatchupConstants::FieldWidth, position.Y / MatchupConstants::FieldLength};
-    return share * _playingArea->Size();
+    return spot;
 }
 
 void ManagerModeGameField::DrawBall(PitchPoint ball) {

@@ -44,6 +44,7 @@ class MatchScore final : public Core::UI::ComponentEx {
         return CdnManager::GetTeamCrestMediumDark(side.Crestcode);
     }
 
+    // Own goals are counted too: the scorers' goals alone would leave them off the board.
     void ShowLiveScore() {
         const auto& players = GetState<MatchupPlayersState>();
         ShowBySide(players.ScoreOf(MatchupConstants::HomeSide), players.ScoreOf(MatchupConstants::AwaySide));
@@ -56,7 +57,8 @@ class MatchScore final : public Core::UI::ComponentEx {
         if (!results.empty() && (results.back()->Wdl & GivenUp) != 0)
             return Show(results.back()->Mygoals, results.back()->Opponentgoals);
 
-        // The server's end of the match cuts the playback short, so the feed may lack the last goals.
+        // The server's end of the match cuts the playback short, so the feed may lack the last goals. Without a cycle
+        // result the board still shows the match's goals: its resting "0" would misreport a match that had any.
         if (const auto match = GetState<MatchupState>().CurrentMatch; match && match->Result)
             return ShowBySide(match->Result->Homescore, match->Result->Awayscore);
         ShowLiveScore();

@@ -7,9 +7,9 @@ HStack {
 
     Script { type: "RankedManagerHudMatchPopupBottomBar" }
 
-    Tab { id: formationTab; icon: "swap_vert"; key: "$M_MATCH_HUD_TAB_SQUAD" }
     Tab { id: teamTacticsTab; icon: "tune"; key: "$M_MATCH_HUD_TAB_TACTICS" }
     Tab { id: personalTacticsTab; icon: "assignment_ind"; key: "$M_MATCH_HUD_TAB_INSTRUCTIONS" }
+    Tab { id: formationTab; icon: "swap_vert"; key: "$M_MATCH_HUD_TAB_SQUAD" }
     Tab { id: matchFactsTab; icon: "bar_chart"; key: "$M_MATCH_HUD_TAB_FACTS" }
 
     component Tab: Pressable {

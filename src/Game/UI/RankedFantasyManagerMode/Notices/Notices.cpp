@@ -88,7 +88,8 @@ Task<> IManagerModeNotification::ShowNotification() {
     while (TryFill()) {
         _isHidden = false;
         co_await _showAnimation->PlayAsync();
-        // A stop that comes while it enters cuts its time to nothing.
+        // A stop that comes while it enters lets the notice stay its whole time, and then takes it off.
+        _isCutShort = false;
         do {
             const Task<> displayTime = Delay(*_notificationDisplayTime);
             co_await WaitUntil([&] { return _isCutShort || displayTime.IsCompleted(); });

@@ -24,7 +24,8 @@ public:
     bool IsHidden() const { return _isHidden; }
     /// Does nothing while it is on screen, or has nothing pending.
     void Show();
-    /// Cuts the notice on display short. The pending ones wait for the next `Show`.
+    /// Cuts the notice on display short; one that is still coming in stays its time. The pending ones wait for the
+    /// next `Show`.
     void Stop() { _isStopped = _isCutShort = true; }
 
     virtual bool HaveNotifications() const = 0;

@@ -141,6 +141,7 @@ class PreMatchScreen final : public Core::UI::Slice {
     }
 
     void ShowClub() const {
+        // The crest the user chose, where there is one: the team id's own crest would show a crest the club has left.
         _clubCrest->SetSpriteAsync(
             CdnManager::GetTeamCrestMediumDark(CurrentTeam()->CrestCode().value_or(CurrentTeam()->TeamId())));
         _clubValue->SetPostfix(" " + Localize("$M_COMMON_BP"));

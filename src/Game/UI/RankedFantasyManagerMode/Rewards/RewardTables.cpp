@@ -85,7 +85,7 @@ class ManagerModeSeasonEndDivisionsRewards : public SeasonRewardTable<DivisionRe
     }
 
     virtual void FillRewards(ManagerModeRewardListItem& row, const DivisionRewardInfo& info) const {
-        row.SetRewards(RewardsOf(info.RewardItems));
+        row.SetRewards(RewardsOf(info.RewardItems.value_or(SeasonEndRewardItems())));
     }
 };
 VEXO_COMPONENT(ManagerModeSeasonEndDivisionsRewards)
@@ -99,7 +99,7 @@ class ManagerModeSeasonEndConclusionRewards final : public ManagerModeSeasonEndD
     void FillRewards(ManagerModeRewardListItem& row, const DivisionRewardInfo& info) const override {
         const bool isChampion = RankHandler::IsOwnerAChampion(info.DivisionId);
         row.SetRewardsTitle(LocalizeKey(isChampion ? "RANK_REWARDS_TITLE_WIN" : "RANK_REWARDS_TITLE_LEAGUERESULT"));
-        row.SetRewards(RewardsOf(info.RewardItems, GetRewardSubtitle(info)));
+        row.SetRewards(RewardsOf(info.RewardItems.value_or(SeasonEndRewardItems()), GetRewardSubtitle(info)));
     }
 };
 VEXO_COMPONENT(ManagerModeSeasonEndConclusionRewards)
