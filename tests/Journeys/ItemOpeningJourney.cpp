@@ -602,8 +602,12 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     EXPECT_EQ(BigInteger::Parse(Strings::Replace(TextOf("currencyDisplay"), ",", "")),
               BigInteger(points() - pointsBefore));
     Screenshot(ScreenNames::CurrencyPackResultScreen);
-    Tap("confirmButton");
+    // The back key ends the opening, as close does: the result goes with it, and the opening's screens are not
+    // walked back through.
+    PressBack();
     WaitForScreen(ScreenNames::ItemScreen);
+    EXPECT_FALSE(Stores().GetState<ItemsState>().OpenedItemResult.Get());
+    EXPECT_EQ(Stores().GetState<ItemsState>().ItemOpeningStatus, ItemOpeningStatus::NotOpening);
 
     // Three packs of drawn amounts: every amount once, with how many packs gave it, and their total.
     const auto drawn = balance();
