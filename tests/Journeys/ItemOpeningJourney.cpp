@@ -809,6 +809,22 @@ TEST_F(ItemOpeningJourney, ABatchOfCoachPacksKeepsItsTitleAndCountsOutOnlyALarge
     }
     EXPECT_GE(counted, 1);
     Screenshot("CoachPackResultScreen-largeBatch");
+
+    // Fewer than six coaches are held still in their list, though they run past its foot; six or more may be pulled.
+    const auto& hired = Stores().GetState<TrainingCoachState>().UnfilteredTrainers;
+    ASSERT_GE(hired.size(), 6U);
+    for (const std::size_t count : {5U, 6U}) {
+        std::vector<Ref<TrainerOpenedResult>> entries;
+        for (std::size_t index = 0; index < count; ++index)
+            entries.push_back(MakeRef<TrainerOpenedResult>(hired.at(index), Codes::SpecialCoachPack));
+        Stores().Dispatch(CoachesPackOpenSuccessfulAction{entries});
+        Advance(1_s);
+        const auto& list = *Find("scroll").GetComponent<Game::UI::AdaptiveScroll>();
+        EXPECT_GT(list.GetContentViewMaxSize(), list.GetScrollViewMaxSize()) << count;
+        EXPECT_EQ(list.IsElastic(), count >= 6) << count;
+        if (count == 5)
+            Screenshot("CoachPackResultScreen-fiveCoaches");
+    }
 }
 
 TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {
