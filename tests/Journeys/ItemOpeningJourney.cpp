@@ -363,6 +363,10 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
     Tap("scroll/reward" + std::to_string(Codes::BronzePlayerPack));
     Advance(1_s);
     EXPECT_TRUE(Find("scroll/reward" + std::to_string(Codes::BronzePlayerPack)).Get("selected").ToBool());
+    // It opens above the list, over none of the other rewards.
+    ASSERT_FALSE(Find("Hints").Children().empty());
+    const Bounds hint = Find("Hints").Children().front().Rect().WorldBounds();
+    EXPECT_GE(hint.Min.Y, Find("scroll").Rect().WorldBounds().Max.Y - 1);
     Screenshot("BoxRandomPreOpenScreen-hint");
 
     Tap("mainButton");
@@ -407,6 +411,10 @@ TEST_F(ItemOpeningJourney, ABoxLockedByBpWritesBothAmountsAsTheBalanceIsWritten)
     ASSERT_TRUE(box->StaticItem->Opts);
     box->StaticItem->Opts->RequiredItemId = 1;
     box->StaticItem->Opts->RequiredItemNum = 2'500'000'000'000;
+    // A reward's amount is written as amounts of money are.
+    ASSERT_TRUE(box->StaticItem->Opts->RandomboxRate);
+    const auto& rate = box->StaticItem->Opts->RandomboxRate->at(0);
+    rate->ItemNum = 25'000;
     Stores().Dispatch(InventoryItemSelectedAction{box});
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
     Advance(1_s);
@@ -416,6 +424,7 @@ TEST_F(ItemOpeningJourney, ABoxLockedByBpWritesBothAmountsAsTheBalanceIsWritten)
     EXPECT_TRUE(Find("hasCountText").Get("locked").ToBool());
     EXPECT_EQ(TextOf("requiredItemName"), "BP");
     EXPECT_TRUE(IsShown("unusableBar"));
+    EXPECT_EQ(TextOf("scroll/reward" + std::to_string(rate->ItemId) + "/amount"), "25,000");
     Screenshot("BoxRandomPreOpenScreen-bp");
 }
 
