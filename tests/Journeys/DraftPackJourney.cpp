@@ -151,16 +151,32 @@ TEST_F(DraftPackJourney, TheUserChangesTheNominationBySearchAndTheCardIsOneOfThe
         PressBack();
         WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
     }
+    // While the number is asked for, the side shows what is typed, from empty.
     Tap("ovrMin");
     WaitForScreen("SearchIntInputPopup");
     EXPECT_EQ(Find("ovrMin/selectionFrame").Get("opacity").ToNumber(), 1.0) << "the side asked for is marked";
-    Type("inputField", "60");
+    EXPECT_EQ(TextOf("ovrMin/value"), "");
+    Type("inputField", "6");
+    EXPECT_EQ(TextOf("ovrMin/value"), "6");
+    Screenshot("DraftPackSearchTabTyping");
+    Type("inputField", "0");
+    EXPECT_EQ(TextOf("ovrMin/value"), "60");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Pack().Filters.Ovr && Pack().Filters.Ovr->Min == 60; }));
     EXPECT_EQ(TextOf("ovrMin/value"), "60");
     Advance(1_s);
     EXPECT_EQ(Find("ovrMin/selectionFrame").Get("opacity").ToNumber(), 0.0);
     Screenshot("DraftPackSearchTab");
+    // No answer brings back what the side showed.
+    const std::string maxShown = TextOf("ovrMax/value");
+    ASSERT_NE(maxShown, "");
+    Tap("ovrMax");
+    WaitForScreen("SearchIntInputPopup");
+    EXPECT_EQ(TextOf("ovrMax/value"), "");
+    Tap("closeButton");
+    WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+    Advance(1_s);
+    EXPECT_EQ(TextOf("ovrMax/value"), maxShown);
 
     Tap("confirmationButton");
     ASSERT_TRUE(RunUntil([] { return !Pack().FilteredExpandedPlayers->empty(); }));

@@ -363,6 +363,10 @@ TEST_F(ItemOpeningJourney, ALockedBoxOpensAsOftenAsTheKeysAllowAndListsWhatItGav
     Tap("scroll/reward" + std::to_string(Codes::BronzePlayerPack));
     Advance(1_s);
     EXPECT_TRUE(Find("scroll/reward" + std::to_string(Codes::BronzePlayerPack)).Get("selected").ToBool());
+    // It opens above the list, over none of the other rewards.
+    ASSERT_FALSE(Find("Hints").Children().empty());
+    const Bounds hint = Find("Hints").Children().front().Rect().WorldBounds();
+    EXPECT_GE(hint.Min.Y, Find("scroll").Rect().WorldBounds().Max.Y - 1);
     Screenshot("BoxRandomPreOpenScreen-hint");
 
     Tap("mainButton");
@@ -407,6 +411,10 @@ TEST_F(ItemOpeningJourney, ABoxLockedByBpWritesBothAmountsAsTheBalanceIsWritten)
     ASSERT_TRUE(box->StaticItem->Opts);
     box->StaticItem->Opts->RequiredItemId = 1;
     box->StaticItem->Opts->RequiredItemNum = 2'500'000'000'000;
+    // A reward's amount is written as amounts of money are.
+    ASSERT_TRUE(box->StaticItem->Opts->RandomboxRate);
+    const auto& rate = box->StaticItem->Opts->RandomboxRate->at(0);
+    rate->ItemNum = 25'000;
     Stores().Dispatch(InventoryItemSelectedAction{box});
     WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
     Advance(1_s);
@@ -416,6 +424,7 @@ TEST_F(ItemOpeningJourney, ABoxLockedByBpWritesBothAmountsAsTheBalanceIsWritten)
     EXPECT_TRUE(Find("hasCountText").Get("locked").ToBool());
     EXPECT_EQ(TextOf("requiredItemName"), "BP");
     EXPECT_TRUE(IsShown("unusableBar"));
+    EXPECT_EQ(TextOf("scroll/reward" + std::to_string(rate->ItemId) + "/amount"), "25,000");
     Screenshot("BoxRandomPreOpenScreen-bp");
 }
 
@@ -602,8 +611,12 @@ TEST_F(ItemOpeningJourney, CurrencyPacksPayTheirTotalIntoTheBalance) {
     EXPECT_EQ(BigInteger::Parse(Strings::Replace(TextOf("currencyDisplay"), ",", "")),
               BigInteger(points() - pointsBefore));
     Screenshot(ScreenNames::CurrencyPackResultScreen);
-    Tap("confirmButton");
+    // The back key ends the opening, as close does: the result goes with it, and the opening's screens are not
+    // walked back through.
+    PressBack();
     WaitForScreen(ScreenNames::ItemScreen);
+    EXPECT_FALSE(Stores().GetState<ItemsState>().OpenedItemResult.Get());
+    EXPECT_EQ(Stores().GetState<ItemsState>().ItemOpeningStatus, ItemOpeningStatus::NotOpening);
 
     // Three packs of drawn amounts: every amount once, with how many packs gave it, and their total.
     const auto drawn = balance();
@@ -805,6 +818,22 @@ TEST_F(ItemOpeningJourney, ABatchOfCoachPacksKeepsItsTitleAndCountsOutOnlyALarge
     }
     EXPECT_GE(counted, 1);
     Screenshot("CoachPackResultScreen-largeBatch");
+
+    // Fewer than six coaches are held still in their list, though they run past its foot; six or more may be pulled.
+    const auto& hired = Stores().GetState<TrainingCoachState>().UnfilteredTrainers;
+    ASSERT_GE(hired.size(), 6U);
+    for (const std::size_t count : {5U, 6U}) {
+        std::vector<Ref<TrainerOpenedResult>> entries;
+        for (std::size_t index = 0; index < count; ++index)
+            entries.push_back(MakeRef<TrainerOpenedResult>(hired.at(index), Codes::SpecialCoachPack));
+        Stores().Dispatch(CoachesPackOpenSuccessfulAction{entries});
+        Advance(1_s);
+        const auto& list = *Find("scroll").GetComponent<Game::UI::AdaptiveScroll>();
+        EXPECT_GT(list.GetContentViewMaxSize(), list.GetScrollViewMaxSize()) << count;
+        EXPECT_EQ(list.IsElastic(), count >= 6) << count;
+        if (count == 5)
+            Screenshot("CoachPackResultScreen-fiveCoaches");
+    }
 }
 
 TEST_F(ItemOpeningJourney, ATeamPackageShowsItsPlayersAndGivesThemAll) {

@@ -519,6 +519,25 @@ TEST_F(ItemsJourney, AnInboxOnItsWayIsShownLoadingAndNotEmpty) {
 
 /// Each time a list's tab is shown, its rows come in one after another, also when the inbox is shown again and its
 /// first page comes anew.
+/// The order already chosen asks the server for nothing; the other one reloads the list once, oldest first.
+TEST_F(ItemsJourney, TheInboxOrderAlreadyChosenReloadsNothing) {
+    OpenItems();
+    Settle();
+    LocalServer.ForgetRequests();
+    Tap("inboxPanel/sortDropdown/dropdownButton");
+    Tap("sortNewest");
+    Settle();
+    EXPECT_TRUE(LocalServer.Requests("POST /inbox").empty()) << "the newest first, chosen already, reloaded the list";
+    EXPECT_FALSE(Items().InboxFilterAndSortSettings->IsDescending);
+
+    Tap("sortOldest");
+    Settle();
+    EXPECT_EQ(LocalServer.Requests("POST /inbox").size(), 1U);
+    EXPECT_TRUE(Items().InboxFilterAndSortSettings->IsDescending);
+    EXPECT_EQ(TextOf("inboxPanel/sortDropdown/dropdownButton/label"), "Oldest");
+    Screenshot("InboxOldestFirst");
+}
+
 TEST_F(ItemsJourney, EachShowingOfATabRevealsItsRowsOneAfterAnother) {
     EnterHub();
     // How many of the rows made were shown, frame after frame, while any of them was still held back.

@@ -10,6 +10,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
+#include "Game/UI/CommonComponents/Currencies.h"
 #include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
 
@@ -21,10 +22,13 @@ namespace VEXO::Game::UI {
 /// it may give in turn, anything else its name and description.
 class PackageContentsScrollItem final : public Core::UI::ComponentEx, public IScrollItem {
 public:
-    void SetData(int index, std::int64_t itemId, std::int64_t number, std::function<void(int)> onClicked) {
+    /// The reward's hint opens upwards from the top of `hintBelow`.
+    void SetData(int index, std::int64_t itemId, std::int64_t number, Node hintBelow,
+                 std::function<void(int)> onClicked) {
         Index = index;
         _itemId = itemId;
         _number = number;
+        _hintBelow = std::move(hintBelow);
         _onClicked = std::move(onClicked);
         GetNode().SetName("reward" + std::to_string(itemId));
         UpdateItemData();
@@ -35,7 +39,8 @@ public:
     static HintData GetHintData(const IStaticTables& statics, std::int64_t itemId, std::int64_t number,
                                 const Server::StaticITEM& row) {
         if (ItemsHandler::IsCurrency(itemId))
-            return BaseHintData{Core::ServiceLocator::Get<Localization>().GetCurrencyName(itemId, BigInteger(number)),
+            return BaseHintData{Core::ServiceLocator::Get<Localization>().GetCurrencyName(
+                                    std::max<std::int64_t>(itemId, 1), BigInteger(number)),
                                 row.Desc};
         if (row.Opts && row.Opts->RandomboxRate) {
             RewardHintData hint{.Title = row.Name, .Description = row.Desc};
@@ -63,8 +68,12 @@ private:
             return;
         if (_onClicked)
             _onClicked(Index);
-        ShowHint({_icon->GetNode(), HintOnBoundsPosition::Up, HintDirection::Up},
-                 GetHintData(statics, _itemId, _number, *row));
+        // Above the whole list, where it covers none of the rewards.
+        const float top =
+            _hintBelow ? _hintBelow.Rect().WorldBounds().Max.Y : _icon->GetNode().Rect().WorldBounds().Max.Y;
+        HintPositioningConfig where({_icon->GetNode().Rect().WorldBounds().Center().X, top}, HintDirection::Up);
+        where.Target = _icon->GetNode();
+        ShowHint(where, GetHintData(statics, _itemId, _number, *row));
     }
 
     void UpdateItemData() {
@@ -75,15 +84,18 @@ private:
             return;
         _icon->SetSpriteAsync(CdnManager::GetItemSmallIcon(std::to_string(_itemId), row->Icon)).Forget();
         _name->SetText(ItemLocalization::GetItemName(_itemId, BigInteger(_number), row));
-        _amount->SetText(_number > 1 ? "×" + std::to_string(_number) : std::string());
+        _amount->GetNode().SetActive(_number > 1);
+        if (_number > 1)
+            _amount->SetValue(BigInteger(_number));
     }
 
     Bound<Button> _button{this, "button"};
     Bound<CdnImage> _icon{this, "icon"};
     Bound<LocalizedText> _name{this, "name"};
-    Bound<LocalizedText> _amount{this, "amount"};
+    Bound<CurrencyValueDisplay> _amount{this, "amount"};
     std::int64_t _itemId = 0;
     std::int64_t _number = 0;
+    Node _hintBelow;
     std::function<void(int)> _onClicked;
 };
 VEXO_COMPONENT(PackageContentsScrollItem)
@@ -96,6 +108,7 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
 
     void Start() override {
         Subscribe<StaticDataState>(&BoxRandomPreOpenScreen::RefreshList);
+        Subscribe<StaticDataState>(&BoxRandomPreOpenScreen::ShowRequiredItem);
         Subscribe<ItemsState, StaticDataState>(&BoxRandomPreOpenScreen::OnItemUpdate);
         Subscribe<ItemsState>(&BoxRandomPreOpenScreen::OnNavigationScreenChanged, ItemsState::NavigationScreenGroup);
         _closeButton->SetOnClick([this] { OnCloseButtonClicked(); });
@@ -186,15 +199,29 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
         RefreshList();
     }
 
-    void ShowUnlockCondition() const {
+    /// The required item's picture and name, once its static row is known: it may come after the screen.
+    void ShowRequiredItem() const {
+        if (!IsLockedItem())
+            return;
         const auto id = RequiredItemId();
+        const auto& statics = GetState<StaticDataState>();
+        const auto row = statics.FindItemRow(std::to_string(id));
+        if (!row)
+            return;
         const bool currency = ItemsHandler::IsCurrency(id);
-        if (const auto row = GetState<StaticDataState>().FindItemRow(std::to_string(id))) {
-            _requiredIcon->SetSpriteAsync(CdnManager::GetItemSmallIcon(std::to_string(id), row->Icon)).Forget();
-            // The amounts follow, so a currency is named without one rather than as "0 BP".
-            _requiredItemName->SetText(
-                currency && !row->Name.empty() ? row->Name : ItemLocalization::GetItemName(id, BigInteger(), row));
-        }
+        _requiredIcon
+            ->SetSpriteAsync(currency ? CdnManager::GetItemInstantsIcon(ItemsHandler::GetCurrencyIcon(
+                                            ItemsHandler::ItemIdToCurrencyItemID(id), BigInteger(), statics, true))
+                                      : CdnManager::GetItemSmallIcon(std::to_string(id), row->Icon))
+            .Forget();
+        // The amounts follow, so a currency is named without one rather than as "0 BP".
+        _requiredItemName->SetText(
+            currency && !row->Name.empty() ? row->Name : ItemLocalization::GetItemName(id, BigInteger(), row));
+    }
+
+    void ShowUnlockCondition() const {
+        const bool currency = ItemsHandler::IsCurrency(RequiredItemId());
+        ShowRequiredItem();
         // A currency is written as every balance of it is; keys and other items as plain counts.
         const auto write = [currency](const BigInteger& amount) {
             return currency ? CurrencyFormatHandler::FormatCurrency(amount) : amount.ToString();
@@ -231,7 +258,7 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
         _scroll->Show<PackageContentsScrollItem>(
             static_cast<int>(_itemRewards.size()), [this](PackageContentsScrollItem& cell, int index) {
                 const auto& [id, number] = _itemRewards.at(index);
-                cell.SetData(index, id, number, [this](int at) { SelectReward(at); });
+                cell.SetData(index, id, number, _scroll->GetNode(), [this](int at) { SelectReward(at); });
                 cell.ToggleFrame(index == _selectedRewardIndex);
             });
         _scroll->SetPosition(offset);
@@ -299,6 +326,7 @@ class BoxRandomPreOpenScreen final : public Core::UI::Slice {
         try {
             co_await Delay(*_onClickAnimationLength, token);
         } catch (const OperationCanceled&) {
+            _onClickLockedAnimation->SkipToEnd();
             _onClickAnimation->SkipToEnd();
             _onClickMultipleAnimation->SkipToEnd();
         }

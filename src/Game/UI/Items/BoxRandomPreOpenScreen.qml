@@ -111,7 +111,7 @@ ScreenFrame {
 
                     Picture { id: icon; Layout.preferredWidth: 80; Layout.preferredHeight: 80 }
                     Label { id: name; Layout.fillWidth: true; weight: Font.DemiBold }
-                    Label { id: amount; color: Theme.gold; weight: Font.Bold }
+                    CurrencyValueDisplay { id: amount; color: Theme.gold }
                 }
             }
         }

@@ -109,6 +109,7 @@ class CoachPackResultScreen final : public ResultScreenFrame {
         ShowRows<CoachPackScrollItem>([this](CoachPackScrollItem& row, int index) {
             row.SetData(index, *_entries.at(index).Coach, [this](int clicked) { OnListClicked(clicked); });
         });
+        Rows().SetElastic(EntryCount() >= *_itemsNeededToEnableScroll);
         OnCarouselItemClicked(0);
         GetNode().SetAlpha(1);
     }
@@ -141,6 +142,8 @@ class CoachPackResultScreen final : public ResultScreenFrame {
     Bound<Node> _quantityRow{this, "quantityRow"};
     Bound<LocalizedText> _coachesCountText{this, "coachesCountText"};
     Bound<Node> _coachesCountDescription{this, "coachesCountDescription"};
+    /// Fewer coaches than this are held still in their list.
+    Bound<int> _itemsNeededToEnableScroll{this, "itemsNeededToEnableScroll", 6};
     ComponentPool<CoachPackCarouselItem> _cards{this, "coachCard", "cardPool"};
 
     std::vector<Entry> _entries;

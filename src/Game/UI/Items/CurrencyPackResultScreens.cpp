@@ -93,14 +93,19 @@ std::string NamesWithCounts(const CurrencyPackOpenedResult& packs, const StaticD
 class CurrencyPackResultScreen final : public Core::UI::Slice {
     void Start() override {
         Subscribe<ItemsState>(&CurrencyPackResultScreen::OnDataUpdate);
-        _closeButton->SetOnClick([this] {
-            if (!std::exchange(_isClosing, true))
-                Dispatch(ItemOpenSequenceFinishedAction{});
-        });
+        _closeButton->SetOnClick([this] { EndSequence(); });
         _confirmButton->SetOnClick([this] {
             if (!std::exchange(_isClosing, true))
                 Dispatch(OpenedItemResultConfirmedAction{});
         });
+    }
+
+    // As on the other result screens: going back by the history would leave the result in the items' store.
+    void OnAndroidBackButton() override { EndSequence(); }
+
+    void EndSequence() {
+        if (!std::exchange(_isClosing, true))
+            Dispatch(ItemOpenSequenceFinishedAction{});
     }
 
     void OnDataUpdate() {

@@ -234,8 +234,12 @@ void InboxSortDropdownController::OnItemCreated(int index, const Handle<Dropdown
     row->SetText(LocalizeKey(ItemLocalization::GetSortLabel(index == 0)));
     row->GetNode().SetName(index == 0 ? "sortNewest" : "sortOldest");
     row->SetButtonAction([this, index] {
+        // The order already chosen is no change: its row stays as it is and the list is not asked for again.
+        const bool oldestFirst = index == 1;
+        if (GetState<ItemsState>().InboxFilterAndSortSettings->IsDescending == oldestFirst)
+            return;
         Close();
-        Dispatch(InboxSortChanged{index == 1});
+        Dispatch(InboxSortChanged{oldestFirst});
     });
 }
 

@@ -104,6 +104,7 @@ protected:
     }
 
     ResultScreenCarousel& Carousel() const { return **_carousel; }
+    AdaptiveScroll& Rows() const { return **_scroll; }
     int SelectedItemIndex = 0;
     bool IsClosing = false;
 

@@ -89,6 +89,12 @@ public:
     /// Also ends a glide, or a drag, in progress.
     void SetPosition(float offset);
     void SetMovementType(ScrollRect::MovementType type) const { _scrollView->SetMovementType(type); }
+    /// Whether the list may be pulled past its ends where its rows overflow it; the layout's `elastic` is the first.
+    void SetElastic(bool isElastic) {
+        *_isElastic = isElastic;
+        ApplyElasticity();
+    }
+    bool IsElastic() const { return Viewport().Get("elastic").ToBool(); }
 
     const ScrollRect& Viewport() const { return *_scrollView; }
     RectTransform Content() const { return _scrollView->Content(); }

@@ -8,14 +8,26 @@ Task<> SearchRangeSide::Ask(std::string title, std::pair<int, int> limits, std::
     // Handles, as the side may be gone once the popup answers.
     const Sequence select = *_selectAnimation;
     const Sequence unselect = *_unselectAnimation;
+    const Handle<LocalizedText> value = *_value;
     unselect.Stop();
     select.Play();
-    const auto answer = co_await OpenPopup(
-        SearchIntInputPopupConfig{.PopupTitle = std::move(title), .MinValue = limits.first, .MaxValue = limits.second});
+    // While the popup is open the side shows what is typed, from empty; no answer brings its text back.
+    const std::string previousText = value->GetText();
+    value->SetText("");
+    const auto answer =
+        co_await OpenPopup(SearchIntInputPopupConfig{.PopupTitle = std::move(title),
+                                                     .MinValue = limits.first,
+                                                     .MaxValue = limits.second,
+                                                     .OnValueChange = [value](const std::string& typed) {
+                                                         if (value)
+                                                             value->SetText(typed);
+                                                     }});
     if (select && unselect) {
         select.Stop();
         unselect.Play();
     }
+    if (value)
+        value->SetText(answer.Value ? std::to_string(*answer.Value) : previousText);
     if (answer.Value)
         onChosen(std::to_string(*answer.Value));
 }

@@ -59,6 +59,11 @@ private:
         _searchInput->SetPlaceholderString("$" + std::string(ItemLocalization::DraftPackSearchBarPlaceholderKey));
         _searchInput->Field().OnEndEdit([this](const std::string&) { OnNameTyped(); });
         _searchInput->Field().OnValueChanged([this](const std::string&) { RefreshSuggestions(); });
+        _searchInput->Field().OnFocus([this] {
+            if (_currentState == State::Results &&
+                GetState<DesignatedPlayerPackState>().FilteredExpandedPlayers->empty())
+                ChangeState(State::Filters);
+        });
         HideSuggestions();
         _resetButton->SetOnClick([] { Dispatch(ClearFiltersAction{}); });
         _closeButton->SetOnClick([this] { ShowResultsOrExit(); });
