@@ -1,3 +1,4 @@
+#include "Game/Handlers/Players/PlayerRules.h"
 #include "Game/Handlers/Trade/TradeHandler.h"
 #include "Game/Navigation/GenericPopups.h"
 #include "Game/Navigation/ScreenNames.h"
@@ -7,6 +8,7 @@
 #include "Game/Store/Trade/TradeState.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
 #include "Game/UI/Lists/AdaptiveScroll.h"
+#include "Game/UI/Resources/ResourcesUtils.h"
 #include "Server/ErrorCodes.h"
 #include "sandbox/Endpoints/Cards.h"
 #include "sandbox/Endpoints/Profile.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <set>
 
 namespace VEXO::Tests {
 namespace {
@@ -634,6 +637,60 @@ TEST_F(TradeJourney, ATrainedCardJoinsTheMaterialsOnlyOnceItsTrainingIsResetAndI
     EXPECT_FALSE(isTrained());
     Advance(500_ms);
     EXPECT_TRUE(firstBox().IsOn());
+}
+
+/// A card waiting to be unlocked shows another lock than a locked card does, on its line and on its button.
+TEST_F(TradeJourney, TheMaterialListTellsACardWaitingToBeUnlockedFromALockedOne) {
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        // Dearer than any card of the club, so that both head the list by price; within what the youth scout takes.
+        const auto card = std::ranges::max_element(Sandbox::World::Cards(), {}, [](const auto& card) {
+            const auto price = Sandbox::World::PriceOf(card, 8);
+            return price < 20'000'000'000 ? price : 0;
+        });
+        for (const std::optional<DateTime> unlockAt : {std::optional<DateTime>(), std::optional(host.Now() + 1_h)}) {
+            Sandbox::Cards::Grant(host, host.Accounts().At(user.Id),
+                                  {.Spid = card->Spid, .Grade = 8, .State = Sandbox::Cards::Reserve})
+                ->Lockinfo = RefOf(Server::Lock{.LockedAt = host.Now() - 1_h, .UnlockAt = unlockAt});
+        }
+    });
+    ReachTheYouthScout();
+    Tap("slot0");
+    WaitForScreen("MaterialPlayersTradeSelectionHalfPopup");
+    Tap("byPrice");
+    Tap("byPrice");
+    Advance(500_ms);
+    const Node list = Find("list");
+    // The rows are pooled and drawn anew at each tap, so they are found anew by where they stand, top first.
+    const auto activeInList = [&](const char* name) {
+        std::vector<Node> found;
+        for (const Node& node : list.FindAll(name)) {
+            if (node.IsActive() && node.Rect().WorldBounds().Overlaps(list.Rect().WorldBounds()))
+                found.push_back(node);
+        }
+        std::ranges::sort(found, std::greater{}, [](const Node& node) { return node.Rect().WorldBounds().Min.Y; });
+        return found;
+    };
+    std::set<PlayerLockState> seen;
+    for (std::size_t row = 0; row < 2; ++row) {
+        const auto lockIcons = activeInList("lockIcon");
+        ASSERT_GE(lockIcons.size(), 2u);
+        const Sprite shown = Image(lockIcons.at(row)).GetSprite();
+        const PlayerLockState state = shown == UI::ResourcesUtils::GetLockStatusIcon(PlayerLockState::Locked)
+                                          ? PlayerLockState::Locked
+                                          : PlayerLockState::UnlockWaiting;
+        EXPECT_EQ(shown, UI::ResourcesUtils::GetLockStatusIcon(state));
+        seen.insert(state);
+        // Highlighted, the row offers its lock button, whose icon tells what a tap does.
+        Tap(lockIcons.at(row));
+        Advance(300_ms);
+        const auto buttons = activeInList("lockButton");
+        ASSERT_EQ(buttons.size(), 1u);
+        EXPECT_EQ(Image(buttons.front().FindAll("glyph").front()).GetSprite(),
+                  UI::ResourcesUtils::GetLockButtonIcon(state));
+        if (state == PlayerLockState::UnlockWaiting)
+            Screenshot("MaterialPlayersTradeSelectionHalfPopup-locks");
+    }
+    EXPECT_EQ(seen.size(), 2u) << "one locked, one waiting";
 }
 
 } // namespace

@@ -26,8 +26,9 @@ TEST(AgentSystemRewardsTest, RewardsBecomeEntriesInOrderAndWhatNamesNothingIsLef
         {
             RefOf(Server::AgentRewardItem{.Spid = 7, .Grade = 3, .Bound = true}),
             RefOf(Server::AgentRewardItem{.Itemcode = 100300002, .Count = 4}),
-            // A reward without `bound` names an unbound card.
+            // A reward without `bound` names no card, not even an unbound one.
             RefOf(Server::AgentRewardItem{.Spid = 7, .Grade = 3}),
+            RefOf(Server::AgentRewardItem{.Spid = 7, .Grade = 3, .Bound = false}),
             RefOf(Server::AgentRewardItem{.Spid = 7, .Grade = 4, .Bound = true}),
             RefOf(Server::AgentRewardItem{.Itemcode = 999, .Count = 1}),
             RefOf(Server::AgentRewardItem{}),

@@ -203,8 +203,11 @@ public:
                                DateTime syncedDateTime);
 
     // What a finished request gave, and what a failed one gave back.
-    /// One entry per reward in order; a player needs a card of its spid, grade and bound state (absent: unbound), an
-    /// item its static row. Others are logged and left out.
+    /// Whether the card is the one that a player reward names: of its spid, grade and bound state. A reward that does
+    /// not say whether its player is bound names no card.
+    static bool IsRewardPlayer(const Server::AgentRewardItem& reward, const PlayerExpanded& player);
+    /// One entry per reward in order; a player needs the card that it names, an item its static row. Others are logged
+    /// and left out.
     static std::vector<AgentRewardViewData>
     ConvertRewardItemsToRewardViewData(const std::vector<Ref<Server::AgentRewardItem>>& rewardItems,
                                        const PlayerList& rewardExpandedPlayers, const IStaticTables& staticItems);

@@ -20,6 +20,11 @@ bool AgentSystemHandler::IsMatchingItem(const ItemExpanded& itemExpanded, std::i
     return expiry && *expiry > syncedDateTime && itemExpanded.ItemCode() == requiredItemCode;
 }
 
+bool AgentSystemHandler::IsRewardPlayer(const Server::AgentRewardItem& reward, const PlayerExpanded& player) {
+    return reward.Bound && player.SpId() == reward.Spid && player.Grade() == reward.Grade &&
+           player.Bound() == *reward.Bound;
+}
+
 std::vector<AgentRewardViewData>
 AgentSystemHandler::ConvertRewardItemsToRewardViewData(const std::vector<Ref<Server::AgentRewardItem>>& rewardItems,
                                                        const PlayerList& rewardExpandedPlayers,
@@ -27,9 +32,8 @@ AgentSystemHandler::ConvertRewardItemsToRewardViewData(const std::vector<Ref<Ser
     std::vector<AgentRewardViewData> entries;
     for (const auto& reward : rewardItems) {
         if (reward->Spid >= 1) {
-            const bool bound = reward->Bound.value_or(false);
             const auto card = std::ranges::find_if(rewardExpandedPlayers, [&](const Ref<PlayerExpanded>& player) {
-                return player->SpId() == reward->Spid && player->Grade() == reward->Grade && player->Bound() == bound;
+                return IsRewardPlayer(*reward, *player);
             });
             if (card == rewardExpandedPlayers.end()) {
                 Loggers::DefaultLogger.LogError(

@@ -137,9 +137,8 @@ void CraftingPreparationDerivativeState::Store::OnActivated() {
 }
 
 void CraftingPreparationDerivativeState::Store::OnRawDataUpdated() {
+    // An empty list of events recomputes too: once every event has ended, no boost applies.
     const auto& events = GetState<EventsState>().ServerEvents;
-    if (events.empty())
-        return;
     const auto& clock = GetStore<SyncTimeState::Store>();
     if (!clock.IsReady())
         return;

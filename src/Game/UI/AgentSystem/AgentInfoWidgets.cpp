@@ -112,7 +112,10 @@ void StepBarView::Setup(int stepIndex, int totalSteps, bool isAvailable, bool is
                         std::optional<TimeSpan> timeRemaining, std::function<void()> onClick) {
     _timerTimeSpan = timeRemaining.value_or(TimeSpan{});
     _button->SetOnClick(std::move(onClick));
-    _stepCornerTransform->SetActive(stepIndex < totalSteps - 1);
+    const bool isLast = stepIndex == totalSteps - 1;
+    _stepCornerTransform->SetActive(!isLast);
+    _stepImage->SetActive(!isLast);
+    _unavailableStepImage->SetActive(isLast);
     _checkmarkTransform->SetActive(isCompleted);
     _stepText->GetNode().SetActive(!isCompleted);
     _stepText->SetKey("$AGENT_MAIN_LIST_STEP", {stepIndex + 1});
@@ -166,10 +169,8 @@ void AgentInfoRewards::ShowRewards(const std::vector<Ref<Server::AgentRewardItem
     const auto& items = GetState<StaticDataState>().Items.Get();
     for (const auto& reward : rewards) {
         if (reward->Spid > 0) {
-            // A reward without its bound flag is taken as not bound.
-            const bool bound = reward->Bound.value_or(false);
             for (const auto& player : GetState<AgentSystemState>().RewardPlayers.Get()) {
-                if (player->SpId() == reward->Spid && player->Grade() == reward->Grade && player->Bound() == bound) {
+                if (AgentSystemHandler::IsRewardPlayer(*reward, *player)) {
                     card->GetNode().SetActive(true);
                     card->GetNode().SetAlpha(alpha);
                     card->Setup(player).Forget();

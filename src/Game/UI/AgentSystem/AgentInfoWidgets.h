@@ -48,6 +48,8 @@ private:
 
     Bound<Button> _button{this, "button"};
     Bound<Node> _stepCornerTransform{this, "stepCornerTransform"};
+    Bound<Node> _stepImage{this, "stepImage"};
+    Bound<Node> _unavailableStepImage{this, "unavailableStepImage"};
     Bound<Node> _checkmarkTransform{this, "checkmarkTransform"};
     Bound<LocalizedText> _stepText{this, "stepText"};
     Bound<LocalizedText> _timerText{this, "timerText"};

@@ -7,15 +7,25 @@ Pressable {
     property bool available: false
     property bool selected: false
     property bool inactive: false
+    readonly property color stepColor: view.available ? (view.selected ? Theme.accent : Theme.raised) : (view.selected ? Theme.line : Theme.card)
     implicitWidth: 180
     implicitHeight: 120
 
     Script { type: "StepBarView"; property Item button: view }
 
     Rectangle {
+        id: stepImage
         anchors.fill: parent
         radius: Theme.radiusSmall
-        color: view.available ? (view.selected ? Theme.accent : Theme.raised) : (view.selected ? Theme.line : Theme.card)
+        color: view.stepColor
+    }
+    // The last step, where the chain's reward waits, has a look of its own.
+    Rectangle {
+        id: unavailableStepImage
+        anchors.fill: parent
+        radius: height / 2
+        color: view.stepColor
+        border { width: 3; color: Theme.gold }
     }
     VStack {
         anchors.centerIn: parent

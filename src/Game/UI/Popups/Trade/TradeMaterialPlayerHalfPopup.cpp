@@ -20,6 +20,7 @@
 #include "Game/UI/Lists/AdaptiveScroll.h"
 #include "Game/UI/Players/OwnTeamOvr.h"
 #include "Game/UI/Players/PlayerDisplays.h"
+#include "Game/UI/Resources/ResourcesUtils.h"
 #include "Game/UI/Trade/ScouterDisplays.h"
 
 #include <algorithm>
@@ -165,8 +166,11 @@ public:
         _lockButton->SetInteractable(row.IsHighlighted && !row.IsSelected);
         _lockButton->SetOnClick([player = row.Player] { Dispatch(InitiatePlayerLockFlowAction{player}); });
         _lockIcon->SetActive(lockFeature && !unlocked);
-        if (lockFeature)
+        if (lockFeature) {
             unavailable = unavailable || !unlocked;
+            _lockButtonIcon->SetSprite(ResourcesUtils::GetLockButtonIcon(lockState));
+            _lockIcon->SetSprite(ResourcesUtils::GetLockStatusIcon(lockState));
+        }
 
         GetNode().Set("highlighted", row.IsHighlighted);
         _inactiveOverlay->SetActive(unavailable && !row.IsHighlighted);
@@ -219,7 +223,8 @@ private:
     }
 
     Bound<Button> _lockButton{this, "lockButton"};
-    Bound<Node> _lockIcon{this, "lockIcon"};
+    Bound<Image> _lockButtonIcon{this, "lockButtonIcon"};
+    Bound<Image> _lockIcon{this, "lockIcon"};
     Bound<Node> _inactiveOverlay{this, "inactiveOverlay"};
     Bound<Button> _overpricedIcon{this, "overpricedIcon"};
     Bound<Toggle> _checkbox{this, "checkboxToggleView"};

@@ -12,7 +12,7 @@ Pressable {
     // The buttons that a highlighted row shows are kept small enough for it.
     implicitHeight: 150
 
-    Script { type: "TradeMaterialPlayerListItem" }
+    Script { type: "TradeMaterialPlayerListItem"; property Item lockButtonIcon: lockButton.glyph }
 
     Surface {
         radius: Theme.radius
