@@ -963,6 +963,45 @@ TEST_F(CraftingJourney, TheBoostsUsesAreCountedForTheDayForTheWholeEventOrNotAtA
     }
 }
 
+/// A material's card shows in its slot once it is drawn; taken off while it may still be drawing, it leaves the slot
+/// empty for good.
+TEST_F(CraftingJourney, AMaterialsCardShowsInItsSlotOnceDrawnAndNotAfterItWasTakenOff) {
+    const std::string target = SeedClubAndTarget();
+    const std::string material = Seed(70, 80, 1);
+    SignIn();
+    OpenCraftingFor(target);
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{material});
+    ASSERT_TRUE(RunUntil([this] { return IsShown("slot0/playerCard"); }));
+    EXPECT_FALSE(IsShown("slot0/plusIndicator"));
+    Screenshot("CraftingPreparationScreen-material");
+
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{material});
+    ASSERT_TRUE(RunUntil([this] { return !IsShown("slot0/playerCard"); }));
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{material});
+    Skip(TestEngine::FrameLength);
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{material});
+    Advance(1_s);
+    EXPECT_TRUE(Preparation().MaterialPlayersInformation.empty());
+    EXPECT_FALSE(IsShown("slot0/playerCard"));
+    EXPECT_TRUE(IsShown("slot0/plusIndicator"));
+}
+
+/// Once every event has ended the server's list comes empty, and the boost with its rate goes with them.
+TEST_F(CraftingJourney, AnEmptyListOfEventsLeavesNoBoostOnTheOdds) {
+    const std::string target = SeedClubAndTarget();
+    SignIn();
+    OpenCraftingFor(target);
+    ASSERT_TRUE(Stores().GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent);
+    ASSERT_TRUE(IsShown("boostRateText"));
+
+    Stores().Dispatch(EventsSortedUpdateAction{});
+    Advance(300_ms);
+    EXPECT_FALSE(Stores().GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent);
+    EXPECT_FALSE(IsShown("boostRateText"));
+    EXPECT_FALSE(Find("boostLine").Get("active").ToBool());
+    Screenshot("CraftingPreparationScreen-noBoost");
+}
+
 /// A protection item spent beside a copy of the target would guard a card that the copy already guards: the craft asks
 /// first, and each way of saying no leaves it unsent and ready to be asked again.
 TEST_F(CraftingJourney, AShieldBesideACopyOfTheTargetAsksFirstAndEveryNoLeavesTheCraftReady) {
