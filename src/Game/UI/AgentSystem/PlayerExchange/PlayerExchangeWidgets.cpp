@@ -188,10 +188,10 @@ void PlayerExchangeCard::ClearCard() const {
 }
 VEXO_COMPONENT(PlayerExchangeCard)
 
-void PlayerExchangePairSide::Draw(std::int64_t spid, std::int64_t grade, bool bound, const std::string& name,
-                                  Color nameColor, const std::vector<ExchangeItemData>& items,
-                                  bool areConditionItems) const {
-    _playerImage->SetSpriteAsync(CdnManager::GetPlayerImagePath(spid)).Forget();
+void PlayerExchangePairSide::Draw(std::int64_t spid, const std::optional<ActionShot>& actionShot, std::int64_t grade,
+                                  bool bound, const std::string& name, Color nameColor,
+                                  const std::vector<ExchangeItemData>& items, bool areConditionItems) const {
+    _playerImage->SetSpriteAsync(CdnManager::GetPlayerImagePath(spid, actionShot)).Forget();
     _gradeIcon->SetData(grade);
     _classIcon->SetData(PlayersHandler::SpidToClassId(spid));
     _nameText->SetText(name);
@@ -239,9 +239,20 @@ void PlayerExchangePairItemWithButtonItem::SetData(int index, Ref<PlayerExchange
         });
     }
     const Color active = useActiveColors && available ? *_activeNameColor : *_notActiveNameColor;
-    _conditionSide->Draw(offer.ConditionPlayerSpId, offer.ConditionPlayerGrade, offer.IsConditionPlayerBound,
-                         offer.ConditionPlayerName, active, offer.ConditionItems, true);
-    _resultSide->Draw(offer.ResultPlayerSpId, offer.ResultPlayerGrade, offer.IsResultPlayerBound,
+    // The card to give shows its action shot wherever there is one; the card to get, as its class and player would.
+    const auto& statics = GetStore<StaticDataState::Store>();
+    const auto& tables = statics.State();
+    const int liveVersion = statics.GetActionShotLiveVersion();
+    std::optional<ActionShot> resultShot;
+    if (PlayersHandler::ShouldUseActionShot(offer.ResultPlayerSpId, tables.ConfigClassConfig,
+                                            tables.ConfigClassActionShotPlayers))
+        resultShot = ActionShot{.LiveVersion = liveVersion,
+                                .TryUseVersion = PlayersHandler::ShouldUseActionShotVersion(
+                                    liveVersion, offer.ResultPlayerSpId, tables.ConfigClassConfig,
+                                    tables.PlayerActionShotVersion, std::nullopt)};
+    _conditionSide->Draw(offer.ConditionPlayerSpId, ActionShot{.LiveVersion = liveVersion}, offer.ConditionPlayerGrade,
+                         offer.IsConditionPlayerBound, offer.ConditionPlayerName, active, offer.ConditionItems, true);
+    _resultSide->Draw(offer.ResultPlayerSpId, resultShot, offer.ResultPlayerGrade, offer.IsResultPlayerBound,
                       offer.ResultPlayerName, *_notActiveNameColor, offer.RewardItems, false);
     _detailText->SetText(offer.AgentSummary->Title);
     GetNode().Set("available", available);
