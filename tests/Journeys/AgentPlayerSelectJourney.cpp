@@ -293,6 +293,7 @@ TEST_F(AgentPlayerSelectJourney, EachNewListOfTheBuyTabStartsAtItsFirstRow) {
     Stores().Dispatch(PlayerSelectPopupBuyDataReadyAction{Stores().GetState<AgentPlayerSelectPopupState>().Players});
     Advance(300_ms);
     EXPECT_EQ(scroll->GetPosition(), 0);
+    Screenshot("AgentPlayerSelectHalfPopup-newList");
 }
 
 /// A card bought for a request into a reserve without a free place waits on the market: the purchase is told, then that
@@ -507,6 +508,8 @@ TEST_F(AgentPlayerSelectJourney, TheBulkTabTellsTheCheapestPriceFoundAndNothingF
         Stores().Dispatch(PlayerSelectPopupBuyDataReadyAction{cards});
         Advance(300_ms);
         EXPECT_EQ(TextOf("estimatedMinimumBasePriceValue"), shown);
+        if (std::string(shown) == "0")
+            Screenshot("AgentBulkPurchasePlayersTab-free");
     }
 }
 

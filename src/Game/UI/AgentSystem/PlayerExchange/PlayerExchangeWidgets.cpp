@@ -6,6 +6,7 @@
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/PlayerExchangePopups.h"
@@ -94,8 +95,12 @@ bool PlayerExchangeRewardItem::SetItem(const ExchangeItemData& item, bool isCond
     _countText->SetText(std::to_string(item.Count));
     _countContainer->SetActive(item.Count > 1);
     const std::string side = isConditionItem ? "ITEM" : "REWARD";
-    RewardHintData hint{.Title = LocalizeKey("M_SPID_AGENT_ITEM_TOOLTIP_" + side + "_TITLE"),
-                        .Description = LocalizeKey("M_SPID_AGENT_ITEM_TOOLTIP_" + side + "_DESC"),
+    // The hint's texts live in the game's own table alone; a missing one stays empty.
+    const auto text = [&localization = Core::ServiceLocator::Get<Localization>()](const std::string& key) {
+        return localization.GetStringFromTable(LocalizationTables::MLanguageString, key).value_or("");
+    };
+    RewardHintData hint{.Title = text("M_SPID_AGENT_ITEM_TOOLTIP_" + side + "_TITLE"),
+                        .Description = text("M_SPID_AGENT_ITEM_TOOLTIP_" + side + "_DESC"),
                         .Items = {{row->ItemId, row->Name, row->Icon, item.Count}}};
     _hintButton->SetOnClick([this, hint = std::move(hint), hintBelow] {
         const auto side = hintBelow ? HintOnBoundsPosition::Down : HintOnBoundsPosition::Up;
