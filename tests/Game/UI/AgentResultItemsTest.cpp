@@ -29,11 +29,11 @@ protected:
         return AgentRewardViewData::Of(RefOf(Server::StaticITEM{.ItemId = id, .Name = "Coaching Point Card"}), count);
     }
 
-    Node Part(const std::string& path) const {
+    Node Within(const std::string& path) const {
         const auto slash = path.find('/');
         return (path.starts_with("rewardRow") ? _row : _card).Find(path.substr(slash + 1));
     }
-    std::string TextIn(const std::string& path) const { return Part(path).Get("text").ToText(); }
+    std::string TextIn(const std::string& path) const { return Within(path).Get("text").ToText(); }
     AgentSystemResultPlayerRewardItem& Row() const { return *_row.GetComponent<AgentSystemResultPlayerRewardItem>(); }
     AgentSystemResultCarouselItem& Card() const { return *_card.GetComponent<AgentSystemResultCarouselItem>(); }
 
@@ -62,8 +62,8 @@ TEST_F(AgentResultItemsTest, ARowMultipliesItsQuantityByTheRepeatsAndACurrencyNa
         SCOPED_TRACE(entry.Entry);
         Row().Setup(entry.Data, entry.Repeats);
         EXPECT_EQ(TextIn("rewardRow/quantity"), entry.Quantity);
-        EXPECT_TRUE(Part("rewardRow/icon").IsActive());
-        EXPECT_EQ(Part("rewardRow/playerClassTransform").IsActive(), entry.Data.Player != nullptr);
+        EXPECT_TRUE(Within("rewardRow/icon").IsActive());
+        EXPECT_EQ(Within("rewardRow/playerClassTransform").IsActive(), entry.Data.Player != nullptr);
         if (entry.NamesTheItem)
             EXPECT_EQ(TextIn("rewardRow/name"), "Coaching Point Card");
     }
@@ -86,8 +86,8 @@ TEST_F(AgentResultItemsTest, ACardShowsOneOfAPlayerACurrencyOrAnItem) {
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.Entry);
         Card().SetData(0, entry.Data, AgentCategoryType::Normal, {}, {}, {});
-        for (const char* part : {"playerCardContainer", "currencyCard", "icon"})
-            EXPECT_EQ(Part(std::string("rewardCard/") + part).IsActive(), std::string(part) == entry.Shown) << part;
+        for (const char* view : {"playerCardContainer", "currencyCard", "icon"})
+            EXPECT_EQ(Within(std::string("rewardCard/") + view).IsActive(), std::string(view) == entry.Shown) << view;
     }
     // The currency's card tells the amount, and not the row's quantity.
     Card().SetData(0, AnItem(1, 1000), AgentCategoryType::Normal, {}, {}, {});
@@ -107,9 +107,9 @@ TEST_F(AgentResultItemsTest, AnEntryOfNothingLeavesBothViewsEmptyAndIsLogged) {
     EXPECT_EQ(TakeLogs("PlayerExchangeResultCarouselItem: malformed data received"), 1);
     EXPECT_EQ(TextIn("rewardRow/name"), "");
     EXPECT_EQ(TextIn("rewardRow/quantity"), "");
-    EXPECT_FALSE(Part("rewardRow/icon").IsActive());
-    for (const char* part : {"playerCardContainer", "currencyCard", "icon"})
-        EXPECT_FALSE(Part(std::string("rewardCard/") + part).IsActive()) << part;
+    EXPECT_FALSE(Within("rewardRow/icon").IsActive());
+    for (const char* view : {"playerCardContainer", "currencyCard", "icon"})
+        EXPECT_FALSE(Within(std::string("rewardCard/") + view).IsActive()) << view;
 }
 
 } // namespace
