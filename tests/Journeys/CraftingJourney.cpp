@@ -623,6 +623,34 @@ TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
     Screenshot("CraftingMaterialBuyPopup");
 }
 
+/// A chosen material's lock button is lit, and takes no tap while the card is chosen; let go, the card's button dims.
+TEST_F(CraftingJourney, AMaterialsLockButtonIsLitWhileItsCardIsChosen) {
+    const std::string target = SeedClubAndTarget();
+    SignIn();
+    OpenCraftingFor(target);
+    Tap("slot0");
+    WaitForScreen("MaterialPlayersCraftingSelectionHalfPopup");
+    Advance(500_ms);
+    const auto rows = Find("list").GetComponent<AdaptiveScroll>()->GetVisibleItems<CraftingTargetPlayerListItem>();
+    ASSERT_FALSE(rows.empty());
+    const Node row = rows.front()->GetNode();
+    const auto lockTint = [&] { return row.Find("lockButton").FindAll("glyph").front().Get("color").ToText(); };
+    const struct {
+        const char* Step;
+        std::size_t Chosen;
+        const char* Tint;
+    } steps[] = {{"chosen", 1, "#2fd98a"}, {"let go", 0, "#8e9cb3"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Step);
+        Tap(row);
+        Advance(300_ms);
+        ASSERT_EQ(Preparation().MaterialPlayersInformation.size(), step.Chosen);
+        ASSERT_TRUE(row.Find("lockButton").IsActive());
+        EXPECT_EQ(lockTint(), step.Tint);
+        EXPECT_EQ(Button(row.Find("lockButton")).IsInteractable(), step.Chosen == 0);
+    }
+}
+
 TEST_F(CraftingJourney, TheMaterialRowsShowNewPointsAsTheyArriveAndAChoiceThatFillsTheRequirement) {
     const std::string target = SeedClubAndTarget();
     for (int material = 0; material < 3; ++material)
