@@ -153,7 +153,7 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     // it to a range.
     Tap("craftLevelFilter/button");
     Advance(300_ms);
-    const auto cells = Find("craftLevelGrid/craftLevelParent").Children();
+    const auto cells = Find("craftLevelParent").Children();
     ASSERT_GE(cells.size(), 4u);
     Tap(cells.at(1));
     Tap(cells.at(3));
@@ -243,6 +243,57 @@ TEST_F(AgentPlayerSelectJourney, TheBuyTabOffersPlayersOfTheLineThatTheCondition
         const auto reward = Sandbox::Tables::Rows().Staticplayercraftreward.ValueOr(std::to_string(card->Grade()));
         EXPECT_GE(world->Overall + (reward ? reward->Ovr : 0), 85) << card->Name;
     }
+}
+
+/// The grade grid closes by a tap around it and changes nothing then; a range of one grade still shows both its ends.
+TEST_F(AgentPlayerSelectJourney, TheGradeGridClosesByATapAroundItAndOneGradeShowsAtBothEnds) {
+    EnterHub();
+    OpenTheStrikersBuyTab();
+    FirstRowOf("buyPlayersTab");
+    const auto& popup = Stores().GetState<AgentPlayerSelectPopupState>();
+    const auto before = std::pair(popup.MinGrade, popup.MaxGrade);
+    Tap("craftLevelFilter/button");
+    Advance(300_ms);
+    ASSERT_TRUE(IsShown("craftLevelGrid"));
+    // A tap on the grid itself, beside its cells, keeps it open.
+    const Bounds grid = Find("craftLevelGrid").Rect().WorldBounds();
+    TapAt({grid.Max.X - 12, grid.Max.Y - 12});
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("craftLevelGrid"));
+    const auto cells = Find("craftLevelParent").Children();
+    ASSERT_GE(cells.size(), 4u);
+    Tap(cells.at(3));
+    Screenshot("AgentCraftLevelGrid-open");
+    TapAt({(grid.Min.X + grid.Max.X) / 2, grid.Min.Y - 60});
+    Advance(300_ms);
+    EXPECT_FALSE(IsShown("craftLevelGrid"));
+    EXPECT_EQ(std::pair(popup.MinGrade, popup.MaxGrade), before) << "closed, the grid changes nothing";
+
+    Tap("craftLevelFilter/button");
+    Advance(300_ms);
+    Tap(Find("craftLevelParent").Children().at(2));
+    Tap("applyButton");
+    ASSERT_TRUE(RunUntil([&] { return popup.MinGrade == 3 && popup.MaxGrade == 3; }));
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("craftLevelFilter/minGrade"));
+    EXPECT_TRUE(IsShown("craftLevelFilter/maxGrade"));
+    Screenshot("AgentPlayerSelectHalfPopup-oneGrade");
+}
+
+/// Each new list of players for sale is read from its first row, wherever the last one was left.
+TEST_F(AgentPlayerSelectJourney, EachNewListOfTheBuyTabStartsAtItsFirstRow) {
+    EnterHub();
+    OpenTheStrikersBuyTab();
+    FirstRowOf("buyPlayersTab");
+    const auto scroll = Find("buyPlayersTab/scroll").GetComponent<AdaptiveScroll>();
+    ASSERT_GT(scroll->GetContentViewMaxSize(), scroll->GetScrollViewMaxSize()) << "more players than fit in sight";
+    scroll->SetPosition(scroll->GetContentViewMaxSize() - scroll->GetScrollViewMaxSize());
+    Advance(300_ms);
+    ASSERT_GT(scroll->GetPosition(), 0);
+    Stores().Dispatch(PlayerSelectPopupBuyDataReadyAction{Stores().GetState<AgentPlayerSelectPopupState>().Players});
+    Advance(300_ms);
+    EXPECT_EQ(scroll->GetPosition(), 0);
+    Screenshot("AgentPlayerSelectHalfPopup-newList");
 }
 
 /// A card bought for a request into a reserve without a free place waits on the market: the purchase is told, then that
@@ -427,6 +478,39 @@ TEST_F(AgentPlayerSelectJourney, ABulkPurchaseBeyondTheMoneyIsRefusedWithItsWarn
     EXPECT_FALSE(IsShown("estimatedMinimumBasePriceContainer"));
     EXPECT_FALSE(Button(Find("bulkPurchasePlayersTab/bulkPurchaseButton")).IsInteractable());
     Screenshot("AgentBulkPurchasePlayersTab-money");
+}
+
+/// The cheapest price of the cards found is told, a price of 0 too; a card without a price leaves it untold.
+TEST_F(AgentPlayerSelectJourney, TheBulkTabTellsTheCheapestPriceFoundAndNothingForACardWithoutOne) {
+    EnterHub();
+    OpenTheDefendersBulkTab();
+    const auto& state = Stores().GetState<AgentPlayerSelectPopupState>();
+    ASSERT_TRUE(RunUntil([&] { return state.RefreshedPlayers && !state.Players.empty(); }));
+    const Ref<PlayerExpanded> found = state.Players.front();
+    const auto priced = [&](std::optional<std::string> price) {
+        auto card = RefOf(PlayerExpanded(*found));
+        card->ServerPlayer = RefOf(Server::Player(*found->ServerPlayer));
+        card->ServerPlayer->BasePrice = std::move(price);
+        return card;
+    };
+    const struct {
+        std::vector<std::optional<std::string>> Prices;
+        const char* Shown;
+    } cases[] = {
+        {{"700000000", "250000000"}, "250M"},
+        {{"700000000", "0"}, "0"},
+        {{"700000000", std::nullopt}, ""},
+    };
+    for (const auto& [prices, shown] : cases) {
+        PlayerList cards;
+        for (const auto& price : prices)
+            cards.push_back(priced(price));
+        Stores().Dispatch(PlayerSelectPopupBuyDataReadyAction{cards});
+        Advance(300_ms);
+        EXPECT_EQ(TextOf("estimatedMinimumBasePriceValue"), shown);
+        if (std::string(shown) == "0")
+            Screenshot("AgentBulkPurchasePlayersTab-free");
+    }
 }
 
 TEST_F(AgentPlayerSelectJourney, TheBulkTabsBoundsAreChosenWithinEachOther) {

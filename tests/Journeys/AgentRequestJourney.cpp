@@ -429,6 +429,26 @@ TEST_F(AgentRequestJourney, AChainsRewardTitleShowsWholeBesideItsHintAndItsLink)
     Screenshot("AgentSystemQuestInfoScreen-chainTitle");
 }
 
+/// The chain's last step, where its reward waits, has a look of its own; a title too long for the panel swings.
+TEST_F(AgentRequestJourney, TheChainsLastStepLooksApartAndALongTitleSwings) {
+    EnterHub();
+    OpenRequest("Two defenders");
+    EXPECT_TRUE(IsShown("agentInfoStepBar/step0/stepImage"));
+    EXPECT_FALSE(IsShown("agentInfoStepBar/step0/unavailableStepImage"));
+    EXPECT_FALSE(IsShown("agentInfoStepBar/step1/stepImage"));
+    EXPECT_TRUE(IsShown("agentInfoStepBar/step1/unavailableStepImage"));
+
+    const Node window = Find("agentInfoPanel/titleWindow");
+    Find("agentInfoPanel/titleWindow/label")
+        .Set("text", std::string("Two defenders of the old school, a keeper's friend and a captain for the winter"));
+    Advance(300_ms);
+    ASSERT_GT(window.Get("overflow").ToNumber(), 0);
+    const double start = window.Get("offset").ToNumber();
+    Advance(2_s);
+    EXPECT_NE(window.Get("offset").ToNumber(), start) << "the title swings";
+    Screenshot("AgentSystemQuestInfoScreen-longTitle");
+}
+
 TEST_F(AgentRequestJourney, TheCoachPickerOffersFreeCoachesThatMeetTheSlot) {
     const auto user = SeedClub(LocalServer);
     std::string strong;
@@ -461,6 +481,41 @@ TEST_F(AgentRequestJourney, TheCoachPickerOffersFreeCoachesThatMeetTheSlot) {
     EXPECT_EQ(picked.GetResult().Trainer->Id, strong);
 }
 
+/// With no coach that fits, the picker says so once; with many, each sort press reads the new order from its start.
+TEST_F(AgentRequestJourney, TheCoachPickerSaysOnceThatNoneFitsAndStartsEachOrderAtTheTop) {
+    const auto user = SeedClub(LocalServer);
+    LocalServer.Run([&](Sandbox::Backend& host) {
+        auto& account = host.Accounts().At(user.Id);
+        for (int code = 2; code < 14; ++code)
+            Sandbox::Coaches::Hire(host, account, code, "train", 5, {{"1", 1}});
+    });
+    EnterHub();
+    ASSERT_TRUE(RunUntil([&] { return Stores().GetState<TrainingCoachState>().ReserveTrainers.has_value(); }));
+
+    Task<AgentCoachSelectHalfPopupConfig::Result> none = Screens().OpenPopup(AgentCoachSelectHalfPopupConfig{
+        .CoachAttributes = {RefOf(Server::RequestCoachAttribute{.Attribute = "grade", .Min = 9})}});
+    WaitForScreen("AgentCoachSelectHalfPopup");
+    Advance(500_ms);
+    EXPECT_TRUE(IsShown("emptyListText"));
+    EXPECT_FALSE(IsShown("scroll/emptyState")) << "the list adds no empty text of its own";
+    Screenshot("AgentCoachSelectHalfPopup-empty");
+    PressBack();
+    ASSERT_TRUE(RunUntil([&] { return none.IsCompleted(); }));
+
+    Task<AgentCoachSelectHalfPopupConfig::Result> any = Screens().OpenPopup(AgentCoachSelectHalfPopupConfig{
+        .CoachAttributes = {RefOf(Server::RequestCoachAttribute{.Attribute = "grade", .Min = 4})}});
+    WaitForScreen("AgentCoachSelectHalfPopup");
+    Advance(500_ms);
+    const auto scroll = Find("scroll").GetComponent<UI::AdaptiveScroll>();
+    ASSERT_GT(scroll->GetContentViewMaxSize(), scroll->GetScrollViewMaxSize()) << "more coaches than fit in sight";
+    scroll->SetPosition(scroll->GetContentViewMaxSize() - scroll->GetScrollViewMaxSize());
+    Advance(300_ms);
+    ASSERT_GT(scroll->GetPosition(), 0);
+    Tap("sortButton");
+    Advance(300_ms);
+    EXPECT_EQ(scroll->GetPosition(), 0);
+}
+
 TEST_F(AgentRequestJourney, ASpecialRequestShowsItsOwnConditionsWhateverTabIsOpen) {
     EnterHub();
     Tap("managementTab");
@@ -474,6 +529,12 @@ TEST_F(AgentRequestJourney, ASpecialRequestShowsItsOwnConditionsWhateverTabIsOpe
     WaitForScreen("AgentSystemQuestConditionProgressionScreen");
     WaitForText("A gamble on a keeper");
     EXPECT_TRUE(IsShown("runningLine"));
+    // Its notice runs across the card.
+    const Node notice = Find("runningLineText");
+    EXPECT_FALSE(TextOf(notice).empty());
+    const double from = notice.Rect().WorldBounds().Min.X;
+    Advance(1_s);
+    EXPECT_LT(notice.Rect().WorldBounds().Min.X, from);
     Tap("conditionButton");
     EXPECT_TRUE(IsShown("teamTmConditionPanel"));
     EXPECT_FALSE(IsShown("teamConditionPanel"));

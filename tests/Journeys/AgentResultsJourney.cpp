@@ -304,6 +304,10 @@ TEST_F(AgentResultsJourney, ARepeatedRequestCountsItsSetsAndMultipliesTheRows) {
     TapText("Confirm");
     WaitForScreen("AgentSystemMultiRequestLoadingScreen");
     EXPECT_EQ(TextOf("progressPercentage"), "0%");
+    // The back key does not leave the run half way.
+    PressBack();
+    Step(3);
+    EXPECT_EQ(Screens().GetTopScreenName(), "AgentSystemMultiRequestLoadingScreen");
     ASSERT_TRUE(RunUntil([&] { return TextOf("progressPercentage") != "0%"; }));
     // The bar eases to the new share within the polling period.
     Advance(500_ms);

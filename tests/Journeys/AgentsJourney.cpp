@@ -122,6 +122,7 @@ TEST_F(AgentsJourney, TheFirstVisitShowsEachCategoryAndAPinnedRequestComesFirst)
     // The empty slot pictures its item and counts it once, on the identifier.
     EXPECT_TRUE(IsShown("materialCards/card0/itemOnlyImage"));
     EXPECT_FALSE(IsShown("materialCards/card0/itemOnlyAmount"));
+    EXPECT_EQ(TextOf("materialCards/card0/materialAmountText"), "4");
     EXPECT_TRUE(IsShown("materialCards/card0/playerAndItemBackground"));
     EXPECT_FALSE(IsShown("materialCards/card0/coachBackground"));
     EXPECT_FALSE(IsShown("materialCards/card1"));
@@ -233,6 +234,23 @@ TEST_F(AgentsJourney, TheListIsSortedByNameAndNarrowedToAKindOfReward) {
     PressBack();
     Tap("backButton");
     EXPECT_TRUE(RunUntil([] { return Screens().GetTopScreenName() != "AgentSystemQuestListScreen"; }));
+}
+
+/// Until a category is known the screen shows neither tab; the requests' tab then waits for its rows.
+TEST_F(AgentsJourney, NeitherTabShowsBeforeACategoryComes) {
+    EnterHub();
+    LocalServer.Stall("GET /agent/category", 1);
+    Stores().Dispatch(AgentSystemCategoriesExpandedUpdatedAction{});
+    Tap("managementTab");
+    Tap("agentButton");
+    ASSERT_TRUE(RunWhileStalled(1, 5_s, [] { return Screens().GetTopScreenName() == "AgentSystemQuestListScreen"; }));
+    RunWhileStalled(1, 1_s);
+    EXPECT_FALSE(IsShown("agentSystemQuestListTab"));
+    EXPECT_FALSE(IsShown("playerExchangeInfoTab"));
+    Screenshot("AgentSystemQuestListScreen-noCategory");
+    LocalServer.Heal();
+    ASSERT_TRUE(RunUntil([&] { return ShowsText("A striker over 85"); }));
+    EXPECT_TRUE(IsShown("agentSystemQuestListTab"));
 }
 
 TEST_F(AgentsJourney, TwoCooldownsThatEndTogetherFreeBothRequestsOnTheScreen) {

@@ -623,6 +623,34 @@ TEST_F(CraftingJourney, ASelectedMaterialOffersToBuyACopyOfItsPlayer) {
     Screenshot("CraftingMaterialBuyPopup");
 }
 
+/// A chosen material's lock button is lit, and takes no tap while the card is chosen; let go, the card's button dims.
+TEST_F(CraftingJourney, AMaterialsLockButtonIsLitWhileItsCardIsChosen) {
+    const std::string target = SeedClubAndTarget();
+    SignIn();
+    OpenCraftingFor(target);
+    Tap("slot0");
+    WaitForScreen("MaterialPlayersCraftingSelectionHalfPopup");
+    Advance(500_ms);
+    const auto rows = Find("list").GetComponent<AdaptiveScroll>()->GetVisibleItems<CraftingTargetPlayerListItem>();
+    ASSERT_FALSE(rows.empty());
+    const Node row = rows.front()->GetNode();
+    const auto lockTint = [&] { return row.Find("lockButton").FindAll("glyph").front().Get("color").ToText(); };
+    const struct {
+        const char* Step;
+        std::size_t Chosen;
+        const char* Tint;
+    } steps[] = {{"chosen", 1, "#2fd98a"}, {"let go", 0, "#8e9cb3"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Step);
+        Tap(row);
+        Advance(300_ms);
+        ASSERT_EQ(Preparation().MaterialPlayersInformation.size(), step.Chosen);
+        ASSERT_TRUE(row.Find("lockButton").IsActive());
+        EXPECT_EQ(lockTint(), step.Tint);
+        EXPECT_EQ(Button(row.Find("lockButton")).IsInteractable(), step.Chosen == 0);
+    }
+}
+
 TEST_F(CraftingJourney, TheMaterialRowsShowNewPointsAsTheyArriveAndAChoiceThatFillsTheRequirement) {
     const std::string target = SeedClubAndTarget();
     for (int material = 0; material < 3; ++material)
@@ -961,6 +989,45 @@ TEST_F(CraftingJourney, TheBoostsUsesAreCountedForTheDayForTheWholeEventOrNotAtA
         if (active)
             EXPECT_EQ(TextOf("boostRateText"), "+20%");
     }
+}
+
+/// A material's card shows in its slot once it is drawn; taken off while it may still be drawing, it leaves the slot
+/// empty for good.
+TEST_F(CraftingJourney, AMaterialsCardShowsInItsSlotOnceDrawnAndNotAfterItWasTakenOff) {
+    const std::string target = SeedClubAndTarget();
+    const std::string material = Seed(70, 80, 1);
+    SignIn();
+    OpenCraftingFor(target);
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{material});
+    ASSERT_TRUE(RunUntil([this] { return IsShown("slot0/playerCard"); }));
+    EXPECT_FALSE(IsShown("slot0/plusIndicator"));
+    Screenshot("CraftingPreparationScreen-material");
+
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{material});
+    ASSERT_TRUE(RunUntil([this] { return !IsShown("slot0/playerCard"); }));
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{material});
+    Skip(TestEngine::FrameLength);
+    Stores().Dispatch(CraftingMaterialPlayerSelectedAction{material});
+    Advance(1_s);
+    EXPECT_TRUE(Preparation().MaterialPlayersInformation.empty());
+    EXPECT_FALSE(IsShown("slot0/playerCard"));
+    EXPECT_TRUE(IsShown("slot0/plusIndicator"));
+}
+
+/// Once every event has ended the server's list comes empty, and the boost with its rate goes with them.
+TEST_F(CraftingJourney, AnEmptyListOfEventsLeavesNoBoostOnTheOdds) {
+    const std::string target = SeedClubAndTarget();
+    SignIn();
+    OpenCraftingFor(target);
+    ASSERT_TRUE(Stores().GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent);
+    ASSERT_TRUE(IsShown("boostRateText"));
+
+    Stores().Dispatch(EventsSortedUpdateAction{});
+    Advance(300_ms);
+    EXPECT_FALSE(Stores().GetState<CraftingPreparationDerivativeState>().HighestBoostingEvent);
+    EXPECT_FALSE(IsShown("boostRateText"));
+    EXPECT_FALSE(Find("boostLine").Get("active").ToBool());
+    Screenshot("CraftingPreparationScreen-noBoost");
 }
 
 /// A protection item spent beside a copy of the target would guard a card that the copy already guards: the craft asks

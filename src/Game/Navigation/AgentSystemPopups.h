@@ -8,6 +8,7 @@
 namespace VEXO::Game {
 
 inline constexpr auto AgentPopupTitle = "$M_AGENT_MAIN_POPUP_TITLE";
+// A request's or an exchange's failure says in words of its own what became of it, never the title over again.
 /// What a submission that went wrong without a reason tells.
 inline constexpr auto AgentSubmitErrorText = "$M_AGENT_SUBMIT_ERROR";
 /// What a submission tells whose answer came but could not be read: the server took it, whatever it made of it.

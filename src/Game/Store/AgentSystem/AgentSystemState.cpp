@@ -1,5 +1,6 @@
 #include "Game/Store/AgentSystem/AgentSystemState.h"
 
+#include "Engine/Base/Strings.h"
 #include "Game/Store/Account/AccountState.h"
 #include "Game/Store/VipSystem/VipSystemState.h"
 
@@ -21,8 +22,10 @@ auto& SlotsOf(Map& map, const std::string& requestId) {
 void OnCategoriesExpandedUpdated(const AgentSystemCategoriesExpandedUpdatedAction& action, AgentState& state) {
     state.CategoriesExpanded = action.CategoriesExpanded;
     const auto& opened = state.CurrentlyOpenedCategoryId.Get();
-    if (opened && std::ranges::none_of(action.CategoriesExpanded,
-                                       [&](const auto& category) { return category->Id() == *opened; }))
+    if (!opened || Strings::IsBlank(*opened))
+        return;
+    if (std::ranges::none_of(action.CategoriesExpanded,
+                             [&](const auto& category) { return category->Id() == *opened; }))
         state.CurrentlyOpenedCategoryId = std::nullopt;
 }
 

@@ -257,6 +257,7 @@ TrainingCoachFlow::OnRecruitmentTeamUpgradeConfirmed(RecruitmentTeamUpgradeConfi
         co_await Core::UI::WithLoadingOverlay(Api().UpgradeRecruitTeamLevel(action.TeamIndex, action.NextLevel));
     if (result.IsSuccess)
         co_return std::nullopt;
+    // A refused upgrade is taken back too: no team record follows a refusal to set the level right again.
     if (!result.Error->MayHaveBeenCarriedOut())
         co_return failed;
     // Of an upgrade whose answer was lost, the level shown is taken back too, and the team records that the reloads

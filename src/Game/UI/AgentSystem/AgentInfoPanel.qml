@@ -8,12 +8,17 @@ Card {
     property color positiveTextColor: Theme.accent
     Layout.fillWidth: true
 
-    Script { type: "AgentInfoPanel" }
+    Script {
+        type: "AgentInfoPanel"
+        property Item title: titleWindow.label
+        property Item timeRemainingText: timeRemainingWindow.label
+    }
 
-    Label { id: title; Layout.fillWidth: true; size: Theme.fontButton; weight: Font.Bold; elide: Text.ElideRight; color: panel.transferMarket ? Theme.gold : Theme.text }
+    // Too long for the panel, the title and the time left swing in place of being cut.
+    SwingLabel { id: titleWindow; Layout.fillWidth: true; Layout.minimumWidth: 0; size: Theme.fontButton; weight: Font.Bold; color: panel.transferMarket ? Theme.gold : Theme.text }
     HStack {
         Icon { name: "schedule"; size: Theme.fontBody; color: Theme.muted }
-        Caption { id: timeRemainingText; Layout.fillWidth: true; color: Theme.muted }
+        SwingLabel { id: timeRemainingWindow; Layout.fillWidth: true; Layout.minimumWidth: 0; size: Theme.fontSmall; color: Theme.muted }
         AgentMaterialIdentifier { id: materialIdentifier }
     }
     GridLayout {

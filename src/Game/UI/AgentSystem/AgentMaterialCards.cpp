@@ -45,7 +45,7 @@ void AgentMaterialIdentifier::Setup(AgentSystemMaterialType colourful, AgentSyst
                                     std::optional<std::int64_t> amount) {
     GetNode().Set("colourful", Bits(colourful));
     GetNode().Set("plain", Bits(plain));
-    GetNode().Set("amount", amount ? fmt::format("x{}", *amount) : std::string());
+    GetNode().Set("amount", amount ? std::to_string(*amount) : std::string());
 }
 VEXO_COMPONENT(AgentMaterialIdentifier)
 
@@ -231,7 +231,7 @@ void AgentMaterialCardsListView::EmptyPlayerCard(MaterialCard& card, const Serve
                                                  bool highlighted) const {
     card.SetBackground(true);
     card.SetActive(true);
-    // Each card shows its own condition's kind.
+    // Each card shows its own condition's kind: a step may take a bound player in one slot and any player in another.
     const auto kind = condition.Bound.value_or(false) ? Bound : Player;
     card.SetIdentifier(highlighted ? kind : None, highlighted ? None : kind, std::nullopt);
     FillPlayerRows(card.GetNode().GetComponent<MaterialCard>(), card.Generation(), RefOf(condition)).Forget();

@@ -19,5 +19,5 @@ HStack {
     Icon { name: "person"; size: Theme.fontBody; visible: ((identifier.colourful | identifier.plain) & 2) !== 0; color: (identifier.colourful & 2) !== 0 ? Theme.accent : Theme.muted }
     Icon { name: "sports"; size: Theme.fontBody; visible: ((identifier.colourful | identifier.plain) & 4) !== 0; color: (identifier.colourful & 4) !== 0 ? Theme.accent : Theme.muted }
     Icon { name: "lock"; size: Theme.fontBody; visible: ((identifier.colourful | identifier.plain) & 8) !== 0; color: (identifier.colourful & 8) !== 0 ? Theme.gold : Theme.muted }
-    Caption { text: identifier.amount; visible: identifier.amount.length > 0; color: Theme.muted }
+    Caption { id: materialAmountText; text: identifier.amount; visible: identifier.amount.length > 0; color: Theme.muted }
 }

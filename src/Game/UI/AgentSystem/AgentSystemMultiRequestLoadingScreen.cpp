@@ -38,7 +38,7 @@ class AgentSystemMultiRequestLoadingScreen final : public Core::UI::Slice {
                 _tweener = Tween::Property(*_progressIndicator, "fillAmount", fraction,
                                            TimeSpan::FromSeconds(*_progressBarAnimationSmoothness));
                 _progressPercentage->SetText(
-                    fmt::format("{:.0f}%", std::min(static_cast<double>(fraction) * 100.0, 100.0)));
+                    fmt::format("{}%", std::round(std::min(static_cast<double>(fraction) * 100.0, 100.0))));
                 if (current >= _totalCount)
                     break;
             }

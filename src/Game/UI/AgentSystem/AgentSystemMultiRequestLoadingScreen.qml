@@ -7,7 +7,7 @@ ScreenFrame {
     // It waits for the run, so it offers no way back.
     hasBack: false
 
-    Script { type: "AgentSystemMultiRequestLoadingScreen" }
+    Script { type: "AgentSystemMultiRequestLoadingScreen"; property bool consumeAndroidBackButton: true }
 
     Item { Layout.fillHeight: true }
     Spinner { id: loader; Layout.alignment: Qt.AlignHCenter }

@@ -14,9 +14,33 @@ ScreenFrame {
     }
 
     Label { id: backScreenText; Layout.fillWidth: true; size: Theme.fontButton; weight: Font.Bold; elide: Text.ElideRight }
+    // A special request's notice runs across its card on one line, in from the right and out to the left, again and
+    // again.
     Card {
         id: runningLine
-        Label { id: runningLineText; Layout.fillWidth: true; color: Theme.gold; wrapMode: Text.WordWrap }
+        Item {
+            id: runningTrack
+            Layout.fillWidth: true
+            implicitHeight: runningLineText.implicitHeight
+            clip: true
+
+            Label {
+                id: runningLineText
+                color: Theme.gold
+                onWidthChanged: run.restart()
+            }
+            NumberAnimation {
+                id: run
+                target: runningLineText
+                property: "x"
+                from: runningTrack.width
+                to: -runningLineText.width
+                duration: Math.max(1, (runningTrack.width + runningLineText.width) * 1000 / 160)
+                loops: Animation.Infinite
+                running: runningLine.visible
+            }
+            onWidthChanged: run.restart()
+        }
     }
     HStack {
         SecondaryButton {

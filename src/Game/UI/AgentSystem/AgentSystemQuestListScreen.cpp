@@ -69,10 +69,8 @@ public:
         if (!reward)
             return _emptyItemRewardParentTransform->SetActive(true);
         if (reward->Spid > 0) {
-            // A reward without its bound flag is taken as not bound.
-            const bool bound = reward->Bound.value_or(false);
             for (const auto& player : GetState<AgentSystemState>().RewardPlayers.Get()) {
-                if (player->SpId() == reward->Spid && player->Grade() == reward->Grade && player->Bound() == bound) {
+                if (AgentSystemHandler::IsRewardPlayer(*reward, *player)) {
                     _playerCard->GetNode().SetActive(true);
                     _playerCard->Setup(player).Forget();
                     return;
@@ -95,7 +93,7 @@ private:
         while (clock.IsReady() && clock.SynchronizedDate().ToUniversalTime() < resetAt.ToUniversalTime()) {
             const TimeSpan left = resetAt.ToUniversalTime() - clock.SynchronizedDate().ToUniversalTime();
             _timerParentTransform->SetActive(true);
-            // Whole days count as hours.
+            // Whole days count as hours, so that a cooldown of a day or more does not read as one about to end.
             _timerText->SetKey("$M_AGENT_MAIN_LIST_COOLTIME",
                                {fmt::format("{:02}", static_cast<std::int64_t>(left.TotalHours())),
                                 fmt::format("{:02}", left.Minutes()), fmt::format("{:02}", left.Seconds())});
@@ -329,6 +327,7 @@ public:
                                             : "$M_AGENT_LIST_HEADER_ENABLEITEM_VALUE",
                                      {active, static_cast<std::int64_t>(summaries.size())});
         }
+        // An empty list keeps the count's text but hides it: another category's count would be wrong over it.
         _activeCountText->GetNode().SetActive(!summaries.empty());
         _displayedAgentSummaries = summaries;
         _agentQuestScroll->Show<AgentQuestListItem>(
@@ -368,6 +367,9 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
         const std::string link = links ? links->ValueOr("AGENT") : std::string();
         _informationLinkButton->SetActive(!link.empty());
         _informationLinkButton->SetLink(link);
+        // Neither tab shows before a category does; the requests' tab then waits for its requests.
+        _agentSystemQuestListTab->GetNode().SetActive(false);
+        _playerExchangeInfoTab->GetNode().SetActive(false);
         _agentSystemQuestListTab->ShowLoading();
         Subscribe<AgentSystemState>(&AgentSystemQuestListScreen::OnCategoriesUpdated,
                                     AgentSystemState::CategoriesExpandedDataGroup);
@@ -403,17 +405,20 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
             return;
         const bool isSame = std::ranges::equal(categories, _sortedCategories, {}, &AgentCategoryExpanded::Id,
                                                &AgentCategoryExpanded::Id);
-        if (!isSame) {
-            _sortedCategories = categories;
-            _dynamicTabs->ResetButtons();
-            for (const auto& category : _sortedCategories) {
-                _dynamicTabs->AddButton(category->Name(), [id = category->Id()] {
-                    if (GetState<AgentSystemState>().CurrentlyOpenedCategoryId.Get() != id)
-                        Dispatch(AgentCategoryTabChangedAction{id});
-                });
-            }
+        if (isSame)
+            return;
+        _sortedCategories = categories;
+        _dynamicTabs->ResetButtons();
+        for (const auto& category : _sortedCategories) {
+            _dynamicTabs->AddButton(category->Name(), [id = category->Id()] {
+                if (GetState<AgentSystemState>().CurrentlyOpenedCategoryId.Get() != id)
+                    Dispatch(AgentCategoryTabChangedAction{id});
+            });
         }
-        // Categories may come after the requests, or in the same frame.
+        // Until the requests come, the requests' tab shows its loader.
+        if (!_areSummariesInitialized)
+            _agentSystemQuestListTab->GetNode().SetActive(true);
+        // Categories may come after the requests, or in the same frame; new buttons know nothing of the open tab.
         RefreshOpenTab();
     }
 
@@ -450,6 +455,8 @@ class AgentSystemQuestListScreen final : public Core::UI::Slice {
         if (std::exchange(_isSubscribedToSummaries, true) ||
             !GetState<AgentSystemState>().SummariesExpanded.Get().empty())
             _areSummariesInitialized = true;
+        // Every later change of the requests rebuilds the open tab too: a cooldown that ends or a pin that lands would
+        // otherwise leave the rows, their order and the count of open requests stale.
         RefreshOpenTab();
     }
 

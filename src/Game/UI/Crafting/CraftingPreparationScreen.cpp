@@ -83,18 +83,27 @@ bool HasCopyOfTarget(const PlayerExpanded& target) {
 /// One material of the strip: a chosen card, or room for one.
 class CraftingMaterialSlot final : public Core::UI::ComponentEx {
 public:
-    void ShowEmpty(bool showsPlus) const {
+    void ShowEmpty(bool showsPlus) {
+        ++_drawing;
         _playerCard->SetActive(false);
         _plusIndicator->SetActive(showsPlus);
     }
     bool ShowsPlus() const { return _plusIndicator->IsActive(); }
-    void ShowCard(const Ref<PlayerExpanded>& card, bool isRestore) const {
+    /// The card appears once it is drawn, never half drawn; only the latest card of the slot appears.
+    void ShowCard(const Ref<PlayerExpanded>& card, bool isRestore) {
         _plusIndicator->SetActive(false);
-        _playerCard->SetActive(true);
-        _playerCard->Setup(card, {.Overrides = {.Level = 1}, .IsRestoreActive = isRestore}).Forget();
+        _playerCard->SetActive(false);
+        DrawCard(card, isRestore, ++_drawing).Forget();
     }
 
 private:
+    Task<> DrawCard(Ref<PlayerExpanded> card, bool isRestore, std::uint64_t drawing) {
+        co_await _playerCard->Setup(card, {.Overrides = {.Level = 1}, .IsRestoreActive = isRestore});
+        if (drawing == _drawing)
+            _playerCard->SetActive(true);
+    }
+
+    std::uint64_t _drawing = 0;
     Bound<Node> _plusIndicator{this, "plusIndicator"};
     Bound<PlayerCardContainer> _playerCard{this, "playerCard"};
 };

@@ -247,6 +247,7 @@ Task<AnyAction> PlayerExchangeFlow::OnPlayerExchangeSubmissionRequestedAction() 
         co_return PlayerExchangeAllMaterialsClearAction{};
     }
 
+    // The real code goes with each item: an exchange whose answer is lost rebuilds from it what came back.
     std::vector<Server::AgentSubmitRequest::AgentItem> items;
     for (const auto& [index, slot] : GetState<PlayerExchangeState>().ExchangeMaterialItemsSlots) {
         if (slot->SelectedItem)

@@ -6,6 +6,7 @@
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
 #include "Game/Handlers/Items/ItemExpanded.h"
 #include "Game/Handlers/Players/PlayersHandler.h"
+#include "Game/Localization/Localization.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/Logger/Loggers.h"
 #include "Game/Navigation/PlayerExchangePopups.h"
@@ -94,8 +95,12 @@ bool PlayerExchangeRewardItem::SetItem(const ExchangeItemData& item, bool isCond
     _countText->SetText(std::to_string(item.Count));
     _countContainer->SetActive(item.Count > 1);
     const std::string side = isConditionItem ? "ITEM" : "REWARD";
-    RewardHintData hint{.Title = LocalizeKey("M_SPID_AGENT_ITEM_TOOLTIP_" + side + "_TITLE"),
-                        .Description = LocalizeKey("M_SPID_AGENT_ITEM_TOOLTIP_" + side + "_DESC"),
+    // The hint's texts live in the game's own table alone; a missing one stays empty.
+    const auto text = [&localization = Core::ServiceLocator::Get<Localization>()](const std::string& key) {
+        return localization.GetStringFromTable(LocalizationTables::MLanguageString, key).value_or("");
+    };
+    RewardHintData hint{.Title = text("M_SPID_AGENT_ITEM_TOOLTIP_" + side + "_TITLE"),
+                        .Description = text("M_SPID_AGENT_ITEM_TOOLTIP_" + side + "_DESC"),
                         .Items = {{row->ItemId, row->Name, row->Icon, item.Count}}};
     _hintButton->SetOnClick([this, hint = std::move(hint), hintBelow] {
         const auto side = hintBelow ? HintOnBoundsPosition::Down : HintOnBoundsPosition::Up;
@@ -188,10 +193,10 @@ void PlayerExchangeCard::ClearCard() const {
 }
 VEXO_COMPONENT(PlayerExchangeCard)
 
-void PlayerExchangePairSide::Draw(std::int64_t spid, std::int64_t grade, bool bound, const std::string& name,
-                                  Color nameColor, const std::vector<ExchangeItemData>& items,
-                                  bool areConditionItems) const {
-    _playerImage->SetSpriteAsync(CdnManager::GetPlayerImagePath(spid)).Forget();
+void PlayerExchangePairSide::Draw(std::int64_t spid, const std::optional<ActionShot>& actionShot, std::int64_t grade,
+                                  bool bound, const std::string& name, Color nameColor,
+                                  const std::vector<ExchangeItemData>& items, bool areConditionItems) const {
+    _playerImage->SetSpriteAsync(CdnManager::GetPlayerImagePath(spid, actionShot)).Forget();
     _gradeIcon->SetData(grade);
     _classIcon->SetData(PlayersHandler::SpidToClassId(spid));
     _nameText->SetText(name);
@@ -239,9 +244,20 @@ void PlayerExchangePairItemWithButtonItem::SetData(int index, Ref<PlayerExchange
         });
     }
     const Color active = useActiveColors && available ? *_activeNameColor : *_notActiveNameColor;
-    _conditionSide->Draw(offer.ConditionPlayerSpId, offer.ConditionPlayerGrade, offer.IsConditionPlayerBound,
-                         offer.ConditionPlayerName, active, offer.ConditionItems, true);
-    _resultSide->Draw(offer.ResultPlayerSpId, offer.ResultPlayerGrade, offer.IsResultPlayerBound,
+    // The card to give shows its action shot wherever there is one; the card to get, as its class and player would.
+    const auto& statics = GetStore<StaticDataState::Store>();
+    const auto& tables = statics.State();
+    const int liveVersion = statics.GetActionShotLiveVersion();
+    std::optional<ActionShot> resultShot;
+    if (PlayersHandler::ShouldUseActionShot(offer.ResultPlayerSpId, tables.ConfigClassConfig,
+                                            tables.ConfigClassActionShotPlayers))
+        resultShot = ActionShot{.LiveVersion = liveVersion,
+                                .TryUseVersion = PlayersHandler::ShouldUseActionShotVersion(
+                                    liveVersion, offer.ResultPlayerSpId, tables.ConfigClassConfig,
+                                    tables.PlayerActionShotVersion, std::nullopt)};
+    _conditionSide->Draw(offer.ConditionPlayerSpId, ActionShot{.LiveVersion = liveVersion}, offer.ConditionPlayerGrade,
+                         offer.IsConditionPlayerBound, offer.ConditionPlayerName, active, offer.ConditionItems, true);
+    _resultSide->Draw(offer.ResultPlayerSpId, resultShot, offer.ResultPlayerGrade, offer.IsResultPlayerBound,
                       offer.ResultPlayerName, *_notActiveNameColor, offer.RewardItems, false);
     _detailText->SetText(offer.AgentSummary->Title);
     GetNode().Set("available", available);

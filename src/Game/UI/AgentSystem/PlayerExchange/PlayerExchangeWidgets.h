@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/UI/ComponentEx.h"
+#include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/AgentSystem/PlayerExchangeData.h"
 #include "Game/Localization/LocalizedText.h"
 #include "Game/UI/CommonComponents/CdnImage.h"
@@ -94,8 +95,9 @@ private:
 /// One player of a pair, with the items that go with him.
 class PlayerExchangePairSide final : public Core::UI::ComponentEx {
 public:
-    void Draw(std::int64_t spid, std::int64_t grade, bool bound, const std::string& name, Color nameColor,
-              const std::vector<ExchangeItemData>& items, bool areConditionItems) const;
+    void Draw(std::int64_t spid, const std::optional<ActionShot>& actionShot, std::int64_t grade, bool bound,
+              const std::string& name, Color nameColor, const std::vector<ExchangeItemData>& items,
+              bool areConditionItems) const;
 
 private:
     Bound<CdnImage> _playerImage{this, "playerImage"};

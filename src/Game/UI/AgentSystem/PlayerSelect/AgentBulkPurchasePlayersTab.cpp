@@ -103,15 +103,15 @@ void AgentBulkPurchasePlayersTab::ChangeCount(int by) {
 
 void AgentBulkPurchasePlayersTab::OnFilterUpdated() {
     const auto& state = GetState<PopupState>();
-    std::string lowest;
+    // A card without a price counts as the cheapest, and leaves the estimate empty; a price of 0 is told as one.
+    std::optional<BigInteger> lowest;
     if (!state.Players.empty()) {
         const auto cheapest = std::ranges::min_element(state.Players, {}, [](const Ref<PlayerExpanded>& card) {
             return BigInteger::TryParse(card->BasePrice().value_or("0")).value_or(BigInteger());
         });
-        lowest = (*cheapest)->BasePrice().value_or("0");
+        lowest = BigInteger::TryParse((*cheapest)->BasePrice().value_or(""));
     }
-    _estimatedMinimumBasePriceValue->SetText(
-        lowest.empty() || lowest == "0" ? "" : CurrencyFormatHandler::FormatCurrency(BigInteger::Parse(lowest)));
+    _estimatedMinimumBasePriceValue->SetText(lowest ? CurrencyFormatHandler::FormatCurrency(*lowest) : "");
     _classFilter->SetSelectedClasses(state.Classes);
     _craftLevelFilter->SetMinMaxValue(state.MinGrade, state.MaxGrade);
     const auto narrow = [](std::optional<std::int64_t> bound) {

@@ -1,5 +1,6 @@
 #include "Game/UI/AgentSystem/PlayerSelect/AgentPlayerSearchFilter.h"
 
+#include "Core/UI/Slice.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/AgentPlayerSelectPopups.h"
 #include "Game/Navigation/SearchPopups.h"
@@ -122,6 +123,36 @@ void AgentCraftLevelGrid::Show(bool isShown) {
     GetNode().SetActive(isShown);
     _closeArea->SetActive(isShown);
     _closeArea->SetOnClick(isShown ? std::function<void()>([this] { Show(false); }) : std::function<void()>{});
+    if (isShown) {
+        // Out of its own place, over the list that follows the bar, the close area takes every tap around the grid.
+        const auto slice = GetNode().GetComponentInParent<Core::UI::Slice>();
+        _closeArea->SetParent(slice ? slice->GetNode() : Node::Canvas());
+        _closeArea->SetSortingOrder(CloseAreaSortingOrder);
+        PlaceBody();
+    } else {
+        ReturnCloseArea();
+    }
+}
+
+void AgentCraftLevelGrid::Update() {
+    if (IsShown())
+        PlaceBody();
+}
+
+void AgentCraftLevelGrid::OnDisable() {
+    ReturnCloseArea();
+}
+
+void AgentCraftLevelGrid::PlaceBody() const {
+    const Bounds room = GetNode().Rect().WorldBounds();
+    _body->SetWorldPosition({room.Min.X, room.Max.Y});
+}
+
+void AgentCraftLevelGrid::ReturnCloseArea() const {
+    if (_closeArea && GetNode() && _closeArea->Parent() != GetNode()) {
+        _closeArea->SetActive(false);
+        _closeArea->SetParent(GetNode());
+    }
 }
 
 void AgentCraftLevelGrid::Click(std::int64_t grade) {
@@ -180,9 +211,6 @@ void AgentCraftLevelFilter::SetMinMaxValue(std::int64_t min, std::int64_t max) {
         _maxGradeValue = max;
         _maxGrade->SetData(max, false);
     }
-    const bool isOne = _minGradeValue == _maxGradeValue;
-    _minGrade->SetActive(!isOne);
-    _tilde->SetActive(!isOne);
     if (*_grid)
         _grid->SetMinMaxValue(_minGradeValue, _maxGradeValue);
 }

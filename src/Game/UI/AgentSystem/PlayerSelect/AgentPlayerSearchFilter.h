@@ -44,13 +44,22 @@ public:
     std::int64_t MaxCraftLevel = 1;
 
 private:
+    /// Over the popup's lists, as a dropdown's close area lies.
+    static constexpr int CloseAreaSortingOrder = 998;
+
     void Start() override;
+    void Update() override;
+    void OnDisable() override;
     void Click(std::int64_t grade);
     void Recolor() const;
+    /// The grid over the room that it holds under the bar.
+    void PlaceBody() const;
+    void ReturnCloseArea() const;
 
     Bound<Button> _resetButton{this, "resetButton"};
     Bound<Button> _applyButton{this, "applyButton"};
     Bound<Button> _closeArea{this, "closeArea"};
+    Bound<RectTransform> _body{this, "body"};
     Bound<Template> _craftLevelTemplate{this, "craftLevelTemplate"};
     Bound<Node> _craftLevelParent{this, "craftLevelParent"};
     Bound<Color> _outOfRangeColor{this, "outOfRangeColor"};
@@ -79,7 +88,6 @@ private:
     Bound<Button> _button{this, "button"};
     Bound<Grade2> _minGrade{this, "minGrade"};
     Bound<Grade2> _maxGrade{this, "maxGrade"};
-    Bound<Node> _tilde{this, "tilde"};
     /// Laid out by the host, below its bar.
     Bound<AgentCraftLevelGrid> _grid{this, "grid", IfPresent};
     std::int64_t _minGradeValue = 0;

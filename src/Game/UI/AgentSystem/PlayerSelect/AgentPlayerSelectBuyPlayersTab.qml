@@ -1,5 +1,8 @@
 import Vexo
 
 PlayerSelectBuyTabFrame {
-    Script { type: "AgentPlayerSelectBuyPlayersTab" }
+    id: tab
+    property bool startsAtFirstRow: false
+
+    Script { type: "AgentPlayerSelectBuyPlayersTab"; property bool startsAtFirstRow: tab.startsAtFirstRow }
 }

@@ -110,6 +110,7 @@ private:
                 candidates.push_back(card);
         }
         ShowCards(candidates, materials);
+        StartAtFirstRow();
     }
 
     Ref<Server::RequestPlayerCondition> _playerCondition;

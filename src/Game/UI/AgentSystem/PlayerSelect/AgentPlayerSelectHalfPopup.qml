@@ -15,6 +15,6 @@ SheetFrame {
         TabButton { id: bulkPurchaseButton; key: "$M_AGENT_GROWTH_UX_FILTER_001" }
     }
     AgentPlayerSelectOwnedPlayersTab { id: ownedPlayersTab }
-    AgentPlayerSelectBuyPlayersTab { id: buyPlayersTab; visible: false }
+    AgentPlayerSelectBuyPlayersTab { id: buyPlayersTab; visible: false; startsAtFirstRow: true }
     AgentBulkPurchasePlayersTab { id: bulkPurchasePlayersTab; visible: false }
 }

@@ -150,6 +150,11 @@ void AgentPlayerSelectTabBase::ShowPurchasablePlayers(const BuyTabViews& views) 
     UpdateScroll();
 }
 
+void AgentPlayerSelectTabBase::StartAtFirstRow() {
+    if (!ItemsData.empty())
+        _scroll->SetPosition(0);
+}
+
 void AgentPlayerSelectTabBase::RequestPurchase(const PlayerManagementScrollItemContent& row,
                                                std::function<void(Ref<PlayerExpanded>)> onReceived) {
     const Handle<AgentPlayerSelectTabBase> self = this;

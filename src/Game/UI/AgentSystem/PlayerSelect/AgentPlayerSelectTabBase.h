@@ -44,6 +44,8 @@ public:
     void PlayersToItemsData(const PlayerList& cards, std::optional<PlayerList> currentMaterialPlayers);
     PlayerRows GetPlayerManagementScrollItemContents(const PlayerList& cards) const;
     void UpdateScroll();
+    /// A list built anew is read from its first row.
+    void StartAtFirstRow();
 
     std::optional<PlayerList> CurrentMaterialPlayers;
     std::optional<OrderedMap<int, Ref<PlayerExpanded>>> SelectedExpandedPlayers;

@@ -40,8 +40,11 @@ void AgentPlayerSelectBuyPlayersTab::Start() {
 }
 
 void AgentPlayerSelectBuyPlayersTab::OnDataUpdate() {
-    if (_initialized)
-        ShowPurchasablePlayers({*_noFittingItemsMessage, *_retryAvailableMessage, *_hasFittingItems, *_emptyText});
+    if (!_initialized)
+        return;
+    ShowPurchasablePlayers({*_noFittingItemsMessage, *_retryAvailableMessage, *_hasFittingItems, *_emptyText});
+    if (*_startsAtFirstRow)
+        StartAtFirstRow();
 }
 
 void AgentPlayerSelectBuyPlayersTab::OnItemClick(int index, AgentPlayerSelectScrollItem&) {

@@ -32,6 +32,8 @@ private:
     Bound<AgentPlayerSearchFilter> _searchFilter{this, "searchFilter"};
     Bound<AgentScrollLimiter> _scrollLimiter{this, "scrollLimiter"};
     Bound<Node> _emptyText{this, "emptyText"};
+    /// Whether each new list of players is read from its first row, or where the last one was left.
+    Bound<bool> _startsAtFirstRow{this, "startsAtFirstRow", false};
     bool _initialized = false;
     std::function<void()> _retry;
     std::function<void(Ref<PlayerExpanded>)> _onReceiveCallback;

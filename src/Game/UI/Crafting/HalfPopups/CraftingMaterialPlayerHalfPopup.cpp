@@ -128,6 +128,7 @@ public:
         _priceBlock->SetActive(!IsCurrentlySelected);
         _lockButton->SetActive(lockFeature && !_isSelectedAsTargetPlayer && IsCurrentlySelected);
         _lockButton->SetInteractable(!_isCheckboxChecked);
+        _lockButtonIcon->SetColor(_isCheckboxChecked ? *_activeLockButtonIconColor : *_inactiveLockButtonIconColor);
         GetNode().Set("checked", _isCheckboxChecked);
         UpdateTransparentElements(usable || IsCurrentlySelected);
         UpdateSelectedColors(IsCurrentlySelected);
@@ -139,6 +140,8 @@ private:
     Bound<Text> _pointsText{this, "pointsText"};
     Bound<Button> _purchaseButton{this, "purchaseButton"};
     Bound<Node> _priceBlock{this, "priceBlock"};
+    Bound<Color> _activeLockButtonIconColor{this, "activeLockButtonIconColor"};
+    Bound<Color> _inactiveLockButtonIconColor{this, "inactiveLockButtonIconColor"};
     float _materialPoints = 0;
     bool _isCheckboxEnabled = false;
     bool _isCheckboxChecked = false;

@@ -15,6 +15,8 @@ Item {
     Script {
         type: "CraftingTargetMaterialPlayerListItem"
         property Item lockButtonIcon: lockButton.glyph
+        property color activeLockButtonIconColor: Theme.accent
+        property color inactiveLockButtonIconColor: Theme.muted
         property list<Item> canvasGroups: [portrait, details, priceBlock]
     }
 

@@ -87,6 +87,9 @@ class AgentCoachSelectHalfPopup final : public Core::UI::HalfPopupOf<AgentCoachS
                     Close({.Trainer = _trainers.at(static_cast<std::size_t>(chosen))});
             });
         });
+        // A new order is read from its start.
+        if (!_trainers.empty())
+            _scroll->GoToPosition(0);
     }
 
     Bound<Button> _sortButton{this, "sortButton"};

@@ -17,8 +17,6 @@ SheetFrame {
         id: scroll
         spacing: Theme.gapSmall
         itemTemplate: Component { AgentCoachSelectScrollItem {} }
-        emptyIcon: "sports"
-        emptyKey: "$M_AGENT_COACH_SELECT_EMPTY"
     }
     EmptyState { id: emptyListText; icon: "sports"; key: "$M_AGENT_COACH_SELECT_EMPTY" }
 }
