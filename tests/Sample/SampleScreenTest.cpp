@@ -1,3 +1,4 @@
+#include "Engine/Base/DateTime.h"
 #include "Sample/AlertDialog.h"
 #include "Sample/GameInfo.h"
 #include "Sample/SampleDemoScreen.h"
@@ -23,7 +24,8 @@ protected:
 
     KVPResultMessagesController& Log() { return screen->Demo().Log(); }
 
-    Subscription attachment = Sdk::Mox::Instance().Attach(MakeRef<Sdk::ScriptedPlatform>());
+    Ref<Sdk::ScriptedPlatform> platform = MakeRef<Sdk::ScriptedPlatform>();
+    Subscription attachment = Sdk::Mox::Instance().Attach(platform);
     Subscription dispatcher = KVPMoxMainThread::Initialize();
     Handle<SampleDemoScreen> screen = Show("SampleDemoScreen").GetComponent<SampleDemoScreen>();
 };
@@ -123,6 +125,32 @@ TEST_F(SampleScreenTest, TheSortOrderTestShowsItsPanelUntilTheWebViewCloses) {
     Step(2);
     EXPECT_FALSE(IsShown("webCanvas"));
     EXPECT_FALSE(IsShown("Test Canvas"));
+}
+
+TEST_F(SampleScreenTest, AMaintenanceShowsItsPeriodInTheDevicesCultureAndALongTitleEndsCut) {
+    const std::int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
+    platform->Answers().Set("Initialize", {.errorCode = -9,
+                                           .result = {{"maintenanceData",
+                                                       {{"category", 2},
+                                                        {"detailType", 20},
+                                                        {"startTime", now - 3'600'000},
+                                                        {"finishTime", now + 7'200'000}}}}});
+    Tap("Service_Btn");
+    TapText("Initialize (Old EnterMox)");
+    Step(4);
+    const DateTime start = DateTime::FromUnixMilliseconds(now - 3'600'000).ToLocalTime();
+    const DateTime finish = DateTime::FromUnixMilliseconds(now + 7'200'000).ToLocalTime();
+    EXPECT_THAT(TextOf("ResultMessageList"), HasSubstr("Time : " + start.ToCultureString(CultureForm::LongDate) +
+                                                       " at " + start.ToCultureString(CultureForm::LongTime) + " GMT"));
+    EXPECT_THAT(TextOf("ResultMessageList"),
+                HasSubstr(" at " + finish.ToCultureString(CultureForm::ShortTime) + " GMT"));
+    Screenshot("SampleMaintenancePeriod");
+
+    const std::string title(200, 'T');
+    KVPAlertDialog::Builder().SetTitle(title).SetMessage("Check Maintenance").SetPositiveButton("Confirm", {}).Show();
+    Step(2);
+    EXPECT_EQ(TextOf("Title"), title + "...") << "a title of the limit is cut too";
+    Screenshot("SampleLongTitle");
 }
 
 TEST_F(SampleScreenTest, TheLogShowsItsNewestLine) {

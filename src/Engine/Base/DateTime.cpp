@@ -171,6 +171,23 @@ QString WithoutZone(const QString& pattern) {
     return kept.trimmed();
 }
 
+/// A time pattern without its seconds and the separator before them, for the cultures whose short form keeps them.
+QString WithoutSeconds(const QString& pattern) {
+    QString kept;
+    bool quoted = false;
+    for (const QChar character : pattern) {
+        if (character == u'\'')
+            quoted = !quoted;
+        if (quoted || character != u's') {
+            kept += character;
+            continue;
+        }
+        while (!kept.isEmpty() && !kept.back().isLetter() && kept.back() != u'\'')
+            kept.chop(1);
+    }
+    return kept;
+}
+
 } // namespace
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, DateTimeKind kind)
@@ -316,7 +333,8 @@ std::string DateTime::ToCultureString(CultureForm form, std::string_view culture
         text = locale.toString(time, WithoutZone(locale.timeFormat(QLocale::LongFormat)));
         break;
     case CultureForm::ShortTime:
-        text = locale.toString(time, WithoutZone(locale.timeFormat(QLocale::ShortFormat)));
+        // Some cultures' short form keeps the seconds; the short time never shows them.
+        text = locale.toString(time, WithoutSeconds(WithoutZone(locale.timeFormat(QLocale::ShortFormat))));
         break;
     }
     return text.toStdString();

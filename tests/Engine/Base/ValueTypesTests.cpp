@@ -51,6 +51,8 @@ TEST(DateTime, WritesTheCultureFormsWithoutAZone) {
         {"de-DE", CultureForm::LongDate, "Dienstag, 5. M\u00e4rz 2024"},
         {"de-DE", CultureForm::LongTime, "14:07:09"},
         {"de-DE", CultureForm::ShortTime, "14:07"},
+        {"C", CultureForm::LongTime, "14:07:09"},
+        {"C", CultureForm::ShortTime, "14:07"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(moment.ToCultureString(c.Form, c.Culture), c.Text) << c.Culture << " " << int(c.Form);
