@@ -96,6 +96,7 @@ ScreenManager::ScreenUpdate ScreenManager::PlanNavigation(const ScreenConfig& co
 Task<bool> ScreenManager::NavigateBackAwait() {
     if (IsNavigationBlocked())
         co_return false;
+    // The popup that back takes off, by its name: one that the history still holds below stays open.
     const std::string popupLeft = IsPopupOnTop() ? GetTopScreenName() : std::string();
     if (!co_await NavigateBackInternal())
         co_return false;
