@@ -9,6 +9,7 @@
 namespace VEXO::Core::UI {
 
 /// Counts those who want the user to wait. While there are any, an overlay stops taps and the back key.
+/// Main thread only, with no lock: work on a worker comes back to the main thread before it shows or hides the overlay.
 class LoadingOverlayService final : public IService, public Lifetime {
 public:
     ~LoadingOverlayService() override { EndLifetime(); }

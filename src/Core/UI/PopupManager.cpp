@@ -1,6 +1,7 @@
 #include "Core/UI/PopupManager.h"
 
 #include "Core/Logger/Loggers.h"
+#include "Core/Utils/Collections.h"
 #include "Engine/Base/ScopeExit.h"
 
 #include <algorithm>
@@ -52,11 +53,13 @@ void PopupManager::Finish(std::shared_ptr<OpenedPopup> popup, std::any result) {
 }
 
 void PopupManager::Close(const std::type_info& configType, std::any result) {
+    // The popup of that type, wherever it stands: the one on top may be another, as a notice that came over it.
     for (const auto& popup : _popups) {
         if (*popup->Request.Type == configType)
             return Finish(popup, std::move(result));
     }
-    Loggers::UILogger.LogWarning("[PopupManager] Attempting to close a popup that is not open: " + NameOf(configType));
+    // Nobody waits for a popup of that type.
+    WarnOfMissingKey(NameOf(configType));
 }
 
 void PopupManager::CloseTopPopup() {

@@ -49,6 +49,7 @@ Task<bool> ScreenManager::NavigateAwait(std::string screenName, bool cleanHistor
                                         bool force) {
     if (ShouldDisregardNavigationRequest(screenName, force))
         co_return false;
+    // Looked up before a forced request cancels anything: a name that is not registered leaves the running change be.
     const ScreenConfig config = _screensRegistry->GetScreen(screenName);
     // The cancelled request ends inside this call, and its caller may well make another.
     while (_screenUpdateRunning && !_navigationCancellationSource.IsCancellationRequested())
@@ -76,6 +77,7 @@ ScreenManager::ScreenUpdate ScreenManager::PlanNavigation(const ScreenConfig& co
 
         if (config.IsPopup && strategy == Strategy::Keep)
             update.Target = _currentScreen->Add(update.Target);
+        // With nothing under the popup that it hides, the new one is shown alone rather than refused.
         else if (config.IsPopup && !_screenHistory.empty())
             update.Target = _screenHistory.back().Add(update.Target);
         // The screen that RemoveCurrentFromHistory took back out of the history is not stacked on itself when the
@@ -94,6 +96,7 @@ ScreenManager::ScreenUpdate ScreenManager::PlanNavigation(const ScreenConfig& co
 Task<bool> ScreenManager::NavigateBackAwait() {
     if (IsNavigationBlocked())
         co_return false;
+    // The popup that back takes off, by its name: one that the history still holds below stays open.
     const std::string popupLeft = IsPopupOnTop() ? GetTopScreenName() : std::string();
     if (!co_await NavigateBackInternal())
         co_return false;
@@ -308,6 +311,7 @@ void ScreenManager::SetCurrentScreen(std::optional<Screen> screen) {
 }
 
 void ScreenManager::OnBackKey() {
+    // Also while a change is being applied: the slices that would be offered the key are not all started yet.
     if (!_currentScreen || !IsIdle() || ServiceLocator::Get<LoadingOverlayService>().IsOverlayActive().Value())
         return;
     const std::vector<std::string> slices = _currentScreen->TopScreenConfig.SliceAssets;

@@ -97,7 +97,8 @@ private:
     /// The change being prepared carries out a closing that had to wait: it was asked for by no one who is waiting
     /// for it now, and gives way to whatever is asked meanwhile rather than turning it away.
     bool _preparationYields = false;
-    /// One for each open popup that blocks navigation: a notice over the wait for a connection is one of two.
+    /// One for each open popup that blocks navigation. A count, not a flag: the first of two to close (a notice over
+    /// the wait for a connection) leaves navigation blocked for the other.
     int _navigationBlocks = 0;
     CancellationSource _navigationCancellationSource;
     Subscription _backAction;

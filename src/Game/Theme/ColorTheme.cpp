@@ -22,7 +22,7 @@ std::string_view LineOf(PlayerPosition position) {
         return "middle";
     if (position <= LW || position == GROUP_FW)
         return "attack";
-    throw ArgumentError("Invalid position");
+    throw FormatError("Invalid position");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "Game/UI/CommonComponents/ItemCounter.h"
 #include "Game/UI/CommonComponents/SmallDisplays.h"
 #include "Game/UI/CommonComponents/Sorters.h"
+#include "Game/UI/CommonComponents/TextInputs.h"
 #include "Game/UI/Hint/HintManager.h"
 #include "Game/UI/Resources/ResourcesUtils.h"
 #include "Game/UI/Search/SearchBar.h"
@@ -70,11 +71,11 @@ TEST(ColorThemeTest, PositionsFollowTheirLineAndClassesFallBackToTheDefault) {
          {std::pair{None, GROUP_DF}, {LWB, GROUP_DF}, {RDM, GROUP_MF}, {LAM, GROUP_MF}, {RF, GROUP_FW}})
         EXPECT_EQ(theme.GetPositionColor(position), theme.GetPositionColor(line)) << EnumName(position);
     EXPECT_NE(theme.GetPositionColor(GK), theme.GetPositionColor(SW));
-    EXPECT_THROW(theme.GetPositionColor(SUB), ArgumentError);
+    EXPECT_THROW(theme.GetPositionColor(SUB), FormatError);
     EXPECT_NE(theme.GetClassPlayerFontColor(101), theme.GetClassPlayerFontColor(5));
     EXPECT_EQ(theme.GetClassPlayerNameColor(101), theme.GetClassPlayerNameColor(5));
     EXPECT_THROW(theme.GetCraftItemTooltipColor("colour"), KeyNotFoundError);
-    EXPECT_THROW(theme.GetPositionColor(GROUP_ALL), ArgumentError);
+    EXPECT_THROW(theme.GetPositionColor(GROUP_ALL), FormatError);
 
     // A colour left all zero is no colour: the class's name takes the default's, and its font keeps its own.
     ColorTheme cleared;
@@ -286,6 +287,18 @@ TEST_F(WidgetsTest, ASanitizedFieldHandsOutItsTextTrimmedAndCasedAsItsSettingsSa
     bare->SetPlaceholderString("Name");
     EXPECT_EQ(TakeLogs("Input field placeholder is not a text component"), 1);
     EXPECT_EQ(bare->PlaceholderString(), "");
+}
+
+TEST_F(WidgetsTest, ATouchOnAFieldThatKeepsItsCaretAtTheEndTypesOnAfterItsText) {
+    Launch();
+    ShowPage(R"(TextField { id: amount; Layout.fillWidth: true; Script { type: "CaretPositionSetter" } })");
+    const InputField field(Find("amount"));
+    field.SetText("12345");
+    const Bounds bounds = Find("amount").Rect().WorldBounds();
+    TapAt({bounds.Min.X + 30, bounds.Center().Y});
+    Step(2);
+    EXPECT_TRUE(field.IsFocused());
+    EXPECT_EQ(CaretOf(field), 5);
 }
 
 TEST_F(WidgetsTest, TheRingsPercentageCountsWithItsFill) {

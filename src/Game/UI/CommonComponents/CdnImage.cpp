@@ -49,12 +49,13 @@ Task<> CdnImage::SetSpriteAsync(CdnSpriteTask cdnTask, bool resizeImageToFitSpri
     EndLoad();
     const int request = _latestRequest;
     const CancellationToken token = _cancellationTokenSource.Token();
-    _relativePath = cdnTask.RelativePath;
+    _relativePath = cdnTask.RelativePath.empty() ? "Not set" : cdnTask.RelativePath;
     Failed asked{cdnTask, resizeImageToFitSprite, onSpriteSet};
 
     Sprite sprite;
     try {
-        cdnTask.RelativePath = CdnPathCustomizationHandler::ApplyPathCustomization(_relativePath, *_brightness, *_size);
+        cdnTask.RelativePath =
+            CdnPathCustomizationHandler::ApplyPathCustomization(cdnTask.RelativePath, *_brightness, *_size);
         // A picture that takes the image's size shows it whole.
         const Task<Sprite> load =
             cdnTask.Execute(_cancellationTokenSource.Token(), resizeImageToFitSprite ? PixelSize() : ShownPixels());

@@ -53,6 +53,7 @@ void GestureComponent::OnPointerUp(const PointerEvent& event) {
 }
 
 const Event<>* GestureComponent::RecognizeSwipe(Vector2 travel) const {
+    // Measured on each move rather than once at start, since a desktop window may change its size in play.
     const Vector2 distance = Stage::CanvasSize() * Vector2{*_horizontalThreshold, *_verticalThreshold};
     const bool isHorizontal = *_axis != GesturesAxis::Vertical && std::abs(travel.X) > distance.X;
     const bool isVertical = *_axis != GesturesAxis::Horizontal && std::abs(travel.Y) > distance.Y;

@@ -1,7 +1,7 @@
 #include "Game/UI/CommonComponents/TextInputs.h"
 
-#include "Core/UI/IInputProvider.h"
 #include "Engine/Base/Unicode.h"
+#include "Engine/Scene/Pointer.h"
 #include "Game/Logger/Loggers.h"
 
 #include <algorithm>
@@ -32,15 +32,21 @@ void GroupedNumberCaret::Reset(const std::string& text) {
     _previousNumberOfSeparators = static_cast<int>(std::ranges::count(text, _separator));
 }
 
-/// Puts the caret of its `TextField` at the end whenever the field is touched.
+/// Puts the caret of its `TextField` at the end whenever the field is touched, and takes the keys for it.
 class CaretPositionSetter final : public Component {
+    void OnCreate() override {
+        GetNode().OnPointer(PointerEventType::Down, [this](const PointerEvent&) { _wasPressed = true; });
+    }
+    // At the end of the frame, after the field has placed the caret where the finger went down.
     void LateUpdate() override {
-        const InputField field(GetNode());
-        if (!_inputProvider->IsPointerPressed() || !field.IsFocused())
+        if (!std::exchange(_wasPressed, false))
             return;
+        const InputField field(GetNode());
+        field.Focus();
         SetCaret(field, static_cast<int>(Unicode::Length(field.GetText())));
     }
-    Core::Inject<Core::UI::IInputProvider> _inputProvider;
+
+    bool _wasPressed = false;
 };
 
 VEXO_COMPONENT(CaretPositionSetter)

@@ -46,6 +46,7 @@ Column {
             implicitHeight: Math.min(40, Math.round(trait.size / 2))
             label.size: Math.min(Theme.fontCaption, Math.round(trait.size * 0.4))
             color: trait.atMaxLevel && trait.useMaxTraitLevelColor ? Theme.blue : trait.levelColor
+            // Hidden without a level: an empty badge would be a blank disc on the corner.
             visible: trait.shown && !trait.hideTraitLevel && text !== ""
         }
     }

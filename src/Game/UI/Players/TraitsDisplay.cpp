@@ -58,6 +58,7 @@ bool TraitButton::SetPlayerTrait(int traitId) const {
 bool TraitButton::SetTrainerTrait(int traitId) const {
     const auto row = GetState<StaticDataState>().TrainingCoachTraits->ValueOr(std::to_string(traitId));
     if (!row || traitId < 0) {
+        // The names go, so that a button used before for another trait does not still name it.
         _traitNameText->SetText("");
         _traitTypeText->SetText("");
         return false;
