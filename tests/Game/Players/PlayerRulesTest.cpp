@@ -128,6 +128,15 @@ TEST(PlayerAttributes, EveryNameReadsItsOwnColumn) {
         EXPECT_EQ(PlayerAttributeHandler::StringToPlayerAttributeId(name), attribute);
     }
     EXPECT_THROW(PlayerAttributeHandler::StringToPlayerAttributeId("overallrating"), ArgumentError);
+    // No attribute has a name for "none", nor for a value past the last one, the overall rating's column among them.
+    for (const int value : {-1, PlayerConstants::AttributeCount}) {
+        try {
+            PlayerAttributeHandler::PlayerAttributeIdToString(static_cast<PlayerAttributeId>(value));
+            ADD_FAILURE() << value << " has a name";
+        } catch (const ArgumentError& error) {
+            EXPECT_EQ(error.what(), "attributeId is out of range: " + std::to_string(value));
+        }
+    }
 }
 
 TEST(PlayerPositions, CodesAndGroups) {
