@@ -133,6 +133,8 @@ void RegisterBootFlowStore(Core::Store::StoreRegistry& registry) {
         registry.RegisterFlows<KalvorBootFlow>();
 }
 
+/// Reducers and handlers of one action run in the order of this list: a feature comes after those whose answers to an
+/// action it reads, rather than in any order of the features themselves.
 void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<AudioState>();
     registry.RegisterFlows<AudioFlow>();

@@ -30,7 +30,12 @@ public:
     /// What `IsNavigating` reports.
     bool IsBusy = false;
 
+    /// A blocked screen is asked for and refused, as the screen manager refuses it.
     Task<bool> NavigateAwait(std::string screenName, bool, Strategy, bool) override {
+        if (std::ranges::count(BlockedScreens, screenName) > 0) {
+            Requests.push_back(std::move(screenName));
+            return TaskFromResult(false);
+        }
         _topScreen = Requests.emplace_back(std::move(screenName));
         OnScreenChanged.Invoke(_topScreen);
         return TaskFromResult(true);

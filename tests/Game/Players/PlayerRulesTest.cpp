@@ -128,6 +128,15 @@ TEST(PlayerAttributes, EveryNameReadsItsOwnColumn) {
         EXPECT_EQ(PlayerAttributeHandler::StringToPlayerAttributeId(name), attribute);
     }
     EXPECT_THROW(PlayerAttributeHandler::StringToPlayerAttributeId("overallrating"), ArgumentError);
+    // No attribute has a name for "none", nor for a value past the last one, the overall rating's column among them.
+    for (const int value : {-1, PlayerConstants::AttributeCount}) {
+        try {
+            PlayerAttributeHandler::PlayerAttributeIdToString(static_cast<PlayerAttributeId>(value));
+            ADD_FAILURE() << value << " has a name";
+        } catch (const ArgumentError& error) {
+            EXPECT_EQ(error.what(), "attributeId is out of range: " + std::to_string(value));
+        }
+    }
 }
 
 TEST(PlayerPositions, CodesAndGroups) {
@@ -213,6 +222,40 @@ TEST(PlayerPositions, TheCardIndexAgreesWithAWalkOverEveryCard) {
     cards = MakeRef<const PlayerList>(PlayerList{card("a", 4), card("b", 64)});
     EXPECT_FALSE(CardIndex::Of(cards) == index);
     EXPECT_EQ(CardIndex::Of(cards)->TeamSalary(squad), 68);
+}
+
+/// What a card reads from its two records where either leaves a value out, as the server and the database may.
+TEST(PlayerCard, ReadsItsRecordsWhereTheyLeaveValuesOut) {
+    const auto card = [](const std::string& server, const std::string& row) {
+        return PlayersHandler::ConvertDatabaseAndServerPlayerToExpanded(
+            RefOf(ParseJson<Server::Player>(server)), RefOf(ParseJson<SQLite::PlayerLp>(row)), "a", {}, {}, 0, 1);
+    };
+    EXPECT_EQ(static_cast<int>(card(R"({"state": "reserve"})", "{}")->ReservePosition()), 30);
+    for (const char* state : {"registered", "dummy", ""})
+        EXPECT_EQ(static_cast<int>(card(R"({"state": ")" + std::string(state) + R"("})", "{}")->ReservePosition()), 28)
+            << state;
+
+    const auto bare = card("{}", "{}");
+    EXPECT_EQ(static_cast<int>(bare->PreferredPosition1()), -1);
+    EXPECT_FALSE(bare->IsGoalKeeper());
+    EXPECT_FALSE(bare->IsJoinedMultisquadLeague());
+    EXPECT_FALSE(bare->Bound());
+    EXPECT_FALSE(
+        card(R"({"playing_multisquad_league": "000000000000000000000000"})", "{}")->IsJoinedMultisquadLeague());
+    EXPECT_TRUE(card(R"({"playing_multisquad_league": "65f0c0ffee0000000000a1b2"})", "{}")->IsJoinedMultisquadLeague());
+    EXPECT_TRUE(card(R"({"bound": true})", "{}")->Bound());
+
+    EXPECT_EQ(card(R"({"skill_moves": 1})", R"({"skillmoves": 3})")->SkillMoves(), 4);
+    EXPECT_EQ(card(R"({"skill_moves": 1})", "{}")->SkillMoves(), 0) << "a row without stars gives none";
+
+    // The action shot's version is written into the record that the card shares, unless the card is a clone.
+    const auto shared = card(R"({"actionshot_version": 1})", "{}");
+    const auto clone = shared->CloneWithUpdatedServerPlayer();
+    clone->SetActionshotVersion(2);
+    EXPECT_EQ(shared->ActionshotVersion(), 1);
+    const auto sameRecord = RefOf(*shared);
+    sameRecord->SetActionshotVersion(3);
+    EXPECT_EQ(shared->ActionshotVersion(), 3);
 }
 
 TEST(PlayerRules, LoansExpireAndAreWorthNothing) {

@@ -1,4 +1,5 @@
 #include "Game/ConstantData/FeatureSetHandler.h"
+#include "Game/GameConfig.h"
 #include "Game/Handlers/Account/AccountHandlers.h"
 #include "Game/Handlers/Pia/PiaHandler.h"
 #include "Game/Store/Boot/BootActions.h"
@@ -27,6 +28,17 @@ TEST_F(BootRulesTest, VersionsCompareNumberByNumber) {
     for (const char* malformed : {"1", "1.2.3.4.5", "1.-2", "1..2"})
         EXPECT_THROW(needsUpdate(malformed, "1.0"), FormatError) << malformed;
     EXPECT_EQ(ClientVersion::StoreKey({.Store = "onestore"}), "onestore_kr");
+}
+
+TEST_F(BootRulesTest, TheVersionCodeIsTheVersionsDigitsOrElseOne) {
+    const std::pair<const char*, int> cases[] = {
+        {"1.2.3", 123}, {"1.10", 110}, {"2", 2}, {"", 1}, {"dev", 1}, {"1.2b", 1}, {"99.99.99.99.99", 1},
+    };
+    for (const auto& [version, code] : cases) {
+        GameConfig config;
+        config.AppVersion = version;
+        EXPECT_EQ(config.AppVersionCode(), code) << '"' << version << '"';
+    }
 }
 
 TEST_F(BootRulesTest, ALongerQueueIsAskedLessOften) {

@@ -89,7 +89,10 @@ PlayerAttributeId PlayerAttributeHandler::StringToPlayerAttributeId(std::string_
 }
 
 std::string PlayerAttributeHandler::PlayerAttributeIdToString(PlayerAttributeId attributeId) {
-    return PlayerConstants::LivePerformanceAttrs[IndexOf(attributeId)];
+    const auto value = static_cast<int>(attributeId);
+    if (value < 0 || value >= PlayerConstants::AttributeCount)
+        throw ArgumentError("attributeId is out of range: " + std::to_string(value));
+    return PlayerConstants::LivePerformanceAttrs[static_cast<std::size_t>(value)];
 }
 
 PlayerAttributeId PlayerAttributeHandler::IntegerToPlayerAttributeEnum(int value) {

@@ -88,6 +88,7 @@ Task<std::optional<CrestSaveResultAction>> CrestsFlow::Save() {
 }
 
 Task<CrestExpiredAction> CrestsFlow::OnExpirationTimerElapsed() {
+    // Every crest that has expired by now, not only the one the timer waited for: two may expire together.
     const auto expired = Ownership::GetExpiredCodes(*State().Crests, Now());
     if (std::ranges::count(expired, State().SavedCrest.Get()) > 0)
         co_await WithLoadingOverlay(_teamApi->ResetCurrentCrest());

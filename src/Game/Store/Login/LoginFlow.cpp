@@ -82,6 +82,7 @@ Task<AnyAction> LoginFlow::OnLoginCheckRequested(LoginCheckRequestedAction actio
         co_return LoginFailedAction{};
     const Server::LoginCheckResponse& check = *result.Data;
     if (check.Waiting) {
+        // Bound to the session, as the queue's wait is: a wait that outlives a logout must not sign in again.
         co_await Delay(TimeSpan::FromMilliseconds(check.RetryMs), session);
         co_return action;
     }

@@ -123,6 +123,7 @@ void PlayersFlow::OnActivated() {
 }
 
 void PlayersFlow::InitializeRuntimeState() {
+    // Each session follows its own cards afresh: a report left unanswered goes again only while its card still trains.
     _trainingTracker = MakeRef<IntensiveTrainingTracker>();
 }
 

@@ -27,7 +27,8 @@ void SecondaryCertificationFlow::OnActivated() {
 
 Task<> SecondaryCertificationFlow::OpenDialog() {
     co_await WaitForNavigationAvailable();
-    co_await OpenPopup(SecondaryCertificationPopupConfig{});
+    // Its answers come as actions, so nothing waits for it to close.
+    OpenPopup(SecondaryCertificationPopupConfig{}).Forget();
 }
 
 Task<> SecondaryCertificationFlow::CloseDialog() {

@@ -70,7 +70,8 @@ void ManagerListPanel::Start() {
     Subscribe<ManagerSelectionState>(&ManagerListPanel::OnManagersChanged);
 }
 
-/// While the same managers are listed, the list stays where it is scrolled to.
+/// While the same managers are listed, the list stays where it is scrolled to. They are compared in order, so that the
+/// same managers in a new order are shown in it.
 void ManagerListPanel::OnManagersChanged() {
     if (*_marksAppointed)
         _appointedIndex = ManagersSelectors::SelectAppointedManagerIndex(Registry()).Current().value_or(NoManager);

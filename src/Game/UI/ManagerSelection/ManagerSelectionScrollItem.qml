@@ -15,5 +15,5 @@ CardButton {
 
     ManagerSummary { id: summary }
     // The way to more about the manager, offered on the picked row.
-    IconButton { id: infoButton; Layout.rightMargin: -Theme.gapSmall; icon: "info_outline"; tint: Theme.muted; visible: row.selected }
+    IconButton { id: infoButton; Layout.rightMargin: -Theme.gapSmall; icon: "info_outline"; tint: row.selected ? Theme.accent : Theme.muted; visible: row.selected }
 }

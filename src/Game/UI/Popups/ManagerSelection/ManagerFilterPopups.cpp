@@ -19,11 +19,16 @@ namespace {
 
 constexpr std::int64_t Off = ManagerFilters::Off;
 
+/// The appointed manager as the popup read him when it opened.
+std::int64_t AppointedManager() {
+    const auto& registry = Core::ServiceLocator::Get<Core::Store::StoreRegistry>();
+    return ManagersSelectors::SelectAppointedManagerIndex(registry).Current().value_or(NoManager);
+}
+
 template <class Action>
-void Choose(std::int64_t id) {
-    auto& registry = Core::ServiceLocator::Get<Core::Store::StoreRegistry>();
-    const auto appointed = ManagersSelectors::SelectAppointedManagerIndex(registry).Current();
-    registry.Dispatch(Action{{.SelectedFilterId = id, .AppointedManagerId = appointed.value_or(NoManager)}});
+void Choose(std::int64_t id, std::int64_t appointed) {
+    Core::ServiceLocator::Get<Core::Store::StoreRegistry>().Dispatch(
+        Action{{.SelectedFilterId = id, .AppointedManagerId = appointed}});
 }
 
 std::vector<std::int64_t> KeysOf(const auto& map) {
@@ -43,7 +48,7 @@ class ManagerSelectionCustomizableListPopup final
         const char* TitleKey;
         std::vector<std::int64_t> Ids;
         std::int64_t CurrentId;
-        void (*OnChosen)(std::int64_t id);
+        void (*OnChosen)(std::int64_t id, std::int64_t appointed);
     };
 
     static Choices ChoicesOf(FilterPopupType type) {
@@ -71,11 +76,12 @@ class ManagerSelectionCustomizableListPopup final
         Choices choices = ChoicesOf(type);
         choices.Ids.insert(choices.Ids.begin(), Off);
         _title->SetKey(choices.TitleKey);
-        _list->Show<Row>(choices.Ids, [type, choices](Row& row, std::int64_t id) {
+        const std::int64_t appointed = AppointedManager();
+        _list->Show<Row>(choices.Ids, [type, choices, appointed](Row& row, std::int64_t id) {
             Row::Content content{.IsSelected = id == choices.CurrentId, .EmblemType = type, .TableId = id};
             if (type == FilterPopupType::Abilities && id != Off)
                 content.AbilityKey = GetState<ManagersState>().AbilityIdToLocalizationKey.at(id);
-            row.SetData(content, [id, onChosen = choices.OnChosen] { onChosen(id); });
+            row.SetData(content, [id, appointed, onChosen = choices.OnChosen] { onChosen(id, appointed); });
         });
     }
 
@@ -87,15 +93,16 @@ VEXO_SCREEN(ManagerSelectionCustomizableListPopup)
 class ManagerSelectionGridScrollItem final : public Component {
 public:
     /// Without a formation it is the cell that clears the filter.
-    void SetData(int index, const Ref<SQLite::Formation>& formation, const MungedKitId& kit,
-                 std::int64_t selectedId) const {
+    void SetData(int index, const Ref<SQLite::Formation>& formation, const MungedKitId& kit, std::int64_t selectedId,
+                 std::int64_t appointed) const {
         const std::int64_t id = formation ? formation->FormationId : Off;
         GetNode().SetName(fmt::format("Formation: {}({})", formation ? formation->FormationName : "", id));
         // Cells 0, 3, 4, 7, ... and 1, 2, 5, 6, ... take the two shades: a checkerboard on two columns.
         GetNode().Set("alternate", (index + 1) / 2 % 2 == 1);
         GetNode().Set("selected", id == selectedId);
         GetNode().Set("clearsFilter", !formation);
-        Button(GetNode()).SetOnClick([id] { Choose<ManagerSelectionFormationFilterSelected>(id); });
+        Button(GetNode()).SetOnClick(
+            [id, appointed] { Choose<ManagerSelectionFormationFilterSelected>(id, appointed); });
         if (!formation) {
             _pitch->DisablePlayers();
             _text->SetKey("$M_GROUPTEAM_COMMON_FORMATION_ALL");
@@ -121,9 +128,10 @@ class ManagerSelectionGridPopup final : public Core::UI::HalfPopupOf<ManagerSele
         if (!kit)
             return;
         const std::int64_t selectedId = GetState<ManagerSelectionState>().Filters.FormationId;
+        const std::int64_t appointed = AppointedManager();
         const auto formations = std::make_shared<const std::vector<Ref<SQLite::Formation>>>(Formations());
         _grid->Show<Cell>(static_cast<int>(formations->size()), [=](Cell& cell, int index) {
-            cell.SetData(index, formations->at(static_cast<std::size_t>(index)), *kit, selectedId);
+            cell.SetData(index, formations->at(static_cast<std::size_t>(index)), *kit, selectedId, appointed);
         });
     }
 
