@@ -12,7 +12,8 @@ namespace VEXO::Server {
 struct ManagerModeResetTimeResponse : BaseResponse {
     /// Matches played in this period, or -1.
     std::int64_t PlayCount = 0;
-    std::vector<std::int64_t> ResetTimes;
+    /// Hours of the day. An absent list says nothing of them, where an empty one says there are none.
+    std::optional<std::vector<std::int64_t>> ResetTimes;
     static const Schema& Keys();
 };
 

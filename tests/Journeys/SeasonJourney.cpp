@@ -196,7 +196,7 @@ TEST_F(SeasonJourney, TheDashboardLeadsToRankingsAndRewards) {
     Tap("tutorialButton");
     WaitForText("Your matches are refilled daily at");
     std::vector<std::string> hours;
-    for (const std::int64_t hour : Stores().GetState<Game::RankState>().ManagerModeResetTime.Get()->ResetTimes)
+    for (const std::int64_t hour : Stores().GetState<Game::RankState>().ManagerModeResetTime.Get()->ResetTimes.value())
         hours.push_back(fmt::format("{}:00 UTC", hour));
     ASSERT_FALSE(hours.empty());
     EXPECT_TRUE(ShowsText(fmt::format("{}", fmt::join(hours, ", "))));

@@ -9,6 +9,8 @@ namespace {
 
 constexpr float RttMinRto = 30;
 constexpr float RttMaxRto = 100;
+/// A datagram that fails its checks is skipped, not the end of the update's reading, so that one bad datagram holds
+/// back no frame behind it; the cap keeps a flood from holding up the frame instead.
 constexpr int MaxDatagramsPerUpdate = 256;
 constexpr TimeSpan EchoInterval = 1_s;
 constexpr TimeSpan SearchEchoInterval = 500_ms;

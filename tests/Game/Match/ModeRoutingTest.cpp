@@ -122,6 +122,20 @@ TEST_F(ModeRouting, AsksForThePlayCountOnlyUnderALimit) {
     EXPECT_EQ(StateOf<RankState>().ManagerModeResetTime->ResetTimes, (std::vector<std::int64_t>{6, 18}));
     EXPECT_EQ(server.Requests("GET /match/managermode/count").size(), 1u);
     EXPECT_TRUE(apiErrors.empty());
+
+    // A reply that leaves the hours out says nothing of them, where an empty list says there are none.
+    for (const bool hasList : {false, true}) {
+        server.AddRoutes([hasList](Sandbox::Routes& routes) {
+            routes.Get("/match/managermode/time/reset", [hasList](Sandbox::Call& call) {
+                call.Answer(hasList ? Json::Parse(R"({"play_count": 5, "reset_time": []})")
+                                    : Json::Parse(R"({"play_count": 5})"));
+            });
+        });
+        Do(ManagerModePlacementsScreenOpenedAction{});
+        const auto& hours = StateOf<RankState>().ManagerModeResetTime->ResetTimes;
+        EXPECT_EQ(hours.has_value(), hasList);
+        EXPECT_TRUE(hours.value_or(std::vector<std::int64_t>{}).empty());
+    }
 }
 
 } // namespace

@@ -102,7 +102,8 @@ Task<Received> ManagerModeMatchFlow::GetManagerModeResetTime() {
     const auto result = co_await _rankModeApi->GetGroupRankManagerResetTime();
     if (!result.IsSuccess)
         co_return Received{};
-    std::ranges::sort(result.Data->ResetTimes);
+    if (result.Data->ResetTimes)
+        std::ranges::sort(*result.Data->ResetTimes);
     co_return Received{result.Data};
 }
 

@@ -63,6 +63,8 @@ void PersonalTacticsState::Store::OnActivated() {
     Register([](const PersonalTacticsUpdatedAction& action, PersonalTacticsState& state) {
         Update(state, action.Positions);
     });
+    // An edit is a pure change of the slots: this reducer makes it on a copy, and no `PersonalTacticsUpdatedAction`
+    // follows. Those that follow the slots in a match listen to the edits themselves.
     Register<ParticipationUpdatedAction, InstructionUpdatedAction>([](const auto& edit, PersonalTacticsState& state) {
         if (auto edited = EditedSlots(state.Positions, edit))
             Update(state, std::move(*edited));

@@ -113,6 +113,8 @@ class FieldButtonsBar final : public Core::UI::ComponentEx {
         if (_isButtonPressed || Screens().IsAnyPopupOpened())
             co_return;
         _isButtonPressed = true;
+        // Freed once the press is done, not at the next showing: a popup closed over the screen does not show it again,
+        // and the bar would stay dead until the screen was left.
         const ScopeExit release([this] { _isButtonPressed = false; });
         co_await button->OnButtonPressed();
     }

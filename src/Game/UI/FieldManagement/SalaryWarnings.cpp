@@ -44,7 +44,7 @@ template <class Config>
 class SalaryPopup : public Core::UI::PopupOf<Config> {
 protected:
     void SetTeamSalary(std::int64_t salary) const {
-        _teamSalaryText->UpdateSalary(salary, this->template GetStore<StaticDataState::Store>().GetSalaryCap());
+        _teamSalaryText->UpdateOverCapSalary(salary, this->template GetStore<StaticDataState::Store>().GetSalaryCap());
     }
 
     void FollowEditedSalary() {
@@ -211,7 +211,14 @@ bool PlayersSalaryWarningsController::CannotReplaceAnyone(const PlayerExpanded& 
 }
 
 void SquadManagementSalaryInfo::UpdateSalary(std::int64_t salary, std::int64_t salaryCap) const {
-    const Color color = salary > salaryCap ? *_salaryOverCapTextColor : *_salaryDefaultTextColor;
+    Show(salary, salaryCap, salary > salaryCap ? *_salaryOverCapTextColor : *_salaryDefaultTextColor);
+}
+
+void SquadManagementSalaryInfo::UpdateOverCapSalary(std::int64_t salary, std::int64_t salaryCap) const {
+    Show(salary, salaryCap, *_salaryOverCapTextColor);
+}
+
+void SquadManagementSalaryInfo::Show(std::int64_t salary, std::int64_t salaryCap, Color color) const {
     Text(GetNode()).SetMarkup(fmt::format("<color=#{}>{}</color>/{}", color.ToHex(), salary, salaryCap));
 }
 

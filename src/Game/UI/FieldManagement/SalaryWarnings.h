@@ -62,10 +62,14 @@ class SubstituteSelectWarningTipController final : public Core::UI::ComponentEx 
 class SquadManagementSalaryInfo final : public Component {
 public:
     void UpdateSalary(std::int64_t salary, std::int64_t salaryCap) const;
+    /// The same with the salary in the alarm colour whatever it is, as the popups about a salary over the cap show it.
+    void UpdateOverCapSalary(std::int64_t salary, std::int64_t salaryCap) const;
 
 private:
     Bound<Color> _salaryDefaultTextColor{this, "defaultColor"};
     Bound<Color> _salaryOverCapTextColor{this, "overCapColor"};
+
+    void Show(std::int64_t salary, std::int64_t salaryCap, Color color) const;
 };
 
 } // namespace VEXO::Game::UI

@@ -75,11 +75,15 @@ class TeamTacticsListPopup final : public Core::UI::HalfPopupOf<TeamTacticsListP
         const Style& style = StyleOf(type);
         _title->SetKey(style.TitleKey);
         for (int index = 0; index < std::ssize(style.Options); ++index) {
-            const auto row = _option->Instantiate<DropdownOption>(_list->Content());
+            const auto row = _rows.emplace_back(_option->Instantiate<DropdownOption>(_list->Content()));
             row->SetKey(style.OptionKey(index));
-            row->SetSelected(index == GetState<TeamTacticStylesState>().*style.Chosen);
             row->SetButtonAction([type, index] { OnItemClicked(type, index); });
         }
+        // The chosen row is the state's, also when the value changes while the list is open.
+        Subscribe<TeamTacticStylesState>([this, chosen = style.Chosen] {
+            for (int index = 0; index < std::ssize(_rows); ++index)
+                _rows.at(index)->SetSelected(index == GetState<TeamTacticStylesState>().*chosen);
+        });
     }
 
     static void OnItemClicked(TeamTacticListType type, int index) {
@@ -87,14 +91,17 @@ class TeamTacticsListPopup final : public Core::UI::HalfPopupOf<TeamTacticsListP
             Dispatch(TeamTacticDefensiveStyleUpdatedAction{index});
         else if (type == TeamTacticListType::OffensiveStyle)
             Dispatch(TeamTacticOffensiveStyleUpdatedAction{index});
-        else
+        else if (type == TeamTacticListType::TeamMentality)
             Dispatch(TeamTacticTeamMentalityUpdatedAction{index});
+        else
+            throw std::out_of_range("type: not a list of team tactics: " + std::to_string(static_cast<int>(type)));
         Close();
     }
 
     Bound<Text> _title{this, "title"};
     Bound<ScrollRect> _list{this, "list"};
     Bound<Template> _option{this, "option"};
+    std::vector<Handle<DropdownOption>> _rows;
 };
 
 } // namespace
@@ -172,8 +179,14 @@ void TeamTacticsPanel::Start() {
 }
 
 void TeamTacticsPanel::UpdateTactics(const Ref<TeamSquadData>& squad) {
-    if (!squad || !squad->LatestTactic()->Teamtactics)
+    if (!squad)
         return;
+    // A tactic without values leaves the controls as they are, but nothing to save them into.
+    if (!squad->LatestTactic()->Teamtactics) {
+        _loadedSquadData = nullptr;
+        _resetButton->SetInteractable(false);
+        return;
+    }
     const Values& stored = *squad->LatestTactic()->Teamtactics;
     const bool isShownAlready = _loadedSquadData && _loadedSquadData->Id() == squad->Id() &&
                                 _loadedTacticId == squad->LatestTacticId() && AreSame(_loadedValues, stored);

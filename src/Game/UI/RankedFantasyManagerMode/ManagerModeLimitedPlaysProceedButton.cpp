@@ -42,9 +42,9 @@ void ManagerModeLimitedPlaysProceedButton::Refresh() {
         return EnableButton(*playsLeft, reset->PlayCount);
 
     _button->SetInteractable(false);
-    if (_countdown || reset->ResetTimes.empty())
+    if (_countdown || !reset->ResetTimes || reset->ResetTimes->empty())
         return;
-    UpdateResetTimeLabel(reset->ResetTimes, reset->PlayCount, _countdown.emplace().Token());
+    UpdateResetTimeLabel(*reset->ResetTimes, reset->PlayCount, _countdown.emplace().Token());
 }
 
 void ManagerModeLimitedPlaysProceedButton::EnableButton(std::int64_t playsLeft, std::int64_t limit) {

@@ -198,6 +198,7 @@ class ManagerModeMatchNotificationsRelay final : public Core::UI::ComponentEx {
         case FoulType::RedCard:
             return comment("M_MANAGER_BE_CAST_RED_CARD", Priority::RedCard);
         }
+        // Logged, not thrown: the handler runs inside the relay's event dispatch, which must go on to the next event.
         Loggers::DefaultLogger.LogError("Unknown foul type: " + std::to_string(event.Value));
     }
 

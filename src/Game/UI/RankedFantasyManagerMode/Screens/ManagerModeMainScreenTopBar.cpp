@@ -71,7 +71,7 @@ class ManagerModeMainScreenTopBar final : public Core::UI::Slice {
 
     void ShowPlayPointHint() const {
         const auto reset = GetState<RankState>().ManagerModeResetTime.Get();
-        if (!reset)
+        if (!reset || !reset->ResetTimes)
             return;
         BaseHintData hint;
         if (reset->PlayCount == -1) {
@@ -79,7 +79,7 @@ class ManagerModeMainScreenTopBar final : public Core::UI::Slice {
             hint.Overrides.PaddingOverride = {30, 30, 45, 45};
         } else {
             std::vector<std::string> times;
-            for (const std::int64_t hour : reset->ResetTimes)
+            for (const std::int64_t hour : *reset->ResetTimes)
                 times.push_back(LocalizeKey("M_MANAGER_PLAY_POINT_RESET_TIME_INFO2", {hour}));
             hint = {LocalizeKey("M_MANAGER_PLAY_POINT_RESET_TIME_INFO1"), Strings::Join(times, ", ")};
         }
