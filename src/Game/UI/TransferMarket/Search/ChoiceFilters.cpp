@@ -76,7 +76,6 @@ protected:
 private:
     void Start() override {
         _mainFilterButton->SetOnClick([this] { _dropdown->IsActive() ? CloseList() : OpenList(); });
-        _searchScreenDim->SetOnClick([this] { CloseList(); });
         CloseList();
         Subscribe<TransferMarketState>([this] { DrawValue(CurrentValue()); });
     }
@@ -86,7 +85,7 @@ private:
         for (std::size_t index = 0; index < _choices->size(); ++index)
             SetupChoice(*_choices->at(index), static_cast<int>(index), static_cast<int>(index) == current);
         _dropdown->SetActive(true);
-        _searchScreenDim->SetActive(true);
+        _searchScreenDim->Show(*_dropdown, [this] { CloseList(); });
         _mainFilterButton->Set("expanded", true);
     }
 
@@ -97,14 +96,16 @@ protected:
         CloseList();
     }
 
+    void OnDisable() override { CloseList(); }
+
     void CloseList() const {
         _dropdown->SetActive(false);
-        _searchScreenDim->SetActive(false);
+        _searchScreenDim->Hide();
         _mainFilterButton->Set("expanded", false);
     }
 
     Bound<Node> _dropdown{this, "dropdown"};
-    Bound<Button> _searchScreenDim{this, "searchScreenDim"};
+    Bound<SearchPickerDim> _searchScreenDim{this, "searchScreenDim"};
     Bound<Button> _mainFilterButton{this, "mainFilterButton"};
     Bound<std::vector<Handle<ChoiceButton>>> _choices{this, "choices"};
     Bound<LocalizedText> _filterValueText{this, "filterValueText"};
