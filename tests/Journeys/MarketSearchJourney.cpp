@@ -367,6 +367,13 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     ASSERT_TRUE(RunUntil([&] { return Market().SearchScreenNationAndContinentFilter.SelectedNationId == nation; }));
     EXPECT_EQ(Market().SearchScreenNationAndContinentFilter.SelectedContinentId, 2);
     EXPECT_EQ(TextOf("nationFilter/filterButton/label"), nationName);
+    // A continent that has no icon of its own is named and shows the button's own picture, in place of a picture
+    // that fails to load half way through the drawing.
+    Stores().Dispatch(SearchSelectedContinentAndNationUpdateAction{99, -1});
+    Step(2);
+    EXPECT_EQ(TextOf("nationFilter/filterButton/label"), Localized("M_TM_SEARCH_COUNTRY_ALL"));
+    EXPECT_TRUE(Find("nationFilter/filterButton/checkBoxButton").IsActive()) << "drawn to its end";
+    Stores().Dispatch(SearchSelectedContinentAndNationUpdateAction{2, nation});
 
     Tap("clubFilter/filterButton");
     WaitForScreen("GenericScrollableList");

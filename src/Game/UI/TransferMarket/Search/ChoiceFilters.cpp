@@ -1,4 +1,5 @@
 #include "Core/UI/ComponentEx.h"
+#include "Engine/Base/Errors.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/TeamColor/TeamColorFilter.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
@@ -44,6 +45,9 @@ class TransferMarketClassFilter final : public Core::UI::ComponentEx {
         const auto answer = co_await OpenPopup(
             SearchClassInputPopupConfig{.SelectedClasses = GetState<TransferMarketState>().ClassFilterValue},
             PopupStrategy::Keep);
+        // A popup that never opened gave no answer, only an empty set: the classes chosen stay.
+        if (!answer.PopupWasShown)
+            co_return;
         Dispatch(TransferMarketClassFilterSelectedClassesInputAction{answer.SelectedClasses});
     }
 
@@ -282,7 +286,13 @@ class TransferMarketNationAndContinentFilter final : public SearchBigButtonFilte
         }
         const auto continent = static_cast<Continent>(Filter().SelectedContinentId);
         _filterButton->SetBottomText(LocalizationKeys::GetContinentKey(continent), LocalizationTables::MLanguageString);
-        _filterButton->SetSprite(ResourcesUtils::GetContinentIcon(continent));
+        Sprite icon;
+        try {
+            icon = ResourcesUtils::GetContinentIcon(continent);
+        } catch (const KeyNotFoundError&) {
+        }
+        // A continent without an icon of its own shows the button's own picture.
+        icon ? _filterButton->SetSprite(icon) : _filterButton->ResetSprite();
     }
 };
 VEXO_COMPONENT(TransferMarketNationAndContinentFilter)
