@@ -148,6 +148,7 @@ void TransferMarketAmountSlider::SetCount(int count) {
     const bool changed = clamped != _count;
     _count = clamped;
     Show();
+    // Only a change is told: the price panels set the maximum as they refresh on it, which would otherwise go round.
     if (changed)
         OnCountChanged.Invoke(_count);
 }

@@ -97,8 +97,11 @@ private:
             co_await OpenPopup(SearchIntInputPopupConfig{.PopupTitle = isMin ? GetMinPopupTitle() : GetMaxPopupTitle(),
                                                          .MinValue = _allowedMinMaxValues.Min,
                                                          .MaxValue = _allowedMinMaxValues.Max,
-                                                         .CurrentValue = current});
-        isMin ? SetMin(answer.Value) : SetMax(answer.Value);
+                                                         .CurrentValue = current},
+                               PopupStrategy::Keep, true);
+        // An empty answer clears the bound; a popup that never opened gave none.
+        if (answer.PopupWasShown)
+            isMin ? SetMin(answer.Value) : SetMax(answer.Value);
     }
 
     void Draw() const {
