@@ -181,7 +181,7 @@ TEST_F(MarketBuyingJourney, TwoCardsOfTheSecondGradeAreBoughtAtAPriceThatOnlyThe
     EXPECT_EQ(buys.at(0)->Grade, 2);
     const std::int64_t price = buys.at(0)->Price;
     EXPECT_EQ(buys.at(1)->Price, price);
-    EXPECT_EQ(TextOf("playerCount"), "x2");
+    EXPECT_EQ(TextOf("playerCount"), "X2");
     EXPECT_EQ(Spent(), BigInteger(price * 2)) << "two open orders hold their price";
     EXPECT_EQ(TextOf("bpUsedLabel"), "BP held by the orders") << "waiting orders have spent nothing yet";
     Screenshot("TransferMarketBuyCompletePopup");
@@ -369,7 +369,7 @@ TEST_F(MarketBuyingJourney, APopularPlayerBoughtTwiceIsOneRowOfOrdersThatIsListe
     EXPECT_EQ(price, BigInteger::Parse(Market().SelectedPlayerBaseSummary->LowerLimit.value()));
     Tap("buyButton");
     WaitForScreen("TransferMarketBuyCompletePopup");
-    EXPECT_EQ(TextOf("playerCount"), "x2");
+    EXPECT_EQ(TextOf("playerCount"), "X2");
 
     // The orders asked for show at once: the popular list that the buy began from makes way for them.
     Tap("infoButton");

@@ -169,6 +169,64 @@ TEST_F(MarketFavoritesJourney, AStarBeyondAListFilledElsewhereIsRefusedWithItsRe
     WaitForScreen("SearchPopularPlayersPopup");
 }
 
+/// A star and an un-star of one card in quick succession: the second waits for the first and then goes, so the
+/// server ends with the player's last choice; a choice that the server's list already shows is not sent again.
+TEST_F(MarketFavoritesJourney, AQuickStarThenUnStarLeavesTheServerWithTheLastChoice) {
+    SeedClub(LocalServer);
+    EnterHub();
+    Tap("transferMarketButton");
+    WaitForScreen(ScreenNames::TransferMarketScreen);
+    Tap("popularPlayersTabButton");
+    ASSERT_TRUE(
+        RunUntil([] { return Stores().GetState<TransferMarketState>().TradePopularPlayersExpanded.Get() != nullptr; }));
+    const std::int64_t spid = Stores()
+                                  .GetState<TransferMarketState>()
+                                  .TradePopularPlayersExpanded.Get()
+                                  ->SearchPopularPlayers.at(0)
+                                  .Player->SpId();
+    Tap("searchTile");
+    WaitForScreen("SearchPopularPlayersPopup");
+    Tap("player1/rowButton");
+    Advance(500_ms);
+    const std::string star = "PUT /trade/favorite/{spid}/";
+    const std::string unStar = "DELETE /trade/favorite/{spid}/";
+    const auto settle = [&](std::size_t stars, std::size_t unStars) {
+        ASSERT_TRUE(RunUntil([&] {
+            return LocalServer.Requests(star).size() == stars && LocalServer.Requests(unStar).size() == unStars;
+        }));
+        Advance(2_s);
+        EXPECT_EQ(LocalServer.Requests(star).size(), stars) << "sent twice";
+        EXPECT_EQ(LocalServer.Requests(unStar).size(), unStars) << "sent twice";
+    };
+
+    // Starred, then starred again and un-starred, as from the card's other displays, while the server still holds the
+    // first: the un-star goes after it.
+    LocalServer.Stall(star, 1);
+    Stores().Dispatch(SetFavoritePlayerAction{spid, 1});
+    ASSERT_TRUE(RunWhileStalled(1, 2_s, [&] { return LocalServer.Requests(star).size() == 1; }));
+    Stores().Dispatch(SetFavoritePlayerAction{spid, 1});
+    Stores().Dispatch(RemoveFavoritePlayerAction{spid, 1});
+    RunWhileStalled(1, 500_ms);
+    EXPECT_TRUE(LocalServer.Requests(unStar).empty()) << "the un-star went before the star was settled";
+    LocalServer.Heal();
+    settle(1, 1);
+    EXPECT_FALSE(Favorites().IsFavorite(spid, 1));
+    EXPECT_FALSE(Find("player1/favorite").Get("isOn").ToBool());
+    Screenshot("SearchPopularPlayersPopup-unStarred");
+
+    // Starred, then un-starred and starred again meanwhile: the last choice is what the server has already.
+    LocalServer.Stall(star, 1);
+    Stores().Dispatch(SetFavoritePlayerAction{spid, 1});
+    ASSERT_TRUE(RunWhileStalled(1, 2_s, [&] { return LocalServer.Requests(star).size() == 2; }));
+    Stores().Dispatch(RemoveFavoritePlayerAction{spid, 1});
+    Stores().Dispatch(SetFavoritePlayerAction{spid, 1});
+    RunWhileStalled(1, 500_ms);
+    LocalServer.Heal();
+    settle(2, 1);
+    EXPECT_TRUE(Favorites().IsFavorite(spid, 1));
+    EXPECT_TRUE(Find("player1/favorite").Get("isOn").ToBool());
+}
+
 TEST_F(MarketFavoritesJourney, TheOvrSorterOrdersTheFavouritesBothWaysAndBringsTheRowsInAgainOnEachTap) {
     const auto picked = StarFarApart(3);
 

@@ -92,15 +92,23 @@ TEST_F(MarketSearchJourney, ANamePickedFromTheSuggestionsAndTwoFiltersFindPriced
         return min.contains(MinMaxFilterType::Ovr) && min.at(MinMaxFilterType::Ovr) == best;
     }));
     EXPECT_EQ(TextOf("ovrFilter/minInput/value"), std::to_string(best));
-    // A bound's arrow points up while its levels are open, and a second tap puts them away.
+    // A bound's arrow points up while its levels are open, over a dim on the whole screen. A press on the dim, even
+    // on either bound's button, only puts them away.
+    const auto center = [this](const std::string& path) { return Find(path).Rect().WorldBounds().Center(); };
+    for (const char* press : {"maxLevelButton", "minLevelButton", "searchScreen/confirmButton"}) {
+        Tap("maxLevelButton");
+        EXPECT_TRUE(IsShown("craftLevelDropdown")) << press;
+        EXPECT_TRUE(Find("maxLevelButton").Get("expanded").ToBool());
+        EXPECT_FALSE(Find("minLevelButton").Get("expanded").ToBool());
+        TapAt(center(press));
+        Step(2);
+        EXPECT_FALSE(IsShown("craftLevelDropdown")) << press;
+        EXPECT_FALSE(Find("maxLevelButton").Get("expanded").ToBool()) << press;
+        EXPECT_FALSE(Find("minLevelButton").Get("expanded").ToBool()) << press;
+        EXPECT_TRUE(IsShown("searchScreen")) << "the search stays";
+    }
     Tap("maxLevelButton");
-    EXPECT_TRUE(IsShown("craftLevelDropdown"));
-    EXPECT_TRUE(Find("maxLevelButton").Get("expanded").ToBool());
-    EXPECT_FALSE(Find("minLevelButton").Get("expanded").ToBool());
-    Tap("maxLevelButton");
-    EXPECT_FALSE(IsShown("craftLevelDropdown"));
-    EXPECT_FALSE(Find("maxLevelButton").Get("expanded").ToBool());
-    Tap("maxLevelButton");
+    Step(2);
     Screenshot("TransferMarketSearchCraftLevels");
     // The levels are in order, the first being +1.
     Tap(Find("craftLevelParent").Children().at(2));
@@ -359,6 +367,13 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     ASSERT_TRUE(RunUntil([&] { return Market().SearchScreenNationAndContinentFilter.SelectedNationId == nation; }));
     EXPECT_EQ(Market().SearchScreenNationAndContinentFilter.SelectedContinentId, 2);
     EXPECT_EQ(TextOf("nationFilter/filterButton/label"), nationName);
+    // A continent that has no icon of its own is named and shows the button's own picture, in place of a picture
+    // that fails to load half way through the drawing.
+    Stores().Dispatch(SearchSelectedContinentAndNationUpdateAction{99, -1});
+    Step(2);
+    EXPECT_EQ(TextOf("nationFilter/filterButton/label"), Localized("M_TM_SEARCH_COUNTRY_ALL"));
+    EXPECT_TRUE(Find("nationFilter/filterButton/checkBoxButton").IsActive()) << "drawn to its end";
+    Stores().Dispatch(SearchSelectedContinentAndNationUpdateAction{2, nation});
 
     Tap("clubFilter/filterButton");
     WaitForScreen("GenericScrollableList");
@@ -462,6 +477,15 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
             EXPECT_FALSE(label.Get("truncated").ToBool()) << label.GetText();
     }
     Screenshot("TransferMarketSearchBodyTypes");
+    // A press beside the list, on the dim over the rest of the screen, puts it away and changes nothing.
+    const BodyTypeFilter bodyTypeBefore = Market().BodyTypeFilterValue;
+    TapAt(Find("leftFootButton").Rect().WorldBounds().Center());
+    Step(2);
+    EXPECT_FALSE(IsShown("bodyTypeFilter/choice3"));
+    EXPECT_FALSE(Find("leftFootButton").Get("expanded").ToBool()) << "the press reached the foot beneath the dim";
+    EXPECT_EQ(Market().BodyTypeFilterValue, bodyTypeBefore);
+    Tap("bodyTypeFilter/mainFilterButton");
+    Step(2);
     Tap("bodyTypeFilter/choice3");
     ASSERT_TRUE(RunUntil([] { return Market().BodyTypeFilterValue == BodyTypeFilter::Stocky; }));
     Tap("skillFilter/mainFilterButton");

@@ -303,11 +303,10 @@ TEST_F(MarketSellingJourney, ACardSoldAtATypedPriceIsCollectedWithACouponOffItsF
     OpenSalePopupFor(cardId);
     Screenshot("TransferMarketPopUpSale");
     EXPECT_TRUE(LiesOnItsPopup("confirmOrderButton"));
-    // Yesterday's deals, here in four digits or more, are grouped as the prices beside them are.
+    // Yesterday's deals, here in four digits or more, are a plain count, not an amount of money.
     const std::int64_t deals = Sandbox::Market::PreviousDeals(spid, 1, LocalServer.Now());
     ASSERT_GE(deals, 1000);
-    EXPECT_EQ(TextOf("priceInfo/tradingVolume"),
-              "Deals: " + CurrencyFormatHandler::AddThousandsSeparators(std::to_string(deals)));
+    EXPECT_EQ(TextOf("priceInfo/tradingVolume"), "Deals: " + std::to_string(deals));
     EXPECT_TRUE(Find("priceInfo/volumeBox")
                     .Rect()
                     .WorldBounds()

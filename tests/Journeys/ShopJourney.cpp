@@ -598,6 +598,17 @@ TEST_F(ShopJourney, OnceItsEventTabHasBeenSeenTheShopOpensOnTheTargetedOffers) {
     WaitForScreen(ScreenNames::FantasyTeamMainScreen);
     Tap("shopTab");
     WaitForScreen("ShopTargetedTabScreen");
+    // The strip opens with the first tab's button where it starts the strip's visible part, as far as the strip goes:
+    // the part scrolled through stands to the tab as the strip's own margin stands to what it can scroll.
+    Advance(500_ms);
+    const ScrollRect strip(Find("tabsScroll"));
+    const float margin = Find("tabs").Rect().WorldBounds().Min.X - strip.Content().WorldBounds().Min.X;
+    const float left = Find("targetedTabButton").Rect().WorldBounds().Min.X - strip.Content().WorldBounds().Min.X;
+    const float scrollable = strip.ContentSize().X - strip.Viewport().Width() - margin;
+    ASSERT_GT(scrollable, 0);
+    EXPECT_NEAR(strip.NormalizedPosition(), std::clamp((left - margin) / scrollable, 0.0f, 1.0f), 0.01);
+    EXPECT_TRUE(IsWhollyInStrip("targetedTabButton"));
+    Screenshot("ShopScreenTargetedFirst");
 }
 
 TEST_F(ShopJourney, TheChosenTabIsScrolledWhollyIntoTheStrip) {

@@ -660,7 +660,7 @@ TEST_P(DoubtfulCases, WhatTheServerDidIsShownAsItsAnswerWouldHave) {
             EXPECT_EQ(Stores().GetState<TransferMarketState>().ServerBuyOrders.size(),
                       ordersBefore + (isCarriedOut ? 1 : 0) + secondRan);
             if (isShown && secondRan == 0)
-                EXPECT_EQ(TextOf("playerCount"), "x1");
+                EXPECT_EQ(TextOf("playerCount"), "X1");
         }
         if (onTheAccount)
             onTheAccount(isCarriedOut);

@@ -99,27 +99,39 @@ Task<std::optional<TradeFavoritePlayersExpandedAction>> FavoritePlayersFlow::OnT
 }
 
 Task<> FavoritePlayersFlow::SetFavoritePlayer(SetFavoritePlayerAction action) {
-    if (!_changing.insert({action.SpId, action.Grade}).second)
-        co_return;
-    const ScopeExit changed([this, action] { _changing.erase({action.SpId, action.Grade}); });
-    auto& api = ServiceLocator::Get<TransferApi>();
-    const auto result = co_await WithLoadingOverlay(api.SetFavoritePlayer(action.SpId, action.Grade));
-    if (!result.IsSuccess && result.Error->HasCode(Server::ErrorCodeGameServer::FAVORITE_PLAYERS_FULL))
-        ShowError("$TRADE_MAX_FAVORITE_PLAYERS");
-    const bool isStarred = co_await IsDoneAfterAll(result, action.SpId, action.Grade, true);
-    if (isStarred)
-        Notify("M_TRADE_FAVORITE_PLAYERS_CONFIRM", true);
+    return Change(action.SpId, action.Grade, true);
 }
 
 Task<> FavoritePlayersFlow::RemoveFavoritePlayer(RemoveFavoritePlayerAction action) {
-    if (!_changing.insert({action.SpId, action.Grade}).second)
+    return Change(action.SpId, action.Grade, false);
+}
+
+Task<> FavoritePlayersFlow::Change(std::int64_t spId, std::int64_t grade, bool isStarred) {
+    const std::pair pair{spId, grade};
+    if (const auto changing = _changing.find(pair); changing != _changing.end()) {
+        changing->second = isStarred;
         co_return;
-    const ScopeExit changed([this, action] { _changing.erase({action.SpId, action.Grade}); });
+    }
+    _changing.emplace(pair, std::nullopt);
+    const ScopeExit changed([this, pair] { _changing.erase(pair); });
+    for (;;) {
+        if (co_await Send(spId, grade, isStarred))
+            Notify(isStarred ? "M_TRADE_FAVORITE_PLAYERS_CONFIRM" : "M_TRADE_FAVORITE_PLAYERS_CANCEL", isStarred);
+        const std::optional<bool> next = std::exchange(_changing.at(pair), std::nullopt);
+        // The list as the server now has it may already be the newest choice: nothing is sent twice.
+        if (!next || GetState<FavoritePlayersState>().IsFavorite(spId, grade) == *next)
+            co_return;
+        isStarred = *next;
+    }
+}
+
+Task<bool> FavoritePlayersFlow::Send(std::int64_t spId, std::int64_t grade, bool isStarred) {
     auto& api = ServiceLocator::Get<TransferApi>();
-    const auto result = co_await WithLoadingOverlay(api.RemoveFavoritePlayer(action.SpId, action.Grade));
-    const bool isUnstarred = co_await IsDoneAfterAll(result, action.SpId, action.Grade, false);
-    if (isUnstarred)
-        Notify("M_TRADE_FAVORITE_PLAYERS_CANCEL", false);
+    const auto result = co_await WithLoadingOverlay(isStarred ? api.SetFavoritePlayer(spId, grade)
+                                                              : api.RemoveFavoritePlayer(spId, grade));
+    if (isStarred && !result.IsSuccess && result.Error->HasCode(Server::ErrorCodeGameServer::FAVORITE_PLAYERS_FULL))
+        ShowError("$TRADE_MAX_FAVORITE_PLAYERS");
+    co_return co_await IsDoneAfterAll(result, spId, grade, isStarred);
 }
 
 Task<bool> FavoritePlayersFlow::IsDoneAfterAll(ApiResult<> result, std::int64_t spId, std::int64_t grade,

@@ -4,7 +4,8 @@
 #include "Core/Store/BaseStore.h"
 #include "Game/Rest/Api.h"
 
-#include <set>
+#include <map>
+#include <optional>
 
 namespace VEXO::Server {
 struct TradeFavoritePlayers;
@@ -67,13 +68,18 @@ class FavoritePlayersFlow final : public Core::Store::BaseFlow {
 
     Task<> SetFavoritePlayer(SetFavoritePlayerAction action);
     Task<> RemoveFavoritePlayer(RemoveFavoritePlayerAction action);
+    /// Stars or un-stars the pair. While a change of it is under way or in doubt, the newest choice waits, and follows
+    /// once the server's list shows the earlier one settled, unless that list shows it already.
+    Task<> Change(std::int64_t spId, std::int64_t grade, bool isStarred);
+    /// One call to the server; whether it starred or un-starred the pair as asked.
+    Task<bool> Send(std::int64_t spId, std::int64_t grade, bool isStarred);
     /// Whether the server starred or unstarred the pair: a failure is shown, and after one whose answer was lost the
     /// reloads tell.
     Task<bool> IsDoneAfterAll(ApiResult<> result, std::int64_t spId, std::int64_t grade, bool isStarred);
     static void ShowError(std::string description);
 
-    /// The pairs whose change is under way or in doubt: a second tap on one of them meanwhile does nothing.
-    std::set<std::pair<std::int64_t, std::int64_t>> _changing;
+    /// The pairs whose change is under way or in doubt, each with the choice that waits to follow it, if any.
+    std::map<std::pair<std::int64_t, std::int64_t>, std::optional<bool>> _changing;
 
     /// Of two expansions that overlap, only the one for the newer record is kept, whichever finishes last: cards built
     /// from an older list that finish late would bring back a player whom the user has just un-starred.

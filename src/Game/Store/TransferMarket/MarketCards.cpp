@@ -23,6 +23,7 @@ Task<MarketCardMap> CreateExpandedDummyPlayersFromSpIds(std::vector<SpidGrade> p
     for (const auto& pair : pairs) {
         const auto [spid, grade] = pair;
         const auto reward = rewards ? rewards->ValueOr(std::to_string(grade)) : nullptr;
+        // Only that card goes: ending the whole expansion would keep every other card of the list from the user.
         if (!reward) {
             Loggers::DefaultLogger.LogWarning("No craft reward for grade " + std::to_string(grade) + " of player " +
                                               std::to_string(spid) + "; the market leaves the card out.");

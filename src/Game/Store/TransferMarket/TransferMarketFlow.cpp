@@ -367,8 +367,8 @@ Task<> TransferMarketFlow::ShowBuyPopup(TransferMarketBuyPopUpRequestedAction ac
 }
 
 Task<> TransferMarketFlow::HandleFailureToOpenPlayerBuyPopup(ApiError error) {
-    co_await OpenPopup(GenericInfoPopupConfig::Message(ErrorFormatter::GetFormattedApiError(error)),
-                       PopupStrategy::Keep, true);
+    co_await Screens().OpenPopup(GenericInfoPopupConfig::Message(ErrorFormatter::GetFormattedApiError(error)),
+                                 PopupStrategy::Keep, true, true);
 }
 
 // Cancelling and listing again. Both report only what the server confirms: a toast for what it did, and the flow's

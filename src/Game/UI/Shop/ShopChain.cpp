@@ -285,11 +285,13 @@ class ShopChainPackagesTab final : public Core::UI::Slice {
     }
 
     void OnItemClicked(int index) const {
+        // The chain popup reads the selection from the store: a second one while the first still fetches its counters
+        // would open the first's popup on the second's chain.
         if (GetState<ShopState>().ShopScreenState == ScreenState::Locked)
             return;
         if (index < 0 || index >= static_cast<int>(_chains.size()))
             return;
-        Dispatch(ShopProductSelectedAction{{_chains[index]}, CashShopSource::Item, false});
+        Dispatch(ShopProductSelectedAction{{_chains[index]}, CashShopSource::MobileCash, false});
     }
 
     Bound<GridAdaptiveScroll> _list{this, "grid"};

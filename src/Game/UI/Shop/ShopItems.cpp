@@ -20,6 +20,7 @@ std::string ShopOddsLink() {
 }
 
 void SetPurchaseOddsLink(LinkButton& link, std::int64_t productId) {
+    // The server's page first: it holds the odds in force there, where the string table's address is one for all.
     if (const std::string page = ShopOddsLink(); !page.empty())
         link.SetLink(page.substr(0, page.find('#')) + "#product-" + std::to_string(productId));
     else

@@ -59,8 +59,29 @@ class ShopScreen final : public Core::UI::Slice {
             .GetNode()
             .Set("text", LocalizeKey("CASHSHOP_MENU_PLAYERPACK") + "/" + LocalizeKey("CASHSHOP_MENU_USE"));
 
-        if (GetState<ShopState>().CurrentShopTab == ShopScreenTab::None)
+        if (GetState<ShopState>().CurrentShopTab == ShopScreenTab::None) {
             Dispatch(ShopScreenTabRequestedAction{GetFirstTab()});
+            ScrollStripToCurrentTab().Forget();
+        }
+    }
+
+    /// Once the strip has been laid out for the first tab, it stands where that tab's button starts the visible part,
+    /// as far as the strip goes.
+    Task<> ScrollStripToCurrentTab() {
+        co_await NextFrame();
+        co_await NextFrame();
+        const ShopScreenTab tab = GetState<ShopState>().CurrentShopTab;
+        if (tab == ShopScreenTab::None)
+            co_return;
+        const ScrollRect& strip = *_tabsScroll;
+        const float content = strip.ContentSize().X;
+        const float viewport = strip.Viewport().Width();
+        const float margin = *_stripLeftMargin;
+        const float scrollable = content - viewport - margin;
+        if (scrollable <= 0)
+            co_return;
+        const float left = ButtonOf(tab).Rect().WorldBounds().Min.X - strip.Content().WorldBounds().Min.X;
+        strip.SetNormalizedPosition(std::clamp((left - margin) / scrollable, 0.0f, 1.0f));
     }
 
     void OnOpenAnimationFinished() override { Dispatch(ShopOpenAnimationFinished{}); }
@@ -169,6 +190,9 @@ class ShopScreen final : public Core::UI::Slice {
     Bound<TabNavigation> _tabNavigation{this, "tabs"};
     Bound<std::vector<Handle<TabButton>>> _tabButtons{this, "tabButtons"};
     Bound<LinkButton> _probabilityButton{this, "probabilityButton"};
+    Bound<ScrollRect> _tabsScroll{this, "tabsScroll"};
+    /// Before the first tab, inside the strip's content.
+    Bound<float> _stripLeftMargin{this, "stripLeftMargin"};
     std::optional<std::vector<Ref<Server::WebmallEventTab>>> _validTabs;
 };
 

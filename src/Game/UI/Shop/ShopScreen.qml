@@ -28,7 +28,7 @@ Item {
     }
 
     anchors.fill: parent
-    Script { type: "ShopScreen" }
+    Script { type: "ShopScreen"; property real stripLeftMargin: tabs.x }
 
     Sequence { id: entrance; Step { target: strip; property: "opacity"; from: 0; to: 1; duration: Theme.quick } }
 

@@ -132,8 +132,7 @@ void TransferMarketOrderPriceInfo::SetData(const BigInteger& minPrice, const Big
                                            std::optional<std::int64_t> contractCount) {
     _lowerPriceDisplay->SetValue(minPrice);
     _upperPriceDisplay->SetValue(maxPrice);
-    _tradingVolume->SetKey("$M_TRANSFER_MARKET_VOLUME_COUNT",
-                           {CurrencyFormatHandler::AddThousandsSeparators(std::to_string(contractCount.value_or(0)))});
+    _tradingVolume->SetKey("$M_TRANSFER_MARKET_VOLUME_COUNT", {std::to_string(contractCount.value_or(0))});
 }
 
 // Amount.
@@ -149,6 +148,7 @@ void TransferMarketAmountSlider::SetCount(int count) {
     const bool changed = clamped != _count;
     _count = clamped;
     Show();
+    // Only a change is told: the price panels set the maximum as they refresh on it, which would otherwise go round.
     if (changed)
         OnCountChanged.Invoke(_count);
 }
@@ -196,6 +196,7 @@ void TransferMarketOrderCombinedBuyPriceDisplay::OnStaticDataChanged() {
 void TransferMarketOrderCombinedBuyPriceDisplay::OnAccountChanged() {
     _currentBp = ParsedOrZero(GetState<AccountState>().Currency().Money);
     _initializedAccountBp = true;
+    // Every balance change shows at once: a difference left from the old balance would offer a purchase it refuses.
     Refresh();
     TestInitialization();
 }

@@ -16,6 +16,7 @@
 namespace VEXO::Game::UI {
 namespace {
 
+// Without a theme the texts stay light: black, as an absent colour reads, would not show on the dark panels.
 Color ThemeColorOf(const Server::WebmallEventGacha_Theme* theme, const std::string& hex) {
     return theme ? WebMallHandler::ThemeColor(hex) : Color::White();
 }

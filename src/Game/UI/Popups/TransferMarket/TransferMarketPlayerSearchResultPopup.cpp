@@ -299,7 +299,7 @@ class TransferMarketPlayerSearchResultPopup final
     Bound<Node> _poolParent{this, "poolParent"};
     ComponentPool<TransferMarketPlayerSearchPopupListItem> _rows{this, "itemTemplate", "poolParent"};
     Bound<float> _itemSize{this, "itemSize", 160};
-    Bound<float> _selectedItemSize{this, "selectedItemSize", 300};
+    Bound<float> _selectedItemSize{this, "selectedItemSize", 250};
     Bound<AdaptiveScroll> _scroll{this, "scroll"};
     Bound<TransferMarketSearchResultSorters> _sorters{this, "sorters"};
     Bound<Button> _closeButton{this, "closeButton"};

@@ -13,6 +13,7 @@ SheetFrame {
         property Component itemTemplate: TransferMarketPlayerSearchPopupListItem {}
         property Component selectedItemTemplate: TransferMarketPlayerSearchPopupSelectedListItem {}
         property real itemSize: 160
+        // The row and, below it, its buttons at their full touch height, which 250 would squeeze.
         property real selectedItemSize: 300
         property real delayBetweenAnimatingPlayersIn: 0.03
     }

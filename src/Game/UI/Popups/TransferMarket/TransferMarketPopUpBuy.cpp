@@ -199,7 +199,7 @@ class TransferMarketBuyCompletePopup final : public Core::UI::PopupOf<TransferMa
             rewards ? PlayersHandler::CalculatePlayerSkillMove(*config->Player, *rewards, config->Grade)
                     : config->Player->SkillMoves());
         _title->SetText(config->Message);
-        _playerCount->SetKey("$M_TRANSFER_MARKET_BUY_COUNT", {std::to_string(config->Amount)});
+        _playerCount->SetText("X" + std::to_string(config->Amount));
         // Money that a waiting order holds comes back if it is cancelled: it is not called spent.
         _bpUsedLabel->SetKey(config->Waiting == 0                ? "$M_TRANSFER_MARKET_BP_USED"
                              : config->Waiting >= config->Amount ? "$M_TRANSFER_MARKET_BP_HELD"

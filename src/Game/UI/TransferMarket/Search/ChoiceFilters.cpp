@@ -1,4 +1,5 @@
 #include "Core/UI/ComponentEx.h"
+#include "Engine/Base/Errors.h"
 #include "Game/Cdn/CdnManager.h"
 #include "Game/Handlers/TeamColor/TeamColorFilter.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
@@ -44,6 +45,9 @@ class TransferMarketClassFilter final : public Core::UI::ComponentEx {
         const auto answer = co_await OpenPopup(
             SearchClassInputPopupConfig{.SelectedClasses = GetState<TransferMarketState>().ClassFilterValue},
             PopupStrategy::Keep);
+        // A popup that never opened gave no answer, only an empty set: the classes chosen stay.
+        if (!answer.PopupWasShown)
+            co_return;
         Dispatch(TransferMarketClassFilterSelectedClassesInputAction{answer.SelectedClasses});
     }
 
@@ -76,7 +80,6 @@ protected:
 private:
     void Start() override {
         _mainFilterButton->SetOnClick([this] { _dropdown->IsActive() ? CloseList() : OpenList(); });
-        _searchScreenDim->SetOnClick([this] { CloseList(); });
         CloseList();
         Subscribe<TransferMarketState>([this] { DrawValue(CurrentValue()); });
     }
@@ -86,7 +89,7 @@ private:
         for (std::size_t index = 0; index < _choices->size(); ++index)
             SetupChoice(*_choices->at(index), static_cast<int>(index), static_cast<int>(index) == current);
         _dropdown->SetActive(true);
-        _searchScreenDim->SetActive(true);
+        _searchScreenDim->Show(*_dropdown, [this] { CloseList(); });
         _mainFilterButton->Set("expanded", true);
     }
 
@@ -97,14 +100,16 @@ protected:
         CloseList();
     }
 
+    void OnDisable() override { CloseList(); }
+
     void CloseList() const {
         _dropdown->SetActive(false);
-        _searchScreenDim->SetActive(false);
+        _searchScreenDim->Hide();
         _mainFilterButton->Set("expanded", false);
     }
 
     Bound<Node> _dropdown{this, "dropdown"};
-    Bound<Button> _searchScreenDim{this, "searchScreenDim"};
+    Bound<SearchPickerDim> _searchScreenDim{this, "searchScreenDim"};
     Bound<Button> _mainFilterButton{this, "mainFilterButton"};
     Bound<std::vector<Handle<ChoiceButton>>> _choices{this, "choices"};
     Bound<LocalizedText> _filterValueText{this, "filterValueText"};
@@ -281,7 +286,13 @@ class TransferMarketNationAndContinentFilter final : public SearchBigButtonFilte
         }
         const auto continent = static_cast<Continent>(Filter().SelectedContinentId);
         _filterButton->SetBottomText(LocalizationKeys::GetContinentKey(continent), LocalizationTables::MLanguageString);
-        _filterButton->SetSprite(ResourcesUtils::GetContinentIcon(continent));
+        Sprite icon;
+        try {
+            icon = ResourcesUtils::GetContinentIcon(continent);
+        } catch (const KeyNotFoundError&) {
+        }
+        // A continent without an icon of its own shows the button's own picture.
+        icon ? _filterButton->SetSprite(icon) : _filterButton->ResetSprite();
     }
 };
 VEXO_COMPONENT(TransferMarketNationAndContinentFilter)

@@ -9,6 +9,7 @@
 #include "Game/Store/TransferMarket/TransferMarketState.h"
 #include "Game/UI/CommonComponents/Grade2.h"
 #include "Game/UI/Search/SearchRangeSide.h"
+#include "Game/UI/TransferMarket/Search/SearchDropdowns.h"
 
 namespace VEXO::Game::UI {
 
@@ -96,8 +97,11 @@ private:
             co_await OpenPopup(SearchIntInputPopupConfig{.PopupTitle = isMin ? GetMinPopupTitle() : GetMaxPopupTitle(),
                                                          .MinValue = _allowedMinMaxValues.Min,
                                                          .MaxValue = _allowedMinMaxValues.Max,
-                                                         .CurrentValue = current});
-        isMin ? SetMin(answer.Value) : SetMax(answer.Value);
+                                                         .CurrentValue = current},
+                               PopupStrategy::Keep, true);
+        // An empty answer clears the bound; a popup that never opened gave none.
+        if (answer.PopupWasShown)
+            isMin ? SetMin(answer.Value) : SetMax(answer.Value);
     }
 
     void Draw() const {
@@ -162,7 +166,6 @@ class TransferMarketCraftLevelFilter final : public MinMaxFilterBase {
     void Start() override {
         _minLevelButton->SetOnClick([this] { Toggle(true); });
         _maxLevelButton->SetOnClick([this] { Toggle(false); });
-        _searchScreenDim->SetOnClick([this] { ClosePicker(); });
         const auto levels = GetState<StaticDataState>().MaxGrade();
         for (std::int64_t level = 1; level <= levels; ++level) {
             const auto element = _levelTemplate->Instantiate<Grade2>(*_craftLevelParent);
@@ -172,17 +175,17 @@ class TransferMarketCraftLevelFilter final : public MinMaxFilterBase {
         ClosePicker();
         Subscribe<TransferMarketState>(&TransferMarketCraftLevelFilter::Draw);
     }
+    void OnDisable() override { ClosePicker(); }
 
     void Draw() const {
         _minLevel->SetData(MinFilterValue().value_or(1));
         _maxLevel->SetData(MaxFilterValue().value_or(1));
     }
 
+    /// An open picker only closes, whichever button is pressed.
     void Toggle(bool isMin) {
-        const bool wasOpenFor = _pickerOpen && _pickingMin == isMin;
-        ClosePicker();
-        if (wasOpenFor)
-            return;
+        if (_pickerOpen)
+            return ClosePicker();
         _pickingMin = isMin;
         _pickerOpen = true;
         const int min = MinFilterValue().value_or(1);
@@ -197,7 +200,7 @@ class TransferMarketCraftLevelFilter final : public MinMaxFilterBase {
         }
         (isMin ? _minLevelButton : _maxLevelButton)->Set("expanded", true);
         _craftLevelDropdown->SetActive(true);
-        _searchScreenDim->SetActive(true);
+        _searchScreenDim->Show(*_craftLevelDropdown, [this] { ClosePicker(); });
     }
 
     void Choose(int level) {
@@ -208,13 +211,13 @@ class TransferMarketCraftLevelFilter final : public MinMaxFilterBase {
     void ClosePicker() {
         _pickerOpen = false;
         _craftLevelDropdown->SetActive(false);
-        _searchScreenDim->SetActive(false);
+        _searchScreenDim->Hide();
         _minLevelButton->Set("expanded", false);
         _maxLevelButton->Set("expanded", false);
     }
 
     Bound<Node> _craftLevelDropdown{this, "craftLevelDropdown"};
-    Bound<Button> _searchScreenDim{this, "searchScreenDim"};
+    Bound<SearchPickerDim> _searchScreenDim{this, "searchScreenDim"};
     Bound<Button> _minLevelButton{this, "minLevelButton"};
     Bound<Button> _maxLevelButton{this, "maxLevelButton"};
     Bound<Grade2> _minLevel{this, "minLevel"};
@@ -236,10 +239,10 @@ class TransferMarketFootAbilityLevelFilter final : public MinMaxFilterBase {
     void Start() override {
         _leftFootButton->SetOnClick([this] { Toggle(true); });
         _rightFootButton->SetOnClick([this] { Toggle(false); });
-        _searchScreenDim->SetOnClick([this] { ClosePicker(); });
         ClosePicker();
         Subscribe<TransferMarketState>(&TransferMarketFootAbilityLevelFilter::Draw);
     }
+    void OnDisable() override { ClosePicker(); }
 
     int LeftFilterValue() const { return MinFilterValue().value_or(AnyLevel); }
     int RightFilterValue() const { return MaxFilterValue().value_or(AnyLevel); }
@@ -253,11 +256,10 @@ class TransferMarketFootAbilityLevelFilter final : public MinMaxFilterBase {
         show(*_rightFootButton, RightFilterValue(), "$TRANSFERMARKET_DETAIL_SEARCH_FOOTABILITY_RIGHT");
     }
 
+    /// An open picker only closes, whichever foot is pressed.
     void Toggle(bool isLeft) {
-        const bool wasOpenFor = _pickerOpen && _pickingLeft == isLeft;
-        ClosePicker();
-        if (wasOpenFor)
-            return;
+        if (_pickerOpen)
+            return ClosePicker();
         _pickingLeft = isLeft;
         _pickerOpen = true;
         _dropdownText->SetKey(isLeft ? "$M_TM_SEARCH_FOOT_SEARCH_L" : "$M_TM_SEARCH_FOOT_SEARCH_R");
@@ -272,7 +274,7 @@ class TransferMarketFootAbilityLevelFilter final : public MinMaxFilterBase {
         }
         (isLeft ? _leftFootButton : _rightFootButton)->Set("expanded", true);
         _footAbilityLevelDropdown->SetActive(true);
-        _searchScreenDim->SetActive(true);
+        _searchScreenDim->Show(*_footAbilityLevelDropdown, [this] { ClosePicker(); });
     }
 
     void Choose(int level) {
@@ -288,13 +290,13 @@ class TransferMarketFootAbilityLevelFilter final : public MinMaxFilterBase {
     void ClosePicker() {
         _pickerOpen = false;
         _footAbilityLevelDropdown->SetActive(false);
-        _searchScreenDim->SetActive(false);
+        _searchScreenDim->Hide();
         _leftFootButton->Set("expanded", false);
         _rightFootButton->Set("expanded", false);
     }
 
     Bound<Node> _footAbilityLevelDropdown{this, "footAbilityLevelDropdown"};
-    Bound<Button> _searchScreenDim{this, "searchScreenDim"};
+    Bound<SearchPickerDim> _searchScreenDim{this, "searchScreenDim"};
     Bound<std::vector<Button>> _footAbilityLevelButtons{this, "footAbilityLevelButtons"};
     Bound<Button> _leftFootButton{this, "leftFootButton"};
     Bound<Button> _rightFootButton{this, "rightFootButton"};

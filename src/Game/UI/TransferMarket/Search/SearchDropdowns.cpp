@@ -1,5 +1,6 @@
 #include "Game/UI/TransferMarket/Search/SearchDropdowns.h"
 
+#include "Core/UI/Slice.h"
 #include "Game/Handlers/TransferMarket/TransferMarketHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Localization/LocalizationKeys.h"
@@ -12,6 +13,46 @@ using Core::ServiceLocator;
 std::string SearchText(const std::string& key) {
     return ServiceLocator::Get<Localization>().GetString(key, "");
 }
+
+namespace {
+
+/// Above the screen's own layers, as the dropdowns are.
+constexpr int PickerDimSortingOrder = 998;
+
+} // namespace
+
+void SearchPickerDim::Show(const Node& picker, std::function<void()> onPressed) {
+    _picker = picker;
+    for (const Button& side : *_sides)
+        side.SetOnClick(onPressed);
+    if (const auto slice = GetNode().GetComponentInParent<Core::UI::Slice>())
+        GetNode().SetParent(slice->GetNode());
+    GetNode().SetSortingOrder(PickerDimSortingOrder);
+    FitHole();
+    SetActive(true);
+}
+
+void SearchPickerDim::Hide() {
+    SetActive(false);
+    _picker = {};
+    for (const Button& side : *_sides)
+        side.ClearOnClick();
+    if (_home && GetNode().Parent() != _home)
+        GetNode().SetParent(_home);
+}
+
+void SearchPickerDim::FitHole() const {
+    if (!_picker)
+        return;
+    // The layout's coordinates run down from the dim's top left; the world's run up.
+    const Bounds dim = Rect().WorldBounds();
+    const Bounds hole = _picker.Rect().WorldBounds();
+    GetNode().Set("holeX", static_cast<double>(hole.Min.X - dim.Min.X));
+    GetNode().Set("holeY", static_cast<double>(dim.Max.Y - hole.Max.Y));
+    GetNode().Set("holeWidth", static_cast<double>(hole.Size().X));
+    GetNode().Set("holeHeight", static_cast<double>(hole.Size().Y));
+}
+VEXO_COMPONENT(SearchPickerDim)
 
 namespace {
 

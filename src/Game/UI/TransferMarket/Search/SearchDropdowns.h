@@ -38,6 +38,24 @@ private:
 
 using TransferMarketSearchContinentDropdownList = DropdownGrid<TransferMarketSearchContinentDropdownItem>;
 
+/// The dim behind a picker that opens in place among the filters: it covers the whole screen but for a hole where the
+/// picker lies, follows the picker as the filters scroll, and a press on it closes the picker. Shown, it leaves the
+/// filters for the screen itself, so that nothing in the list covers it or clips it; hidden, it goes back.
+class SearchPickerDim final : public Core::UI::ComponentEx {
+public:
+    void Show(const Node& picker, std::function<void()> onPressed);
+    void Hide();
+
+private:
+    void OnCreate() override { _home = GetNode().Parent(); }
+    void LateUpdate() override { FitHole(); }
+    void FitHole() const;
+
+    Bound<std::vector<Button>> _sides{this, "sides"};
+    Node _home;
+    Node _picker;
+};
+
 /// All continents, then those that the market's nation filter offers; it follows the store and reports a choice,
 /// which its list then asks the nations of.
 class TransferMarketSearchContinentDropdownController final

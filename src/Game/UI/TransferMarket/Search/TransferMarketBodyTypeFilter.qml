@@ -44,7 +44,6 @@ VStack {
         padding: Theme.gapSmall
         color: Theme.raised
 
-        Pressable { id: searchScreenDim; visible: false }
         Caption { key: "$M_TM_SEARCH_BUILD_BOTTOM_TEXT" }
         Flow {
             Layout.fillWidth: true
@@ -59,4 +58,5 @@ VStack {
             BodyTypeToggleButton { id: choice6 }
         }
     }
+    SearchPickerDim { id: searchScreenDim }
 }

@@ -29,7 +29,6 @@ VStack {
         Layout.fillWidth: true
         implicitHeight: craftLevelParent.implicitHeight + 2 * Theme.gapSmall
 
-        Pressable { id: searchScreenDim; anchors.fill: parent }
         Rectangle {
             anchors.fill: parent
             radius: Theme.radius
@@ -44,4 +43,5 @@ VStack {
             }
         }
     }
+    SearchPickerDim { id: searchScreenDim }
 }

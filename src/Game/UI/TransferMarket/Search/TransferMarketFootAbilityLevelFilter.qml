@@ -26,7 +26,6 @@ VStack {
         padding: Theme.gapSmall
         color: Theme.raised
 
-        Pressable { id: searchScreenDim; visible: false }
         Caption { id: dropdownText }
         GridLayout {
             Layout.fillWidth: true
@@ -41,4 +40,5 @@ VStack {
             SecondaryButton { id: level5; text: "5"; compact: true; Layout.fillWidth: true; property bool selected; color: selected ? Theme.accent : Theme.card; textColor: selected ? Theme.ink : Theme.text }
         }
     }
+    SearchPickerDim { id: searchScreenDim }
 }

@@ -44,7 +44,6 @@ VStack {
         padding: Theme.gapSmall
         color: Theme.raised
 
-        Pressable { id: searchScreenDim; visible: false }
         Caption { key: "$M_TM_SEARCH_SKILL_BOTTOM_TEXT" }
         Flow {
             Layout.fillWidth: true
@@ -58,4 +57,5 @@ VStack {
             SkillToggleButton { id: choice5 }
         }
     }
+    SearchPickerDim { id: searchScreenDim }
 }
