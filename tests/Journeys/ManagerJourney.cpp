@@ -177,6 +177,10 @@ TEST_F(ManagerJourney, AManagerIsFoundByFiltersAppointedAndKept) {
     WaitForScreen(ScreenNames::ManagerSelectionMainScreen);
 
     const std::int64_t wanted = Listed().at(0);
+    // Each row goes by its manager and his club.
+    const std::int64_t wantedClub = Catalogue().FindManager(wanted)->ClubId;
+    EXPECT_TRUE(IsShown(fmt::format("Manager: {}({}). Club: {}({})", NameOf(wanted), wanted,
+                                    World::GetTeam(wantedClub).Name, wantedClub)));
     // Only the picked row offers its manager's details.
     EXPECT_FALSE(IsShown("infoButton"));
     TapText(NameOf(wanted));

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace VEXO::Game::UI {
 namespace {
 
@@ -27,6 +29,13 @@ public:
     void SetData(std::int64_t managerId, std::function<void()> onClicked) {
         _managerId = managerId;
         _summary->SetManager(managerId);
+        // Named after the manager and his club as the row shows them.
+        const auto& localization = Core::ServiceLocator::Get<Localization>();
+        const auto& managers = GetState<ManagersState>();
+        const std::int64_t club = managers.FindManager(managerId) ? managers.FindManager(managerId)->ClubId : 0;
+        GetNode().SetName(fmt::format("Manager: {}({}). Club: {}({})",
+                                      localization.GetManagerName(managerId, managers).value_or(""), managerId,
+                                      localization.GetTeamName(club).value_or(""), club));
         Button(GetNode()).SetOnClick(std::move(onClicked));
         _infoButton->SetOnClick([this] { ShowMoreInfo(_managerId).Forget(); });
     }
