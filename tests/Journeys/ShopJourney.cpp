@@ -899,6 +899,70 @@ TEST_F(ShopJourney, TheBannersTakeTurnsByPriorityOnTheirOwnAndBySwipeAndDot) {
     EXPECT_FALSE(IsShown("carouselDotsBar"));
 }
 
+// What comes while the banners slide is dropped, so that two slides never overlap; a lone banner still sells its
+// product, and with none a tap does nothing.
+TEST_F(ShopJourney, TheBannersDropWhatComesMidSlideAndALoneOneStillSells) {
+    OpenShop();
+    OpenTab("hotNewTabButton", "ShopHotNewTabScreen");
+    const auto shown = [&] {
+        const std::string path = Find("currentImage").GetComponent<UI::CdnImage>()->RelativePath();
+        return path.substr(path.rfind('/') + 1);
+    };
+    const auto display = [&](std::vector<const char*> pictures) {
+        auto record = MakeRef<Server::ShopDisplay>();
+        for (const char* picture : pictures)
+            record->Banner.push_back(RefOf(Server::ShopDisplayItem{1003, 1, picture}));
+        Stores().Dispatch(ShopDisplayUpdatedAction{record});
+        Step(3);
+    };
+    display({"banner_comeback", "banner_season", "banner_gold_three"});
+    const Vector2 middle = Find("bannerArea").Rect().WorldBounds().Center();
+    const Node firstDot = Find("carouselDotsBar/dotsParent").Children().at(0);
+    const Sequence slide(Node::Canvas().FindAll("nextBannerTransition").front());
+    // A quick flick, which leaves the slide that it starts under way.
+    const auto flick = [&] {
+        Window.PressPointer(middle);
+        for (int move = 1; move <= 4; ++move) {
+            Step();
+            Window.MovePointer(middle - Vector2{75.0f * static_cast<float>(move), 0});
+        }
+        Window.ReleasePointer(middle - Vector2{300, 0});
+        Step();
+    };
+    // Each starts one slide, and what comes meanwhile adds none: a banner on from where it stood, never two.
+    for (const auto& [during, next] :
+         {std::pair("swipe", "banner_season.png"), std::pair("dot", "banner_gold_three.png"),
+          std::pair("clock", "banner_comeback.png")}) {
+        SCOPED_TRACE(during);
+        flick();
+        ASSERT_TRUE(slide.IsPlaying()) << "the slide has ended already";
+        if (std::string(during) == "swipe") {
+            flick();
+        } else if (std::string(during) == "dot") {
+            Window.PressPointer(firstDot.Rect().WorldBounds().Center());
+            Step();
+            Window.ReleasePointer(firstDot.Rect().WorldBounds().Center());
+        } else {
+            Skip(6_s);
+        }
+        Advance(1_s);
+        EXPECT_EQ(shown(), next);
+    }
+
+    display({"banner_season"});
+    Tap("bannerArea");
+    WaitForScreen("ShopPurchasePopup");
+    Tap("closeButton");
+    WaitForScreen("ShopHotNewTabScreen");
+    ASSERT_TRUE(RunUntil([] { return Shop().ShopScreenState == ScreenState::Unlocked; }));
+
+    display({});
+    TapAt(middle);
+    Settle();
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
+}
+
 TEST_F(ShopJourney, ARepeatedConfirmBuysOnceAndAProductWithoutAPriceBuysNothing) {
     OpenShop();
     const auto offer = Shop().GetProductInfo(6001);
