@@ -419,6 +419,14 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     Screenshot("SearchClassInputPopup");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Market().ClassFilterValue.size() == 1; }));
+    // The popup closed without confirming leaves the classes as they were.
+    const auto chosen = Market().ClassFilterValue;
+    Tap("classFilter/button");
+    WaitForScreen("SearchClassInputPopup");
+    Tap("classButtonsParent/playerClassIcon");
+    Tap("closeButton");
+    Advance(500_ms);
+    EXPECT_EQ(Market().ClassFilterValue, chosen);
     Tap("teamColorFilter/filterButton");
     WaitForScreen("GenericScrollableList");
     ASSERT_TRUE(RunUntil([] { return !Market().SearchScreenTeamColorFilter.AllParsedTeamColorBoosts->empty(); }));
