@@ -115,6 +115,12 @@ protected:
         Stores().Dispatch(ShopProductsUpdatedAction{products});
     }
 
+    /// The picture of the banner on display.
+    std::string ShownBanner() {
+        const std::string path = Find("currentImage").GetComponent<UI::CdnImage>()->RelativePath();
+        return path.substr(path.rfind('/') + 1);
+    }
+
     /// The tab's button lies whole inside the strip's visible part.
     static bool IsWhollyInStrip(const std::string& button) {
         const Bounds strip = Node::Canvas().FindAll("tabsScroll").front().Rect().WorldBounds();
@@ -824,10 +830,6 @@ TEST_F(ShopJourney, ABannerOpensItsProductAndOneWithoutIsOnlyAPicture) {
 TEST_F(ShopJourney, TheBannersTakeTurnsByPriorityOnTheirOwnAndBySwipeAndDot) {
     OpenShop();
     OpenTab("hotNewTabButton", "ShopHotNewTabScreen");
-    const auto shown = [&] {
-        const std::string path = Find("currentImage").GetComponent<UI::CdnImage>()->RelativePath();
-        return path.substr(path.rfind('/') + 1);
-    };
     const auto selectedDot = [&] {
         const auto dots = Find("carouselDotsBar/dotsParent").Children();
         const auto lit = std::ranges::find_if(dots, [](const Node& dot) { return dot.Get("selected").ToBool(); });
@@ -848,44 +850,44 @@ TEST_F(ShopJourney, TheBannersTakeTurnsByPriorityOnTheirOwnAndBySwipeAndDot) {
 
     // By priority, the two of priority 1 in the display's order.
     display({{3, "banner_gold_bundle"}, {1, "banner_comeback"}, {2, "banner_gold_three"}, {1, "banner_season"}});
-    EXPECT_EQ(shown(), "banner_comeback.png");
+    EXPECT_EQ(ShownBanner(), "banner_comeback.png");
     EXPECT_EQ(Find("carouselDotsBar/dotsParent").Children().size(), 4u);
     EXPECT_EQ(selectedDot(), 0);
     Advance(4_s);
-    EXPECT_EQ(shown(), "banner_comeback.png");
+    EXPECT_EQ(ShownBanner(), "banner_comeback.png");
     Advance(1500_ms);
-    EXPECT_EQ(shown(), "banner_season.png");
+    EXPECT_EQ(ShownBanner(), "banner_season.png");
     EXPECT_EQ(selectedDot(), 1);
 
     // A change of the shop that leaves the banners as they were starts the five seconds again.
     Advance(3_s);
     Stores().Dispatch(ShopTargetedInfoUpdatedAction{RefOf(Server::ShopTargetedInfo{*Shop().ShopTargetedInfo})});
     Advance(4_s);
-    EXPECT_EQ(shown(), "banner_season.png");
+    EXPECT_EQ(ShownBanner(), "banner_season.png");
     Advance(1500_ms);
-    EXPECT_EQ(shown(), "banner_gold_three.png");
+    EXPECT_EQ(ShownBanner(), "banner_gold_three.png");
 
     // Both ways round, from the last banner to the first and back.
     swipe(-300);
-    EXPECT_EQ(shown(), "banner_gold_bundle.png");
+    EXPECT_EQ(ShownBanner(), "banner_gold_bundle.png");
     swipe(-300);
-    EXPECT_EQ(shown(), "banner_comeback.png");
+    EXPECT_EQ(ShownBanner(), "banner_comeback.png");
     EXPECT_EQ(selectedDot(), 0);
     swipe(300);
-    EXPECT_EQ(shown(), "banner_gold_bundle.png");
+    EXPECT_EQ(ShownBanner(), "banner_gold_bundle.png");
     EXPECT_EQ(selectedDot(), 3);
     // A dot brings its banner, backwards or forwards; the one already shown stays.
     for (const auto& [dot, picture] : {std::pair(1, "banner_season.png"), std::pair(2, "banner_gold_three.png"),
                                        std::pair(2, "banner_gold_three.png")}) {
         Tap(Find("carouselDotsBar/dotsParent").Children().at(dot));
         Advance(1_s);
-        EXPECT_EQ(shown(), picture) << dot;
+        EXPECT_EQ(ShownBanner(), picture) << dot;
         EXPECT_EQ(selectedDot(), dot);
     }
 
     // A new record starts from the first banner, even when it says the same.
     display({{3, "banner_gold_bundle"}, {1, "banner_comeback"}, {2, "banner_gold_three"}, {1, "banner_season"}});
-    EXPECT_EQ(shown(), "banner_comeback.png");
+    EXPECT_EQ(ShownBanner(), "banner_comeback.png");
     EXPECT_EQ(selectedDot(), 0);
 
     // One banner stays, without dots, whatever the finger or the clock does; none leaves nothing to see.
@@ -893,7 +895,7 @@ TEST_F(ShopJourney, TheBannersTakeTurnsByPriorityOnTheirOwnAndBySwipeAndDot) {
     EXPECT_FALSE(IsShown("carouselDotsBar"));
     swipe(-300);
     Advance(6_s);
-    EXPECT_EQ(shown(), "banner_season.png");
+    EXPECT_EQ(ShownBanner(), "banner_season.png");
     display({});
     EXPECT_FALSE(IsShown("images"));
     EXPECT_FALSE(IsShown("carouselDotsBar"));
@@ -904,10 +906,6 @@ TEST_F(ShopJourney, TheBannersTakeTurnsByPriorityOnTheirOwnAndBySwipeAndDot) {
 TEST_F(ShopJourney, TheBannersDropWhatComesMidSlideAndALoneOneStillSells) {
     OpenShop();
     OpenTab("hotNewTabButton", "ShopHotNewTabScreen");
-    const auto shown = [&] {
-        const std::string path = Find("currentImage").GetComponent<UI::CdnImage>()->RelativePath();
-        return path.substr(path.rfind('/') + 1);
-    };
     const auto display = [&](std::vector<const char*> pictures) {
         auto record = MakeRef<Server::ShopDisplay>();
         for (const char* picture : pictures)
@@ -946,7 +944,7 @@ TEST_F(ShopJourney, TheBannersDropWhatComesMidSlideAndALoneOneStillSells) {
             Skip(6_s);
         }
         Advance(1_s);
-        EXPECT_EQ(shown(), next);
+        EXPECT_EQ(ShownBanner(), next);
     }
 
     display({"banner_season"});
