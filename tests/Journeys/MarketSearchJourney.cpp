@@ -291,6 +291,17 @@ TEST_F(MarketSearchJourney, TheBackKeyLeavesTheSearchForTheMarketAsItsArrowDoes)
         EXPECT_FALSE(Market().IsSearchScreenOpen.Get()) << typing;
         EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::TransferMarketScreen) << typing;
     }
+    // A picker open as the search goes takes its dim with it, and the market takes taps again.
+    Tap("searchButton");
+    ASSERT_TRUE(RunUntil([] { return Market().IsSearchScreenOpen.Get(); }));
+    Tap("maxLevelButton");
+    ASSERT_TRUE(IsShown("craftLevelDropdown"));
+    PressBack();
+    Advance(500_ms);
+    EXPECT_FALSE(Market().IsSearchScreenOpen.Get());
+    Tap("favoritesTabButton");
+    Advance(500_ms);
+    EXPECT_TRUE(IsShown("favoritesTab"));
 }
 
 TEST_F(MarketSearchJourney, TheResultsAskForAGraphOnlyWhenAnotherCardComesIntoTheirPanel) {
