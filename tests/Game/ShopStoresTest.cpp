@@ -1,3 +1,4 @@
+#include "Engine/Json/Record.h"
 #include "Game/Navigation/VipPopups.h"
 #include "Game/Store/Account/AccountFlow.h"
 #include "Game/Store/Account/AccountState.h"
@@ -140,6 +141,12 @@ TEST_F(ShopStoresTest, OnlyTheEventTabsThatHaveButtonsWearTheBadge) {
     Do(WebMallEventVisitedTabsUpdatedAction{seenLess});
     ASSERT_TRUE(HasBadge());
     EXPECT_EQ(StateOf<ShopUpdatesNotificationsDerivativeState>().UnvisitedEventTabs.front(), tabs[1]);
+
+    // An entry that the server sends as null holds no list of banners seen: its tab is unvisited.
+    Do(WebMallEventVisitedTabsUpdatedAction{
+        RefOf(ParseJson<Server::WebmallEventVisitedTabs>(R"({"tabs":{"one":["one"],"two":["two"],"three":null}})"))});
+    ASSERT_TRUE(HasBadge());
+    EXPECT_EQ(StateOf<ShopUpdatesNotificationsDerivativeState>().UnvisitedEventTabs.front(), tabs[2]);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Core/UI/LoadingOverlayService.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/ScreenNames.h"
+#include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackActions.h"
 #include "Game/Store/Items/DesignatedPlayerPack/DesignatedPlayerPackState.h"
 #include "Game/Store/Items/ItemsActions.h"
 #include "Game/Store/Items/ItemsPreOpenState.h"
@@ -457,6 +458,26 @@ TEST_F(DraftPackJourney, APositionTapDrawsWhatConfirmingKeepsAndAnEmptySearchSta
     Tap("confirmButton");
     WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
     EXPECT_TRUE(IsShown("confirmationButton"));
+
+    // Found players shown, then a search that finds nobody leaves the list empty: a tap on the field takes the tab back
+    // to its filters.
+    InputField(Find("searchInput")).SetText("");
+    Stores().Dispatch(NameFilterChangeRequestedAction{""});
+    Tap("confirmationButton");
+    ASSERT_TRUE(RunUntil([] { return !Pack().FilteredExpandedPlayers->empty(); }));
+    Advance(500_ms);
+    ASSERT_FALSE(IsShown("confirmationButton"));
+    Stores().Dispatch(NameFilterChangeRequestedAction{"qqqzzzxxx"});
+    Stores().Dispatch(DraftPackMainSearchButtonClickedAction{});
+    WaitForScreen("GenericInfoPopup");
+    Tap("confirmButton");
+    WaitForScreen(ScreenNames::DraftPlayersPackEditScreen);
+    ASSERT_TRUE(Pack().FilteredExpandedPlayers->empty());
+    EXPECT_FALSE(IsShown("confirmationButton")) << "an empty result leaves the tab where it was";
+    Tap("searchInput");
+    Advance(300_ms);
+    EXPECT_TRUE(IsShown("confirmationButton"));
+    // The field keeps the focus as the screen is taken down, which ends its editing after it has gone.
 }
 
 } // namespace

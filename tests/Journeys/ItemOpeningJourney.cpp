@@ -8,6 +8,7 @@
 #include "Game/Store/Items/ItemsState.h"
 #include "Game/Store/Items/MultiOpen/MultiOpenActions.h"
 #include "Game/Store/Players/PlayersState.h"
+#include "Game/Store/StaticData/StaticDataActions.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/Trade/TradeActions.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
@@ -426,6 +427,26 @@ TEST_F(ItemOpeningJourney, ABoxLockedByBpWritesBothAmountsAsTheBalanceIsWritten)
     EXPECT_TRUE(IsShown("unusableBar"));
     EXPECT_EQ(TextOf("scroll/reward" + std::to_string(rate->ItemId) + "/amount"), "25,000");
     Screenshot("BoxRandomPreOpenScreen-bp");
+
+    // A key whose row comes after the screen: the panel names it once it is there.
+    const std::int64_t lateKey = 990000001;
+    box->StaticItem->Opts->RequiredItemId = lateKey;
+    box->StaticItem->Opts->RequiredItemNum = 1;
+    PressBack();
+    WaitForScreen(ScreenNames::ItemScreen);
+    Stores().Dispatch(InventoryItemSelectedAction{box});
+    WaitForScreen(ScreenNames::BoxRandomPreOpenScreen);
+    Advance(1_s);
+    EXPECT_EQ(TextOf("requiredItemName"), "");
+    const auto& statics = Stores().GetState<StaticDataState>();
+    auto items = MakeRef<Server::StaticRows<Server::StaticITEM>>(*statics.Items.Get());
+    auto row = MakeRef<Server::StaticITEM>(*statics.FindItemRow(std::to_string(Codes::BoxKey)));
+    row->ItemId = lateKey;
+    row->Name = "Vault Key";
+    items->insert_or_assign(std::to_string(lateKey), row);
+    Stores().Dispatch(ItemsUpdatedAction{items});
+    Advance(1_s);
+    EXPECT_EQ(TextOf("requiredItemName"), "Vault Key");
 }
 
 TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {

@@ -291,6 +291,17 @@ TEST_F(MarketSearchJourney, TheBackKeyLeavesTheSearchForTheMarketAsItsArrowDoes)
         EXPECT_FALSE(Market().IsSearchScreenOpen.Get()) << typing;
         EXPECT_EQ(Screens().GetTopScreenName(), ScreenNames::TransferMarketScreen) << typing;
     }
+    // A picker open as the search goes takes its dim with it, and the market takes taps again.
+    Tap("searchButton");
+    ASSERT_TRUE(RunUntil([] { return Market().IsSearchScreenOpen.Get(); }));
+    Tap("maxLevelButton");
+    ASSERT_TRUE(IsShown("craftLevelDropdown"));
+    PressBack();
+    Advance(500_ms);
+    EXPECT_FALSE(Market().IsSearchScreenOpen.Get());
+    Tap("favoritesTabButton");
+    Advance(500_ms);
+    EXPECT_TRUE(IsShown("favoritesTab"));
 }
 
 TEST_F(MarketSearchJourney, TheResultsAskForAGraphOnlyWhenAnotherCardComesIntoTheirPanel) {
@@ -419,6 +430,14 @@ TEST_F(MarketSearchJourney, EveryKindOfFilterStoresWhatItsPopupOrListChose) {
     Screenshot("SearchClassInputPopup");
     Tap("confirmButton");
     ASSERT_TRUE(RunUntil([] { return Market().ClassFilterValue.size() == 1; }));
+    // The popup closed without confirming leaves the classes as they were.
+    const auto chosen = Market().ClassFilterValue;
+    Tap("classFilter/button");
+    WaitForScreen("SearchClassInputPopup");
+    Tap("classButtonsParent/playerClassIcon");
+    Tap("closeButton");
+    Advance(500_ms);
+    EXPECT_EQ(Market().ClassFilterValue, chosen);
     Tap("teamColorFilter/filterButton");
     WaitForScreen("GenericScrollableList");
     ASSERT_TRUE(RunUntil([] { return !Market().SearchScreenTeamColorFilter.AllParsedTeamColorBoosts->empty(); }));

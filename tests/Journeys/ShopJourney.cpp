@@ -115,6 +115,12 @@ protected:
         Stores().Dispatch(ShopProductsUpdatedAction{products});
     }
 
+    /// The picture of the banner on display.
+    std::string ShownBanner() {
+        const std::string path = Find("currentImage").GetComponent<UI::CdnImage>()->RelativePath();
+        return path.substr(path.rfind('/') + 1);
+    }
+
     /// The tab's button lies whole inside the strip's visible part.
     static bool IsWhollyInStrip(const std::string& button) {
         const Bounds strip = Node::Canvas().FindAll("tabsScroll").front().Rect().WorldBounds();
@@ -824,10 +830,6 @@ TEST_F(ShopJourney, ABannerOpensItsProductAndOneWithoutIsOnlyAPicture) {
 TEST_F(ShopJourney, TheBannersTakeTurnsByPriorityOnTheirOwnAndBySwipeAndDot) {
     OpenShop();
     OpenTab("hotNewTabButton", "ShopHotNewTabScreen");
-    const auto shown = [&] {
-        const std::string path = Find("currentImage").GetComponent<UI::CdnImage>()->RelativePath();
-        return path.substr(path.rfind('/') + 1);
-    };
     const auto selectedDot = [&] {
         const auto dots = Find("carouselDotsBar/dotsParent").Children();
         const auto lit = std::ranges::find_if(dots, [](const Node& dot) { return dot.Get("selected").ToBool(); });
@@ -848,44 +850,44 @@ TEST_F(ShopJourney, TheBannersTakeTurnsByPriorityOnTheirOwnAndBySwipeAndDot) {
 
     // By priority, the two of priority 1 in the display's order.
     display({{3, "banner_gold_bundle"}, {1, "banner_comeback"}, {2, "banner_gold_three"}, {1, "banner_season"}});
-    EXPECT_EQ(shown(), "banner_comeback.png");
+    EXPECT_EQ(ShownBanner(), "banner_comeback.png");
     EXPECT_EQ(Find("carouselDotsBar/dotsParent").Children().size(), 4u);
     EXPECT_EQ(selectedDot(), 0);
     Advance(4_s);
-    EXPECT_EQ(shown(), "banner_comeback.png");
+    EXPECT_EQ(ShownBanner(), "banner_comeback.png");
     Advance(1500_ms);
-    EXPECT_EQ(shown(), "banner_season.png");
+    EXPECT_EQ(ShownBanner(), "banner_season.png");
     EXPECT_EQ(selectedDot(), 1);
 
     // A change of the shop that leaves the banners as they were starts the five seconds again.
     Advance(3_s);
     Stores().Dispatch(ShopTargetedInfoUpdatedAction{RefOf(Server::ShopTargetedInfo{*Shop().ShopTargetedInfo})});
     Advance(4_s);
-    EXPECT_EQ(shown(), "banner_season.png");
+    EXPECT_EQ(ShownBanner(), "banner_season.png");
     Advance(1500_ms);
-    EXPECT_EQ(shown(), "banner_gold_three.png");
+    EXPECT_EQ(ShownBanner(), "banner_gold_three.png");
 
     // Both ways round, from the last banner to the first and back.
     swipe(-300);
-    EXPECT_EQ(shown(), "banner_gold_bundle.png");
+    EXPECT_EQ(ShownBanner(), "banner_gold_bundle.png");
     swipe(-300);
-    EXPECT_EQ(shown(), "banner_comeback.png");
+    EXPECT_EQ(ShownBanner(), "banner_comeback.png");
     EXPECT_EQ(selectedDot(), 0);
     swipe(300);
-    EXPECT_EQ(shown(), "banner_gold_bundle.png");
+    EXPECT_EQ(ShownBanner(), "banner_gold_bundle.png");
     EXPECT_EQ(selectedDot(), 3);
     // A dot brings its banner, backwards or forwards; the one already shown stays.
     for (const auto& [dot, picture] : {std::pair(1, "banner_season.png"), std::pair(2, "banner_gold_three.png"),
                                        std::pair(2, "banner_gold_three.png")}) {
         Tap(Find("carouselDotsBar/dotsParent").Children().at(dot));
         Advance(1_s);
-        EXPECT_EQ(shown(), picture) << dot;
+        EXPECT_EQ(ShownBanner(), picture) << dot;
         EXPECT_EQ(selectedDot(), dot);
     }
 
     // A new record starts from the first banner, even when it says the same.
     display({{3, "banner_gold_bundle"}, {1, "banner_comeback"}, {2, "banner_gold_three"}, {1, "banner_season"}});
-    EXPECT_EQ(shown(), "banner_comeback.png");
+    EXPECT_EQ(ShownBanner(), "banner_comeback.png");
     EXPECT_EQ(selectedDot(), 0);
 
     // One banner stays, without dots, whatever the finger or the clock does; none leaves nothing to see.
@@ -893,10 +895,70 @@ TEST_F(ShopJourney, TheBannersTakeTurnsByPriorityOnTheirOwnAndBySwipeAndDot) {
     EXPECT_FALSE(IsShown("carouselDotsBar"));
     swipe(-300);
     Advance(6_s);
-    EXPECT_EQ(shown(), "banner_season.png");
+    EXPECT_EQ(ShownBanner(), "banner_season.png");
     display({});
     EXPECT_FALSE(IsShown("images"));
     EXPECT_FALSE(IsShown("carouselDotsBar"));
+}
+
+// What comes while the banners slide is dropped, so that two slides never overlap; a lone banner still sells its
+// product, and with none a tap does nothing.
+TEST_F(ShopJourney, TheBannersDropWhatComesMidSlideAndALoneOneStillSells) {
+    OpenShop();
+    OpenTab("hotNewTabButton", "ShopHotNewTabScreen");
+    const auto display = [&](std::vector<const char*> pictures) {
+        auto record = MakeRef<Server::ShopDisplay>();
+        for (const char* picture : pictures)
+            record->Banner.push_back(RefOf(Server::ShopDisplayItem{1003, 1, picture}));
+        Stores().Dispatch(ShopDisplayUpdatedAction{record});
+        Step(3);
+    };
+    display({"banner_comeback", "banner_season", "banner_gold_three"});
+    const Vector2 middle = Find("bannerArea").Rect().WorldBounds().Center();
+    const Node firstDot = Find("carouselDotsBar/dotsParent").Children().at(0);
+    const Sequence slide(Node::Canvas().FindAll("nextBannerTransition").front());
+    // A quick flick, which leaves the slide that it starts under way.
+    const auto flick = [&] {
+        Window.PressPointer(middle);
+        for (int move = 1; move <= 4; ++move) {
+            Step();
+            Window.MovePointer(middle - Vector2{75.0f * static_cast<float>(move), 0});
+        }
+        Window.ReleasePointer(middle - Vector2{300, 0});
+        Step();
+    };
+    // Each starts one slide, and what comes meanwhile adds none: a banner on from where it stood, never two.
+    for (const auto& [during, next] :
+         {std::pair("swipe", "banner_season.png"), std::pair("dot", "banner_gold_three.png"),
+          std::pair("clock", "banner_comeback.png")}) {
+        SCOPED_TRACE(during);
+        flick();
+        ASSERT_TRUE(slide.IsPlaying()) << "the slide has ended already";
+        if (std::string(during) == "swipe") {
+            flick();
+        } else if (std::string(during) == "dot") {
+            Window.PressPointer(firstDot.Rect().WorldBounds().Center());
+            Step();
+            Window.ReleasePointer(firstDot.Rect().WorldBounds().Center());
+        } else {
+            Skip(6_s);
+        }
+        Advance(1_s);
+        EXPECT_EQ(ShownBanner(), next);
+    }
+
+    display({"banner_season"});
+    Tap("bannerArea");
+    WaitForScreen("ShopPurchasePopup");
+    Tap("closeButton");
+    WaitForScreen("ShopHotNewTabScreen");
+    ASSERT_TRUE(RunUntil([] { return Shop().ShopScreenState == ScreenState::Unlocked; }));
+
+    display({});
+    TapAt(middle);
+    Settle();
+    EXPECT_FALSE(Screens().IsAnyPopupOpened());
+    EXPECT_EQ(Shop().ShopScreenState, ScreenState::Unlocked);
 }
 
 TEST_F(ShopJourney, ARepeatedConfirmBuysOnceAndAProductWithoutAPriceBuysNothing) {

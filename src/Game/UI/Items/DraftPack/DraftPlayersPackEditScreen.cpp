@@ -125,7 +125,11 @@ private:
         });
     }
 
-    void OnNameTyped() const { Dispatch(NameFilterChangeRequestedAction{_searchInput->GetSanitizedString()}); }
+    void OnNameTyped() const {
+        // A field that still held the focus ends its editing as the screen is taken down, after it has gone.
+        if (*_searchInput)
+            Dispatch(NameFilterChangeRequestedAction{_searchInput->GetSanitizedString()});
+    }
 
     void OnDestroy() override {
         _suggestionLookup.Cancel();
