@@ -113,8 +113,8 @@ class FieldButtonsBar final : public Core::UI::ComponentEx {
         if (_isButtonPressed || Screens().IsAnyPopupOpened())
             co_return;
         _isButtonPressed = true;
-        // Freed once the press is done, not at the next showing: a popup closed over the screen does not show it again,
-        // and the bar would stay dead until the screen was left.
+        // Freed once the press is done, not at the next showing: a press that opens nothing, with no manager or no
+        // colours yet, would leave the bar dead until the screen changed.
         const ScopeExit release([this] { _isButtonPressed = false; });
         co_await button->OnButtonPressed();
     }

@@ -188,6 +188,7 @@ void TeamTacticsPanel::UpdateTactics(const Ref<TeamSquadData>& squad) {
         return;
     }
     const Values& stored = *squad->LatestTactic()->Teamtactics;
+    // New values reload the panel, a save's among them; a refused save leaves the edits shown, marked, for a retry.
     const bool isShownAlready = _loadedSquadData && _loadedSquadData->Id() == squad->Id() &&
                                 _loadedTacticId == squad->LatestTacticId() && AreSame(_loadedValues, stored);
     _loadedSquadData = squad;

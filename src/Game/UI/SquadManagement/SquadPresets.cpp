@@ -15,8 +15,8 @@ void SquadPresets::Start() {
 
 void SquadPresets::Refresh() const {
     const auto& current = GetState<CurrentTeamDerivativeState>();
-    // Locked only while refused edits remain: once they are undone nothing is left to lose, and a failed flag that
-    // outlives them would keep the presets shut until the screen is left.
+    // Locked only while refused edits remain: once they are undone nothing is left to lose, and the failed flag,
+    // which only a later successful save lowers, would keep the presets shut, on later visits too.
     const bool hasRefusedEdits = GetState<SquadManagementState>().IsSaveFailed &&
                                  GetState<ModifiedTeamSquadDataState>().HasEditsOf(current.Squad);
     for (int preset = 0; preset < _radioButtons->Count(); ++preset) {

@@ -75,6 +75,7 @@ void PlayerGoStone::OnPlayerRepresentationNeedsToUpdate() {
     const auto& hud = GetState<RankedManagerHudState>();
     _wantsName = !_opponentPlayer && hud.ShouldShowOurPlayersStaminaAndNames;
     _nameAndStamina->SetActive(_wantsName);
+    // Taken before the match's data is in too: a mode picked meanwhile would stay unshown until the next pick.
     _currentDetailMode = hud.CurrentPlayerDetailMode;
     RefreshDetails();
 }

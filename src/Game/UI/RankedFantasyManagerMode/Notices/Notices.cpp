@@ -101,6 +101,7 @@ Task<> IManagerModeNotification::ShowNotification() {
 
 bool IManagerModeNotification::TryFill() {
     bool isFilled = false;
+    // A record that fails to fill is logged and skipped: ending the loop there would leave the slot shown, and dead.
     while (!isFilled && !_isStopped && HaveNotifications()) {
         Console::Guarded([&] {
             FillWithNext();
