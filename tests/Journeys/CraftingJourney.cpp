@@ -1103,6 +1103,20 @@ TEST_F(CraftingJourney, ACardsOwnRateOfZeroShowsTheGeneralRateThatItsPriceUses) 
     EXPECT_EQ(TextOf("fullProtectionGuideText"), "Full protection costs 100% of the player's value.");
     const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), target);
     EXPECT_EQ(TextOf("fullProtectionPrice"), CurrencyFormatHandler::FormatCurrency(card->BasePriceValue(), true));
+    EXPECT_TRUE(IsShown("fullProtectionIcon"));
+}
+
+// Without a card to protect, full protection says that it is out of reach, and no BP sign stands before the words.
+TEST_F(CraftingJourney, FullProtectionOutOfReachIsToldInWordsWithoutAPriceSign) {
+    user = SeedClub(LocalServer);
+    EnterHub();
+    Tap("managementTab");
+    Tap("craftButton");
+    WaitForScreen(ScreenNames::CraftingPreparationScreen);
+    OpenItemPopup("bpProtectionButton");
+    EXPECT_EQ(TextOf("fullProtectionPrice"), "Not available for this player");
+    EXPECT_FALSE(IsShown("fullProtectionIcon"));
+    Screenshot("BpCraftProtectPanel-noTarget");
 }
 
 // A failure at +1 lowers nothing, so no protection, by item or with BP, is offered there; from +2 both are.

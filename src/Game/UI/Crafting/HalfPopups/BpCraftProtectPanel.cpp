@@ -132,9 +132,12 @@ void BpCraftProtectPanel::ShowFullProtection() const {
         const int rate = PlayerCraftingHandler::GetCraftRate(
             state.ProtectionConfig, state.GetCraftProtectionSpidConfig(target->SpId()), target->Grade());
         _fullProtectionGuideText->SetKey("$M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_DESC_5_2", {rate});
+        _fullProtectionIcon->SetActive(true);
         _fullProtectionPrice->SetText(ShownPrice(CalcNeedBp(*target, 100, false)));
         return;
     }
+    // The words that stand in for the price are no amount of BP.
+    _fullProtectionIcon->SetActive(false);
     const std::string notAvailable =
         Core::ServiceLocator::Get<Localization>().GetString("M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_DESC_6_1");
     _fullProtectionPrice->SetText(notAvailable.empty() ? "-" : notAvailable);

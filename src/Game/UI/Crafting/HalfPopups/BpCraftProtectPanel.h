@@ -40,6 +40,7 @@ private:
     Bound<Button> _eventTargetInfoButton{this, "eventTargetInfoButton"};
     Bound<LocalizedText> _fullProtectionGuideText{this, "fullProtectionGuideText"};
     Bound<Text> _basePrice{this, "basePrice"};
+    Bound<Node> _fullProtectionIcon{this, "fullProtectionIcon"};
     Bound<Text> _fullProtectionPrice{this, "fullProtectionPrice"};
     Bound<Text> _needBp{this, "needBp"};
     Bound<CraftBpProtectionPercentageSlider> _slider{this, "slider"};

@@ -50,7 +50,7 @@ VStack {
             }
             HStack {
                 Label { key: "$M_PLAYERCRAFT_PROTECT_POPUP_BP_PROTECT_DESC_4"; color: Theme.muted; Layout.fillWidth: true }
-                CurrencyIcon { currency: "Bp" }
+                CurrencyIcon { id: fullProtectionIcon; currency: "Bp" }
                 Label { id: fullProtectionPrice; weight: Font.Bold }
             }
             Caption { id: fullProtectionGuideText; color: Theme.muted; Layout.fillWidth: true; wrapMode: Text.WordWrap; elide: Text.ElideNone }
