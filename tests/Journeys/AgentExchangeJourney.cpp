@@ -149,9 +149,11 @@ TEST_F(AgentExchangeJourney, ASearchedOfferIsPreparedWithItsItemAndEndsOnTheRewa
     EXPECT_EQ(Exchange().MaterialPlayer->SpId(), offer->ConditionPlayerSpId);
     EXPECT_TRUE(Exchange().SearchPlayerNames.empty());
     EXPECT_EQ(TextOf("conditions/itemsCount"), "0/2");
-    // The item that the slot asks for is named, with its amount, inside the slot.
+    // The item that the slot asks for is named inside the slot, and its amount is told once, by the slot's mark.
     const Bounds slot = Find("itemCard0").Rect().WorldBounds();
-    EXPECT_GE(Find("itemCard0/itemOnlyAmount").Rect().WorldBounds().Min.Y, slot.Min.Y);
+    EXPECT_GE(Find("itemCard0/itemOnlyName").Rect().WorldBounds().Min.Y, slot.Min.Y);
+    EXPECT_EQ(TextOf("itemCard0/materialAmountText"), "2");
+    EXPECT_FALSE(IsShown("itemCard0/itemOnlyAmount"));
     // The player who comes back stands in the banner, in his picture of the current live version.
     ASSERT_TRUE(IsShown("playerImageContainer"));
     const auto picture = Find("playerImage").GetComponent<Game::UI::CdnImage>();

@@ -215,10 +215,19 @@ TEST_F(AgentPlayerSelectJourney, ABoughtCardFillsTheSlotOfASpecialRequest) {
     EXPECT_TRUE(slotCard->IsReserve());
     EXPECT_FALSE(IsShown("ownedPlayersTab"));
 
-    // Opened again, the slot's card is the one row; taken out of the slot, it leaves none to sort.
+    // Opened again, the slot's card is the one row, whose release button leaves no value showing beneath it; taken
+    // out of the slot, it leaves none to sort.
     Tap("materialCardsListView/card1");
     WaitForScreen("AgentPlayerSelectHalfPopup");
-    Tap(FirstRowOf("ownedPlayersTab").Find("unregisteredButton"));
+    const Node own = FirstRowOf("ownedPlayersTab");
+    const Node release = own.Find("unregisteredButton");
+    ASSERT_TRUE(release.IsActive());
+    for (const Text& label : Stage::LabelsIn(own)) {
+        if (!Node(label).IsInside(release))
+            EXPECT_FALSE(Node(label).Rect().WorldBounds().Overlaps(release.Rect().WorldBounds())) << label.GetText();
+    }
+    Screenshot("AgentPlayerSelectHalfPopup-slotCard");
+    Tap(release);
     ASSERT_TRUE(RunUntil([&] { return IsShown("ownedPlayersTab/noFittingItemsMessage"); }));
     Tap("ownedPlayersTab/craftSorter");
     Advance(500_ms);

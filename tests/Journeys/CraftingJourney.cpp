@@ -1172,7 +1172,7 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
     OpenCraftingFor(target);
     // Without a protection item the line has no page to open, and offers none.
     EXPECT_EQ(TextOf("custodyText"), "No protection");
-    EXPECT_FALSE(IsShown("custodyButton"));
+    EXPECT_FALSE(IsShown("custodyArrow"));
     OpenItemPopup("protectionButton");
     EXPECT_TRUE(IsShown("itemList"));
     EXPECT_FALSE(IsShown("bpPanel"));
@@ -1190,7 +1190,8 @@ TEST_F(CraftingJourney, TheProtectionListShowsItsItemsAndNothingFoundOnlyWhenEmp
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
     ASSERT_TRUE(Preparation().ProtectionItem);
 
-    Tap("custodyButton");
+    // The whole line opens the item's page, its words as well as its arrow.
+    Tap("custodyText");
     WaitForScreen("CraftLevelProtectionPopup");
     EXPECT_EQ(TextOf("itemName"), "Grade Guard");
     EXPECT_EQ(TextOf("ovrText"), "All");
@@ -1261,7 +1262,7 @@ TEST_F(CraftingJourney, AFailureUnderAShieldKeepsTheGradeAndAPlainOneOffersTheRe
     Force(Sandbox::Crafting::Outcome::Failure);
     Advance(300_ms);
     // The protection's line now offers its page, and the column still holds the button whole on a phone's screen.
-    EXPECT_TRUE(IsShown("custodyButton"));
+    EXPECT_TRUE(IsShown("custodyArrow"));
     EXPECT_GE(Find("craftButton").Rect().WorldBounds().Min.Y, Stage::SafeArea().Min.Y);
     Screenshot("CraftingPreparationScreenWithProtection");
 
@@ -1530,7 +1531,7 @@ TEST_F(CraftingJourney, FullBpProtectionKeepsTheGradeOfAFailureAndCostsItsShownP
     WaitForScreen(ScreenNames::CraftingPreparationScreen);
     Advance(300_ms);
     EXPECT_EQ(TextOf("custodyText"), "100% of the value protected with BP");
-    EXPECT_FALSE(IsShown("custodyButton"));
+    EXPECT_FALSE(IsShown("custodyArrow"));
     Screenshot("CraftingPreparationScreenWithBpProtection");
 
     const auto card = FindPlayer(Stores().GetState<PlayersState>().Cards(), target);

@@ -28,16 +28,21 @@ Card {
     Line {
         id: custodyLine
         icon: "shield"
-        Label { id: custodyText; Layout.fillWidth: true; color: custodyLine.active ? Theme.text : Theme.muted }
-        // Only a protection item has a page to open; the arrow shows only then, no taller than the line's text, since
-        // a taller line would push the upgrade button off a phone's screen.
-        IconButton {
+        // Only a protection item has a page to open, and then the whole line opens it, its words as its arrow: a
+        // finger finds the line's width where an arrow no taller than the text would be too small a target, and a
+        // taller line would push the upgrade button off a phone's screen.
+        Pressable {
             id: custodyButton
-            visible: interactable
-            icon: "chevron_right"
-            glyph.size: 40
-            Layout.preferredWidth: 64
-            Layout.preferredHeight: custodyText.implicitHeight
+            Layout.fillWidth: true
+            implicitHeight: custodyText.implicitHeight
+            opacity: pressed ? 0.7 : 1
+
+            HStack {
+                anchors.fill: parent
+                spacing: Theme.gapSmall
+                Label { id: custodyText; Layout.fillWidth: true; color: custodyLine.active ? Theme.text : Theme.muted }
+                Icon { id: custodyArrow; name: "chevron_right"; size: 40; visible: custodyButton.interactable }
+            }
         }
     }
     Line {

@@ -196,6 +196,8 @@ class PlayerExchangePreparationScreen final : public Core::UI::Slice {
             card->SetIdentifier(enough ? Item : None, enough ? None : Item, condition.Count);
             card->SetItemOnlyCondition("M_AGENT_REQUEST_ITEM_CONDITION", item ? item->Name : std::string(),
                                        item ? item->Desc : std::string(), condition.Count, false);
+            // The mark above tells the count that the slot asks for, so the item's own line does not tell it again.
+            card->SetItemOnlyLook(std::to_string(condition.ItemCode), std::string(), false);
             card->SetButtonAction([slotIndex] { Dispatch(PlayerExchangeMaterialSlotClickedAction{slotIndex}); });
         }
     }

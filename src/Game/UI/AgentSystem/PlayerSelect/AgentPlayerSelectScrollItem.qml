@@ -20,9 +20,11 @@ Pressable {
         spacing: Theme.gap
 
         PlayerSummary { Layout.fillWidth: true }
+        // The slot's own card offers its release button in this place instead.
         VStack {
             Layout.fillWidth: false
             spacing: 4
+            visible: !unregisteredButton.visible
 
             PlayerValueDisplay { Layout.alignment: Qt.AlignRight; showAll: true }
             Caption { key: "$M_PLAYERLIST_VALUE_CAPTION"; Layout.alignment: Qt.AlignRight }
