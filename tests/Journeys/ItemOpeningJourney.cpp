@@ -478,6 +478,29 @@ TEST_F(ItemOpeningJourney, APackageSumsWhatItGaveOfEachItem) {
     EXPECT_TRUE(IsShown("singleAnimation") && !IsShown("multiAnimation"));
     EXPECT_EQ(Lasting(Codes::BronzeBpCard)->Count(), bpCards + 2);
     EXPECT_EQ(HeldCount(Codes::StarterPackage), 0);
+
+    // A grant of more than one carries its count, a currency's card as well as an item's; a single grant none.
+    const auto grant = [](std::int64_t code, std::int64_t count) {
+        return MakeRef<PackageOpenedResult>(
+            MakeRef<Server::ItemUseResult>(Server::ItemUseResult{.Itemcode = code, .Count = count}),
+            Codes::StarterPackage);
+    };
+    Stores().Dispatch(PackageOpenSuccessfulAction{
+        {grant(1, 5000), grant(Codes::BronzePlayerPack, 1), grant(Codes::BronzeBpCard, 2)}});
+    Advance(1_s);
+    // Each card shown: whether it is a currency's, and its count badge, empty when hidden.
+    std::vector<std::pair<bool, std::string>> badges;
+    for (const auto& card : Find("carousel").GetComponentsInChildren<Game::UI::ResultScreenCarouselItem>()) {
+        if (!card->IsActiveSelf() || card->IsMarkedForRemoval)
+            continue;
+        const Node badge = card->GetNode().FindAll("duplicatesTextParent").at(0);
+        badges.emplace_back(card->GetNode().FindAll("currencyCard").at(0).IsActive(),
+                            badge.IsActive() ? Text(card->GetNode().FindAll("duplicatesText").at(0)).GetText() : "");
+    }
+    std::ranges::sort(badges);
+    const std::vector<std::pair<bool, std::string>> expected{{false, ""}, {false, "×2"}, {true, "×5000"}};
+    EXPECT_EQ(badges, expected);
+    Screenshot("PackageResultScreen-currency");
 }
 
 TEST_F(ItemOpeningJourney, AnExpiringStackTellsTheDayAndTheClockTimeOfItsEnd) {

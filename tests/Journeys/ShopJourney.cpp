@@ -1338,28 +1338,31 @@ TEST_F(ShopJourney, WithoutABrowserTheOddsOpenInThePlatformsWebViewWithTheChance
     EXPECT_EQ(SimulatedDevice.LastOpenedUrl, "");
 }
 
-// A product's "odds and contents" opens the shop's page at the odds of what the product sells, far down the page.
-TEST_F(ShopJourney, AProductsOddsOpenAtItsOwnSectionOfTheShopsPage) {
-    SimulatedDevice.HasBrowser = false;
+// A purchase's "odds and contents" opens the page that the strings name, whatever the product, a chain's step as well.
+TEST_F(ShopJourney, EveryPurchasesOddsOpenThePageThatTheStringsName) {
     OpenShop();
+    const auto tapped = [&] {
+        SimulatedDevice.LastOpenedUrl.clear();
+        Tap("externalLinkButton");
+        return SimulatedDevice.LastOpenedUrl;
+    };
+    constexpr auto Page = "https://vexo.example/help/odds";
     OpenTab("itemsTabButton", "ShopItemsTabScreen");
     Tap("grid/product4007");
     WaitForScreen("ShopPurchasePopup");
     ASSERT_TRUE(RunUntil([&] { return TextOf("productName") == "Elite Card Deal"; }));
-    Tap("externalLinkButton");
-    WaitForText("Odds of every draw in the shop");
-    Find("PlatformWebView");
-    Advance(300_ms);
-    const Node page = Find("PlatformWebView/page");
-    std::optional<float> top;
-    for (const Node& block : ScrollRect(page).Content().Children()) {
-        if (Text(block).GetText() == "Elite BP Card")
-            top = block.Rect().WorldBounds().Max.Y;
-    }
-    ASSERT_TRUE(top);
-    EXPECT_GT(ScrollRect(page).Offset(), 0) << "the page has been scrolled";
-    EXPECT_NEAR(*top, page.Rect().WorldBounds().Max.Y, 40) << "the product's section heads the view";
-    Screenshot("PlatformWebViewProductOdds");
+    EXPECT_EQ(tapped(), Page);
+    PressBack();
+
+    Tap("chainedPackagesTabButton");
+    WaitForScreen("ShopChainedPackagesTabScreen");
+    ASSERT_TRUE(RunUntil([&] { return IsShown("chain5001"); }));
+    Settle();
+    Tap("chain5001");
+    WaitForScreen("ShopChainPurchasePopup");
+    Settle();
+    EXPECT_EQ(TextOf("popupDescription/productName"), "Glory I");
+    EXPECT_EQ(tapped(), Page);
     PressBack();
 }
 
@@ -1377,7 +1380,7 @@ TEST_F(ShopJourney, ItsLinksOpenTheirPagesAndAServerLinkOfAnotherKindOpensNothin
     ASSERT_TRUE(RunUntil([&] { return !TextOf("productName").empty(); }));
     Advance(300_ms);
     Screenshot("ShopPurchasePopup");
-    EXPECT_EQ(tapped("externalLinkButton"), LocalServer.Url() + "/notice/odds/shop#product-6002");
+    EXPECT_EQ(tapped("externalLinkButton"), "https://vexo.example/help/odds");
     PressBack();
 
     // A price in BP, the balance of billions and the total are told to the unit, so that the one can be checked

@@ -179,6 +179,7 @@ void AgentInfoRewards::ShowRewards(const std::vector<Ref<Server::AgentRewardItem
             }
             continue;
         }
+        // An unknown item takes no view: left as it was, the view would go on showing an earlier request's reward.
         if (next >= views.size() || !items || !items->ValueOr(std::to_string(reward->Itemcode)))
             continue;
         const auto& view = views[next++];

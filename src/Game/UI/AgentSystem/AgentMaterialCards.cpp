@@ -101,6 +101,7 @@ void MaterialCard::ResetView() {
     _playerCard->GetNode().SetActive(false);
     _itemImage->GetNode().SetActive(false);
     _coachDisplay->GetNode().SetActive(false);
+    // The identifier and the remove button start over too: a card set up anew keeps no kind or removal of its last use.
     _materialIdentifier->GetNode().SetActive(true);
     _materialIdentifier->Setup(None, None, std::nullopt);
     SetDuplicatesTextActive(false, 0);
@@ -409,6 +410,7 @@ void AgentMaterialCardsListView::SetupMaterialCardsForCoachesAndRecruiters(const
                 card.SetCoachCard(*trainer);
                 card.SetDenyButtonAndDuplicatesTextActiveness(setup.DisplayDenyButtons);
             } else {
+                // A chosen coach no longer among the trainers leaves an empty slot, not the card of one gone.
                 card.ResetView();
                 EmptyCoachCard(
                     card, attributes,

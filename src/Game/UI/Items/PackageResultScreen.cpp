@@ -39,8 +39,7 @@ public:
         } else {
             _icon->SetSpriteAsync(CdnManager::GetItemIcon(std::to_string(code), entry.Item->Icon)).Forget();
         }
-        // A currency card shows the amount itself: a badge beside it would only repeat that number.
-        SetDuplicatesTextActive(!isCurrency && entry.Amount > BigInteger(1));
+        SetDuplicatesTextActive(entry.Amount > BigInteger(1));
         SetDuplicatesText(static_cast<int>(entry.Amount.TryToInt64().value_or(0)));
     }
 

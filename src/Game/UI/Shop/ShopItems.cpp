@@ -7,7 +7,6 @@
 #include "Game/Store/Shop/ShopState.h"
 #include "Game/Store/StaticData/StaticDataState.h"
 #include "Game/Store/SyncTime/SyncTimeState.h"
-#include "Game/UI/CommonComponents/LinkButton.h"
 
 #include <algorithm>
 
@@ -17,14 +16,6 @@ std::string ShopOddsLink() {
     const auto& links =
         Core::ServiceLocator::Get<Core::Store::StoreRegistry>().GetState<StaticDataState>().ContentsProbLink.Get();
     return links ? links->ValueOr("SHOP") : "";
-}
-
-void SetPurchaseOddsLink(LinkButton& link, std::int64_t productId) {
-    // The server's page first: it holds the odds in force there, where the string table's address is one for all.
-    if (const std::string page = ShopOddsLink(); !page.empty())
-        link.SetLink(page.substr(0, page.find('#')) + "#product-" + std::to_string(productId));
-    else
-        link.SetLinkByLocalizationKey("M_CASHSHOP_CHARGE_INTRO_LOOTBOX_LINK");
 }
 
 ShopProductList CurrencyPacksToList(ShopProductList products) {

@@ -13,13 +13,8 @@
 
 namespace VEXO::Game::UI {
 
-class LinkButton;
-
 /// The shop's odds page, from the static table of odds links; empty when there is none.
 std::string ShopOddsLink();
-/// Gives a purchase's "odds and contents" link the shop's odds page of the server, which lists the odds that its draws
-/// follow, opened at the product's own (its anchor "product-<id>"); where the server names none, the strings' address.
-void SetPurchaseOddsLink(LinkButton& link, std::int64_t productId);
 
 /// The currency packs to list, in their order: all but those marked `isgooglepoint`.
 ShopProductList CurrencyPacksToList(ShopProductList products);

@@ -17,6 +17,7 @@ class ShopChainPurchasePopup final : public Core::UI::PopupOf<ShopChainPurchaseP
     void Start() override {
         _closeButton->SetOnClick([] { CloseSequence(); });
         _confirmButton->SetOnClick([this] { Confirm(); });
+        _externalLinkButton->SetLinkByLocalizationKey("M_CASHSHOP_CHARGE_INTRO_LOOTBOX_LINK");
         Subscribe<ShopState, AccountState, StaticDataState>(&ShopChainPurchasePopup::OnSelectedShopProductUpdate);
     }
 
@@ -40,8 +41,6 @@ class ShopChainPurchasePopup final : public Core::UI::PopupOf<ShopChainPurchaseP
         _chain = chain;
         _title->SetText(chain->Productname);
         _shopProduct = progress->Current;
-        // The odds link opens the server's odds page at the step on offer, not the strings' general address.
-        SetPurchaseOddsLink(**_externalLinkButton, _shopProduct->Productid);
         _items->SetProduct(_shopProduct);
         _packages->SetChain(*_chain);
         _popupDescription->Setup(_chain, *_shopProduct);

@@ -36,6 +36,7 @@ class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig
             });
         }
         _closeButton->SetOnClick([] { CloseSequence(); });
+        _externalLinkButton->SetLinkByLocalizationKey("M_CASHSHOP_CHARGE_INTRO_LOOTBOX_LINK");
         // The choices open in a row under the quantity, inside the popup rather than over it, so the quantity
         // button that opens them closes them too: there is no background to tap them away by.
         _quantityButton->SetOnClick([this] { _quantityOverlay->SetActive(!_quantityOverlay->IsActiveSelf()); });
@@ -64,7 +65,6 @@ class ShopPurchasePopup final : public Core::UI::PopupOf<ShopPurchasePopupConfig
     /// Fills the product once all its item rows are there; until then nothing of it can be bought.
     void UpdateProduct() {
         const auto product = Shown();
-        SetPurchaseOddsLink(**_externalLinkButton, product->Productid);
         std::vector<Ref<Server::StaticITEM>> rows;
         for (const auto& item : product->Items) {
             const auto row = GetState<StaticDataState>().FindItemRow(std::to_string(item->Id));
