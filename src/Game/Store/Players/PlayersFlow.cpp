@@ -123,7 +123,7 @@ void PlayersFlow::OnActivated() {
 }
 
 void PlayersFlow::InitializeRuntimeState() {
-    // Each session follows its own cards afresh: a report left unanswered goes again only while its card still trains.
+    // Each session follows its own cards afresh, so a report that failed before a logout goes again rather than never.
     _trainingTracker = MakeRef<IntensiveTrainingTracker>();
 }
 

@@ -111,6 +111,7 @@ Task<AnyAction> RosterUpdateFlow::SaveManager() {
 }
 
 Task<AnyAction> RosterUpdateFlow::AskForConfirmation() {
+    // Asked over the selection screen that is shown: opening it again would stack it twice in the history.
     RosterUpdateNationalTeamConfirmationPopupConfig config;
     try {
         config.Formations = co_await ManagersHandler::GetManagerFormations(State().NationalManager,

@@ -125,6 +125,7 @@ class ManagerSelectionGridPopup final : public Core::UI::HalfPopupOf<ManagerSele
 
     void Start() override {
         const auto kit = HomeKit();
+        // The close button still closes it then: a shown button that does nothing leaves the player to guess the key.
         if (!kit)
             return;
         const std::int64_t selectedId = GetState<ManagerSelectionState>().Filters.FormationId;
