@@ -1,3 +1,4 @@
+#include "Core/Cdn/CdnImageClient.h"
 #include "Core/Cdn/CdnProvider.h"
 #include "Core/UI/LoadingViews.h"
 #include "Engine/Base/Files.h"
@@ -99,6 +100,23 @@ TEST_F(CdnTest, WhatIsNoImageIsNeitherShownNorStored) {
     EXPECT_FALSE(Await(cdn->GetSprite(Box)));
     EXPECT_TRUE(Cached("_d").empty());
     EXPECT_TRUE(Await(cdn->GetSprite(Box)));
+}
+
+TEST_F(CdnTest, AnImageThatTimesOutIsATimeOutAndKeepsItsStoredCopy) {
+    CdnImageClient client(10_s, CdnWebCache(Paths::TemporaryCache() + "/WebCache/"), {});
+    client.Initialize(server.Url() + "/cdn/externalAssets/");
+    ASSERT_TRUE(Await(client.GetTextureAsync(Box, {}, {})));
+    Step(3);
+
+    server.Stall(ImageRoute, 1);
+    const auto late = client.GetTextureAsync(Box, {}, {});
+    ASSERT_TRUE(WaitFor([&] { return ImageRequests() == 2; }));
+    Skip(10_s);
+    EXPECT_THROW(Await(late), TimeoutError);
+    EXPECT_EQ(Cached("_d").size(), 1u);
+
+    EXPECT_TRUE(Await(client.GetTextureAsync(Box, {}, {})));
+    EXPECT_TRUE(server.Requests(ImageRoute).back().Headers.contains("if-none-match")) << "the copy still counts";
 }
 
 TEST_F(CdnTest, RequestsShareADownloadAndSurviveItsCancellation) {
