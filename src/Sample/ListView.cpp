@@ -294,6 +294,7 @@ void KVPListViewLayout::RefuseOtherGroups(const Node& content, LayoutType layout
         hasOther = hasHorizontal || hasVertical;
         break;
     default:
+        // The engine has no not-supported error: a layout or scroll that a list refuses is an invalid operation.
         throw InvalidOperationError(std::string("Not supported layout type. layoutType :") +
                                     LayoutTypeNames[static_cast<int>(layoutType) & 3]);
     }
@@ -410,6 +411,7 @@ void KVPListViewNoneLayout::ScrollTo(float offsetX, float offsetY) {
 
 void KVPListView::CreateLayout() {
     const Node self = GetNode();
+    // A part of the scroll view that is missing is a key not found, as any part looked up by name is.
     if (!self.Has("content"))
         throw KeyNotFoundError("The scroll component was not found. Check that ScrollView is correct.");
     const ScrollRect scroll(self);

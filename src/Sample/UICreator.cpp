@@ -128,6 +128,7 @@ void KVPUICreator::SetParent(const Node& child, const Node& parent) {
 }
 
 Node KVPUICreator::CreateCanvas(const std::string& name, const Node& parent, bool hasSafeArea, int sortingOrder) {
+    // The window hands input to every canvas and nodes have no layers, so neither an event system nor a layer is set.
     const Node holder = Node::Create(name.empty() ? "Canvas" : name, parent);
     if (sortingOrder >= 1)
         holder.SetSortingOrder(sortingOrder);

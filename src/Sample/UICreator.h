@@ -27,6 +27,7 @@ class KVPUIDefaultResource {
 public:
     /// Loaded at the first use; a missing image throws there, so the app fails at its start, not at a later menu.
     static const KVPSkin& defaultResource();
+    // No font of its own: the kit's texts, inputs included, use the app's font, since a desktop may lack any other.
     /// The image at `filePath` of the application's art.
     static KVPSkinSprite LoadResource(const std::string& filePath, int border);
 };
@@ -91,6 +92,7 @@ private:
 
 /// Makes the sample's canvases and widgets in code, skinned with `KVPUIDefaultResource`. Each creator names the
 /// widget, puts it under `parent` and returns it.
+// Only the widgets that the sample's screens build have creators: none of them uses a slider or a dropdown.
 class KVPUICreator {
 public:
     static void SetName(const Node& node, const std::string& name);
@@ -118,6 +120,7 @@ public:
     /// A 100 x 100 background with a "Checkmark" over it, off.
     static Toggle CreateSwitchToggle(const Node& parent, const std::string& name);
     /// A vertical view, clamped, that is its own viewport; code lays out its content.
+    // The kit's view draws no picture of its own, so there is none to switch on or off.
     static ScrollRect CreateScrollView(const Node& parent, const std::string& name);
 
     /// A widget's own picture: the node itself, or its "Background".

@@ -50,6 +50,7 @@ std::string Describe(std::exception_ptr error, std::exception_ptr& next) {
 class ConsoleLogAppender final : public ILoggingAppender {
 public:
     /// The logged line, then each cause inward with its type: "FormatError: bad date".
+    // No stack trace: an exception carries none of where it was thrown, and the one here would only name the logger.
     void LogException(const LoggedException& exception) override {
         std::string entry = exception.what();
         for (std::exception_ptr cause = exception.Inner; cause;)

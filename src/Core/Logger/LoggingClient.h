@@ -41,6 +41,7 @@ struct LoggedException : std::runtime_error {
     std::exception_ptr Inner;
 };
 
+// No form takes a context object: the console has no scene object to link an entry to.
 class ILoggingAppender {
 public:
     virtual ~ILoggingAppender() = default;
