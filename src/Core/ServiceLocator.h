@@ -31,6 +31,7 @@ public:
     }
 
     /// Throws `ArgumentError` when the type is taken.
+    // A null service is refused here, as its `Ref` throws, so that `Get` can always return a reference.
     template <class T>
     static T& Register(Ref<T> service) {
         T& registered = *service;

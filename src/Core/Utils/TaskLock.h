@@ -28,6 +28,7 @@ class TaskLock {
             bool expected = false;
             return IsHeld.compare_exchange_strong(expected, true, std::memory_order_acquire);
         }
+        // The engine has no disposed-object error: taking a disposed lock, or freeing one twice, is invalid.
         void ThrowIfDisposed() const {
             if (IsDisposed.load())
                 throw InvalidOperationError("the lock has been disposed");
