@@ -36,6 +36,8 @@ Server::Trainer& CoachOf(Account& account, const std::string& coachId) {
         if (coach->Id == coachId) {
             if (!coach->Train)
                 coach->Train = MakeRef<Server::Trainer_Train>();
+            if (!coach->Train->Players)
+                coach->Train->Players.emplace();
             return *coach;
         }
     throw Refusal::BadRequest("NO_SUCH_TRAINER");
@@ -65,11 +67,11 @@ struct Changes {
 };
 
 void Withdraw(Account& account, Server::Trainer& coach, const std::string& squadId, Changes& changes) {
-    const auto card = coach.Train->Players.find(squadId);
-    if (card == coach.Train->Players.end())
+    const auto card = coach.Train->Players.value().find(squadId);
+    if (card == coach.Train->Players.value().end())
         return;
     const std::string cardId = card->second;
-    coach.Train->Players.erase(squadId);
+    coach.Train->Players.value().erase(squadId);
     if (Cards::Find(account, cardId))
         Cards::Edit(account, cardId).TrainersInfo.erase(squadId);
     changes.Coach(coach.Id);
@@ -97,12 +99,12 @@ void Appoint(Account& account, Server::Trainer& coach, const std::string& squadI
     Withdraw(account, coach, squadId, changes);
     for (auto& other : Coaches::EditTrainers(account)) {
         if (other->Train && other->Id != coach.Id) {
-            const auto found = other->Train->Players.find(squadId);
-            if (found != other->Train->Players.end() && found->second == cardId)
+            const auto found = other->Train->Players.value().find(squadId);
+            if (found != other->Train->Players.value().end() && found->second == cardId)
                 Withdraw(account, *other, squadId, changes);
         }
     }
-    coach.Train->Players[squadId] = cardId;
+    coach.Train->Players.value()[squadId] = cardId;
     Cards::Edit(account, cardId).TrainersInfo[squadId] =
         MakeRef<Server::TrainerInfo>(Server::TrainerInfo{.Trainerid = coach.Id,
                                                          .Traits = coach.Train->Traits,
@@ -131,8 +133,8 @@ void UnAssign(Call& call) {
     const auto cardId = call.Body<Server::TrainerAssignRequest>().PlayerId;
     Server::Trainer& coach = CoachOf(account, call.Param("trainer"));
     const auto& squadId = call.Param("squad");
-    const auto found = coach.Train->Players.find(squadId);
-    if (found == coach.Train->Players.end() || found->second != cardId)
+    const auto found = coach.Train->Players.value().find(squadId);
+    if (found == coach.Train->Players.value().end() || found->second != cardId)
         throw Refusal::BadRequest("TRAINER_DOES_NOT_TRAIN_THE_PLAYER");
     Changes changes;
     Withdraw(account, coach, squadId, changes);
@@ -144,7 +146,7 @@ void UnAssignAll(Call& call) {
     Server::Trainer& coach = CoachOf(account, call.Param("trainer"));
     Changes changes;
     std::vector<std::string> squads;
-    for (const auto& [squadId, card] : coach.Train->Players)
+    for (const auto& [squadId, card] : coach.Train->Players.value())
         squads.push_back(squadId);
     for (const auto& squadId : squads)
         Withdraw(account, coach, squadId, changes);
@@ -159,13 +161,13 @@ void Swap(Call& call) {
     const auto& squadId = call.Param("squad");
     Server::Trainer& chosen = CoachOf(account, call.Param("trainer"));
     Server::Trainer& present = CoachOf(account, call.Body<Server::TrainerSwapRequest>().TargetId);
-    const auto target = present.Train->Players.find(squadId);
-    if (&chosen == &present || target == present.Train->Players.end())
+    const auto target = present.Train->Players.value().find(squadId);
+    if (&chosen == &present || target == present.Train->Players.value().end())
         throw Refusal::BadRequest("TARGET_TRAINS_NOBODY");
     const std::string targetCard = target->second;
-    const auto own = chosen.Train->Players.find(squadId);
+    const auto own = chosen.Train->Players.value().find(squadId);
     const std::optional<std::string> ownCard =
-        own == chosen.Train->Players.end() ? std::nullopt : std::optional(own->second);
+        own == chosen.Train->Players.value().end() ? std::nullopt : std::optional(own->second);
     Changes changes;
     Appoint(account, chosen, squadId, targetCard, call.Host.Now(), changes);
     if (const auto card = ownCard ? Cards::Find(account, *ownCard) : nullptr; card && MayTrain(present, *card))

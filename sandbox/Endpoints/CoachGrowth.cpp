@@ -136,7 +136,7 @@ void Grow(Call& call) {
         level = Climb(call.Host, luck, level, wanted);
     }
     // The cards that he trains carry his traits.
-    for (const auto& [squadId, cardId] : coach.Train->Players)
+    for (const auto& [squadId, cardId] : coach.Train->Players.value())
         if (Cards::Find(account, cardId)) {
             auto& card = Cards::Edit(account, cardId);
             if (const auto* info = card.TrainersInfo.TryGet(squadId); info && *info)
@@ -159,7 +159,7 @@ void Fire(Call& call) {
         const auto found = std::ranges::find(trainers, id, [](const auto& coach) { return coach->Id; });
         if (found == trainers.end())
             throw Refusal::BadRequest("NO_SUCH_TRAINER");
-        if ((*found)->Train && !(*found)->Train->Players.empty())
+        if ((*found)->Train && !(*found)->Train->Players.value().empty())
             throw Refusal::BadRequest("TRAINER_STILL_TRAINS");
         trainers.erase(found);
     }

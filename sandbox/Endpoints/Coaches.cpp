@@ -38,7 +38,7 @@ const std::array FirstCoaches = {
 void HireFirstCoaches(Backend& host, Account& account) {
     auto& trainers = account.Edit<Coaches>().Trainers;
     for (const FirstCoach& coach : FirstCoaches) {
-        auto train = MakeRef<Server::Trainer_Train>();
+        auto train = MakeRef<Server::Trainer_Train>(Server::Trainer_Train{.Players = {{}}});
         for (const auto& [trait, level] : coach.Traits)
             train->Traits[trait] = level;
         trainers.push_back(MakeRef<Server::Trainer>(Server::Trainer{.Id = host.NewId(),
@@ -61,7 +61,7 @@ void TakeUpPosts(Account& account, TeamType type) {
     for (std::size_t index = 0; index < trainers.size() && index < squad.Pids.size(); ++index) {
         Server::Trainer& coach = *trainers[index];
         const std::string& cardId = squad.Pids[index];
-        coach.Train->Players[squad.Id] = cardId;
+        coach.Train->Players.value()[squad.Id] = cardId;
         Cards::Edit(account, cardId).TrainersInfo[squad.Id] =
             MakeRef<Server::TrainerInfo>(Server::TrainerInfo{.Trainerid = coach.Id,
                                                              .Traits = coach.Train->Traits,
@@ -101,7 +101,7 @@ Ref<Server::Trainer> Hire(Backend& host, Account& account, std::int64_t code, co
     auto& trainers = account.Edit<Coaches>().Trainers;
     if (std::ssize(trainers) >= most)
         throw Refusal(Server::ErrorCodeGameServer::MAXIMUM_OF_TRAINERS_EXCEEDED);
-    auto train = MakeRef<Server::Trainer_Train>();
+    auto train = MakeRef<Server::Trainer_Train>(Server::Trainer_Train{.Players = {{}}});
     train->Traits = traits;
     auto coach = MakeRef<Server::Trainer>(Server::Trainer{.Id = host.NewId(),
                                                           .Aid = account.Id(),
@@ -126,7 +126,7 @@ std::vector<Ref<Server::Trainer>>& EditTrainers(Account& account) {
 
 void DismissAll(Account& account) {
     for (const auto& coach : TrainersOf(account))
-        for (const auto& [squad, card] : coach->Train->Players)
+        for (const auto& [squad, card] : coach->Train->Players.value())
             Cards::Edit(account, card).TrainersInfo.clear();
     EditTrainers(account).clear();
 }
@@ -211,10 +211,10 @@ void WithdrawFrom(ResourceList& list, Account& account, const std::string& cardI
     for (const auto& coach : EditTrainers(account)) {
         if (!coach->Train)
             continue;
-        const std::size_t posts = coach->Train->Players.size();
-        coach->Train->Players.EraseIf(
+        const std::size_t posts = coach->Train->Players.value().size();
+        coach->Train->Players.value().EraseIf(
             [&](const std::string&, const std::string& trained) { return trained == cardId; });
-        if (coach->Train->Players.size() != posts)
+        if (coach->Train->Players.value().size() != posts)
             list.SendAt(Server::ResourceEnums::Trainers, "$" + coach->Id, *coach);
     }
     Cards::Edit(account, cardId).TrainersInfo.clear();

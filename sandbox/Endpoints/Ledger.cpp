@@ -443,7 +443,7 @@ std::vector<std::string> CardsInTwoPlaces(const Account& account) {
     for (const auto& coach : Coaches::TrainersOf(account)) {
         if (!coach->Train)
             continue;
-        for (const auto& [squadId, pid] : coach->Train->Players) {
+        for (const auto& [squadId, pid] : coach->Train->Players.value()) {
             const auto card = held.find(pid);
             if (card == held.end()) {
                 found.push_back(fmt::format("card {} is coached in squad {}, and out of the club", pid, squadId));

@@ -52,8 +52,9 @@ struct Trainer_Recruit {
 struct Trainer_Train {
     /// Levels by trait id.
     OrderedMap<std::string, std::int64_t> Traits;
-    /// The card that the coach trains, by squad id.
-    OrderedMap<std::string, std::string> Players;
+    /// The card that the coach trains, by squad id. A coach whose record has no such map at all is neither
+    /// assigned nor in reserve.
+    std::optional<OrderedMap<std::string, std::string>> Players;
     static const Schema& Keys();
 };
 

@@ -35,9 +35,9 @@ public:
             auto& account = host.Accounts().At(User.Id);
             auto& trainers = Sandbox::Coaches::EditTrainers(account);
             for (std::size_t index = trainsNobody ? 0 : 1; index < trainers.size(); ++index) {
-                for (const auto& [squad, card] : trainers[index]->Train->Players)
+                for (const auto& [squad, card] : trainers[index]->Train->Players.value())
                     Sandbox::Cards::Edit(account, card).TrainersInfo.erase(squad);
-                trainers[index]->Train->Players.clear();
+                trainers[index]->Train->Players.value().clear();
             }
             trainers.resize(1);
             Sandbox::Coaches::SetGrowthLuck(account, Sandbox::Coaches::GrowthLuck::AlwaysGrows);
@@ -109,9 +109,9 @@ public:
             auto& account = host.Accounts().At(User.Id);
             auto& trainers = Sandbox::Coaches::EditTrainers(account);
             for (std::size_t index = 1; index < trainers.size(); ++index) {
-                for (const auto& [squad, card] : trainers[index]->Train->Players)
+                for (const auto& [squad, card] : trainers[index]->Train->Players.value())
                     Sandbox::Cards::Edit(account, card).TrainersInfo.erase(squad);
-                trainers[index]->Train->Players.clear();
+                trainers[index]->Train->Players.value().clear();
             }
             trainers.resize(2);
             trainers[1]->Class.clear();
@@ -127,10 +127,11 @@ public:
         ExpectOnTheAccount = [this](bool isCarriedOut) {
             EXPECT_EQ(CoachesOnServer(), CoachesHeld());
             // The second coach has taken the player over in the squad shown.
-            EXPECT_EQ(CoachesOnTheServer().at(1)->Train->Players.empty(), !isCarriedOut);
+            EXPECT_EQ(CoachesOnTheServer().at(1)->Train->Players.value().empty(), !isCarriedOut);
             const auto& held = Stores().GetState<TrainingCoachState>().UnfilteredTrainers;
             ASSERT_EQ(held.size(), 2u);
-            EXPECT_EQ(held.at(1)->Train->Players.empty(), !isCarriedOut) << "the staff shown is not the server's";
+            EXPECT_EQ(held.at(1)->Train->Players.value().empty(), !isCarriedOut)
+                << "the staff shown is not the server's";
         };
     }
     std::vector<Ref<Server::Trainer>> CoachesOnTheServer() {

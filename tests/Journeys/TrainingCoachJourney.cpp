@@ -58,7 +58,7 @@ protected:
             auto& account = host.Accounts().At(user.Id);
             auto& trainers = Sandbox::Coaches::EditTrainers(account);
             for (std::size_t index = 1; index < trainers.size(); ++index)
-                for (const auto& [squad, card] : trainers[index]->Train->Players)
+                for (const auto& [squad, card] : trainers[index]->Train->Players.value())
                     Sandbox::Cards::Edit(account, card).TrainersInfo.erase(squad);
             trainers.resize(1);
             if (edit)
@@ -229,10 +229,10 @@ TEST_F(TrainingCoachJourney, AFreeCoachOfAnotherClassIsListedButCannotBeChosen) 
         auto& account = host.Accounts().At(user.Id);
         auto& trainers = Sandbox::Coaches::EditTrainers(account);
         for (const auto& coach : trainers)
-            for (const auto& [squad, card] : coach->Train->Players)
+            for (const auto& [squad, card] : coach->Train->Players.value())
                 Sandbox::Cards::Edit(account, card).TrainersInfo.erase(squad);
         trainers.resize(1);
-        trainers.front()->Train->Players.clear();
+        trainers.front()->Train->Players.value().clear();
         trainers.front()->Class = {999};
     });
     EnterHub();

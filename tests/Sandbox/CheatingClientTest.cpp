@@ -260,7 +260,7 @@ TEST_F(CheatingClientTest, ACoachTrainsRegisteredCardsOnly) {
         const Account& account = host.Accounts().At(user.Id);
         const auto& trainer = *Coaches::TrainersOf(account).front();
         coach = trainer.Id;
-        std::tie(squad, coached) = *trainer.Train->Players.begin();
+        std::tie(squad, coached) = *trainer.Train->Players.value().begin();
         for (const auto& card : Cards::All(account))
             if (card->State == Cards::Registered && card->Squads.empty() && !card->TrainersInfo.contains(squad))
                 uncoached = card->Id;
@@ -274,7 +274,7 @@ TEST_F(CheatingClientTest, ACoachTrainsRegisteredCardsOnly) {
         server.Run([&](Backend& host) {
             const Account& account = host.Accounts().At(user.Id);
             for (const auto& trainer : Coaches::TrainersOf(account))
-                for (const auto& [squadId, trained] : trainer->Train->Players)
+                for (const auto& [squadId, trained] : trainer->Train->Players.value())
                     posts += trained == cardId ? 1 : 0;
             posts += Cards::Find(account, cardId)->TrainersInfo.size();
         });
@@ -322,8 +322,8 @@ TEST_F(CheatingClientTest, ACoachOfSomeClassesTrainsCardsOfThoseClassesAlone) {
         ASSERT_GE(trainers.size(), 2U);
         present = trainers[0]->Id;
         chosen = trainers[1]->Id;
-        std::tie(squad, presentCard) = *trainers[0]->Train->Players.begin();
-        chosenCard = trainers[1]->Train->Players.at(squad);
+        std::tie(squad, presentCard) = *trainers[0]->Train->Players.value().begin();
+        chosenCard = trainers[1]->Train->Players.value().at(squad);
         for (const auto& card : Cards::All(account))
             if (card->State == Cards::Registered && card->Squads.empty() && card->TrainersInfo.empty()) {
                 spare = card->Id;
@@ -336,8 +336,8 @@ TEST_F(CheatingClientTest, ACoachOfSomeClassesTrainsCardsOfThoseClassesAlone) {
         std::optional<std::string> card;
         server.Run([&](Backend& host) {
             for (const auto& coach : Coaches::TrainersOf(host.Accounts().At(user.Id)))
-                if (coach->Id == coachId && coach->Train->Players.contains(squad))
-                    card = coach->Train->Players.at(squad);
+                if (coach->Id == coachId && coach->Train->Players.value().contains(squad))
+                    card = coach->Train->Players.value().at(squad);
         });
         return card;
     };
@@ -371,7 +371,7 @@ TEST_F(CheatingClientTest, CoachesLoansAndTheAgentsStockHoldAgainstCallsOutOfTur
             const Account& account = host.Accounts().At(accountId);
             const auto& coach = *Coaches::TrainersOf(account).front();
             posts.Coach = coach.Id;
-            std::tie(posts.Squad, posts.Coached) = *coach.Train->Players.begin();
+            std::tie(posts.Squad, posts.Coached) = *coach.Train->Players.value().begin();
             for (const auto& card : Cards::All(account))
                 if (card->State == Cards::Registered && card->Squads.empty() && card->TrainersInfo.empty())
                     posts.Spare = card->Id;

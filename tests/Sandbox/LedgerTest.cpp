@@ -339,7 +339,7 @@ struct Post {
 
 Post FirstPost(Account& account) {
     Server::Trainer& coach = *Coaches::EditTrainers(account).front();
-    const auto [squad, card] = *coach.Train->Players.begin();
+    const auto [squad, card] = *coach.Train->Players.value().begin();
     return {coach, squad, card};
 }
 
@@ -360,7 +360,7 @@ TEST_F(LedgerTest, FindsACoachAndACardThatDisagreeAsTheirCommitIsBooked) {
         });
         routes.Post("/test/coach-forgets-card", [](Call& call) {
             const Post post = FirstPost(call.Me());
-            post.Coach.Train->Players.erase(post.Squad);
+            post.Coach.Train->Players.value().erase(post.Squad);
         });
         routes.Post("/test/squad-takes-reserve", [](Call& call) {
             for (const auto& card : Cards::All(call.Me()))

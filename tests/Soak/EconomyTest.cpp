@@ -357,7 +357,7 @@ private:
             for (const auto& coach : Coaches::TrainersOf(account)) {
                 CoachSeen seen{.Id = coach->Id};
                 if (coach->Train) {
-                    for (const auto& [squad, card] : coach->Train->Players)
+                    for (const auto& [squad, card] : coach->Train->Players.value())
                         seen.Trains[squad] = card;
                     for (const auto& [trait, level] : coach->Train->Traits)
                         seen.Traits[trait] = level;

@@ -14,12 +14,16 @@ namespace {
 
 using testing::ElementsAre;
 
-Ref<Server::Trainer> Coach(std::string id, std::string type, std::optional<std::vector<std::string>> trainees) {
+/// Without trainees the record has no train part; with `mapless` it has one without the map of trainees.
+Ref<Server::Trainer> Coach(std::string id, std::string type, std::optional<std::vector<std::string>> trainees,
+                           bool mapless = false) {
     Ref<Server::Trainer_Train> train;
-    if (trainees) {
+    if (trainees || mapless)
         train = MakeRef<Server::Trainer_Train>();
+    if (trainees) {
+        train->Players.emplace();
         for (const auto& squad : *trainees)
-            train->Players[squad] = "card";
+            (*train->Players)[squad] = "card";
     }
     return MakeRef<Server::Trainer>(Server::Trainer{.Id = std::move(id), .Type = std::move(type), .Train = train});
 }
@@ -32,14 +36,15 @@ std::vector<std::string> IdsOf(const std::optional<TrainerList>& trainers) {
 }
 
 TEST(TrainingCoachTest, OnlyCoachesAreKeptAndThoseWhoTrainNobodyAreInReserve) {
-    const TrainerList trainers = {Coach("busy", "train", {{"squad"}}), Coach("special", "special_train", {{}}),
-                                  Coach("scout", "scout", {{}}), Coach("idle", "train", {{}}),
-                                  Coach("unknown", "train", std::nullopt)};
+    const TrainerList trainers = {
+        Coach("busy", "train", {{"squad"}}),     Coach("special", "special_train", {{}}),
+        Coach("scout", "scout", {{}}),           Coach("idle", "train", {{}}),
+        Coach("unknown", "train", std::nullopt), Coach("mapless", "train", std::nullopt, true)};
     const auto withoutSpecial = TrainingCoachFlow::FilterCoaches(trainers, false);
-    EXPECT_THAT(IdsOf(withoutSpecial.TrainingCoaches), ElementsAre("busy", "idle", "unknown"));
+    EXPECT_THAT(IdsOf(withoutSpecial.TrainingCoaches), ElementsAre("busy", "idle", "unknown", "mapless"));
     EXPECT_THAT(IdsOf(withoutSpecial.ReserveTrainers), ElementsAre("idle"));
     const auto withSpecial = TrainingCoachFlow::FilterCoaches(trainers, true);
-    EXPECT_THAT(IdsOf(withSpecial.TrainingCoaches), ElementsAre("busy", "special", "idle", "unknown"));
+    EXPECT_THAT(IdsOf(withSpecial.TrainingCoaches), ElementsAre("busy", "special", "idle", "unknown", "mapless"));
     EXPECT_THAT(IdsOf(withSpecial.ReserveTrainers), ElementsAre("special", "idle"));
 }
 

@@ -116,11 +116,26 @@ bool TrainingCoachHandler::IsCoachAssignable(const Server::Trainer& coach, const
     return coach.Class.empty() || std::ranges::find(coach.Class, player.ClassId) != coach.Class.end();
 }
 
+const OrderedMap<std::string, std::string>* TrainingCoachHandler::GetTrainees(const Server::Trainer& coach) {
+    return coach.Train && coach.Train->Players ? &*coach.Train->Players : nullptr;
+}
+
+bool TrainingCoachHandler::IsReserveCoach(const Server::Trainer& coach) {
+    const auto* trainees = GetTrainees(coach);
+    return trainees && trainees->empty();
+}
+
+bool TrainingCoachHandler::IsTraining(const Server::Trainer& coach) {
+    const auto* trainees = GetTrainees(coach);
+    return trainees && !trainees->empty();
+}
+
 std::optional<std::string> TrainingCoachHandler::GetTrainerAssignedPlayerId(const Server::Trainer& coach,
                                                                             const std::string& squadId) {
-    if (!coach.Train)
+    const auto* trainees = GetTrainees(coach);
+    if (!trainees)
         return std::nullopt;
-    const auto* card = coach.Train->Players.TryGet(squadId);
+    const auto* card = trainees->TryGet(squadId);
     return card ? std::optional(*card) : std::nullopt;
 }
 
@@ -137,7 +152,7 @@ TrainingCoachHandler::BuildReserveTrainersSquadList(const std::vector<Ref<Server
             auto& list = squads[squadId];
             list.clear();
             for (const auto& coach : *coaches)
-                if (coach && coach->Train && coach->Train->Players.contains(squadId))
+                if (coach && GetTrainees(*coach) && GetTrainees(*coach)->contains(squadId))
                     list.push_back(coach);
         }
     }

@@ -70,6 +70,12 @@ public:
                                          const Server::StaticPLAYER_GROWTH& growth);
     /// A coach without classes trains any player.
     static bool IsCoachAssignable(const Server::Trainer& coach, const PlayerExpanded& player);
+    /// The cards that the coach trains, by squad id; null for a coach whose record has no such map.
+    static const OrderedMap<std::string, std::string>* GetTrainees(const Server::Trainer& coach);
+    /// A reserve coach trains nobody: his map of trainees is there and empty. One without the map is not in reserve.
+    static bool IsReserveCoach(const Server::Trainer& coach);
+    /// Whether the coach trains a card in any squad.
+    static bool IsTraining(const Server::Trainer& coach);
     /// The card that the coach trains in that squad.
     static std::optional<std::string> GetTrainerAssignedPlayerId(const Server::Trainer& coach,
                                                                  const std::string& squadId);

@@ -2,6 +2,7 @@
 
 #include "Core/UI/LoadingOverlayService.h"
 #include "Engine/Base/ScopeExit.h"
+#include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Game/Rest/TrainingCoach/TrainingCoachApi.h"
 #include "Game/Store/TrainingCoach/TrainingCoachState.h"
 
@@ -54,17 +55,16 @@ void TrainingCoachAssignmentFlow::OnActivated() {
 /// The card that the coach trains in the squad, as the stores hold him; empty where he trains none there or is unknown.
 std::string TrainingCoachAssignmentFlow::TraineeOf(const std::string& trainerId, const std::string& squadId) const {
     for (const auto& trainer : GetState<TrainingCoachState>().UnfilteredTrainers) {
-        if (trainer->Id != trainerId || !trainer->Train)
+        if (trainer->Id != trainerId)
             continue;
-        const auto* card = trainer->Train->Players.TryGet(squadId);
-        return card ? *card : std::string();
+        return TrainingCoachHandler::GetTrainerAssignedPlayerId(*trainer, squadId).value_or(std::string());
     }
     return {};
 }
 
 bool TrainingCoachAssignmentFlow::TrainsNobody(const std::string& trainerId) const {
     return std::ranges::any_of(GetState<TrainingCoachState>().UnfilteredTrainers, [&](const auto& trainer) {
-        return trainer->Id == trainerId && trainer->Train && trainer->Train->Players.empty();
+        return trainer->Id == trainerId && TrainingCoachHandler::IsReserveCoach(*trainer);
     });
 }
 

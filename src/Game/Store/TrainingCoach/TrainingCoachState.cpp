@@ -167,7 +167,7 @@ FilteredCoachesDataUpdatedAction TrainingCoachFlow::FilterCoaches(const TrainerL
         if (!isCoach)
             continue;
         filtered.TrainingCoaches->push_back(trainer);
-        if (trainer->Train && trainer->Train->Players.empty())
+        if (TrainingCoachHandler::IsReserveCoach(*trainer))
             filtered.ReserveTrainers->push_back(trainer);
     }
     return filtered;

@@ -188,14 +188,15 @@ TrainingCoachManagementTab::ConvertData(const std::optional<std::vector<Ref<Serv
         if (!IsShownByFilters(*coach, _selectedTraitsFiltered, _selectedGradeRange))
             continue;
         Ref<PlayerExpanded> assigned;
-        if (coach->Train && team && squad) {
+        if (team && squad) {
             const auto& squadIds = team->SquadIds();
             const auto index = static_cast<std::size_t>(squad->Index);
-            const auto playerId =
-                index < squadIds.size() ? coach->Train->Players.find(squadIds[index]) : coach->Train->Players.end();
-            if (playerId != coach->Train->Players.end() && !playerId->second.empty()) {
+            const auto playerId = index < squadIds.size()
+                                      ? TrainingCoachHandler::GetTrainerAssignedPlayerId(*coach, squadIds[index])
+                                      : std::nullopt;
+            if (playerId && !playerId->empty()) {
                 const auto found = std::ranges::find_if(
-                    players, [&](const auto& player) { return player->ServerPlayerId() == playerId->second; });
+                    players, [&](const auto& player) { return player->ServerPlayerId() == *playerId; });
                 if (found != players.end())
                     assigned = *found;
             }

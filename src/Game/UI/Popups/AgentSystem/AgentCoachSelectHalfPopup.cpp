@@ -1,6 +1,7 @@
 #include "Core/UI/Popup.h"
 #include "Engine/Base/Unicode.h"
 #include "Game/Handlers/AgentSystem/AgentSystemHandler.h"
+#include "Game/Handlers/TrainingCoach/TrainingCoachHandler.h"
 #include "Game/Localization/Localization.h"
 #include "Game/Navigation/AgentSystemPopups.h"
 #include "Game/Store/StaticData/StaticDataState.h"
@@ -54,7 +55,7 @@ class AgentCoachSelectHalfPopup final : public Core::UI::HalfPopupOf<AgentCoachS
                 std::ranges::any_of(config.UsedTrainers, [&](const auto& other) { return other->Id == trainer->Id; });
             const bool chosen = config.CurrentTrainerIds && std::ranges::find(*config.CurrentTrainerIds, trainer->Id) !=
                                                                 config.CurrentTrainerIds->end();
-            const bool training = trainer->Train && !trainer->Train->Players.empty();
+            const bool training = TrainingCoachHandler::IsTraining(*trainer);
             if (used || chosen || training ||
                 !AgentSystemHandler::CheckIndividualCoachConditions(*trainer, config.CoachAttributes, traitTypes))
                 continue;

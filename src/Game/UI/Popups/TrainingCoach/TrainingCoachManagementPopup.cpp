@@ -165,14 +165,14 @@ class TrainingCoachManagementPopupFireTab final : public Core::UI::ComponentEx {
         const auto& teams = GetState<TeamState>().Teams();
         if (!trainer || teams.size() < 2)
             return;
-        const bool isAssigned = trainer->Train && !trainer->Train->Players.empty();
+        const bool isAssigned = TrainingCoachHandler::IsTraining(*trainer);
         _confirmButton->SetInteractable(!isAssigned);
         _removeAllButton->SetInteractable(isAssigned);
         _coachInfoDisplay->SetCoachData(*trainer);
         const auto playersOf = [&](const TeamExpanded& team) {
             std::vector<Ref<PlayerExpanded>> players;
             for (const auto& squadId : team.SquadIds()) {
-                const auto* playerId = trainer->Train ? trainer->Train->Players.TryGet(squadId) : nullptr;
+                const auto playerId = TrainingCoachHandler::GetTrainerAssignedPlayerId(*trainer, squadId);
                 players.push_back(playerId ? PlayerWithId(*playerId) : nullptr);
             }
             return players;
