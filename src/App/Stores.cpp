@@ -133,8 +133,7 @@ void RegisterBootFlowStore(Core::Store::StoreRegistry& registry) {
         registry.RegisterFlows<KalvorBootFlow>();
 }
 
-/// Reducers and handlers of one action run in the order of this list: a feature comes after those whose answers to an
-/// action it reads, rather than in any order of the features themselves.
+/// Reducers and handlers of one action run in the order of this list.
 void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<AudioState>();
     registry.RegisterFlows<AudioFlow>();
@@ -189,12 +188,11 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<PlayersUnlockNotificationsFlow>();
     registry.RegisterStores<VipSystemState>();
     registry.RegisterFlows<VipSystemFlow>();
-    registry.RegisterStores<TransferMarketState, TransferMarketPriceState, FavoritePlayersState>();
-    registry.RegisterFlows<TransferMarketFlow, TransferMarketSearchFlow, FavoritePlayersFlow, PopularPlayersFlow>();
-    registry.RegisterStores<TrainingCoachState, TrainingCoachAssignmentState, TrainingCoachFiltersState,
-                            TrainingCoachManagementPopupState, TrainingCoachGrowthState>();
-    registry.RegisterFlows<TrainingCoachFlow, TrainingCoachHireFlow, TrainingCoachAssignmentFlow,
-                           TrainingCoachManagementPopupFlow>();
+    registry.RegisterStores<TransferMarketState>();
+    registry.RegisterStores<TransferMarketPriceState>();
+    registry.RegisterStores<FavoritePlayersState>();
+    registry.RegisterFlows<TransferMarketFlow>();
+    registry.RegisterFlows<TransferMarketSearchFlow, FavoritePlayersFlow, PopularPlayersFlow>();
     registry.RegisterStores<PlayerCompareState>();
     registry.RegisterFlows<PlayerCompareFlow>();
     registry.RegisterStores<PlayerSwapState>();
@@ -210,6 +208,8 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<PlayerReleaseFlow>();
     registry.RegisterStores<PlayerTooltipState>();
     registry.RegisterFlows<PlayerTooltipState::Flow>();
+    registry.RegisterStores<TrainingCoachState>();
+    registry.RegisterFlows<TrainingCoachFlow>();
     registry.RegisterStores<SeasonState>();
     registry.RegisterFlows<SeasonFlow>();
     registry.RegisterFlows<PlayerRoleFlow>();
@@ -217,40 +217,48 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterStores<EventsState>();
     registry.RegisterFlows<EventsFlow>();
     registry.RegisterStores<ItemsState>();
-    registry.RegisterFlows<ItemsFlow>();
     registry.RegisterStores<ItemsPreOpenState>();
-    registry.RegisterFlows<ItemOpeningFlow, ItemsPreOpenFlow>();
-    registry.RegisterStores<MultiOpenState, DesignatedPlayerPackState>();
-    registry.RegisterFlows<MultiOpenFlow, DesignatedPlayerPackFlow>();
+    registry.RegisterFlows<ItemsFlow>();
+    registry.RegisterStores<DesignatedPlayerPackState>();
+    registry.RegisterFlows<ItemOpeningFlow>();
+    registry.RegisterFlows<ItemsPreOpenFlow>();
+    registry.RegisterFlows<DesignatedPlayerPackFlow>();
     registry.RegisterStores<MatchupState>();
     registry.RegisterFlows<MatchupFlow>();
     registry.RegisterStores<MatchupPlayersState>();
     registry.RegisterStores<TacticsFilterState>();
+    registry.RegisterStores<TrainingCoachManagementPopupState>();
+    registry.RegisterFlows<TrainingCoachManagementPopupFlow>();
+    registry.RegisterStores<CraftingPreparationState>();
+    registry.RegisterFlows<CraftingPreparationFlow>();
+    registry.RegisterStores<CraftingResultState>();
+    registry.RegisterFlows<CraftingResultFlow>();
     registry.RegisterFlows<TeamTacticDataFlow>();
     registry.RegisterStores<TeamTacticStylesState>();
+    registry.RegisterFlows<TrainingCoachHireFlow>();
+    registry.RegisterStores<TrainingCoachAssignmentState>();
+    registry.RegisterFlows<TrainingCoachAssignmentFlow>();
+    registry.RegisterStores<TrainingCoachFiltersState>();
+    registry.RegisterStores<TrainingCoachGrowthState>();
     registry.RegisterStores<PersonalTacticsState>();
     registry.RegisterFlows<PersonalTacticsFlow>();
     registry.RegisterStores<ManagerModeMatchFactState>();
     registry.RegisterFlows<ManagerModeMatchFactState::Flow>();
     registry.RegisterStores<ManagerModeRankScreensState>();
     registry.RegisterStores<ManagerModeSwappedPlayersState>();
-    registry.RegisterStores<InGameClubState>();
-    registry.RegisterFlows<InGameClubFlow>();
-    registry.RegisterStores<AgentSystemState>();
-    registry.RegisterFlows<AgentSystemFlow>();
-    registry.RegisterStores<AgentPlayerSelectPopupState>();
-    registry.RegisterFlows<AgentPlayerSelectPopupFlow>();
-    registry.RegisterStores<PlayerExchangeState>();
-    registry.RegisterFlows<PlayerExchangeFlow>();
     registry.RegisterStores<MissionsState>();
     registry.RegisterFlows<MissionsFlow>();
+    registry.RegisterFlows<SettingsFlow>();
+    registry.RegisterStores<InGameClubState>();
+    registry.RegisterFlows<InGameClubFlow>();
     registry.RegisterStores<RankedManagerHudState>();
     registry.RegisterFlows<RankedManagerHudFlow>();
     registry.RegisterStores<TeamColorBoostingState>();
     registry.RegisterStores<TeamInfoTeamColorBoostingState>();
     registry.RegisterStores<ManagerModeOpponentTeamColorBoostingState>();
+    registry.RegisterStores<MultiOpenState>();
+    registry.RegisterFlows<MultiOpenFlow>();
     registry.RegisterStores<UserInfoState>();
-    registry.RegisterStores<UserInfoScreenState>();
     registry.RegisterStores<TeamInfoState>();
     registry.RegisterStores<TeamDetailsMenuState>();
     registry.RegisterFlows<TeamColorBoostingFlow>();
@@ -259,48 +267,50 @@ void AddStores(Core::Store::StoreRegistry& registry) {
     registry.RegisterFlows<TeamDetailsMenuFlow>();
     registry.RegisterStores<SurveyInfoState>();
     registry.RegisterFlows<SurveyInfoFlow>();
+    registry.RegisterStores<TradeState>();
+    registry.RegisterFlows<TradeFlow>();
+    registry.RegisterStores<AgentSystemState>();
+    registry.RegisterFlows<AgentSystemFlow>();
+    registry.RegisterStores<PlayerExchangeState>();
+    registry.RegisterFlows<PlayerExchangeFlow>();
     registry.RegisterStores<WebMallState>();
     registry.RegisterFlows<WebMallFlow>();
     registry.RegisterStores<OpposingTeamColorBoostingState>();
     registry.RegisterFlows<OpposingTeamColorBoostingFlow>();
     registry.RegisterStores<PlayerConditionState>();
+    registry.RegisterStores<AgentPlayerSelectPopupState>();
+    registry.RegisterFlows<AgentPlayerSelectPopupFlow>();
     registry.RegisterStores<UgcState>();
     registry.RegisterFlows<UgcFlow>();
+    registry.RegisterFlows<PiaFlow>();
+    registry.RegisterFlows<ManagerModeBeFlow>();
     registry.RegisterStores<TutorialState>();
     registry.RegisterFlows<TutorialFlow>();
     registry.RegisterStores<ShopState>();
     registry.RegisterFlows<ShopFlow>();
-    registry.RegisterStores<TradeState>();
-    registry.RegisterFlows<TradeFlow>();
-    registry.RegisterStores<CraftingPreparationState>();
-    registry.RegisterStores<CraftingResultState>();
-    registry.RegisterFlows<CraftingPreparationFlow>();
-    registry.RegisterFlows<CraftingResultFlow>();
-    registry.RegisterFlows<PiaFlow>();
-    registry.RegisterFlows<ManagerModeBeFlow>();
+    registry.RegisterStores<RankedManagerPreMatchState>();
+    registry.RegisterFlows<RankedManagerPreMatchFlow>();
     registry.RegisterStores<StartScreenState>();
     registry.RegisterFlows<StartScreenFlow>();
     registry.RegisterFlows<MatchLoadingFlow>();
-    registry.RegisterStores<RankedManagerPreMatchState>();
-    registry.RegisterFlows<RankedManagerPreMatchFlow>();
-    registry.RegisterFlows<SettingsFlow>();
     registry.RegisterStores<CouponState>();
     registry.RegisterFlows<CouponFlow>();
-    // Last, so that the music changes after everything else has answered the same action.
+    // After everything else, so that the music changes once the rest has answered the same action.
     registry.RegisterFlows<BackgroundAudioFlow>();
+    registry.RegisterStores<UserInfoScreenState>();
 }
 
 void AddDerivativeStores(Core::Store::StoreRegistry& registry) {
-    registry.RegisterStores<SettingsDerivativeState>();
     registry.RegisterStores<CurrentTeamDerivativeState>();
-    registry.RegisterStores<CraftingPreparationDerivativeState>();
+    registry.RegisterStores<SettingsDerivativeState>();
     registry.RegisterStores<TeamColorBoostingDerivativeState>();
     registry.RegisterStores<OpposingTeamColorBoostingDerivativeState>();
+    registry.RegisterStores<VipSystemDerivativeState>();
+    registry.RegisterStores<ShopUpdatesNotificationsDerivativeState>();
     registry.RegisterStores<CurrentTeamInfoDerivativeState>();
     registry.RegisterStores<TeamInfoTeamColorBoostingDerivativeState>();
     registry.RegisterStores<MatchDerivativeState>();
-    registry.RegisterStores<VipSystemDerivativeState>();
-    registry.RegisterStores<ShopUpdatesNotificationsDerivativeState>();
+    registry.RegisterStores<CraftingPreparationDerivativeState>();
 }
 
 } // namespace VEXO::App
